@@ -1,0 +1,80 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class Transform : public Component {
+public:
+    Transform() = default;
+    ~Transform() override;
+
+    Transform* parent() const { return parent_; }
+    // Moves this object under `newParent` (null: the scene root). With worldPositionStays the
+    // world position, rotation and scale are kept; otherwise the local values are.
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    Transform* root() const;
+
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const { return children_.at(static_cast<size_t>(index)); }
+    const std::vector<Transform*>& children() const { return children_; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // A descendant by a "a/b/c" path of names; null when absent.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform* other) const;
+
+    virtual Vector3 localPosition() const { return localPosition_; }
+    virtual void setLocalPosition(Vector3 p) { localPosition_ = p; }
+    Quaternion localRotation() const { return localRotation_; }
+    void setLocalRotation(Quaternion q) { localRotation_ = q; }
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void setLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    Vector3 localScale() const { return localScale_; }
+    void setLocalScale(Vector3 s) { localScale_ = s; }
+
+    Vector3 position() const;
+    void setPosition(Vector3 p);
+    Quaternion rotation() const;
+    void setRotation(Quaternion q);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void setEulerAngles(Vector3 e) { setRotation(Quaternion::Euler(e)); }
+    // World scale, ignoring skew from rotated parents.
+    Vector3 lossyScale() const;
+
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+    Vector3 InverseTransformDirection(Vector3 world) const { return rotation().Inverse() * world; }
+    Vector3 TransformVector(Vector3 local) const;
+    Vector3 InverseTransformVector(Vector3 world) const;
+
+    void Translate(Vector3 delta) { setPosition(position() + delta); }
+    void Rotate(Vector3 eulerDegrees) { localRotation_ = localRotation_ * Quaternion::Euler(eulerDegrees); }
+
+    Vector3 up() const { return rotation() * Vector3::up(); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+
+protected:
+    // Called after the parent changed or a child was added or removed.
+    virtual void OnParentChanged() {}
+    Vector3 localPosition_{};
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend class SceneManager;
+    void DetachFromParent();
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Quaternion localRotation_{};
+    Vector3 localScale_{1, 1, 1};
+};
+
+}  // namespace engine
