@@ -20,6 +20,8 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool value);
     bool isActiveAndEnabled() const;
+    // Before activation only (loaders).
+    void InitEnabled(bool value) { enabled_ = value; }
 
     // Lifecycle.
     virtual void Awake() {}

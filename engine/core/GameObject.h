@@ -39,6 +39,15 @@ public:
 
     Scene scene() const { return Scene(sceneHandle_); }
 
+    // For the engine's loaders: an object that is not yet active, under `parent` or at the root
+    // of scene `sceneHandle`; Engine::ActivateLoaded brings it to life.
+    static GameObject* CreateDetached(std::string name, int sceneHandle, bool rect, Transform* parent);
+    // Before activation only.
+    void InitActiveSelf(bool value) { activeSelf_ = value; }
+    void InitSceneHandle(int handle) { sceneHandle_ = handle; }
+    // False until the engine first activated it (loaded objects are built inactive).
+    bool isActivated() const { return activated_; }
+
     template <class T, class... A> T* AddComponent(A&&... args) {
         auto owned = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = owned.get();
@@ -81,6 +90,7 @@ private:
     GameObject(std::string name, int sceneHandle, bool rect);
     void Attach(std::unique_ptr<Component> component, std::type_index type);
     void UpdateActiveInHierarchy(bool parentActive);
+    void CollectActiveChanges(bool parentActive, std::vector<GameObject*>& changed);
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -88,6 +98,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;  // becomes true when the engine activates it
     int sceneHandle_ = 0;
+    bool activated_ = false;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
 };

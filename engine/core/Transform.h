@@ -61,6 +61,9 @@ public:
     Vector3 up() const { return rotation() * Vector3::up(); }
     Vector3 right() const { return rotation() * Vector3::right(); }
 
+    // Unlinks from the parent or the scene's roots; for the engine.
+    void DetachFromParent();
+
 protected:
     // Called after the parent changed or a child was added or removed.
     virtual void OnParentChanged() {}
@@ -70,7 +73,6 @@ private:
     friend class GameObject;
     friend class Engine;
     friend class SceneManager;
-    void DetachFromParent();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Quaternion localRotation_{};

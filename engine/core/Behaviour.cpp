@@ -1,0 +1,32 @@
+#include "engine/core/Behaviour.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/InvokeScheduler.h"
+#include "engine/routines/RoutineScheduler.h"
+
+namespace engine {
+
+Behaviour::~Behaviour() = default;
+
+void Behaviour::setEnabled(bool value) {
+    if (enabled_ == value) return;
+    enabled_ = value;
+    if (Engine* e = Engine::Current()) e->OnBehaviourEnabledChanged(this);
+}
+
+bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject() && gameObject()->activeInHierarchy(); }
+
+Coroutine Behaviour::StartCoroutine(Routine routine) { return Engine::Get().routines().Start(this, std::move(routine)); }
+void Behaviour::StopCoroutine(const Coroutine& handle) { Engine::Get().routines().Stop(handle); }
+void Behaviour::StopAllCoroutines() { Engine::Get().routines().StopAll(this); }
+
+void Behaviour::Invoke(std::string_view method, float delay) { Engine::Get().invokes().Add(this, method, delay, -1); }
+void Behaviour::InvokeRepeating(std::string_view method, float delay, float repeat) {
+    Engine::Get().invokes().Add(this, method, delay, repeat);
+}
+void Behaviour::CancelInvoke() { Engine::Get().invokes().Cancel(this, {}); }
+void Behaviour::CancelInvoke(std::string_view method) { Engine::Get().invokes().Cancel(this, method); }
+bool Behaviour::IsInvoking(std::string_view method) const { return Engine::Get().invokes().IsInvoking(this, method); }
+
+}  // namespace engine

@@ -1,0 +1,381 @@
+#include "engine/io/SqlitePreferenceStore.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <system_error>
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include "engine/core/Log.h"
+#include "engine/io/Application.h"
+#include "engine/time/WallClock.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+enum Kind : int { IntKind = 0, FloatKind = 1, StringKind = 2 };
+
+struct Failure {
+    int code;
+    std::string message;
+};
+
+class Statement {
+public:
+    Statement() = default;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(stmt_); }
+
+    int Prepare(sqlite3* db, const char* sql) {
+        Finalize();
+        return sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr);
+    }
+    void Finalize() {
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+    }
+    sqlite3_stmt* get() const { return stmt_; }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+// Transient conditions leave the file alone; everything else means it is no usable store.
+bool Transient(int code) {
+    switch (code & 0xFF) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_READONLY:
+        case SQLITE_INTERRUPT:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void BindKey(sqlite3_stmt* s, std::string_view key) {
+    sqlite3_bind_text64(s, 1, key.data(), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+void BindValue(sqlite3_stmt* s, const PrefValue& value) {
+    if (auto* i = std::get_if<int>(&value)) {
+        sqlite3_bind_int(s, 2, IntKind);
+        sqlite3_bind_int64(s, 3, *i);
+    } else if (auto* f = std::get_if<float>(&value)) {
+        sqlite3_bind_int(s, 2, FloatKind);
+        sqlite3_bind_double(s, 3, *f);  // NaN is stored as NULL and read back as NaN
+    } else {
+        auto& text = std::get<std::string>(value);
+        sqlite3_bind_int(s, 2, StringKind);
+        sqlite3_bind_text64(s, 3, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+}
+
+std::string ColumnString(sqlite3_stmt* s, int column) {
+    auto* bytes = static_cast<const char*>(sqlite3_column_blob(s, column));
+    int size = sqlite3_column_bytes(s, column);
+    return bytes ? std::string(bytes, static_cast<size_t>(size)) : std::string();
+}
+
+std::optional<PrefValue> ReadValue(sqlite3_stmt* s) {
+    int type = sqlite3_column_type(s, 2);
+    switch (sqlite3_column_int(s, 1)) {
+        case IntKind: {
+            if (type != SQLITE_INTEGER) return std::nullopt;
+            sqlite3_int64 v = sqlite3_column_int64(s, 2);
+            if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
+            return PrefValue(static_cast<int>(v));
+        }
+        case FloatKind:
+            if (type == SQLITE_NULL) return PrefValue(std::numeric_limits<float>::quiet_NaN());
+            if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) return std::nullopt;
+            return PrefValue(static_cast<float>(sqlite3_column_double(s, 2)));
+        case StringKind:
+            if (type != SQLITE_TEXT && type != SQLITE_BLOB) return std::nullopt;
+            return PrefValue(ColumnString(s, 2));
+        default:
+            return std::nullopt;
+    }
+}
+
+std::string DamagedSuffix() {
+    DateTime now = WallClock::UtcNow();
+    return fmt::format(".damaged-{:04}{:02}{:02}{:02}{:02}{:02}", now.Year(), now.Month(), now.Day(), now.Hour(),
+                       now.Minute(), now.Second());
+}
+
+bool Exists(const fs::path& p) {
+    std::error_code ec;
+    return fs::symlink_status(p, ec).type() != fs::file_type::not_found && !ec;
+}
+
+// The integrity report lists every bad page, one a line; the first few say enough.
+std::string FirstLines(const std::string& report, int lines = 3) {
+    std::string out;
+    size_t from = 0;
+    for (int i = 0; i < lines && from < report.size(); ++i) {
+        size_t end = std::min(report.find('\n', from), report.size());
+        if (!out.empty()) out += "; ";
+        out.append(report, from, end - from);
+        from = end + 1;
+    }
+    if (from < report.size()) out += "; ...";
+    return out;
+}
+
+fs::path WithSuffix(const fs::path& p, std::string_view suffix) {
+    fs::path r = p;
+    r += std::string(suffix);
+    return r;
+}
+
+}  // namespace
+
+struct SqlitePreferenceStore::Impl {
+    fs::path file;
+    sqlite3* db = nullptr;
+    Statement upsert, remove, removeAll;
+    std::map<std::string, PrefValue, std::less<>> values;
+    bool resyncNeeded = false;
+
+    ~Impl() { Close(); }
+
+    void Close() {
+        upsert.Finalize();
+        remove.Finalize();
+        removeAll.Finalize();
+        if (db) sqlite3_close_v2(db);
+        db = nullptr;
+    }
+
+    Failure Fail(int code) const {
+        return {code, db ? sqlite3_errmsg(db) : sqlite3_errstr(code)};
+    }
+
+    std::optional<Failure> Exec(const char* sql) {
+        int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return Fail(rc);
+        return std::nullopt;
+    }
+
+    // A pragma that answers one text row.
+    std::optional<Failure> Pragma(const char* sql, std::string& answer) {
+        Statement s;
+        int rc = s.Prepare(db, sql);
+        if (rc == SQLITE_OK) rc = sqlite3_step(s.get());
+        if (rc != SQLITE_ROW) return Fail(rc == SQLITE_DONE ? SQLITE_CORRUPT : rc);
+        answer = ColumnString(s.get(), 0);
+        return std::nullopt;
+    }
+
+    std::optional<Failure> TryOpen() {
+        std::error_code ec;
+        if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+        int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc != SQLITE_OK) return Fail(rc);
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, 2000);
+        // Everything is read before anything is written, so a file that turns out to be
+        // no store is moved aside exactly as it was found.
+        std::string answer;
+        if (auto f = Pragma("PRAGMA quick_check", answer)) return f;
+        if (answer != "ok") return Failure{SQLITE_CORRUPT, "integrity check: " + FirstLines(answer)};
+        if (auto f = Pragma("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", answer))
+            return f;
+        if (answer != "0") {
+            if (auto f = Load()) return f;
+        }
+        if (auto f = Pragma("PRAGMA journal_mode=WAL", answer)) return f;
+        if (answer != "wal") Log::WarningF("Preferences: '{}' keeps a '{}' journal (WAL not available)", file.string(), answer);
+        if (auto f = Exec("PRAGMA synchronous=FULL")) return f;
+        if (auto f = Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"))
+            return f;
+        if ((rc = upsert.Prepare(db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)")) ||
+            (rc = remove.Prepare(db, "DELETE FROM prefs WHERE key = ?1")) ||
+            (rc = removeAll.Prepare(db, "DELETE FROM prefs")))
+            return Fail(rc);
+        return std::nullopt;
+    }
+
+    std::optional<Failure> Load() {
+        Statement s;
+        int rc = s.Prepare(db, "SELECT key, kind, value FROM prefs");
+        if (rc != SQLITE_OK) return Fail(rc);
+        while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+            std::string key = ColumnString(s.get(), 0);
+            if (auto v = ReadValue(s.get()))
+                values.insert_or_assign(std::move(key), std::move(*v));
+            else
+                Log::WarningF("Preferences: ignored the malformed entry '{}' in '{}'", key, file.string());
+        }
+        if (rc != SQLITE_DONE) return Fail(rc);
+        return std::nullopt;
+    }
+
+    void Open() {
+        auto failure = TryOpen();
+        if (!failure) return;
+        Close();
+        values.clear();
+        if (Transient(failure->code) || !Exists(file)) {
+            Log::ErrorF("Preferences: cannot use the store '{}' ({}); changes of this session will not be kept",
+                        file.string(), failure->message);
+            return;
+        }
+        auto moved = MoveAside();
+        if (!moved) return;
+        Log::ErrorF("Preferences: the store '{}' cannot be read ({}); moved it to '{}' and started with an empty store",
+                    file.string(), failure->message, moved->string());
+        if (auto again = TryOpen()) {
+            Close();
+            values.clear();
+            Log::ErrorF("Preferences: cannot create a new store '{}' ({}); changes of this session will not be kept",
+                        file.string(), again->message);
+        }
+    }
+
+    // Renames the file and its journal files; nullopt (logged) when that fails.
+    std::optional<fs::path> MoveAside() {
+        std::string suffix = DamagedSuffix();
+        fs::path target = WithSuffix(file, suffix);
+        for (int n = 2; Exists(target) || Exists(WithSuffix(target, "-wal")); ++n)
+            target = WithSuffix(file, fmt::format("{}-{}", suffix, n));
+        std::error_code ec;
+        fs::rename(file, target, ec);
+        for (const char* side : {"-wal", "-shm"}) {
+            fs::path from = WithSuffix(file, side);
+            if (!ec && Exists(from)) fs::rename(from, WithSuffix(target, side), ec);
+        }
+        if (ec) {
+            Log::ErrorF("Preferences: the store '{}' cannot be read and moving it to '{}' failed ({}); "
+                        "it is left as it is and changes of this session will not be kept",
+                        file.string(), target.string(), ec.message());
+            return std::nullopt;
+        }
+        return target;
+    }
+
+    bool Run(sqlite3_stmt* s) {
+        int rc = sqlite3_step(s);
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+        return rc == SQLITE_DONE;
+    }
+
+    // After a failed write the file may miss changes: write the whole cache in one
+    // transaction at the next change or Save.
+    void WriteFailed(std::string_view what) {
+        resyncNeeded = true;
+        Log::ErrorF("Preferences: writing {} to '{}' failed ({}); it is kept in memory and written again later",
+                    what, file.string(), sqlite3_errmsg(db));
+    }
+
+    bool Resync() {
+        bool ok = !Exec("BEGIN IMMEDIATE") && Run(removeAll.get());
+        for (auto it = values.begin(); ok && it != values.end(); ++it) {
+            BindKey(upsert.get(), it->first);
+            BindValue(upsert.get(), it->second);
+            ok = Run(upsert.get());
+        }
+        if (ok && !Exec("COMMIT")) {
+            resyncNeeded = false;
+            return true;
+        }
+        std::string error = sqlite3_errmsg(db);
+        Exec("ROLLBACK");
+        Log::ErrorF("Preferences: writing the store '{}' failed ({}); will try again", file.string(), error);
+        return false;
+    }
+
+    void WriteSet(std::string_view key, const PrefValue& value) {
+        if (!db) return;
+        if (resyncNeeded) {
+            Resync();
+            return;
+        }
+        BindKey(upsert.get(), key);
+        BindValue(upsert.get(), value);
+        if (!Run(upsert.get())) WriteFailed(fmt::format("the key '{}'", key));
+    }
+
+    void WriteDelete(std::string_view key) {
+        if (!db) return;
+        if (resyncNeeded) {
+            Resync();
+            return;
+        }
+        BindKey(remove.get(), key);
+        if (!Run(remove.get())) WriteFailed(fmt::format("the removal of '{}'", key));
+    }
+};
+
+SqlitePreferenceStore::SqlitePreferenceStore(fs::path file) : impl_(std::make_unique<Impl>()) {
+    impl_->file = std::move(file);
+    impl_->Open();
+}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    if (impl_->db) {
+        if (impl_->resyncNeeded) impl_->Resync();
+        sqlite3_wal_checkpoint_v2(impl_->db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    }
+}
+
+fs::path SqlitePreferenceStore::DefaultFile() { return Application::persistentDataPath() / "prefs.sqlite"; }
+
+std::optional<PrefValue> SqlitePreferenceStore::Get(std::string_view key) const {
+    auto it = impl_->values.find(key);
+    if (it == impl_->values.end()) return std::nullopt;
+    return it->second;
+}
+
+void SqlitePreferenceStore::Set(std::string_view key, PrefValue value) {
+    auto it = impl_->values.find(key);
+    if (it != impl_->values.end() && it->second == value && !impl_->resyncNeeded) return;
+    if (it != impl_->values.end())
+        it->second = std::move(value);
+    else
+        it = impl_->values.emplace(std::string(key), std::move(value)).first;
+    impl_->WriteSet(it->first, it->second);
+}
+
+bool SqlitePreferenceStore::Has(std::string_view key) const { return impl_->values.find(key) != impl_->values.end(); }
+
+void SqlitePreferenceStore::Delete(std::string_view key) {
+    auto it = impl_->values.find(key);
+    if (it == impl_->values.end() && !impl_->resyncNeeded) return;
+    if (it != impl_->values.end()) impl_->values.erase(it);
+    impl_->WriteDelete(key);
+}
+
+void SqlitePreferenceStore::DeleteAll() {
+    impl_->values.clear();
+    if (!impl_->db) return;
+    if (impl_->resyncNeeded) {
+        impl_->Resync();
+        return;
+    }
+    if (!impl_->Run(impl_->removeAll.get())) impl_->WriteFailed("the removal of every key");
+}
+
+void SqlitePreferenceStore::Save() {
+    if (!impl_->db) return;
+    if (impl_->resyncNeeded && !impl_->Resync()) return;
+    int rc = sqlite3_wal_checkpoint_v2(impl_->db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (rc != SQLITE_OK && (rc & 0xFF) != SQLITE_BUSY)
+        Log::ErrorF("Preferences: checkpoint of '{}' failed ({})", impl_->file.string(), sqlite3_errmsg(impl_->db));
+}
+
+const fs::path& SqlitePreferenceStore::file() const { return impl_->file; }
+bool SqlitePreferenceStore::persistent() const { return impl_->db != nullptr; }
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include "game/core/save/GZip.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+
+#include "game/core/save/Base64.h"
+#include "game/core/save/SaveStoreError.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kLevel = 6;
+constexpr int kGzipWindowBits = 31;
+constexpr int kMemLevel = 8;
+
+struct DeflateEnd {
+    void operator()(z_stream* s) const { deflateEnd(s); }
+};
+struct InflateEnd {
+    void operator()(z_stream* s) const { inflateEnd(s); }
+};
+
+std::string ZlibMessage(const z_stream& s, int code) {
+    return s.msg ? std::string(s.msg) : "zlib error " + std::to_string(code);
+}
+
+}  // namespace
+
+std::string GZip::Compress(std::string_view bytes) {
+    if (bytes.size() > UINT32_MAX) throw SaveStoreError("gzip: input too large");
+    z_stream s{};
+    int rc = deflateInit2(&s, kLevel, Z_DEFLATED, kGzipWindowBits, kMemLevel, Z_DEFAULT_STRATEGY);
+    if (rc != Z_OK) throw SaveStoreError("gzip: cannot start compression: " + ZlibMessage(s, rc));
+    std::unique_ptr<z_stream, DeflateEnd> guard(&s);
+    std::string out(deflateBound(&s, static_cast<uLong>(bytes.size())), '\0');
+    s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    s.avail_in = static_cast<uInt>(bytes.size());
+    s.next_out = reinterpret_cast<Bytef*>(out.data());
+    s.avail_out = static_cast<uInt>(out.size());
+    rc = deflate(&s, Z_FINISH);
+    if (rc != Z_STREAM_END) throw SaveStoreError("gzip: compression failed: " + ZlibMessage(s, rc));
+    out.resize(s.total_out);
+    return out;
+}
+
+std::string GZip::Decompress(std::string_view gzipBytes) {
+    if (gzipBytes.size() > UINT32_MAX) throw SaveStoreError("gzip: input too large");
+    z_stream s{};
+    int rc = inflateInit2(&s, kGzipWindowBits);  // gzip wrapper only
+    if (rc != Z_OK) throw SaveStoreError("gzip: cannot start decompression: " + ZlibMessage(s, rc));
+    std::unique_ptr<z_stream, InflateEnd> guard(&s);
+    s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(gzipBytes.data()));
+    s.avail_in = static_cast<uInt>(gzipBytes.size());
+    std::string out(std::min(gzipBytes.size() * 4 + 64, MaxDecompressedSize), '\0');
+    for (;;) {
+        s.next_out = reinterpret_cast<Bytef*>(out.data() + s.total_out);
+        s.avail_out = static_cast<uInt>(out.size() - s.total_out);
+        rc = inflate(&s, Z_NO_FLUSH);
+        if (rc == Z_STREAM_END) break;
+        if (rc == Z_BUF_ERROR && s.avail_in == 0)
+            throw SaveStoreError("gzip: data is truncated");
+        if (rc != Z_OK && rc != Z_BUF_ERROR) throw SaveStoreError("gzip: data is damaged: " + ZlibMessage(s, rc));
+        if (s.avail_out == 0) {
+            if (out.size() >= MaxDecompressedSize) throw SaveStoreError("gzip: decompressed data exceeds the size limit");
+            out.resize(std::min(out.size() * 2, MaxDecompressedSize));
+        }
+    }
+    if (s.avail_in != 0) throw SaveStoreError("gzip: unexpected data after the gzip member");
+    out.resize(s.total_out);
+    return out;
+}
+
+std::optional<std::string> GZip::CompressData(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    return Base64::Encode(Compress(text));
+}
+
+std::optional<std::string> GZip::DecompressData(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    return Decompress(Base64::Decode(text));
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+// Loading and saving the player record: the encrypted record first, else the legacy plain
+// record (converted once), else a new record. A stored record that cannot be read is kept
+// under a backup key and reported; the game then starts from the legacy or a new record.
+#include <string>
+#include <string_view>
+
+#include "game/core/save/PlayerData.h"
+
+namespace game {
+
+class PlayerDataLoader {
+public:
+    static constexpr std::string_view SaveKeyName = "playerDataSafe";
+    static constexpr std::string_view LegacyKey = "playerData";
+    // An unreadable record named N is kept under N + BackupSuffix; when that key already
+    // holds a different value, under N + BackupSuffix + "_2", "_3", ... (never overwritten).
+    static constexpr std::string_view BackupSuffix = "_unreadable_backup";
+
+    static PlayerData Load();
+    // Writes the whole record as the encrypted record; does not flush the store.
+    static void Save(const PlayerData& data);
+};
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+// Raised by every stage of the save store (settings, Base64, cipher, gzip, JSON) so that
+// callers deciding what to do with a record that cannot be read need to catch one type.
+#include <stdexcept>
+#include <string>
+
+namespace game {
+
+class SaveStoreError : public std::runtime_error {
+public:
+    explicit SaveStoreError(const std::string& message) : std::runtime_error(message) {}
+};
+
+}  // namespace game

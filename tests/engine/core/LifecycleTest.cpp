@@ -1,0 +1,119 @@
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/routines/Routine.h"
+#include "engine/scene/TypeRegistry.h"
+#include "engine/time/Time.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> calls;
+
+class LifecycleProbe : public Behaviour {
+public:
+    std::string label = "probe";
+    static void Describe(TypeBuilder<LifecycleProbe>& t) { t.Field("label", &LifecycleProbe::label); }
+    void Awake() override { calls.push_back(label + ".Awake"); }
+    void OnEnable() override { calls.push_back(label + ".OnEnable"); }
+    void Start() override { calls.push_back(label + ".Start"); }
+    void FixedUpdate() override {
+        if (fixedCount++ == 0) calls.push_back(label + ".FixedUpdate");
+    }
+    void Update() override {
+        if (updateCount++ == 0) calls.push_back(label + ".Update");
+    }
+    void LateUpdate() override {
+        if (lateCount++ == 0) calls.push_back(label + ".LateUpdate");
+    }
+    void OnDisable() override { calls.push_back(label + ".OnDisable"); }
+    void OnDestroy() override { calls.push_back(label + ".OnDestroy"); }
+    int fixedCount = 0, updateCount = 0, lateCount = 0;
+};
+ENGINE_REGISTER_COMPONENT(LifecycleProbe);
+
+class LifecycleTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        calls.clear();
+    }
+};
+
+TEST_F(LifecycleTest, SceneObjectsGetTheCallsInEngineOrder) {
+    ASSERT_TRUE(LoadText("Probe", R"({ "scene": "Probe", "objects": [
+        { "name": "a", "components": [ { "type": "LifecycleProbe", "label": "a" } ] },
+        { "name": "b", "components": [ { "type": "LifecycleProbe", "label": "b" } ] } ] })"));
+    Frames(2);
+    // The first frame is 1/60 s long, shorter than a physics step: the first step comes in
+    // the second frame.
+    std::vector<std::string> expected = {"a.Awake",  "a.OnEnable", "b.Awake",      "b.OnEnable",
+                                         "a.Start",  "b.Start",    "a.Update",     "b.Update",
+                                         "a.LateUpdate", "b.LateUpdate", "a.FixedUpdate", "b.FixedUpdate"};
+    EXPECT_EQ(calls, expected);
+
+    calls.clear();
+    Find("a")->SetActive(false);
+    Destroy(Find("b"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.OnDisable"}));
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.OnDisable", "b.OnDisable", "b.OnDestroy"}));
+    ExpectCleanLog();
+}
+
+TEST_F(LifecycleTest, InactiveObjectsWakeWhenActivatedAndComponentsCreatedInAFrameStartNextFrame) {
+    ASSERT_TRUE(LoadText("Probe", R"({ "scene": "Probe", "objects": [
+        { "name": "parent", "active": false, "children": [
+            { "name": "child", "components": [ { "type": "LifecycleProbe", "label": "c" } ] } ] } ] })"));
+    EXPECT_TRUE(calls.empty());
+    GameObject* parent = engine::GameObject::Find("parent");
+    EXPECT_EQ(parent, nullptr) << "inactive objects are not found";
+    auto roots = SceneManager::GetActiveScene().GetRootGameObjects();
+    ASSERT_EQ(roots.size(), 1u);
+    roots[0]->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+    Frames(1);
+    EXPECT_EQ(calls.at(2), "c.Start");
+
+    calls.clear();
+    auto* added = Find("parent")->AddComponent<LifecycleProbe>();
+    added->label = "late";  // set after Awake, as a script would
+    EXPECT_EQ(calls, (std::vector<std::string>{"probe.Awake", "probe.OnEnable"}));
+    Frames(1);
+    EXPECT_EQ(calls.at(2), "late.Start");
+}
+
+TEST_F(LifecycleTest, ADisabledBehaviourGetsNoUpdatesButWakes) {
+    ASSERT_TRUE(LoadText("Probe", R"({ "scene": "Probe", "objects": [
+        { "name": "a", "components": [ { "type": "LifecycleProbe", "label": "a", "enabled": false } ] } ] })"));
+    Frames(3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake"}));
+    auto* p = Get<LifecycleProbe>("a");
+    p->setEnabled(true);
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update",
+                                               "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, TimeAdvancesOnTheSimulatedClockAndPhysicsStepsAtFiftyASecond) {
+    ASSERT_TRUE(LoadText("Probe", R"({ "scene": "Probe", "objects": [
+        { "name": "a", "components": [ { "type": "LifecycleProbe" } ] } ] })"));
+    auto* p = Get<LifecycleProbe>("a");
+    int fixedBefore = p->fixedCount, updatesBefore = p->updateCount;
+    Seconds(1.0);
+    EXPECT_EQ(p->updateCount - updatesBefore, 60);
+    EXPECT_NEAR(p->fixedCount - fixedBefore, 50, 1);
+    EXPECT_NEAR(Time::deltaTime(), 1.0 / 60, 1e-6);
+    Time::setTimeScale(0);
+    float t = Time::time();
+    int fixed = p->fixedCount;
+    Seconds(1.0);
+    EXPECT_EQ(Time::time(), t);
+    EXPECT_EQ(p->fixedCount, fixed);
+    EXPECT_GT(Time::realtimeSinceStartup(), 2.0f);
+}
+
+}  // namespace

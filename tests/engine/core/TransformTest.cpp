@@ -1,0 +1,74 @@
+#include "engine/core/RectTransform.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+class TransformTest : public test::EngineTest {};
+
+TEST_F(TransformTest, WorldAndLocalPointsThroughRotatedScaledParents) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child");
+    parent->transform()->setPosition({10, 0, 0});
+    parent->transform()->setLocalEulerAngles({0, 0, 90});
+    parent->transform()->setLocalScale({2, 2, 1});
+    child->transform()->SetParent(parent->transform(), false);
+    child->transform()->setLocalPosition({1, 0, 0});
+    EXPECT_EQ(child->transform()->position(), Vector3(10, 2, 0));
+    EXPECT_EQ(parent->transform()->InverseTransformPoint({10, 2, 0}), Vector3(1, 0, 0));
+    EXPECT_EQ(child->transform()->lossyScale(), Vector3(2, 2, 1));
+
+    // Keeping the world position while moving back to the root.
+    child->transform()->SetParent(nullptr, true);
+    EXPECT_EQ(child->transform()->position(), Vector3(10, 2, 0));
+    EXPECT_NEAR(child->transform()->eulerAngles().z, 90, 1e-3);
+    EXPECT_EQ(child->transform()->localScale(), Vector3(2, 2, 1));
+}
+
+TEST_F(TransformTest, SiblingOrderAndCycles) {
+    GameObject* p = GameObject::Create("p");
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    a->transform()->SetParent(p->transform());
+    b->transform()->SetParent(p->transform());
+    b->transform()->SetAsFirstSibling();
+    EXPECT_EQ(p->transform()->GetChild(0), b->transform());
+    EXPECT_EQ(a->transform()->GetSiblingIndex(), 1);
+    p->transform()->SetParent(a->transform());
+    EXPECT_EQ(p->transform()->parent(), nullptr);
+    EXPECT_TRUE(logs().Contains("descendant", LogType::Error));
+}
+
+TEST_F(TransformTest, RectTransformsLayOutInTheirParentsRectangle) {
+    GameObject* canvas = GameObject::Create("Canvas", true);
+    auto* c = canvas->rectTransform();
+    c->setSizeDelta({1080, 1920});
+    GameObject* item = GameObject::Create("item", true);
+    auto* r = item->rectTransform();
+    r->SetParent(c, false);
+    r->setAnchorMin({1, 1});
+    r->setAnchorMax({1, 1});
+    r->setAnchoredPosition({-100, -50});
+    EXPECT_EQ(r->localPosition(), Vector3(440, 910, 0));
+    r->setAnchorMin({0, 0});
+    r->setAnchorMax({1, 0});
+    r->setSizeDelta({-40, 100});
+    r->setAnchoredPosition({0, 50});
+    EXPECT_EQ(r->rect().size(), Vector2(1040, 100));
+    EXPECT_EQ(r->offsetMin(), Vector2(20, 0));
+    r->setLocalPosition({0, 0, 0});
+    EXPECT_EQ(r->anchoredPosition(), Vector2(0, 960));
+    auto corners = r->GetWorldCorners();
+    EXPECT_EQ(corners[0], Vector3(-520, -50, 0));
+}
+
+TEST_F(TransformTest, EulerAnglesRoundTrip) {
+    for (Vector3 e : {Vector3(0, 0, 30), Vector3(0, 0, 350), Vector3(20, 0, 0), Vector3(10, 40, 70)}) {
+        Vector3 back = Quaternion::Euler(e).eulerAngles();
+        EXPECT_TRUE(Quaternion::Euler(back) == Quaternion::Euler(e)) << e.x << "," << e.y << "," << e.z;
+        EXPECT_NEAR(back.z, e.z, 1e-3);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include <sqlite3.h>
+
+#include "engine/core/Log.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/io/SqlitePreferenceStore.h"
+#include "engine/time/WallClock.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteFile(const fs::path& p, const std::string& bytes, std::streamoff at = 0) {
+    std::fstream out(p, std::ios::binary | std::ios::in | std::ios::out);
+    if (!out) out.open(p, std::ios::binary | std::ios::out);
+    out.seekp(at);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+class SqlitePreferenceStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static int counter = 0;
+        dir_ = fs::temp_directory_path() / ("puzzle-prefs-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
+        fs::remove_all(dir_);
+        file_ = dir_ / "data" / "prefs.sqlite";
+    }
+    void TearDown() override {
+        PlayerPrefs::Use(nullptr);
+        WallClock::UseSystem();
+        fs::remove_all(dir_);
+    }
+    std::unique_ptr<SqlitePreferenceStore> Open() { return std::make_unique<SqlitePreferenceStore>(file_); }
+
+    fs::path dir_;
+    fs::path file_;
+};
+
+TEST_F(SqlitePreferenceStoreTest, ValuesOfEveryKindSurviveReopening) {
+    const std::string binaryText("nul\0inside \xC3\xBC\xF0\x9F\x98\x80", 17);
+    {
+        auto store = Open();
+        EXPECT_TRUE(store->persistent());
+        store->Set("coins", 1250);
+        store->Set("min", INT32_MIN);
+        store->Set("volume", 0.35f);
+        store->Set("tiny", 1e-30f);
+        store->Set("nan", std::nanf(""));
+        store->Set("name", std::string("Zeynep"));
+        store->Set("blob", binaryText);
+        store->Set("empty", std::string());
+        store->Set("", 7);
+        store->Set("changesKind", 3);
+        store->Set("changesKind", std::string("now text"));
+    }
+    auto store = Open();
+    EXPECT_EQ(store->Get("coins"), PrefValue(1250));
+    EXPECT_EQ(store->Get("min"), PrefValue(INT32_MIN));
+    EXPECT_EQ(store->Get("volume"), PrefValue(0.35f));
+    EXPECT_EQ(store->Get("tiny"), PrefValue(1e-30f));
+    ASSERT_TRUE(store->Get("nan") && std::holds_alternative<float>(*store->Get("nan")));
+    EXPECT_TRUE(std::isnan(std::get<float>(*store->Get("nan"))));
+    EXPECT_EQ(store->Get("name"), PrefValue(std::string("Zeynep")));
+    EXPECT_EQ(store->Get("blob"), PrefValue(binaryText));
+    EXPECT_EQ(store->Get("empty"), PrefValue(std::string()));
+    EXPECT_EQ(store->Get(""), PrefValue(7));
+    EXPECT_EQ(store->Get("changesKind"), PrefValue(std::string("now text")));
+    EXPECT_FALSE(store->Get("missing").has_value());
+}
+
+// Each change is committed on its own: a process that dies without Save or closing keeps it.
+TEST_F(SqlitePreferenceStoreTest, ChangesSurviveACrash) {
+    { Open()->Set("old", 1); }
+    EXPECT_EXIT(
+        {
+            SqlitePreferenceStore store(file_);
+            store.Delete("old");
+            store.Set("coins", 99);
+            store.Set("name", std::string("kept"));
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    auto store = Open();
+    EXPECT_EQ(store->Get("coins"), PrefValue(99));
+    EXPECT_EQ(store->Get("name"), PrefValue(std::string("kept")));
+    EXPECT_FALSE(store->Has("old"));
+}
+
+TEST_F(SqlitePreferenceStoreTest, DeletionsPersist) {
+    {
+        auto store = Open();
+        store->Set("a", 1);
+        store->Set("b", 2);
+        store->Delete("a");
+        store->Delete("never there");
+        EXPECT_FALSE(store->Has("a"));
+        EXPECT_TRUE(store->Has("b"));
+    }
+    {
+        auto store = Open();
+        EXPECT_FALSE(store->Has("a"));
+        EXPECT_TRUE(store->Has("b"));
+        store->Set("c", 3);
+        store->DeleteAll();
+        EXPECT_FALSE(store->Has("b"));
+        store->Set("after", 4);
+    }
+    auto store = Open();
+    EXPECT_FALSE(store->Has("b"));
+    EXPECT_FALSE(store->Has("c"));
+    EXPECT_EQ(store->Get("after"), PrefValue(4));
+}
+
+TEST_F(SqlitePreferenceStoreTest, KeysAndValuesAreStoredLiterally) {
+    const std::string keys[] = {"it's", "say \"hi\"", "x'); DROP TABLE prefs; --", "%", "_", "a' OR '1'='1", "?1", ";"};
+    {
+        auto store = Open();
+        store->Set("keep", 1);
+        for (const auto& k : keys) store->Set(k, "v:" + k + "'; DELETE FROM prefs; --");
+        store->Delete("%");  // no pattern: removes only the key "%"
+        store->Delete("' OR 1=1 --");
+    }
+    auto store = Open();
+    EXPECT_EQ(store->Get("keep"), PrefValue(1));
+    EXPECT_FALSE(store->Has("%"));
+    for (const auto& k : keys) {
+        if (k == "%") continue;
+        EXPECT_EQ(store->Get(k), PrefValue("v:" + k + "'; DELETE FROM prefs; --")) << k;
+    }
+}
+
+TEST_F(SqlitePreferenceStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
+    struct Damage {
+        const char* name;
+        void (*apply)(const fs::path&);
+    };
+    const Damage damages[] = {
+        {"garbage bytes", [](const fs::path& f) { WriteFile(f, std::string(3000, '\x5a') + "not a database"); }},
+        {"corrupt pages",
+         [](const fs::path& f) {
+             {
+                 SqlitePreferenceStore store(f);
+                 for (int i = 0; i < 400; ++i) store.Set("key" + std::to_string(i), std::string(40, 'v'));
+                 store.Save();
+             }
+             WriteFile(f, std::string(8192, '\xA7'), 4096);
+         }},
+        {"another program's database",
+         [](const fs::path& f) {
+             sqlite3* db = nullptr;
+             sqlite3_open(f.c_str(), &db);
+             sqlite3_exec(db, "CREATE TABLE prefs (id INTEGER PRIMARY KEY, note TEXT)", nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+         }},
+    };
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        fs::remove_all(dir_);
+        fs::create_directories(file_.parent_path());
+        damage.apply(file_);
+        const std::string damagedBytes = ReadFile(file_);
+        WallClock::Set(DateTime::FromParts(2024, 3, 5, 6, 7, 8, DateTimeKind::Utc));
+        const fs::path aside = file_.string() + ".damaged-20240305060708";
+
+        LogCapture log;
+        {
+            auto store = Open();
+            EXPECT_TRUE(store->persistent());
+            EXPECT_FALSE(store->Has("key1"));
+            store->Set("fresh", 5);
+        }
+        EXPECT_EQ(log.Count(LogType::Error), 1);
+        EXPECT_TRUE(log.Contains(file_.string(), LogType::Error));
+        EXPECT_TRUE(log.Contains(aside.string(), LogType::Error));
+        ASSERT_TRUE(fs::exists(aside));
+        EXPECT_EQ(ReadFile(aside), damagedBytes);
+        EXPECT_EQ(Open()->Get("fresh"), PrefValue(5));
+    }
+}
+
+TEST_F(SqlitePreferenceStoreTest, RepeatedDamageKeepsEveryCopy) {
+    fs::create_directories(file_.parent_path());
+    WallClock::Set(DateTime::FromParts(2024, 3, 5, 6, 7, 8, DateTimeKind::Utc));
+    LogCapture log;
+    WriteFile(file_, std::string(2048, 'A'));
+    Open();
+    fs::remove(file_);
+    WriteFile(file_, std::string(2048, 'B'));
+    Open();
+    EXPECT_EQ(ReadFile(file_.string() + ".damaged-20240305060708"), std::string(2048, 'A'));
+    EXPECT_EQ(ReadFile(file_.string() + ".damaged-20240305060708-2"), std::string(2048, 'B'));
+    EXPECT_EQ(log.Count(LogType::Error), 2);
+}
+
+// A place where no file can be made is not damage: nothing is moved and the session goes on in memory.
+TEST_F(SqlitePreferenceStoreTest, UnusablePlaceKeepsChangesInMemory) {
+    fs::create_directories(dir_);
+    WriteFile(dir_ / "data", "a file where the folder should be");
+    LogCapture log;
+    auto store = Open();
+    EXPECT_FALSE(store->persistent());
+    EXPECT_TRUE(log.Contains(file_.string(), LogType::Error));
+    store->Set("coins", 3);
+    store->Save();
+    EXPECT_EQ(store->Get("coins"), PrefValue(3));
+    EXPECT_EQ(ReadFile(dir_ / "data"), "a file where the folder should be");
+}
+
+TEST_F(SqlitePreferenceStoreTest, PlayerPrefsOverSqlite) {
+    PlayerPrefs::Use(Open());
+    PlayerPrefs::SetInt("soundOn", 1);
+    PlayerPrefs::SetFloat("musicVolume", 0.5f);
+    PlayerPrefs::SetString("lastDate", "5250134129727387904");
+    PlayerPrefs::Save();
+    PlayerPrefs::Use(nullptr);
+    PlayerPrefs::Use(Open());
+    EXPECT_EQ(PlayerPrefs::GetInt("soundOn"), 1);
+    EXPECT_EQ(PlayerPrefs::GetFloat("musicVolume"), 0.5f);
+    EXPECT_EQ(PlayerPrefs::GetString("lastDate"), "5250134129727387904");
+}
+
+}  // namespace
+}  // namespace engine

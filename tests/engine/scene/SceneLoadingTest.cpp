@@ -1,0 +1,167 @@
+#include <filesystem>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/RectTransform.h"
+#include "engine/io/Assets.h"
+#include "engine/routines/Routine.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/TypeRegistry.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+enum class Mode { Calm, Wild };
+}  // namespace
+ENGINE_ENUM_NAMES(Mode, {"Calm", Mode::Calm}, {"Wild", Mode::Wild});
+
+namespace {
+
+struct Step {
+    float seconds = 0;
+    std::string say;
+    static void Describe(TypeBuilder<Step>& t) { t.Field("seconds", &Step::seconds).Field("say", &Step::say); }
+};
+
+class Fields : public Behaviour {
+public:
+    int count = 0;
+    float speed = 1;
+    bool flag = false;
+    std::string text;
+    Vector2 offset;
+    Color tint = Color::white();
+    Mode mode = Mode::Calm;
+    Ref<GameObject> target;
+    Ref<RectTransform> rect;
+    Ref<Fields> peer;
+    std::vector<Ref<GameObject>> list;
+    std::vector<Step> steps;
+    int pokes = 0;
+    void Poke() { ++pokes; }
+    static void Describe(TypeBuilder<Fields>& t) {
+        t.Field("count", &Fields::count).Field("speed", &Fields::speed).Field("flag", &Fields::flag);
+        t.Field("text", &Fields::text).Field("offset", &Fields::offset).Field("tint", &Fields::tint);
+        t.Field("mode", &Fields::mode).Field("target", &Fields::target).Field("rect", &Fields::rect);
+        t.Field("peer", &Fields::peer).Field("list", &Fields::list).Field("steps", &Fields::steps);
+        t.Method("Poke", &Fields::Poke);
+    }
+};
+ENGINE_REGISTER_COMPONENT(Fields);
+
+const char* kScene = R"({ "scene": "Fields", "objects": [
+  { "name": "Canvas", "rect": [0, 0, 1080, 1920], "children": [
+      { "name": "rock", "rect": [-300, -500, 120, 120] } ] },
+  { "name": "holder", "position": [1, 2], "rotation": 90, "scale": 2, "components": [
+      { "type": "Fields", "count": 3, "speed": 2.5, "flag": true, "text": "hi", "offset": [4, 5],
+        "tint": "#ff000080", "mode": "Wild", "target": "Canvas/rock", "rect": "Canvas/rock",
+        "peer": "holder", "list": ["Canvas", "Canvas/rock"],
+        "steps": [ { "seconds": 1.5, "say": "a" } ] } ] } ] })";
+
+class SceneLoadingTest : public test::EngineTest {};
+
+TEST_F(SceneLoadingTest, FieldsOfEveryKindAndReferencesByPathAreRead) {
+    ASSERT_TRUE(LoadText("Fields", kScene));
+    auto* f = Get<Fields>("holder");
+    EXPECT_EQ(f->count, 3);
+    EXPECT_FLOAT_EQ(f->speed, 2.5f);
+    EXPECT_TRUE(f->flag);
+    EXPECT_EQ(f->text, "hi");
+    EXPECT_EQ(f->offset, Vector2(4, 5));
+    EXPECT_NEAR(f->tint.a, 128 / 255.0f, 1e-6);
+    EXPECT_EQ(f->mode, Mode::Wild);
+    EXPECT_EQ(f->target->name(), "rock");
+    EXPECT_EQ(f->rect->anchoredPosition(), Vector2(-300, -500));
+    EXPECT_TRUE(f->peer == f);
+    ASSERT_EQ(f->list.size(), 2u);
+    EXPECT_EQ(f->list[1]->name(), "rock");
+    ASSERT_EQ(f->steps.size(), 1u);
+    EXPECT_EQ(f->steps[0].say, "a");
+    Transform* t = f->transform();
+    EXPECT_EQ(t->localPosition(), Vector3(1, 2, 0));
+    EXPECT_NEAR(t->localEulerAngles().z, 90, 1e-3);
+    EXPECT_EQ(t->localScale(), Vector3(2, 2, 2));
+    EXPECT_TRUE(f->gameObject()->SendMessage("Poke"));
+    EXPECT_EQ(f->pokes, 1);
+}
+
+TEST_F(SceneLoadingTest, ErrorsNameTheFileTheObjectAndTheFieldAndLeaveNothingBehind) {
+    struct Case {
+        const char* json;
+        const char* expect;
+    };
+    Case cases[] = {
+        {R"({ "objects": [ { "name": "a", "components": [ { "type": "Nope" } ] } ] })", "component Nope"},
+        {R"({ "objects": [ { "name": "a", "components": [ { "type": "Fields", "cuont": 1 } ] } ] })", "field \"cuont\""},
+        {R"({ "objects": [ { "name": "a", "components": [ { "type": "Fields", "count": "x" } ] } ] })", "expected an integer"},
+        {R"({ "objects": [ { "name": "a", "components": [ { "type": "Fields", "target": "b/c" } ] } ] })",
+         "reference \"b/c\" does not resolve"},
+        {R"({ "objects": [ { "name": "a", "components": [ { "type": "Fields", "peer": "a/b" } ] }, { "name": "x" } ] })",
+         "does not resolve"},
+        {R"({ "objects": [ { "name": "a", "components": [ { "type": "Fields", "mode": "Odd" } ] } ] })", "unknown value"},
+        {R"({ "objects": [ { "name": "a", "colour": 1 } ] })", "unknown key \"colour\""},
+        {R"({ "objects": [ { "name": "a", "components": [ { "type": "Fields", "peer": "b" } ] }, { "name": "b" } ] })",
+         "object \"b\" has no Fields"},
+        {R"({ "objects": [ )", "not valid JSON"},
+    };
+    for (auto& c : cases) {
+        std::string err = SceneLoader::Check("scenes/Bad.json", c.json, false);
+        EXPECT_NE(err.find("scenes/Bad.json"), std::string::npos) << err;
+        EXPECT_NE(err.find(c.expect), std::string::npos) << err;
+    }
+    std::string err = SceneLoader::Check("scenes/Bad.json", cases[1].json, false);
+    EXPECT_NE(err.find("object \"a\""), std::string::npos) << err;
+    EXPECT_NE(err.find("component Fields"), std::string::npos) << err;
+
+    // A broken scene does not replace the one that is loaded.
+    ASSERT_TRUE(LoadText("Fields", kScene));
+    size_t objects = engine().objects().size();
+    SceneManager::RegisterSceneText("Bad", cases[3].json);
+    EXPECT_FALSE(SceneManager::LoadSceneNow("Bad"));
+    EXPECT_EQ(ActiveScene(), "Fields");
+    EXPECT_EQ(engine().objects().size(), objects);
+    EXPECT_TRUE(logs().Contains("Bad", LogType::Error));
+}
+
+TEST_F(SceneLoadingTest, PrefabsAndInstantiateCopyFieldsAndFollowInnerReferences) {
+    Prefabs::RegisterText("Pair", R"({ "prefab": "Pair", "root": { "name": "pair", "components": [
+        { "type": "Fields", "count": 7, "target": "pair/inner" } ], "children": [ { "name": "inner" } ] } })");
+    ASSERT_TRUE(LoadText("P", R"({ "scene": "P", "objects": [
+        { "name": "one", "prefab": "Pair", "position": [5, 0], "set": { "Fields": { "speed": 9 } } },
+        { "name": "user", "components": [ { "type": "Fields", "target": "@Pair" } ] } ] })"));
+    auto* one = Get<Fields>("one");
+    EXPECT_EQ(one->count, 7);
+    EXPECT_FLOAT_EQ(one->speed, 9);
+    EXPECT_TRUE(one->target == Find("one/inner"));
+
+    GameObject* tmpl = Get<Fields>("user")->target.get();
+    EXPECT_FALSE(tmpl->activeInHierarchy()) << "prefab templates never come to life";
+    GameObject* copy = Instantiate(tmpl, Find("one")->transform());
+    EXPECT_EQ(copy->name(), "pair(Clone)");
+    EXPECT_TRUE(copy->activeInHierarchy());
+    auto* cf = copy->GetComponent<Fields>();
+    EXPECT_EQ(cf->count, 7);
+    EXPECT_TRUE(cf->target == copy->transform()->Find("inner")->gameObject()) << "references inside follow the copy";
+    ExpectCleanLog();
+}
+
+TEST_F(SceneLoadingTest, EveryPrefabAndSceneFileOfTheGameLoads) {
+    namespace fs = std::filesystem;
+    int files = 0;
+    for (const char* dir : {"prefabs", "scenes"}) {
+        fs::path root = Assets::Root() / dir;
+        if (!fs::exists(root)) continue;
+        for (auto& entry : fs::recursive_directory_iterator(root)) {
+            if (entry.path().extension() != ".json") continue;
+            auto rel = fs::relative(entry.path(), Assets::Root()).string();
+            auto text = Assets::ReadText(rel);
+            ASSERT_TRUE(text.has_value()) << rel;
+            EXPECT_EQ(SceneLoader::Check(rel, *text, std::string(dir) == "prefabs"), "") << rel;
+            ++files;
+        }
+    }
+    EXPECT_GT(files, 0);
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include <thread>
+
+#include "engine/core/Behaviour.h"
+#include "engine/routines/Routine.h"
+#include "engine/scene/TypeRegistry.h"
+#include "engine/tasks/MainThreadDispatcher.h"
+#include "engine/tasks/Task.h"
+#include "engine/time/Time.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+class Owner : public Behaviour {
+public:
+    static void Describe(TypeBuilder<Owner>&) {}
+};
+ENGINE_REGISTER_COMPONENT(Owner);
+
+class TaskTest : public test::EngineTest {};
+
+Task<int> Twice(int ms) {
+    co_await Delay(ms);
+    co_return 2;
+}
+
+TEST_F(TaskTest, DelaysRunOnRealTimeEvenAtTimeScaleZero) {
+    Time::setTimeScale(0);
+    float started = Time::realtimeSinceStartup();
+    Task<int> t = Twice(250);
+    EXPECT_FALSE(t.IsCompleted());
+    Until([&] { return t.IsCompleted(); }, 2);
+    EXPECT_EQ(t.Result(), 2);
+    EXPECT_NEAR(Time::realtimeSinceStartup() - started, 0.25, 1.0 / 60 + 1e-6);
+}
+
+TEST_F(TaskTest, AwaitingChainsPropagateValuesAndErrors) {
+    auto inner = []() -> Task<int> {
+        co_await Yield();
+        throw std::runtime_error("inner failed");
+        co_return 0;
+    };
+    bool caught = false;
+    auto outer = [&]() -> Task<> {
+        try {
+            co_await inner();
+        } catch (const std::runtime_error&) {
+            caught = true;
+        }
+        int v = co_await Twice(10);
+        EXPECT_EQ(v, 2);
+    };
+    Task<> t = outer();
+    Until([&] { return t.IsCompleted(); }, 1);
+    EXPECT_TRUE(caught);
+    EXPECT_TRUE(t.IsCompletedSuccessfully());
+}
+
+TEST_F(TaskTest, AFailingFireAndForgetTaskIsLoggedAndTheLoopGoesOn) {
+    [&]() -> Task<> {
+        co_await Delay(20);
+        throw std::runtime_error("nobody awaits me");
+    }();
+    Seconds(0.2);
+    EXPECT_TRUE(logs().Contains("nobody awaits me", LogType::Exception));
+}
+
+TEST_F(TaskTest, AWaitWhoseOwnerDiesNeverCompletesAndItsFramesAreFreed) {
+    // Leaks would be reported by the sanitizer build; here: the continuation never runs.
+    GameObject* go = GameObject::Create("owner");
+    auto* owner = go->AddComponent<Owner>();
+    bool resumed = false;
+    auto waitOnOwner = [owner]() -> Task<> {
+        TaskCompletionSource<> tcs;
+        tcs.BindOwner(owner);
+        auto routine = [](TaskCompletionSource<> done) -> Routine {
+            co_await WaitForSeconds(1);
+            done.SetResult();
+        };
+        owner->StartCoroutine(routine(tcs));
+        co_await tcs.task();
+    };
+    auto chain = [&]() -> Task<> {
+        co_await waitOnOwner();
+        resumed = true;
+    };
+    Task<> t = chain();
+    Frames(5);
+    Destroy(go);
+    Seconds(2);
+    EXPECT_FALSE(resumed);
+    EXPECT_FALSE(t.IsCompleted());
+
+    // A source completed by a listener that goes away, and one nobody ever completes.
+    auto forgotten = []() -> Task<> {
+        TaskCompletionSource<> never;
+        co_await never.task();
+    };
+    forgotten();
+}
+
+TEST_F(TaskTest, RoutinesAndTasksAwaitEachOther) {
+    GameObject* go = GameObject::Create("owner");
+    auto* owner = go->AddComponent<Owner>();
+    auto wait = [](float s) -> Routine { co_await WaitForSeconds(s); };
+    Coroutine c = owner->StartCoroutine(wait(0.5f));
+    bool afterRoutine = false;
+    auto task = [&]() -> Task<> {
+        co_await c;
+        afterRoutine = true;
+    };
+    task();
+    int value = 0;
+    auto routine = [&]() -> Routine { value = co_await Twice(100); };
+    owner->StartCoroutine(routine());
+    Seconds(1);
+    EXPECT_TRUE(afterRoutine);
+    EXPECT_EQ(value, 2);
+}
+
+TEST_F(TaskTest, WorkerThreadsPostToTheMainThread) {
+    std::thread::id main = std::this_thread::get_id(), ranOn;
+    std::thread worker([&] { MainThreadDispatcher::Post([&] { ranOn = std::this_thread::get_id(); }); });
+    worker.join();
+    Frames(1);
+    EXPECT_EQ(ranOn, main);
+}
+
+TEST_F(TaskTest, WhenAllAndWhenAny) {
+    Task<> all = WhenAll({Delay(50), Delay(100)});
+    Task<int> any = WhenAny({Delay(200), Delay(30)});
+    Seconds(0.5);
+    EXPECT_TRUE(all.IsCompletedSuccessfully());
+    EXPECT_EQ(any.Result(), 1);
+}
+
+}  // namespace

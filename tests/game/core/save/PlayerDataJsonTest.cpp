@@ -1,0 +1,94 @@
+// The JSON form of PlayerData: exact writing and the lenient-name, strict-value reading.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/core/save/PlayerData.h"
+#include "game/core/save/SaveStoreError.h"
+#include "tests/game/core/save/SaveTestSupport.h"
+
+namespace game::testing {
+namespace {
+
+using P = PlayerData::PetType;
+
+TEST(PlayerDataJson, FreshRecordIsWrittenCompactInMemberOrder) {
+    EXPECT_EQ(PlayerData().ToJson(),
+              R"({"coins":50,"gems":0,"hammers":0,"completedLevels":[],"lastReachedLevel":0,"lastPlayedLevel":1,)"
+              R"("hintsOpened":{},"flags":[],"selectedPets":{"cat":-1,"dog":-1,"bird":-1,"frog":-1},)"
+              R"("unlockedPets":{"cat":[],"dog":[],"bird":[],"frog":[]},"activeActionLevel":1})");
+}
+
+// The fixture was written by python's json module; reading and writing it again gives the
+// same bytes (order of members, of set elements and map entries, and the string escapes).
+TEST(PlayerDataJson, ReadingAndWritingKeepsTheTextAsPythonWroteIt) {
+    const std::string json = ReadSaveFixture("record.json");
+    PlayerData d = PlayerData::FromJson(json);
+    EXPECT_EQ(d.Coins(), -7);
+    EXPECT_EQ(std::vector<int>(d.completedLevels.begin(), d.completedLevels.end()), (std::vector<int>{0, 1, 2, 5, 3}));
+    EXPECT_TRUE(d.GetHintOpen(12, 2));
+    EXPECT_TRUE(d.flags.Contains("tab\tnew\nline\x01"));
+    EXPECT_TRUE(d.unlockedPets.Find(P::bird)->Contains(2));
+    EXPECT_EQ(d.ToJson(), json);
+}
+
+TEST(PlayerDataJson, ReadingMatchesNamesLooselyAndKeepsDefaults) {
+    struct Case {
+        const char* json;
+        std::function<void(const PlayerData&)> check;
+    };
+    const std::vector<Case> cases = {
+        {R"({"COINS":7,"Gems":2,"unknown":{"x":[1]},"hammers":null})",
+         [](const PlayerData& d) { EXPECT_EQ(d.Coins(), 7); EXPECT_EQ(d.Gems(), 2); EXPECT_EQ(d.Hammers(), 0); }},
+        {R"({"coins":1,"gems":0,"hammers":0,"completedLevels":[1],"lastReachedLevel":1})",
+         [](const PlayerData& d) {
+             EXPECT_EQ(d.unlockedPets.Count(), 4u);
+             for (P pet : PlayerData::AllPets) EXPECT_TRUE(d.unlockedPets.Find(pet)->Empty());
+             EXPECT_EQ(d.lastPlayedLevel, 1);
+         }},
+        {R"({"selectedPets":{"dog":3,"2":1,"Frog":0}})",
+         [](const PlayerData& d) {
+             EXPECT_EQ(*d.selectedPets.Find(P::cat), -1);
+             EXPECT_EQ(*d.selectedPets.Find(P::dog), 3);
+             EXPECT_EQ(*d.selectedPets.Find(P::bird), 1);
+             EXPECT_EQ(*d.selectedPets.Find(P::frog), 0);
+         }},
+        {R"({"unlockedPets":{"frog":[0,2],"cat":[0]},"hintsOpened":{"-3":[4],"7":[]},"flags":["a","a","b"]})",
+         [](const PlayerData& d) {
+             EXPECT_EQ(d.unlockedPets.Find(P::frog)->Count(), 2u);
+             EXPECT_TRUE(d.unlockedPets.Find(P::dog)->Empty());
+             EXPECT_TRUE(d.GetHintOpen(-3, 4));
+             EXPECT_TRUE(d.hintsOpened.Contains(7));
+             EXPECT_EQ(d.flags.Count(), 2u);
+         }},
+        {R"({"coins":5.0,"completedLevels":[2147483647,-2147483648]})",
+         [](const PlayerData& d) { EXPECT_EQ(d.Coins(), 5); EXPECT_EQ(d.completedLevels.Count(), 2u); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        c.check(PlayerData::FromJson(c.json));
+    }
+}
+
+TEST(PlayerDataJson, ValuesOfTheWrongKindAreErrors) {
+    for (const char* json : {
+             "", "not json", R"({"coins":1)", "[1,2]", R"("text")",
+             R"({"coins":"50"})", R"({"coins":2147483648})", R"({"gems":1.5})", R"({"hammers":true})",
+             R"({"completedLevels":5})", R"({"completedLevels":[1,"2"]})", R"({"completedLevels":[null]})",
+             R"({"hintsOpened":{"five":[1]}})", R"({"hintsOpened":{"5":3}})", R"({"hintsOpened":[]})",
+             R"({"flags":[1]})", R"({"selectedPets":{"rabbit":1}})", R"({"selectedPets":{"4":1}})",
+             R"({"unlockedPets":{"cat":0}})",
+         })
+        EXPECT_THROW(PlayerData::FromJson(json), SaveStoreError) << json;
+}
+
+TEST(PlayerDataJson, AFlagThatIsNotUtf8CannotBeWritten) {
+    PlayerData d;
+    d.flags.Add("bad \xff byte");
+    EXPECT_THROW(d.ToJson(), SaveStoreError);
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -1,0 +1,143 @@
+// Loading the player record: the encrypted record, the one-time legacy conversion, and
+// records that exist but cannot be read (kept under a backup key, never lost).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "game/core/save/Base64.h"
+#include "game/core/save/PlayerDataLoader.h"
+#include "game/core/save/SecurePreferenceStore.h"
+#include "tests/game/core/save/SaveTestSupport.h"
+
+namespace game::testing {
+namespace {
+
+using engine::LogCapture;
+using engine::LogType;
+using engine::PlayerPrefs;
+using engine::PrefValue;
+
+constexpr const char* kBackup = "playerDataSafe_unreadable_backup";
+constexpr const char* kLegacyBackup = "playerData_unreadable_backup";
+// A legacy record as older versions wrote it: a capitalised copy of the level, the state of
+// its notifications, and no pets.
+constexpr const char* kLegacyJson =
+    R"({"coins":120,"gems":4,"hammers":1,"completedLevels":[0,1,2],"LastReachedLevel":3,"lastReachedLevel":3,)"
+    R"("lastPlayedLevel":4,"hintsOpened":{"2":[0]},"flags":["new_level_popup_showed"],"OnCoinsChanged":null,)"
+    R"("activeActionLevel":2})";
+
+class PlayerDataLoaderTest : public SaveStoreFixture {
+protected:
+    static std::string SaveKey() { return SecurePreferenceStore::PreferenceKey(PlayerDataLoader::SaveKeyName); }
+    static PlayerData SavedRecord() {
+        PlayerData d;
+        d.SetCoinsForCloudRestore(321);
+        d.completedLevels.Add(9);
+        return d;
+    }
+    static std::optional<PrefValue> Stored(const std::string& key) { return PlayerPrefs::Store().Get(key); }
+};
+
+TEST_F(PlayerDataLoaderTest, NothingStoredGivesAFreshRecordAndWritesNothing) {
+    LogCapture logs;
+    EXPECT_EQ(PlayerDataLoader::Load(), PlayerData{});
+    EXPECT_TRUE(logs.Contains("NO SAVED DATA. CREATED NEW ONE", LogType::Log));
+    EXPECT_TRUE(Prefs().Entries().empty());
+}
+
+TEST_F(PlayerDataLoaderTest, TheEncryptedRecordIsPreferred) {
+    PlayerDataLoader::Save(SavedRecord());
+    PlayerPrefs::SetString("playerData", kLegacyJson);
+    EXPECT_TRUE(PlayerPrefs::HasKey(ReadSaveFixture("playerDataSafe.key.txt")));
+    LogCapture logs;
+    EXPECT_EQ(PlayerDataLoader::Load(), SavedRecord());
+    EXPECT_TRUE(logs.Contains("V2 TYPE DATA LOADED", LogType::Log));
+    EXPECT_TRUE(PlayerPrefs::HasKey("playerData"));
+}
+
+TEST_F(PlayerDataLoaderTest, LegacyRecordIsConvertedOnce) {
+    PlayerPrefs::SetString("playerData", kLegacyJson);
+    LogCapture logs;
+    PlayerData d = PlayerDataLoader::Load();
+    EXPECT_TRUE(logs.Contains("CONVERTING FROM OLD SAVE DATA", LogType::Log));
+    EXPECT_EQ(d.Coins(), 120);
+    EXPECT_EQ(d.LastReachedLevel(), 3);
+    EXPECT_EQ(d.lastPlayedLevel, 4);
+    EXPECT_TRUE(d.GetHintOpen(2, 0));
+    for (PlayerData::PetType pet : PlayerData::AllPets) EXPECT_EQ(*d.selectedPets.Find(pet), -1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("playerData"));
+    EXPECT_EQ(SecurePreferenceStore::GetFromPreferences<PlayerData>(PlayerDataLoader::SaveKeyName), d);
+    logs.Clear();
+    EXPECT_EQ(PlayerDataLoader::Load(), d);
+    EXPECT_TRUE(logs.Contains("V2 TYPE DATA LOADED", LogType::Log));
+}
+
+// Damaged storage, a record of another pass phrase, a value of the wrong kind.
+TEST_F(PlayerDataLoaderTest, AnUnreadableRecordIsKeptAndTheGameStartsFresh) {
+    PlayerDataLoader::Save(SavedRecord());
+    const std::string good = PlayerPrefs::GetString(SaveKey());
+    std::string cut = Base64::Decode(good);
+    cut.pop_back();
+    Crypto::UsePassPhrase("another pass phrase!");
+    PlayerDataLoader::Save(SavedRecord());
+    const std::string foreign = PlayerPrefs::GetString(SecurePreferenceStore::PreferenceKey("playerDataSafe"));
+    Crypto::ResetKey();
+
+    const std::vector<PrefValue> cases = {Base64::Encode(cut), foreign, std::string("garbage"), PrefValue(42)};
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        const PrefValue& unreadable = cases[i];
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::Store().Set(SaveKey(), unreadable);
+        LogCapture logs;
+        EXPECT_EQ(PlayerDataLoader::Load(), PlayerData{});
+        EXPECT_EQ(logs.Count(LogType::Error), 1);
+        EXPECT_TRUE(logs.Contains(kBackup, LogType::Error));
+        EXPECT_EQ(Stored(kBackup), unreadable);
+        EXPECT_EQ(Stored(SaveKey()), unreadable) << "the original stays until a save replaces it";
+    }
+}
+
+TEST_F(PlayerDataLoaderTest, AnUnreadableRecordFallsBackToTheLegacyRecord) {
+    PlayerPrefs::SetString(SaveKey(), "garbage");
+    PlayerPrefs::SetString("playerData", kLegacyJson);
+    EXPECT_EQ(PlayerDataLoader::Load().Coins(), 120);
+    EXPECT_EQ(PlayerPrefs::GetString(kBackup), "garbage");
+    EXPECT_EQ(SecurePreferenceStore::GetFromPreferences<PlayerData>("playerDataSafe")->Coins(), 120);
+}
+
+TEST_F(PlayerDataLoaderTest, AnEarlierDifferentBackupIsNeverOverwritten) {
+    PlayerPrefs::SetString(kBackup, "earlier");
+    PlayerPrefs::SetString(SaveKey(), "garbage");
+    PlayerDataLoader::Load();
+    PlayerDataLoader::Load();  // the same unreadable text is kept once
+    EXPECT_EQ(PlayerPrefs::GetString(kBackup), "earlier");
+    EXPECT_EQ(PlayerPrefs::GetString(std::string(kBackup) + "_2"), "garbage");
+    EXPECT_FALSE(PlayerPrefs::HasKey(std::string(kBackup) + "_3"));
+    PlayerPrefs::SetString(SaveKey(), "other garbage");
+    PlayerDataLoader::Load();
+    EXPECT_EQ(PlayerPrefs::GetString(std::string(kBackup) + "_3"), "other garbage");
+}
+
+TEST_F(PlayerDataLoaderTest, AnUnreadableLegacyRecordIsKeptAndLeftInPlace) {
+    PlayerPrefs::SetString("playerData", "{\"coins\":");
+    LogCapture logs;
+    EXPECT_EQ(PlayerDataLoader::Load(), PlayerData{});
+    EXPECT_TRUE(logs.Contains(kLegacyBackup, LogType::Error));
+    EXPECT_EQ(PlayerPrefs::GetString(kLegacyBackup), "{\"coins\":");
+    EXPECT_EQ(PlayerPrefs::GetString("playerData"), "{\"coins\":");
+    EXPECT_FALSE(PlayerPrefs::HasKey(SaveKey()));
+}
+
+TEST_F(PlayerDataLoaderTest, AnEmptyRecordIsReportedWithNothingToKeep) {
+    PlayerPrefs::SetString(SaveKey(), "");
+    LogCapture logs;
+    EXPECT_EQ(PlayerDataLoader::Load(), PlayerData{});
+    EXPECT_TRUE(logs.Contains("empty", LogType::Error));
+    EXPECT_FALSE(PlayerPrefs::HasKey(kBackup));
+}
+
+}  // namespace
+}  // namespace game::testing

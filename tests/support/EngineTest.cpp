@@ -1,0 +1,46 @@
+#include "support/EngineTest.h"
+
+#include "engine/io/Application.h"
+#include "engine/math/Random.h"
+
+namespace test {
+
+void EngineTest::SetUp() {
+    engine::Log::SetOutputEnabled(false);
+    logs_ = std::make_unique<engine::LogCapture>();
+    engine::Application::ResetForTests();
+    engine::Random::InitState(12345);
+    engine_ = std::make_unique<engine::Engine>();
+}
+
+void EngineTest::TearDown() {
+    engine_.reset();
+    logs_.reset();
+    engine::Log::SetOutputEnabled(true);
+}
+
+bool EngineTest::Load(const std::string& scene) {
+    bool ok = engine::SceneManager::LoadSceneNow(scene);
+    if (ok) Frames(1);
+    return ok;
+}
+
+bool EngineTest::LoadText(const std::string& name, const std::string& json) {
+    engine::SceneManager::RegisterSceneText(name, json);
+    return Load(name);
+}
+
+std::string EngineTest::ActiveScene() const { return engine::SceneManager::GetActiveScene().name(); }
+
+engine::GameObject* EngineTest::Find(const std::string& path) {
+    engine::GameObject* go = engine::GameObject::Find(path);
+    EXPECT_NE(go, nullptr) << "no active object " << path;
+    return go;
+}
+
+void EngineTest::ExpectCleanLog() {
+    for (auto& e : logs_->Entries())
+        EXPECT_TRUE(e.type == engine::LogType::Log || e.type == engine::LogType::Warning) << e.message;
+}
+
+}  // namespace test
