@@ -1,3 +1,8 @@
 #include "engine/io/PreferenceStore.h"
 
-// The interface has no code of its own; this unit anchors it in the engine library.
+namespace engine {
+
+// Defined here so that the interface's vtable lives in one unit of the engine library.
+PreferenceStore::~PreferenceStore() = default;
+
+}  // namespace engine

@@ -11,7 +11,7 @@ using PrefValue = std::variant<int, float, std::string>;
 
 class PreferenceStore {
 public:
-    virtual ~PreferenceStore() = default;
+    virtual ~PreferenceStore();
 
     virtual std::optional<PrefValue> Get(std::string_view key) const = 0;
     virtual void Set(std::string_view key, PrefValue value) = 0;

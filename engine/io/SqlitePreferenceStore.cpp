@@ -257,7 +257,7 @@ struct SqlitePreferenceStore::Impl {
         }
         if (ec) {
             Log::ErrorF("Preferences: the store '{}' cannot be read and moving it to '{}' failed ({}); "
-                        "it is left as it is and changes of this session will not be kept",
+                        "changes of this session will not be kept",
                         file.string(), target.string(), ec.message());
             return std::nullopt;
         }
