@@ -1,5 +1,7 @@
 #pragma once
 // A set that iterates in the order its elements were added, as the save record lists them.
+// Small sets (most of a record's: hints of one level, costumes of one pet) are searched
+// directly; a hash index is kept only once a set grows past a few elements.
 #include <algorithm>
 #include <cstddef>
 #include <initializer_list>
@@ -12,6 +14,7 @@ template <class T>
 class OrderedSet {
 public:
     using const_iterator = typename std::vector<T>::const_iterator;
+    static constexpr size_t IndexFrom = 16;
 
     OrderedSet() = default;
     OrderedSet(std::initializer_list<T> items) {
@@ -20,16 +23,24 @@ public:
 
     // True when the element was not there yet.
     bool Add(const T& item) {
-        if (!index_.insert(item).second) return false;
+        if (Contains(item)) return false;
         items_.push_back(item);
+        if (!index_.empty()) index_.insert(item);
+        else if (items_.size() > IndexFrom) index_.insert(items_.begin(), items_.end());
         return true;
     }
     bool Remove(const T& item) {
-        if (index_.erase(item) == 0) return false;
-        items_.erase(std::find(items_.begin(), items_.end(), item));
+        auto at = std::find(items_.begin(), items_.end(), item);
+        if (at == items_.end()) return false;
+        items_.erase(at);
+        index_.erase(item);
+        if (items_.size() <= IndexFrom) index_.clear();
         return true;
     }
-    bool Contains(const T& item) const { return index_.contains(item); }
+    bool Contains(const T& item) const {
+        if (!index_.empty()) return index_.contains(item);
+        return std::find(items_.begin(), items_.end(), item) != items_.end();
+    }
     void Clear() {
         items_.clear();
         index_.clear();
@@ -45,7 +56,7 @@ public:
 
 private:
     std::vector<T> items_;
-    std::unordered_set<T> index_;
+    std::unordered_set<T> index_;  // empty while the set is small
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <limits>
+#include <utility>
 
 #include "game/core/save/PlayerDataLoader.h"
 
@@ -52,25 +53,33 @@ PlayerData::PlayerData() {
     }
 }
 
-PlayerData::PlayerData(const PlayerData& other) { CopySavedState(other); }
-
-PlayerData& PlayerData::operator=(const PlayerData& other) {
-    if (this != &other) CopySavedState(other);
-    return *this;
-}
-
-void PlayerData::CopySavedState(const PlayerData& other) {
+template <class Other>
+void PlayerData::AssignSavedState(Other&& other) {
     coins = other.coins;
     gems = other.gems;
     hammers = other.hammers;
-    completedLevels = other.completedLevels;
+    completedLevels = std::forward<Other>(other).completedLevels;
     lastReachedLevel = other.lastReachedLevel;
     lastPlayedLevel = other.lastPlayedLevel;
-    hintsOpened = other.hintsOpened;
-    flags = other.flags;
-    selectedPets = other.selectedPets;
-    unlockedPets = other.unlockedPets;
+    hintsOpened = std::forward<Other>(other).hintsOpened;
+    flags = std::forward<Other>(other).flags;
+    selectedPets = std::forward<Other>(other).selectedPets;
+    unlockedPets = std::forward<Other>(other).unlockedPets;
     activeActionLevel = other.activeActionLevel;
+}
+
+PlayerData::PlayerData(const PlayerData& other) { AssignSavedState(other); }
+
+PlayerData::PlayerData(PlayerData&& other) noexcept { AssignSavedState(std::move(other)); }
+
+PlayerData& PlayerData::operator=(const PlayerData& other) {
+    if (this != &other) AssignSavedState(other);
+    return *this;
+}
+
+PlayerData& PlayerData::operator=(PlayerData&& other) noexcept {
+    if (this != &other) AssignSavedState(std::move(other));
+    return *this;
 }
 
 bool PlayerData::operator==(const PlayerData& other) const {

@@ -33,9 +33,12 @@ public:
     };
 
     PlayerData();
-    // Copies carry the saved state only: listeners stay with the instance they were added to.
+    // Copies and moves carry the saved state only: listeners stay with the instance they
+    // were added to (assigning a loaded record to the live one keeps the live listeners).
     PlayerData(const PlayerData& other);
+    PlayerData(PlayerData&& other) noexcept;
     PlayerData& operator=(const PlayerData& other);
+    PlayerData& operator=(PlayerData&& other) noexcept;
 
     int32_t Coins() const { return coins; }
     void SetCoins(int32_t value);
@@ -76,7 +79,8 @@ public:
     engine::Event<int32_t> OnHintsOpenedChanged;
 
 private:
-    void CopySavedState(const PlayerData& other);
+    template <class Other>
+    void AssignSavedState(Other&& other);
     void Save() const;
 
     int32_t coins = 50;

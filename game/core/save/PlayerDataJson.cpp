@@ -3,10 +3,15 @@
 // (letter case, unknown members) but strict about values, so that damage is not mistaken
 // for data.
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -33,17 +38,51 @@ constexpr std::array<std::string_view, 11> kMemberNames{
     throw SaveStoreError("player record: \"" + std::string(where) + "\" " + std::string(what));
 }
 
-Json IntArray(const OrderedSet<int32_t>& items) {
-    Json array = Json::array();
-    for (int32_t item : items) array.push_back(item);
-    return array;
-}
+// Writes the compact form directly; text goes through the JSON library for its escaping.
+class JsonWriter {
+public:
+    // Text ending in "{" or "[" opens a container, whose first element takes no comma.
+    JsonWriter& Raw(std::string_view text) {
+        text_ += text;
+        first_ = !text.empty() && (text.back() == '{' || text.back() == '[');
+        return *this;
+    }
+    // A comma before every element of an array or object but the first.
+    JsonWriter& Separator() {
+        if (!first_) text_ += ',';
+        first_ = false;
+        return *this;
+    }
+    JsonWriter& Int(int32_t value) {
+        char digits[16];
+        auto result = std::to_chars(digits, digits + sizeof digits, value);
+        text_.append(digits, result.ptr);
+        return *this;
+    }
+    JsonWriter& Ints(const OrderedSet<int32_t>& items) {
+        Raw("[");
+        for (int32_t item : items) Separator().Int(item);
+        return Raw("]");
+    }
+    JsonWriter& String(const std::string& value) {
+        try {
+            text_ += Json(value).dump();
+        } catch (const Json::exception& e) {
+            throw SaveStoreError(std::string("player record cannot be written: ") + e.what());
+        }
+        return *this;
+    }
+    JsonWriter& Key(std::string_view name) {
+        text_ += '"';
+        text_ += name;
+        return Raw("\":");
+    }
+    std::string Take() { return std::move(text_); }
 
-Json PetObject(const OrderedMap<PlayerData::PetType, Json>& values) {
-    Json object = Json::object();
-    for (const auto& [pet, value] : values) object[std::string(PlayerData::PetName(pet))] = value;
-    return object;
-}
+private:
+    std::string text_;
+    bool first_ = false;
+};
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -51,6 +90,7 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     });
 }
 
+// Exact names first, then names that differ only in letter case.
 std::optional<Member> MatchMember(std::string_view name) {
     for (size_t i = 0; i < kMemberNames.size(); ++i)
         if (name == kMemberNames[i]) return static_cast<Member>(i);
@@ -59,123 +99,190 @@ std::optional<Member> MatchMember(std::string_view name) {
     return std::nullopt;
 }
 
-int32_t ReadInt(const Json& value, std::string_view where) {
-    constexpr auto kMin = std::numeric_limits<int32_t>::min();
-    constexpr auto kMax = std::numeric_limits<int32_t>::max();
-    if (value.is_number_unsigned()) {
-        auto n = value.get<uint64_t>();
-        if (n <= static_cast<uint64_t>(kMax)) return static_cast<int32_t>(n);
-    } else if (value.is_number_integer()) {
-        auto n = value.get<int64_t>();
-        if (n >= kMin && n <= kMax) return static_cast<int32_t>(n);
-    } else if (value.is_number_float()) {
-        auto n = value.get<double>();
-        if (std::trunc(n) == n && n >= kMin && n <= kMax) return static_cast<int32_t>(n);
-    }
-    Fail(where, "must hold 32-bit integers, found " + value.dump());
-}
-
-int32_t ParseIntKey(const std::string& key, std::string_view where) {
-    int32_t number = 0;
-    auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), number);
-    if (ec != std::errc{} || end != key.data() + key.size() || key.empty())
-        Fail(where, "has a member \"" + key + "\" that is not a 32-bit level number");
-    return number;
-}
-
-PlayerData::PetType ParsePetKey(const std::string& key, std::string_view where) {
-    std::optional<PlayerData::PetType> pet = PlayerData::ParsePetType(key);
-    if (!pet) Fail(where, "has a member \"" + key + "\" that is no pet");
-    return *pet;
-}
-
-const Json& Expect(const Json& value, bool ok, std::string_view where, std::string_view kind) {
-    if (!ok) Fail(where, "must be " + std::string(kind));
-    return value;
-}
-
-void AddInts(OrderedSet<int32_t>& set, const Json& value, std::string_view where) {
-    for (const Json& item : Expect(value, value.is_array(), where, "an array").get_ref<const Json::array_t&>())
-        set.Add(ReadInt(item, where));
-}
-
-OrderedSet<int32_t> ReadIntSet(const Json& value, std::string_view where) {
-    OrderedSet<int32_t> set;
-    AddInts(set, value, where);
-    return set;
-}
-
-void AddStrings(OrderedSet<std::string>& set, const Json& value, std::string_view where) {
-    for (const Json& item : Expect(value, value.is_array(), where, "an array").get_ref<const Json::array_t&>())
-        set.Add(Expect(item, item.is_string(), where, "an array of strings").get<std::string>());
-}
-
-// Map entries of the text replace entries of the same key and leave the others alone.
-template <class K, class ParseKey, class ReadValue, class V>
-void MergeObject(OrderedMap<K, V>& map, const Json& value, std::string_view where, ParseKey parseKey,
-                 ReadValue readValue) {
-    Expect(value, value.is_object(), where, "an object");
-    for (const auto& [key, entry] : value.items()) map.Set(parseKey(key, where), readValue(entry, where));
-}
-
-void ReadMember(PlayerData& data, int32_t& coins, int32_t& gems, int32_t& hammers, int32_t& lastReached,
-                Member member, const Json& value) {
-    std::string_view where = kMemberNames[static_cast<size_t>(member)];
+std::string_view KindOf(Member member) {
     switch (member) {
-        case Member::coins: coins = ReadInt(value, where); break;
-        case Member::gems: gems = ReadInt(value, where); break;
-        case Member::hammers: hammers = ReadInt(value, where); break;
-        case Member::completedLevels: AddInts(data.completedLevels, value, where); break;
-        case Member::lastReachedLevel: lastReached = ReadInt(value, where); break;
-        case Member::lastPlayedLevel: data.lastPlayedLevel = ReadInt(value, where); break;
-        case Member::hintsOpened: MergeObject(data.hintsOpened, value, where, ParseIntKey, ReadIntSet); break;
-        case Member::flags: AddStrings(data.flags, value, where); break;
-        case Member::selectedPets: MergeObject(data.selectedPets, value, where, ParsePetKey, ReadInt); break;
-        case Member::unlockedPets: MergeObject(data.unlockedPets, value, where, ParsePetKey, ReadIntSet); break;
-        case Member::activeActionLevel: data.activeActionLevel = ReadInt(value, where); break;
+        case Member::completedLevels: return "an array of 32-bit integers";
+        case Member::flags: return "an array of strings";
+        case Member::selectedPets: return "an object of 32-bit integers by pet";
+        case Member::hintsOpened: return "an object of arrays of 32-bit integers by level number";
+        case Member::unlockedPets: return "an object of arrays of 32-bit integers by pet";
+        default: return "a 32-bit integer";
     }
 }
+
+bool IsArrayMember(Member m) { return m == Member::completedLevels || m == Member::flags; }
+bool IsMapMember(Member m) { return m == Member::hintsOpened || m == Member::selectedPets || m == Member::unlockedPets; }
+bool IsIntMember(Member m) { return !IsArrayMember(m) && !IsMapMember(m); }
+
+// Signed integers and integral floats within range; nullopt otherwise.
+template <class N>
+std::optional<int32_t> ToInt32(N value) {
+    if constexpr (std::is_floating_point_v<N>) {
+        if (!(std::trunc(value) == value)) return std::nullopt;
+    }
+    if (value < static_cast<N>(std::numeric_limits<int32_t>::min()) ||
+        value > static_cast<N>(std::numeric_limits<int32_t>::max()))
+        return std::nullopt;
+    return static_cast<int32_t>(value);
+}
+
+// Fills a record from the parser's events, without building a document. Depth counts the
+// open containers: 1 is the record, 2 a member's array or object, 3 a map entry's array.
+// An unknown member's value, whatever its shape, is passed over.
+class RecordReader {
+public:
+    using string_t = Json::string_t;
+
+    RecordReader(PlayerData& data, std::array<std::optional<int32_t>, 11>& ints) : data_(data), ints_(ints) {}
+
+    bool null() {
+        if (Skip(false)) return true;
+        if (depth_ != 1) Misplaced();
+        return true;  // a null member keeps its default
+    }
+    bool boolean(bool) { return Skip(false) || Misplaced(); }
+    bool number_integer(Json::number_integer_t n) { return Number(ToInt32(n)); }
+    bool number_unsigned(Json::number_unsigned_t n) {
+        return Number(n <= static_cast<Json::number_unsigned_t>(INT32_MAX) ? std::optional(static_cast<int32_t>(n))
+                                                                              : std::nullopt);
+    }
+    bool number_float(Json::number_float_t n, const string_t&) { return Number(ToInt32(n)); }
+    bool string(string_t& text) {
+        if (Skip(false)) return true;
+        if (depth_ != 2 || member_ != Member::flags) Misplaced();
+        data_.flags.Add(text);
+        return true;
+    }
+    bool binary(Json::binary_t&) { return Skip(false) || Misplaced(); }
+    bool start_object(std::size_t) { return Open(true); }
+    bool start_array(std::size_t) { return Open(false); }
+    bool end_object() { return Close(); }
+    bool end_array() {
+        if (skipFrom_ == 0 && depth_ == 3) Commit();
+        return Close();
+    }
+    bool key(string_t& name) {
+        if (skipFrom_ != 0) return true;
+        if (depth_ == 1) {
+            member_ = MatchMember(name);
+            skipNext_ = !member_;
+        } else {
+            entryKey_ = name;
+        }
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+        throw SaveStoreError(std::string("player record: not valid JSON: ") + e.what());
+    }
+
+private:
+    // True while the event belongs to an unknown member's value.
+    bool Skip(bool opens) {
+        if (skipFrom_ != 0) return true;
+        if (!skipNext_) return false;
+        skipNext_ = false;
+        if (opens) skipFrom_ = depth_ + 1;
+        return true;
+    }
+    bool Open(bool object) {
+        if (Skip(true)) {
+            ++depth_;
+            return true;
+        }
+        if (depth_ == 0 && !object) throw SaveStoreError("player record: expected a JSON object");
+        bool fits = depth_ == 0 || (depth_ == 1 && (object ? IsMapMember(*member_) : IsArrayMember(*member_))) ||
+                    (depth_ == 2 && !object && (member_ == Member::hintsOpened || member_ == Member::unlockedPets));
+        if (!fits) Misplaced();
+        if (depth_ == 2) pending_.Clear();
+        ++depth_;
+        return true;
+    }
+    bool Close() {
+        --depth_;
+        if (skipFrom_ != 0 && depth_ < skipFrom_) skipFrom_ = 0;
+        return true;
+    }
+    bool Number(std::optional<int32_t> value) {
+        if (Skip(false)) return true;
+        if (depth_ == 0) throw SaveStoreError("player record: expected a JSON object");
+        if (!value) Fail(Where(), "must hold 32-bit integers");
+        if (depth_ == 1 && IsIntMember(*member_)) ints_[static_cast<size_t>(*member_)] = *value;
+        else if (depth_ == 2 && member_ == Member::completedLevels) data_.completedLevels.Add(*value);
+        else if (depth_ == 2 && member_ == Member::selectedPets) data_.selectedPets.Set(PetKey(), *value);
+        else if (depth_ == 3) pending_.Add(*value);
+        else Misplaced();
+        return true;
+    }
+    // Map entries of the text replace entries of the same key and leave the others alone.
+    void Commit() {
+        if (member_ == Member::hintsOpened) data_.hintsOpened.Set(LevelKey(), std::move(pending_));
+        else data_.unlockedPets.Set(PetKey(), std::move(pending_));
+        pending_ = {};
+    }
+    int32_t LevelKey() const {
+        int32_t level = 0;
+        auto [end, ec] = std::from_chars(entryKey_.data(), entryKey_.data() + entryKey_.size(), level);
+        if (entryKey_.empty() || ec != std::errc{} || end != entryKey_.data() + entryKey_.size())
+            Fail(Where(), "has a member \"" + entryKey_ + "\" that is not a 32-bit level number");
+        return level;
+    }
+    PlayerData::PetType PetKey() const {
+        std::optional<PlayerData::PetType> pet = PlayerData::ParsePetType(entryKey_);
+        if (!pet) Fail(Where(), "has a member \"" + entryKey_ + "\" that is no pet");
+        return *pet;
+    }
+    std::string_view Where() const { return member_ ? kMemberNames[static_cast<size_t>(*member_)] : "record"; }
+    [[noreturn]] bool Misplaced() const {
+        if (depth_ == 0) throw SaveStoreError("player record: expected a JSON object");
+        Fail(Where(), "must be " + std::string(KindOf(*member_)));
+    }
+
+    PlayerData& data_;
+    std::array<std::optional<int32_t>, 11>& ints_;
+    int depth_ = 0;
+    int skipFrom_ = 0;
+    bool skipNext_ = false;
+    std::optional<Member> member_;
+    std::string entryKey_;
+    OrderedSet<int32_t> pending_;
+};
 
 }  // namespace
 
 std::string PlayerData::ToJson() const {
-    Json hints = Json::object();
-    for (const auto& [level, indexes] : hintsOpened) hints[std::to_string(level)] = IntArray(indexes);
-    OrderedMap<PetType, Json> selected, unlocked;
-    for (const auto& [pet, costume] : selectedPets) selected.Set(pet, costume);
-    for (const auto& [pet, costumes] : unlockedPets) unlocked.Set(pet, IntArray(costumes));
-    Json flagArray = Json::array();
-    for (const std::string& flag : flags) flagArray.push_back(flag);
-
-    Json record = Json::object();
-    record["coins"] = coins;
-    record["gems"] = gems;
-    record["hammers"] = hammers;
-    record["completedLevels"] = IntArray(completedLevels);
-    record["lastReachedLevel"] = lastReachedLevel;
-    record["lastPlayedLevel"] = lastPlayedLevel;
-    record["hintsOpened"] = std::move(hints);
-    record["flags"] = std::move(flagArray);
-    record["selectedPets"] = PetObject(selected);
-    record["unlockedPets"] = PetObject(unlocked);
-    record["activeActionLevel"] = activeActionLevel;
-    try {
-        return record.dump();
-    } catch (const Json::exception& e) {
-        throw SaveStoreError(std::string("player record cannot be written (a flag is not UTF-8?): ") + e.what());
-    }
+    JsonWriter out;
+    out.Raw("{\"coins\":").Int(coins);
+    out.Raw(",\"gems\":").Int(gems);
+    out.Raw(",\"hammers\":").Int(hammers);
+    out.Raw(",\"completedLevels\":").Ints(completedLevels);
+    out.Raw(",\"lastReachedLevel\":").Int(lastReachedLevel);
+    out.Raw(",\"lastPlayedLevel\":").Int(lastPlayedLevel);
+    out.Raw(",\"hintsOpened\":{");
+    for (const auto& [level, indexes] : hintsOpened) out.Separator().Raw("\"").Int(level).Raw("\":").Ints(indexes);
+    out.Raw("},\"flags\":[");
+    for (const std::string& flag : flags) out.Separator().String(flag);
+    out.Raw("],\"selectedPets\":{");
+    for (const auto& [pet, costume] : selectedPets) out.Separator().Key(PetName(pet)).Int(costume);
+    out.Raw("},\"unlockedPets\":{");
+    for (const auto& [pet, costumes] : unlockedPets) out.Separator().Key(PetName(pet)).Ints(costumes);
+    out.Raw("},\"activeActionLevel\":").Int(activeActionLevel).Raw("}");
+    return out.Take();
 }
 
 PlayerData PlayerData::FromJson(std::string_view json) {
-    Json root = Json::parse(json, nullptr, false);
-    if (root.is_discarded()) throw SaveStoreError("player record: not valid JSON");
-    if (!root.is_object()) throw SaveStoreError("player record: expected a JSON object");
     PlayerData data;
-    for (const auto& [name, value] : root.items()) {
-        std::optional<Member> member = MatchMember(name);
-        if (!member || value.is_null()) continue;  // unknown members are ignored, null keeps the default
-        ReadMember(data, data.coins, data.gems, data.hammers, data.lastReachedLevel, *member, value);
-    }
+    std::array<std::optional<int32_t>, 11> ints;
+    RecordReader reader(data, ints);
+    if (!Json::sax_parse(json, &reader)) throw SaveStoreError("player record: not valid JSON");
+    auto apply = [&ints](Member member, int32_t& field) {
+        if (auto value = ints[static_cast<size_t>(member)]) field = *value;
+    };
+    apply(Member::coins, data.coins);
+    apply(Member::gems, data.gems);
+    apply(Member::hammers, data.hammers);
+    apply(Member::lastReachedLevel, data.lastReachedLevel);
+    apply(Member::lastPlayedLevel, data.lastPlayedLevel);
+    apply(Member::activeActionLevel, data.activeActionLevel);
     return data;
 }
 

@@ -63,6 +63,8 @@ TEST(PlayerDataJson, ReadingMatchesNamesLooselyAndKeepsDefaults) {
              EXPECT_TRUE(d.hintsOpened.Contains(7));
              EXPECT_EQ(d.flags.Count(), 2u);
          }},
+        {R"({"skip":[[1,{"coins":2}],{"gems":[3]}],"Coins":9,"flagsX":["a"],"FLAGS":["b"]})",
+         [](const PlayerData& d) { EXPECT_EQ(d.Coins(), 9); EXPECT_EQ(d.Gems(), 0); EXPECT_EQ(d.flags, OrderedSet<std::string>{"b"}); }},
         {R"({"coins":5.0,"completedLevels":[2147483647,-2147483648]})",
          [](const PlayerData& d) { EXPECT_EQ(d.Coins(), 5); EXPECT_EQ(d.completedLevels.Count(), 2u); }},
     };

@@ -130,6 +130,19 @@ TEST_F(SaveTransform, DamagedOrForeignCipherTextIsAnError) {
     EXPECT_THROW(SerializationExtensions::Deserialize<PlayerData>(stored), SaveStoreError);
 }
 
+TEST_F(SaveTransform, StoreKeepsRecordsUnderTheDerivedKey) {
+    PlayerData record = PlayerData::FromJson(ReadSaveFixture("record.json"));
+    SecurePreferenceStore::SetToPreferences(record, "playerDataSafe");
+    EXPECT_EQ(engine::PlayerPrefs::GetString(ReadSaveFixture("playerDataSafe.key.txt")), ReadSaveFixture("record.stored.txt"));
+    EXPECT_EQ(SecurePreferenceStore::GetFromPreferences<PlayerData>("playerDataSafe", PlayerData{}), record);
+
+    PlayerData fallback;
+    fallback.SetCoinsForCloudRestore(7);
+    EXPECT_EQ(SecurePreferenceStore::GetFromPreferences<PlayerData>("neverWritten", fallback), fallback);
+    engine::PlayerPrefs::SetString(SecurePreferenceStore::PreferenceKey("emptyText"), "");
+    EXPECT_EQ(SecurePreferenceStore::GetFromPreferences<PlayerData>("emptyText"), std::nullopt);
+}
+
 TEST_F(SaveTransform, EmptyDataIsRefusedWithItsMessage) {
     try {
         SerializationExtensions::Deserialize<PlayerData>("");

@@ -1,0 +1,57 @@
+// The record's sets and maps keep the order of addition, whatever their size.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/core/save/OrderedMap.h"
+#include "game/core/save/OrderedSet.h"
+
+namespace game {
+namespace {
+
+template <class C>
+std::vector<typename C::const_iterator::value_type> Items(const C& c) {
+    return {c.begin(), c.end()};
+}
+
+TEST(SaveOrderedSet, KeepsOrderAndMembershipAcrossItsIndexThreshold) {
+    OrderedSet<int> set;
+    std::vector<int> expected;
+    for (int i = 40; i > 0; --i) {  // grows past the size at which the index starts
+        EXPECT_TRUE(set.Add(i * 7 % 41));
+        EXPECT_FALSE(set.Add(i * 7 % 41));
+        expected.push_back(i * 7 % 41);
+        ASSERT_EQ(Items(set), expected);
+        for (int v : expected) ASSERT_TRUE(set.Contains(v)) << v;
+        ASSERT_FALSE(set.Contains(0));
+    }
+    while (!expected.empty()) {  // and shrinks below it again
+        int v = expected[expected.size() / 2];
+        EXPECT_TRUE(set.Remove(v));
+        EXPECT_FALSE(set.Remove(v));
+        EXPECT_FALSE(set.Contains(v));
+        expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(expected.size() / 2));
+        ASSERT_EQ(Items(set), expected);
+        for (int e : expected) ASSERT_TRUE(set.Contains(e)) << e;
+    }
+    EXPECT_TRUE(set.Add(3));
+    EXPECT_TRUE(set.Contains(3));
+}
+
+TEST(SaveOrderedMap, ReplacingKeepsThePlaceAndRemovingKeepsLookups) {
+    OrderedMap<int, std::string> map;
+    for (int k : {5, 1, 9, 3}) map[k] = std::to_string(k);
+    map.Set(1, "one");
+    EXPECT_EQ(Items(map), (std::vector<std::pair<int, std::string>>{{5, "5"}, {1, "one"}, {9, "9"}, {3, "3"}}));
+    EXPECT_TRUE(map.Remove(5));
+    EXPECT_FALSE(map.Remove(5));
+    EXPECT_EQ(*map.Find(9), "9");
+    EXPECT_EQ(*map.Find(3), "3");
+    EXPECT_EQ(map.Find(5), nullptr);
+    map.Set(5, "back");
+    EXPECT_EQ(Items(map), (std::vector<std::pair<int, std::string>>{{1, "one"}, {9, "9"}, {3, "3"}, {5, "back"}}));
+}
+
+}  // namespace
+}  // namespace game
