@@ -1,0 +1,100 @@
+// One physics step of a busy canvas: 150 dynamic bodies bouncing inside four walls and 50
+// kinematic triggers moved by their transforms every step (as drags and tweens move them),
+// each trigger with a behaviour that hears its contacts.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/SceneManager.h"
+#include "engine/math/Random.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/TypeRegistry.h"
+
+namespace {
+
+class BenchContactCounter : public engine::Behaviour {
+public:
+    static void Describe(engine::TypeBuilder<BenchContactCounter>&) {}
+    void OnTriggerEnter2D(engine::Collider2D*) override { ++enters; }
+    void OnTriggerStay2D(engine::Collider2D*) override { ++stays; }
+    void OnTriggerExit2D(engine::Collider2D*) override { ++exits; }
+    long enters = 0, stays = 0, exits = 0;
+};
+ENGINE_REGISTER_COMPONENT(BenchContactCounter);
+
+std::string Item(const std::string& name, float x, float y, float size, const std::string& components) {
+    return R"({ "name": ")" + name + R"(", "rect": [)" + std::to_string(x) + ", " + std::to_string(y) + ", " +
+           std::to_string(size) + ", " + std::to_string(size) + R"(], "components": [ )" + components + " ] }";
+}
+
+std::string BusyCanvas() {
+    std::string s = R"({ "scene": "Busy", "objects": [ { "name": "Canvas", "rect": [540, 960, 1080, 1920], "children": [)";
+    const char* wall = R"({ "type": "BoxCollider2D", "bounciness": 1, "friction": 0 })";
+    s += R"({ "name": "floor", "rect": [0, -1000, 1200, 100], "components": [ )" + std::string(wall) + " ] },";
+    s += R"({ "name": "roof", "rect": [0, 1000, 1200, 100], "components": [ )" + std::string(wall) + " ] },";
+    s += R"({ "name": "left", "rect": [-590, 0, 100, 2100], "components": [ )" + std::string(wall) + " ] },";
+    s += R"({ "name": "right", "rect": [590, 0, 100, 2100], "components": [ )" + std::string(wall) + " ] }";
+    for (int i = 0; i < 150; ++i) {
+        float x = -450.0f + 90.0f * static_cast<float>(i % 11), y = -850.0f + 110.0f * static_cast<float>(i / 11);
+        std::string shape = i % 2 ? R"({ "type": "CircleCollider2D", "bounciness": 1, "friction": 0 })"
+                                  : R"({ "type": "BoxCollider2D", "bounciness": 1, "friction": 0 })";
+        s += "," + Item("body" + std::to_string(i), x, y, 40, shape + R"(, { "type": "Rigidbody2D", "gravityScale": 0 })");
+    }
+    for (int i = 0; i < 50; ++i)
+        s += "," + Item("trigger" + std::to_string(i), 0, 0, 80,
+                        R"({ "type": "BoxCollider2D", "isTrigger": true }, { "type": "Rigidbody2D", "bodyType": "Kinematic" },
+                           { "type": "BenchContactCounter" })");
+    return s + "] } ] }";
+}
+
+void BM_PhysicsStepTwoHundredBodies(benchmark::State& state) {
+    engine::Log::SetOutputEnabled(false);
+    engine::Engine e;
+    engine::Random::InitState(7);
+    engine::SceneManager::RegisterSceneText("Busy", BusyCanvas());
+    engine::SceneManager::LoadSceneNow("Busy");
+    e.RunFrames(1);
+    std::vector<engine::RectTransform*> triggers;
+    std::vector<BenchContactCounter*> counters;
+    for (int i = 0; i < 150; ++i) {
+        auto* rb = engine::GameObject::Find("Canvas/body" + std::to_string(i))->GetComponent<engine::Rigidbody2D>();
+        rb->setVelocity(engine::Random::insideUnitCircle() * 300.0f);
+    }
+    for (int i = 0; i < 50; ++i) {
+        engine::GameObject* go = engine::GameObject::Find("Canvas/trigger" + std::to_string(i));
+        triggers.push_back(go->rectTransform());
+        counters.push_back(go->GetComponent<BenchContactCounter>());
+    }
+    auto* physics = e.System<engine::PhysicsSystem>();
+    int step = 0;
+    auto move = [&] {
+        ++step;
+        for (int i = 0; i < 50; ++i) {
+            float a = 0.02f * static_cast<float>(step) + 0.125f * static_cast<float>(i);
+            float r = 120.0f + 8.0f * static_cast<float>(i);
+            triggers[static_cast<size_t>(i)]->setAnchoredPosition({r * std::cos(a), 1.5f * r * std::sin(a)});
+        }
+    };
+    for (int i = 0; i < 100; ++i) {
+        move();
+        physics->FixedStep();
+    }
+    for (auto _ : state) {
+        move();
+        physics->FixedStep();
+    }
+    long contacts = 0;
+    for (auto* c : counters) contacts += c->enters + c->stays;
+    state.counters["contactsPerStep"] = static_cast<double>(contacts) / (step > 0 ? step : 1);
+}
+BENCHMARK(BM_PhysicsStepTwoHundredBodies)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

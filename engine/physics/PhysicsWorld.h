@@ -1,0 +1,228 @@
+#pragma once
+// Internal to engine/physics: the Box2D world behind the physics components. It includes Box2D,
+// so only this folder's .cpp files include it; public headers name its types only.
+//
+// Units: world units are pixels; Box2D runs in metres of 100 units, forces and impulses divide
+// by 100, torques by 100^2, angles are degrees outside and radians inside.
+//
+// Contacts. Solid contacts come from Box2D (at least one dynamic body, as Box2D decides).
+// Trigger contacts are found here after each step for every collider pair that has a trigger,
+// by a broad-phase query and an exact shape test, so that kinematic and static pairs report
+// too. A pair needs at least one collider with a Rigidbody2D (of any type), colliders of one
+// body never touch, and the layer matrix applies to both kinds. Enter, stay and exit come
+// from comparing the pairs of this step with those of the step before. A collider that is
+// disabled, deactivated or destroyed sends its exits at once, from its OnDisable.
+#include <box2d/box2d.h>
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/RaycastHit2D.h"
+
+namespace engine {
+
+class Behaviour;
+class Collider2D;
+class GameObject;
+class HingeJoint2D;
+class Rigidbody2D;
+class Transform;
+struct ColliderRecord;
+
+inline constexpr float kUnitsPerMetre = 100.0f;
+
+inline b2Vec2 ToMetres(Vector2 v) { return {v.x / kUnitsPerMetre, v.y / kUnitsPerMetre}; }
+inline Vector2 ToUnits(b2Vec2 v) { return {v.x * kUnitsPerMetre, v.y * kUnitsPerMetre}; }
+
+// A transform's pose as the physics world last saw it: world position, z and z rotation.
+struct Pose2D {
+    Vector2 position;
+    float z = 0;
+    float angle = 0;  // degrees
+    bool valid = false;
+};
+
+struct BodyRecord {
+    Rigidbody2D* component = nullptr;
+    b2Body* body = nullptr;
+    Pose2D pose;
+    std::vector<ColliderRecord*> colliders;
+    bool moveQueued = false, rotateQueued = false;
+    Vector2 moveTarget;
+    float rotateTarget = 0;
+    // Around a step that carries out a queued move.
+    bool restoreVelocity = false;
+    b2Vec2 savedVelocity{0, 0};
+    float savedAngularVelocity = 0;
+    b2Vec2 heldPosition{0, 0};
+};
+
+// The behaviours of one object that hear contacts, kept while the object's component list is
+// unchanged: any added component changes the id of the last one, any removal the count.
+struct ReceiverCache {
+    const GameObject* object = nullptr;
+    size_t count = 0;
+    int lastId = 0;
+    std::vector<Ref<Behaviour>> list;
+};
+
+struct ColliderRecord {
+    Collider2D* component = nullptr;
+    int id = 0;
+    BodyRecord* attached = nullptr;  // null: a static collider on its own static body
+    b2Body* ownBody = nullptr;
+    Pose2D pose;  // of the own body
+    std::vector<b2Fixture*> fixtures;
+    bool resolve = true;  // find the body it belongs to again
+    bool rebuild = true;  // build the fixtures again
+    bool onRect = false;
+    // What the shape was last built from.
+    std::vector<const Transform*> chain;
+    Vector2 scale;
+    Rect rect;
+    Vector2 relPosition;
+    float relAngle = 0;
+    int layer = -1;
+    ReceiverCache receivers, bodyReceivers;
+};
+
+struct JointRecord {
+    HingeJoint2D* component = nullptr;
+    b2RevoluteJoint* joint = nullptr;
+    bool rebuild = true;
+};
+
+class PhysicsWorld : public b2ContactFilter, public b2DestructionListener {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // --- components ---
+    void Register(Rigidbody2D* rb);
+    void Unregister(Rigidbody2D* rb);
+    void Register(Collider2D* c);
+    // `notify`: send the exits of its contacts now (not while the engine tears down).
+    void Unregister(Collider2D* c, bool notify);
+    void Register(HingeJoint2D* j);
+    void Unregister(HingeJoint2D* j);
+
+    // The body of a record, made on first use; null until its object is live.
+    b2Body* EnsureBody(BodyRecord* rec);
+    // One body up to date with its transform and its simulated and active flags.
+    void SyncBody(BodyRecord* rec);
+    void ApplyMass(BodyRecord* rec);
+    void ShapeChanged(ColliderRecord* rec) { rec->rebuild = true; }
+    void MaterialChanged(ColliderRecord* rec);
+    void JointChanged(JointRecord* rec) { rec->rebuild = true; }
+
+    // --- the step ---
+    void Step(float dt);
+    void SyncTransforms();
+
+    // --- settings ---
+    Vector2 gravity() const { return gravity_; }
+    void setGravity(Vector2 g);
+    bool queriesHitTriggers = true;
+    bool queriesStartInColliders = true;
+    uint32_t layerMask(int layer) const { return layerMasks_[static_cast<size_t>(layer & 31)]; }
+    void setLayerMask(int layer, uint32_t mask);
+    void IgnoreLayerCollision(int a, int b, bool ignore);
+
+    // --- queries (world units) ---
+    std::vector<RaycastHit2D> Raycast(Vector2 origin, Vector2 direction, float distance, int mask, bool all);
+    std::vector<Collider2D*> OverlapPoint(Vector2 point, int mask);
+    std::vector<Collider2D*> OverlapCircle(Vector2 center, float radius, int mask);
+    bool OverlapPoint(ColliderRecord* rec, Vector2 point);
+    bool IsTouching(ColliderRecord* a, ColliderRecord* b);
+    bool IsTouchingLayers(ColliderRecord* rec, int mask);
+
+    // --- Box2D callbacks ---
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    void SayGoodbye(b2Joint* joint) override;
+    void SayGoodbye(b2Fixture* fixture) override;
+
+private:
+    enum class Phase { Exit, Enter, Stay };
+    struct SolidPoint {
+        Vector2 point;
+        Vector2 normal;  // from pair.a towards pair.b
+        float separation = 0;
+    };
+    struct ContactPair {
+        ColliderRecord* a = nullptr;  // the lower instance id
+        ColliderRecord* b = nullptr;
+        bool trigger = false;
+        uint64_t seen = 0;  // the step that last found it
+        bool enteredA = false, enteredB = false;
+        std::vector<SolidPoint> points;
+        Vector2 velocityA, velocityB;
+    };
+    struct ContactEvent {
+        Phase phase;
+        uint64_t key;
+        bool trigger;
+        Ref<Collider2D> a, b;
+        bool toA = true, toB = true;  // exits: the sides that had their enter
+        Vector2 velocityA{}, velocityB{};
+    };
+
+    static ContactEvent EventOf(Phase phase, uint64_t key, const ContactPair& p);
+    static uint64_t PairKey(const ColliderRecord* x, const ColliderRecord* y, bool trigger);
+    static ColliderRecord* RecordOf(const b2Fixture* f);
+    bool CanContact(const ColliderRecord* a, const ColliderRecord* b) const;
+
+    void SyncCollider(ColliderRecord* rec);
+    void SyncJoint(JointRecord* rec);
+    void Resolve(ColliderRecord* rec);
+    bool ChainChanged(const ColliderRecord* rec) const;
+    bool ShapeSourceChanged(ColliderRecord* rec);
+    void Rebuild(ColliderRecord* rec, b2Body* target);
+    void DestroyFixtures(ColliderRecord* rec);
+    void DestroyOwnBody(ColliderRecord* rec);
+    void Teleport(b2Body* body, Pose2D& cached, const Pose2D& now);
+    void WakeAround(b2Body* body);
+
+    void PreStep(float dt);
+    void PostStep();
+    void WriteBack(BodyRecord* rec);
+    void CollectContacts();
+    void FindTriggerPairs(ColliderRecord* rec);
+    void FindSolidPairs();
+    ContactPair& Touch(uint64_t key, ColliderRecord* x, ColliderRecord* y, bool trigger);
+    std::vector<ContactEvent> TakeExits(ColliderRecord* rec);
+    void Deliver(std::vector<ContactEvent>& events);
+    void DeliverSide(const ContactEvent& e, bool sideA);
+    template <class Call>
+    void CallEach(const std::vector<Ref<Behaviour>>& list, const Ref<Collider2D>& selfRef,
+                  const Ref<Collider2D>& otherRef, const char* what, Call&& call);
+    std::vector<Ref<Behaviour>>& Receivers(Collider2D* self);
+    bool OverlapsAny(const ColliderRecord* a, const ColliderRecord* b) const;
+    void SortFrontFirst(std::vector<Collider2D*>& list) const;
+    void RefilterAll();
+
+    std::unique_ptr<b2World> world_;
+    b2Body* ground_ = nullptr;
+    Vector2 gravity_{0, -981};
+    std::array<uint32_t, 32> layerMasks_;
+    std::vector<std::unique_ptr<BodyRecord>> bodies_;
+    std::vector<std::unique_ptr<ColliderRecord>> colliders_;
+    std::vector<std::unique_ptr<JointRecord>> joints_;
+    bool attachmentsDirty_ = false;
+    std::unordered_map<uint64_t, ContactPair> pairs_;
+    uint64_t stepId_ = 0;
+    std::vector<b2Fixture*> candidates_;
+    std::deque<std::vector<Ref<Behaviour>>> receiverLists_;  // one per nesting depth
+    size_t receiverDepth_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/RectTransform.h"
+#include "engine/io/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/CanvasSystem.h"
+
+namespace engine {
+
+void Canvas::setRenderMode(RenderMode mode) {
+    renderMode_ = mode;
+    UpdateRectTransform();
+}
+
+bool Canvas::isRootCanvas() const {
+    for (Transform* t = transform()->parent(); t; t = t->parent())
+        for (auto* c : t->gameObject()->GetComponents<Canvas>())
+            if (c->enabled()) return false;
+    return true;
+}
+
+Canvas* Canvas::rootCanvas() const {
+    Canvas* root = const_cast<Canvas*>(this);
+    for (Transform* t = transform()->parent(); t; t = t->parent())
+        for (auto* c : t->gameObject()->GetComponents<Canvas>())
+            if (c->enabled()) root = c;
+    return root;
+}
+
+RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+float Canvas::scaleFactor() const {
+    if (!isRootCanvas()) return rootCanvas()->scaleFactor();
+    if (renderMode_ == RenderMode::WorldSpace) return scaleFactor_;
+    if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled()) return scaler->ComputeScaleFactor();
+    return scaleFactor_;
+}
+
+void Canvas::setScaleFactor(float factor) {
+    if (!(factor > 0)) {
+        Log::ErrorF("Canvas '{}': a scale factor must be above 0 (got {})", name(), factor);
+        return;
+    }
+    scaleFactor_ = factor;
+    UpdateRectTransform();
+}
+
+Camera* Canvas::eventCamera() const {
+    const Canvas* root = rootCanvas();
+    if (root->renderMode_ == RenderMode::ScreenSpaceOverlay) return nullptr;
+    if (Camera* c = root->worldCamera.tryGet()) return c;
+    Camera* main = Camera::main();
+    // A screen-camera canvas without any camera draws as an overlay.
+    if (!main && root->renderMode_ == RenderMode::ScreenSpaceCamera) return nullptr;
+    return main;
+}
+
+void Canvas::UpdateRectTransform() {
+    if (renderMode_ == RenderMode::WorldSpace || !isRootCanvas()) return;
+    RectTransform* rt = rectTransform();
+    if (!rt) return;
+    float s = scaleFactor();
+    if (!(s > 0)) s = 1;
+    Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    rt->setAnchorMin({0, 0});
+    rt->setAnchorMax({0, 0});
+    rt->setPivot({0.5f, 0.5f});
+    rt->setSizeDelta(screen / s);
+
+    Vector3 centre{screen.x * 0.5f, screen.y * 0.5f, 0};
+    Quaternion rotation = Quaternion::identity();
+    float unitsPerPixel = 1;
+    if (Camera* cam = eventCamera()) {
+        centre = cam->ScreenToWorldPoint({screen.x * 0.5f, screen.y * 0.5f, planeDistance});
+        Vector3 edge = cam->ScreenToWorldPoint({screen.x, screen.y * 0.5f, planeDistance});
+        unitsPerPixel = (edge - centre).magnitude() / (screen.x * 0.5f);
+        rotation = cam->transform()->rotation();
+    }
+    // World values: a root canvas may still sit under a plain transform.
+    Vector3 parentScale = rt->parent() ? rt->parent()->lossyScale() : Vector3::one();
+    auto div = [](float a, float b) { return b != 0.0f ? a / b : a; };
+    float w = s * unitsPerPixel;
+    rt->setLocalScale({div(w, parentScale.x), div(w, parentScale.y), div(w, parentScale.z)});
+    rt->setRotation(rotation);
+    rt->setPosition(centre);
+}
+
+void Canvas::ForceUpdateCanvases() {
+    if (auto* sys = CanvasSystem::Current()) sys->UpdateCanvases(true);
+}
+
+void Canvas::OnEnable() {
+    if (auto* sys = CanvasSystem::Current()) sys->Add(this);
+    UpdateRectTransform();
+}
+
+void Canvas::OnDisable() {
+    if (auto* sys = CanvasSystem::Current()) sys->Remove(this);
+}
+
+void Canvas::Describe(TypeBuilder<Canvas>& t) {
+    t.Field("renderMode", &Canvas::renderMode_)
+        .Field("sortingOrder", &Canvas::sortingOrder)
+        .Field("overrideSorting", &Canvas::overrideSorting)
+        .Field("sortingLayerName", &Canvas::sortingLayerName)
+        .Field("planeDistance", &Canvas::planeDistance)
+        .Field("referencePixelsPerUnit", &Canvas::referencePixelsPerUnit)
+        .Field("worldCamera", &Canvas::worldCamera)
+        .Field("scaleFactor", &Canvas::scaleFactor_);
+}
+
+ENGINE_REGISTER_COMPONENT(Canvas);
+
+}  // namespace engine

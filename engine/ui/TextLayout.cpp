@@ -1,0 +1,145 @@
+#include "engine/ui/TextLayout.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr float kFit = 1e-3f;
+
+float Advance(const RichCharacter& c) {
+    if (c.code == U'\n' || c.code == U'\r') return 0;
+    if (c.sprite >= 0) return TextLayout::kSpriteAdvance * c.size;
+    if (c.code == U'\t') return 4 * TextLayout::kAdvance * c.size;
+    return TextLayout::kAdvance * c.size;
+}
+
+class Breaker {
+public:
+    Breaker(const std::vector<RichCharacter>& chars, float width, bool wrap)
+        : chars_(chars), width_(width), wrap_(wrap && width > 0), x_(chars.size(), 0) {}
+
+    // Pen positions per character and the lines as [first, last] index pairs.
+    std::vector<std::pair<int, int>> Run() {
+        int n = static_cast<int>(chars_.size());
+        for (int i = 0; i < n; ++i) {
+            const RichCharacter& c = chars_[static_cast<size_t>(i)];
+            if (i == start_) pen_ = 0;
+            pen_ = std::max(pen_, Indent(c));
+            float adv = Advance(c);
+            if (wrap_ && !c.isWhitespace() && i > start_ && pen_ + adv > width_ + kFit) Break(i);
+            x_[static_cast<size_t>(i)] = pen_;
+            pen_ += adv;
+            if (c.code == U'\n') {
+                lines_.emplace_back(start_, i);
+                start_ = i + 1;
+                lastSpace_ = -1;
+            } else if (c.isWhitespace()) {
+                lastSpace_ = i;
+            }
+        }
+        if (start_ < n) lines_.emplace_back(start_, n - 1);
+        return lines_;
+    }
+
+    float X(int i) const { return x_[static_cast<size_t>(i)]; }
+
+private:
+    float Indent(const RichCharacter& c) const { return c.indentIsFraction ? c.indent * std::max(width_, 0.0f) : c.indent; }
+
+    // Ends the line before character i: after its last space, or (one long word) right here;
+    // the characters after that space move to the new line.
+    void Break(int i) {
+        int end = lastSpace_ >= start_ ? lastSpace_ : i - 1;
+        lines_.emplace_back(start_, end);
+        start_ = end + 1;
+        lastSpace_ = -1;
+        pen_ = 0;
+        for (int j = start_; j < i; ++j) {
+            const RichCharacter& c = chars_[static_cast<size_t>(j)];
+            pen_ = std::max(pen_, Indent(c));
+            x_[static_cast<size_t>(j)] = pen_;
+            pen_ += Advance(c);
+        }
+        pen_ = std::max(pen_, Indent(chars_[static_cast<size_t>(i)]));
+    }
+
+    const std::vector<RichCharacter>& chars_;
+    float width_;
+    bool wrap_;
+    std::vector<float> x_;
+    std::vector<std::pair<int, int>> lines_;
+    int start_ = 0;
+    int lastSpace_ = -1;
+    float pen_ = 0;
+};
+
+Color Resolve(const RichCharacter& c, Color base) {
+    Color out = c.color ? *c.color : base;
+    if (c.alpha) out.a = *c.alpha;
+    return out;
+}
+
+}  // namespace
+
+TextInfo TextLayout::Compute(const RichTextResult& text, const TextLayoutSettings& s) {
+    TextInfo info;
+    const auto& chars = text.characters;
+    info.linkInfo = text.links;
+    info.sprites = text.sprites;
+    info.characterCount = static_cast<int>(chars.size());
+    info.fontSize = chars.empty() ? 0 : chars.front().size;
+
+    Breaker breaker(chars, s.rect.width, s.wordWrapping);
+    auto ranges = breaker.Run();
+
+    for (auto [first, last] : ranges) {
+        TextLineInfo line;
+        line.firstCharacterIndex = first;
+        line.lastCharacterIndex = last;
+        line.characterCount = last - first + 1;
+        float tallest = 0;
+        for (int i = first; i <= last; ++i) {
+            const RichCharacter& c = chars[static_cast<size_t>(i)];
+            tallest = std::max(tallest, c.size);
+            if (!c.isWhitespace()) line.width = std::max(line.width, breaker.X(i) + Advance(c));
+        }
+        line.height = kLineHeight * tallest;
+        info.width = std::max(info.width, line.width);
+        info.height += line.height;
+        info.lineInfo.push_back(line);
+    }
+    info.lineCount = static_cast<int>(info.lineInfo.size());
+
+    float top = s.rect.yMax() - (s.rect.height - info.height) * VerticalFractionFromTop(s.alignment);
+    info.characterInfo.reserve(chars.size());
+    for (size_t l = 0; l < info.lineInfo.size(); ++l) {
+        TextLineInfo& line = info.lineInfo[l];
+        line.top = top;
+        float left = s.rect.xMin() + (s.rect.width - line.width) * HorizontalFraction(s.alignment);
+        for (int i = line.firstCharacterIndex; i <= line.lastCharacterIndex; ++i) {
+            const RichCharacter& c = chars[static_cast<size_t>(i)];
+            TextCharacterInfo ci;
+            ci.character = c.code;
+            ci.index = i;
+            ci.sourceIndex = c.sourceIndex;
+            ci.sourceLength = c.sourceLength;
+            ci.lineNumber = static_cast<int>(l);
+            ci.box = {left + breaker.X(i), top - line.height, Advance(c), line.height};
+            ci.pointSize = c.size;
+            ci.bold = c.bold || s.bold;
+            ci.italic = c.italic || s.italic;
+            ci.underline = c.underline;
+            ci.strikethrough = c.strikethrough;
+            ci.color = Resolve(c, s.color);
+            ci.sprite = c.sprite;
+            ci.link = c.link;
+            ci.isVisible = s.maxVisibleCharacters < 0 || i < s.maxVisibleCharacters;
+            info.characterInfo.push_back(ci);
+        }
+        top -= line.height;
+    }
+    return info;
+}
+
+}  // namespace engine

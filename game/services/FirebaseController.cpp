@@ -1,0 +1,243 @@
+#include "game/services/FirebaseController.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/io/PlayerPrefs.h"
+#include "game/services/FCMNotificationManager.h"
+#include "game/services/SingleInstance.h"
+
+namespace game {
+namespace {
+
+using Value = platform::RemoteConfig::Value;
+
+// The studio's own accounts and channel: settings of the build, not rules.
+namespace studio {
+constexpr const char* TwitterIntent = "twitter://user?screen_name=zelvogames";
+constexpr const char* FacebookIntent = "fb://page/zelvogames";
+constexpr const char* TiktokIntent = "snssdk1233://user/profile/zelvogames";
+constexpr const char* InstagramIntent = "instagram://user?username=zelvogames";
+constexpr const char* TwitterWeb = "https://twitter.com/zelvogames";
+constexpr const char* FacebookWeb = "https://www.facebook.com/zelvogames";
+constexpr const char* TiktokWeb = "https://www.tiktok.com/@zelvogames";
+constexpr const char* InstagramWeb = "https://www.instagram.com/zelvogames";
+constexpr const char* YoutubeWeb = "https://www.youtube.com/@zelvogames";
+constexpr const char* YoutubeChannelId = "UCzelvoGamesStudio000000";
+}  // namespace studio
+
+struct Bindings {
+    int fetchHandler = 0;
+    int startHandler = 0;
+};
+
+struct State {
+    bool isInitialized = false;
+    Bindings bindings;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+std::string SocialMediaDefault() {
+    // The nine link members in their declaration order.
+    return std::string("{\"twitter_intent\":\"") + studio::TwitterIntent + "\",\"facebook_intent\":\"" +
+           studio::FacebookIntent + "\",\"tiktok_intent\":\"" + studio::TiktokIntent + "\",\"instagram_intent\":\"" +
+           studio::InstagramIntent + "\",\"twitter_web_url\":\"" + studio::TwitterWeb + "\",\"facebook_web_url\":\"" +
+           studio::FacebookWeb + "\",\"tiktok_web_url\":\"" + studio::TiktokWeb + "\",\"instagram_web_url\":\"" +
+           studio::InstagramWeb + "\",\"youtube_web_url\":\"" + studio::YoutubeWeb + "\"}";
+}
+
+std::vector<FirebaseController::DefaultEntry> BuildDefaults() {
+    auto i = [](int64_t v) { return Value(v); };
+    auto b = [](bool v) { return Value(v); };
+    auto t = [](std::string v) { return Value(std::move(v)); };
+    return {
+        {"rate_level_index_android", i(3)},
+        {"rate_level_index_ios", i(3)},
+        {"first_interstitial_level_android", i(4)},
+        {"first_interstitial_level_ios", i(4)},
+        {"first_banner_level", i(1)},
+        {"giving_bulb_rewarded_ad", i(25)},
+        {"giving_bulb_social_media", i(25)},
+        {"show_cross_promo_ratio", i(100)},
+        {"show_cross_promo_after_level", i(3)},
+        {"show_cross_promo_every_x_levels", i(1)},
+        {"twitter_link", t(studio::TwitterIntent)},
+        {"social_media_url_rules", t(SocialMediaDefault())},
+        {"open_ads_state", i(1)},
+        {"first_odeeo_level", i(4)},
+        {"odeeo_show", b(true)},
+        {"odeeo_ratio", i(6)},
+        {"odeeo_duration", i(30)},
+        {"interstitial_mode", t("B")},
+        {"internet_check_config_json", t("")},
+        {"mini_game_rate_and", i(3)},
+        {"mini_game_rate_ios", i(3)},
+        {"notification_ask_level", i(1)},
+        {"level_complete_event_networks", t("test")},
+        {"app_open_ad_active_android", b(true)},
+        {"app_open_ad_active_ios", b(true)},
+        {"app_open_ad_onstart_active_android", b(false)},
+        {"app_open_ad_onstart_active_ios", b(false)},
+        {"app_open_ad_onresume_active_android", b(true)},
+        {"app_open_ad_onresume_active_ios", b(true)},
+        {"app_open_ad_onstart_hour_gap_android", i(24)},
+        {"app_open_ad_onstart_hour_gap_ios", i(24)},
+        {"app_open_ad_onresume_second_gap_android", i(60)},
+        {"app_open_ad_onresume_second_gap_ios", i(60)},
+        {"app_open_ad_safe_exit_second_gap_android", i(2)},
+        {"app_open_ad_safe_exit_second_gap_ios", i(2)},
+        {"rewarded_to_interstitial_cap_in_seconds", i(30)},
+        {"level_complete_event_networks_s2s", t("test")},
+        {"youtube_channel_id", t(studio::YoutubeChannelId)},
+        {"is_user_property_set", b(false)},
+        {"achievements_enabled", b(true)},
+        {"show_adstats", b(false)},
+        {"social_login_config", t(SocialLoginConfig{}.ToJson())},
+    };
+}
+
+int GetInt(std::string_view key) {
+    int64_t v = platform::RemoteConfig::GetLong(key);
+    return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+const std::string FirebaseController::SOCIAL_MEDIA_URL_DEFAULT_VALUE = SocialMediaDefault();
+
+const std::vector<FirebaseController::DefaultEntry>& FirebaseController::defaults() {
+    static const std::vector<DefaultEntry> table = BuildDefaults();
+    return table;
+}
+
+const std::set<std::string, std::less<>>& FirebaseController::SdkOwnedKeys() {
+    static const std::set<std::string, std::less<>> keys{"is_user_property_set"};
+    return keys;
+}
+
+void FirebaseController::BindToZelvoFirebase() {
+    auto& s = S();
+    s.isInitialized = false;
+    // Until the service kit's remote-configuration step takes these over, they go to the
+    // configuration service directly; registering again replaces the earlier entries.
+    std::vector<DefaultEntry> handed;
+    for (const auto& entry : defaults())
+        if (!SdkOwnedKeys().contains(entry.first)) handed.push_back(entry);
+    platform::RemoteConfig::SetDefaults(handed);
+
+    platform::Analytics::OnInitialized.RemoveListener(s.bindings.startHandler);
+    s.bindings.startHandler = platform::Analytics::OnInitialized.AddListener([] { OnZelvoFirebaseInitialized(); });
+    platform::RemoteConfig::OnFetchCompleted.RemoveListener(s.bindings.fetchHandler);
+    s.bindings.fetchHandler =
+        platform::RemoteConfig::OnFetchCompleted.AddListener([](bool success) { OnRemoteConfigFetchCompleted(success); });
+}
+
+void FirebaseController::OnZelvoFirebaseInitialized() {
+    if (FirebaseController* self = instance()) self->status_ = DependencyStatus::Available;
+    if (engine::PlayerPrefs::HasKey("att_notif_fcm")) FCMNotificationManager::InitFCM2();
+}
+
+void FirebaseController::OnRemoteConfigFetchCompleted(bool success) {
+    engine::Log::InfoF("Remote Config fetch completed, success: {}", success ? "True" : "False");
+    S().isInitialized = true;
+    OnInitialized.Invoke();
+}
+
+bool FirebaseController::IsInitialized() { return S().isInitialized; }
+
+FirebaseController* FirebaseController::instance() { return SingleInstance<FirebaseController>::Get(); }
+
+FirebaseController::DependencyStatus FirebaseController::dependencyStatus() {
+    FirebaseController* self = instance();
+    return self ? self->status_ : DependencyStatus::UnavailableOther;
+}
+
+std::string FirebaseController::GetInterstitialMode() { return platform::RemoteConfig::GetString("interstitial_mode"); }
+int FirebaseController::GetFirstInterstitialLevel() { return GetInt("first_interstitial_level_android"); }
+int FirebaseController::GetRateScreenShowLevel() { return GetInt("rate_level_index_android"); }
+int FirebaseController::GetMiniGameShowLevelRate() { return GetInt("mini_game_rate_and"); }
+int FirebaseController::GetCrossPromoRatio() { return GetInt("show_cross_promo_ratio"); }
+int FirebaseController::GetCrossPromoAfterLevel() { return GetInt("show_cross_promo_after_level"); }
+int FirebaseController::GetCrossPromoEveryXLevels() { return GetInt("show_cross_promo_every_x_levels"); }
+int FirebaseController::GetOdeeoFirstLevel() { return GetInt("first_odeeo_level"); }
+int FirebaseController::GetOdeeoRatio() { return GetInt("odeeo_ratio"); }
+int FirebaseController::GetOdeeoDuration() { return GetInt("odeeo_duration"); }
+int FirebaseController::GetFirstBannerLevel() { return GetInt("first_banner_level"); }
+bool FirebaseController::GetOpenAdActiveStatus() { return platform::RemoteConfig::GetBool("app_open_ad_active_android"); }
+bool FirebaseController::GetOpenAdOnStartActiveStatus() {
+    return platform::RemoteConfig::GetBool("app_open_ad_onstart_active_android");
+}
+int FirebaseController::GetRewardedToInterstitialCapInSeconds() { return GetInt("rewarded_to_interstitial_cap_in_seconds"); }
+int FirebaseController::GetGivingBulbAmountForRewardedAd() { return GetInt("giving_bulb_rewarded_ad"); }
+int FirebaseController::GetGivingBulbAmountForSocialMedia() { return GetInt("giving_bulb_social_media"); }
+std::string FirebaseController::GetYouTubeChannelID() { return platform::RemoteConfig::GetString("youtube_channel_id"); }
+
+bool FirebaseController::GetAchievementsEnabled() {
+    return !IsInitialized() || platform::RemoteConfig::GetBool("achievements_enabled");
+}
+bool FirebaseController::GetShowAdStats() { return IsInitialized() && platform::RemoteConfig::GetBool("show_adstats"); }
+int FirebaseController::GetNotificationAskLevel() { return IsInitialized() ? GetInt("notification_ask_level") : 1; }
+std::string FirebaseController::GetInternetCheckConfigJson() {
+    return IsInitialized() ? platform::RemoteConfig::GetString(INTERNET_CHECK_CONFIG_KEY) : std::string();
+}
+
+SocialLoginConfig FirebaseController::GetSocialLoginConfig() {
+    SocialLoginConfig config;
+    if (!IsInitialized()) return config;
+    try {
+        config.FillFromJson(platform::RemoteConfig::GetString(SOCIAL_LOGIN_CONFIG_KEY));
+    } catch (const std::exception& e) {
+        engine::Log::Warning(std::string("social_login_config json invalid: ") + e.what());
+    }
+    return config;
+}
+bool FirebaseController::GetSocialLoginEnabled() { return GetSocialLoginConfig().enabled; }
+bool FirebaseController::GetSocialLoginGoogleEnabled() { return GetSocialLoginConfig().google; }
+bool FirebaseController::GetSocialLoginFacebookEnabled() { return GetSocialLoginConfig().facebook; }
+bool FirebaseController::GetSocialLoginPromoEnabled() { return GetSocialLoginConfig().promoEnabled; }
+int FirebaseController::GetSocialLoginPromoFirstLevel() { return GetSocialLoginConfig().promoFirstLevel; }
+int FirebaseController::GetSocialLoginPromoRepeatLevels() { return GetSocialLoginConfig().promoRepeatLevels; }
+int FirebaseController::GetSocialLoginPromoDailyCap() { return GetSocialLoginConfig().promoDailyCap; }
+
+void FirebaseController::LogFirebaseEvent(std::string_view key) { LogFirebaseEvent(key, {}); }
+
+void FirebaseController::LogFirebaseEvent(std::string_view key, std::span<const platform::AnalyticsParameter> parameters) {
+    try {
+        platform::Analytics::LogEvent(key, parameters);
+    } catch (...) {
+        engine::Log::Error("Firebase EventLog Error... " + std::string(key));
+    }
+}
+
+void FirebaseController::Awake() {
+    if (!SingleInstance<FirebaseController>::Claim(this)) return;
+    status_ = DependencyStatus::UnavailableOther;
+}
+
+void FirebaseController::Start() {
+    if (!SingleInstance<FirebaseController>::Is(this)) return;
+    engine::DontDestroyOnLoad(gameObject());
+    if (platform::Analytics::IsInitialized()) status_ = DependencyStatus::Available;
+}
+
+void FirebaseController::Describe(engine::TypeBuilder<FirebaseController>&) {}
+
+ENGINE_REGISTER_COMPONENT(FirebaseController);
+
+void FirebaseController::ResetForTests() {
+    auto& s = S();
+    platform::Analytics::OnInitialized.RemoveListener(s.bindings.startHandler);
+    platform::RemoteConfig::OnFetchCompleted.RemoveListener(s.bindings.fetchHandler);
+    s = State{};
+    SingleInstance<FirebaseController>::Clear();
+    OnInitialized.RemoveAllListeners();
+}
+
+}  // namespace game

@@ -1,0 +1,100 @@
+#pragma once
+// The game's side of remote configuration and of the analytics event log: the table of every
+// remote key the game knows with its default, handed over before the first scene; one static
+// getter per setting, each asking the configuration service anew on every call; and the event
+// sender through which every game-side analytics event leaves.
+#include <cstdint>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/scene/TypeRegistry.h"
+#include "platform/Analytics.h"
+#include "platform/RemoteConfig.h"
+#include "game/services/SocialLoginConfig.h"
+
+namespace game {
+
+class FirebaseController : public engine::Behaviour {
+public:
+    using DefaultEntry = std::pair<std::string, platform::RemoteConfig::Value>;
+    using DependencyStatus = platform::Analytics::DependencyStatus;
+
+    static constexpr std::string_view SOCIAL_LOGIN_CONFIG_KEY = "social_login_config";
+    static constexpr std::string_view INTERNET_CHECK_CONFIG_KEY = "internet_check_config_json";
+    static constexpr std::string_view SOCIAL_MEDIA_URL_KEY = "social_media_url_rules";
+    static const std::string SOCIAL_MEDIA_URL_DEFAULT_VALUE;
+
+    // Raised after each finished remote-configuration fetch.
+    static inline engine::Event<> OnInitialized;
+
+    // Every key the game knows with its default, in table order.
+    static const std::vector<DefaultEntry>& defaults();
+    // Keys the service kit registers itself; never handed over by the game.
+    static const std::set<std::string, std::less<>>& SdkOwnedKeys();
+
+    // Before the first scene: hands the defaults over and binds the two handlers, each once
+    // however often this runs.
+    static void BindToZelvoFirebase();
+    static void OnZelvoFirebaseInitialized();
+    static void OnRemoteConfigFetchCompleted(bool success);
+    // A remote-configuration fetch of this run has finished, successfully or not.
+    static bool IsInitialized();
+
+    static FirebaseController* instance();
+    // The analytics service's dependency check as the instance last heard it; not available
+    // while there is no instance.
+    static DependencyStatus dependencyStatus();
+
+    // --- getters; ints are clamped to the 32-bit range ---
+    static std::string GetInterstitialMode();
+    static int GetFirstInterstitialLevel();
+    static int GetRateScreenShowLevel();
+    static int GetMiniGameShowLevelRate();
+    static int GetCrossPromoRatio();
+    static int GetCrossPromoAfterLevel();
+    static int GetCrossPromoEveryXLevels();
+    static int GetOdeeoFirstLevel();
+    static int GetOdeeoRatio();
+    static int GetOdeeoDuration();
+    static int GetFirstBannerLevel();
+    static bool GetOpenAdActiveStatus();
+    static bool GetOpenAdOnStartActiveStatus();
+    static int GetRewardedToInterstitialCapInSeconds();
+    static int GetGivingBulbAmountForRewardedAd();
+    static int GetGivingBulbAmountForSocialMedia();
+    static std::string GetYouTubeChannelID();
+    // Guarded: a fixed answer until the first fetch has finished.
+    static bool GetAchievementsEnabled();        // true before
+    static bool GetShowAdStats();                // false before
+    static int GetNotificationAskLevel();        // 1 before
+    static std::string GetInternetCheckConfigJson();  // "" before
+    static SocialLoginConfig GetSocialLoginConfig();  // a new record before
+    static bool GetSocialLoginEnabled();
+    static bool GetSocialLoginGoogleEnabled();
+    static bool GetSocialLoginFacebookEnabled();
+    static bool GetSocialLoginPromoEnabled();
+    static int GetSocialLoginPromoFirstLevel();
+    static int GetSocialLoginPromoRepeatLevels();
+    static int GetSocialLoginPromoDailyCap();
+
+    // Sends an analytics event as given; an error of the service is logged, never thrown.
+    static void LogFirebaseEvent(std::string_view key);
+    static void LogFirebaseEvent(std::string_view key, std::span<const platform::AnalyticsParameter> parameters);
+
+    void Awake() override;
+    void Start() override;
+    static void Describe(engine::TypeBuilder<FirebaseController>& t);
+
+    static void ResetForTests();
+
+private:
+    DependencyStatus status_ = DependencyStatus::UnavailableOther;
+};
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "game/services/ServicesStartup.h"
+
+#include "game/core/save/PlayerData.h"
+#include "game/services/AchievementEventHandler.h"
+#include "game/services/FirebaseController.h"
+#include "game/services/LevelAnalytics.h"
+
+namespace game {
+
+void ServicesStartup::BeforeFirstScene() {
+    FirebaseController::BindToZelvoFirebase();
+    PlayerData::Hooks::coinsSpent = [](int32_t amount) { LevelAnalytics::CoinsSpent(amount); };
+    PlayerData::Hooks::coinsEarned = [](int32_t amount) { AchievementEventHandler::OnCoinsEarned(amount); };
+    PlayerData::Hooks::hintUsed = [] { AchievementEventHandler::OnHintUsed(); };
+}
+
+}  // namespace game

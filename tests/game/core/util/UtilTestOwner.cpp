@@ -1,0 +1,5 @@
+#include "tests/game/core/util/UtilTestOwner.h"
+
+namespace game::testing {
+ENGINE_REGISTER_COMPONENT(UtilTestOwner);
+}

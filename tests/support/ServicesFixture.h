@@ -1,0 +1,103 @@
+#pragma once
+// A fresh phone and fresh game services for each test: the platform stand-ins at their
+// defaults, an in-memory preference store, every service's static state cleared, and the
+// start-up registration of the services done, as the program does before its first scene.
+#include <memory>
+
+#include "engine/io/Assets.h"
+#include "engine/io/MemoryPreferenceStore.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Resources.h"
+#include "engine/time/Time.h"
+#include "engine/time/WallClock.h"
+#include "game/core/save/Crypto.h"
+#include "game/core/save/PlayerData.h"
+#include "game/meta/CommonCoinAnimator.h"
+#include "game/meta/DailyRewardController.h"
+#include "game/meta/Home.h"
+#include "game/meta/ShopPanel.h"
+#include "game/pc/PcMotionSimulator.h"
+#include "game/pc/PcMouseInput.h"
+#include "game/pc/PcPlatform.h"
+#include "game/services/AchievementManager.h"
+#include "game/services/AdAnalytics.h"
+#include "game/services/AndroidVersion.h"
+#include "game/services/AudioAdsController.h"
+#include "game/services/CoreAccess.h"
+#include "game/services/FCMNotificationManager.h"
+#include "game/services/FirebaseController.h"
+#include "game/services/LevelAnalytics.h"
+#include "game/services/LocalNotificationManager.h"
+#include "game/services/MyAdManager.h"
+#include "game/services/NetworkPopup.h"
+#include "game/services/PlayGamesStats.h"
+#include "game/services/PopupRewarded.h"
+#include "game/services/PrivacyRightsPopup.h"
+#include "game/services/ProgressSyncService.h"
+#include "game/services/ServicesStartup.h"
+#include "platform/StandIns.h"
+#include "support/EngineTest.h"
+
+namespace test {
+
+inline void ResetGameServices() {
+    using namespace game;
+    PlayerData::Hooks::savePlayerData = nullptr;
+    PlayerData::Hooks::coinsSpent = nullptr;
+    PlayerData::Hooks::coinsEarned = nullptr;
+    PlayerData::Hooks::hintUsed = nullptr;
+    FirebaseController::ResetForTests();
+    LevelAnalytics::ResetForTests();
+    AdAnalytics::ResetForTests();
+    PlayGamesStats::ResetForTests();
+    AchievementManager::ResetForTests();
+    AndroidVersion::ResetForTests();
+    MyAdManager::ResetForTests();
+    LocalNotificationManager::ResetForTests();
+    FCMNotificationManager::ResetForTests();
+    NetworkPopup::ResetForTests();
+    PopupRewarded::ResetForTests();
+    PrivacyRightsPopup::ResetForTests();
+    ProgressSyncService::ResetForTests();
+    AudioAdsController::ResetForTests();
+    CoreAccess::ResetForTests();
+    Home::ResetForTests();
+    ShopPanel::ResetForTests();
+    DailyRewardController::ResetForTests();
+    CommonCoinAnimator::ResetForTests();
+    PcPlatform::SetForTests(std::nullopt);
+    PcMouseInput::ResetForTests();
+    PcMotionSimulator::ResetForTests();
+}
+
+class ServicesTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Assets::SetRoot({});
+        engine::Resources::ClearOverrides();
+        engine::PlayerPrefs::Use(std::make_unique<engine::MemoryPreferenceStore>());
+        game::Crypto::ResetKey();
+        engine::WallClock::UseSystem();
+        platform::StandIns::ResetForTests();
+        ResetGameServices();
+        game::ServicesStartup::BeforeFirstScene();
+    }
+    void TearDown() override {
+        ResetGameServices();
+        platform::StandIns::ResetForTests();
+        engine::Resources::ClearOverrides();
+        engine::WallClock::UseSystem();
+        engine::PlayerPrefs::Use(nullptr);
+        EngineTest::TearDown();
+    }
+
+    // Remote configuration as after its first fetch (successful by default).
+    void CompleteFirstFetch(bool success = true) {
+        platform::RemoteConfig::SetFetchOutcome(success, 0);
+        platform::RemoteConfig::FetchAndActivate();
+        Frames(1);
+    }
+};
+
+}  // namespace test
