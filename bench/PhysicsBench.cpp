@@ -1,6 +1,5 @@
-// One physics step of a busy canvas: 150 dynamic bodies bouncing inside four walls and 50
-// kinematic triggers moved by their transforms every step (as drags and tweens move them),
-// each trigger with a behaviour that hears its contacts.
+// One physics step of a busy canvas of 200 bodies, 50 of them triggers that transforms move
+// every step (as drags and tweens move them), each with a behaviour that hears its contacts.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -35,18 +34,28 @@ std::string Item(const std::string& name, float x, float y, float size, const st
            std::to_string(size) + ", " + std::to_string(size) + R"(], "components": [ )" + components + " ] }";
 }
 
-std::string BusyCanvas() {
+struct Mix {
+    int dynamic, kinematic, statics;  // solid bodies; 50 triggers come on top
+};
+
+// Inside four walls: dynamic bodies bouncing without gravity, kinematic bodies moved along
+// small circles by MovePosition (as the toolkit moves dragged bodies), static bodies as
+// obstacles, and 50 kinematic triggers moved on wide ellipses through it all.
+std::string BusyCanvas(Mix mix) {
     std::string s = R"({ "scene": "Busy", "objects": [ { "name": "Canvas", "rect": [540, 960, 1080, 1920], "children": [)";
-    const char* wall = R"({ "type": "BoxCollider2D", "bounciness": 1, "friction": 0 })";
-    s += R"({ "name": "floor", "rect": [0, -1000, 1200, 100], "components": [ )" + std::string(wall) + " ] },";
-    s += R"({ "name": "roof", "rect": [0, 1000, 1200, 100], "components": [ )" + std::string(wall) + " ] },";
-    s += R"({ "name": "left", "rect": [-590, 0, 100, 2100], "components": [ )" + std::string(wall) + " ] },";
-    s += R"({ "name": "right", "rect": [590, 0, 100, 2100], "components": [ )" + std::string(wall) + " ] }";
-    for (int i = 0; i < 150; ++i) {
+    const std::string wall = R"({ "type": "BoxCollider2D", "bounciness": 1, "friction": 0 })";
+    s += R"({ "name": "floor", "rect": [0, -1000, 1200, 100], "components": [ )" + wall + " ] },";
+    s += R"({ "name": "roof", "rect": [0, 1000, 1200, 100], "components": [ )" + wall + " ] },";
+    s += R"({ "name": "left", "rect": [-590, 0, 100, 2100], "components": [ )" + wall + " ] },";
+    s += R"({ "name": "right", "rect": [590, 0, 100, 2100], "components": [ )" + wall + " ] }";
+    int solid = mix.dynamic + mix.kinematic + mix.statics;
+    for (int i = 0; i < solid; ++i) {
         float x = -450.0f + 90.0f * static_cast<float>(i % 11), y = -850.0f + 110.0f * static_cast<float>(i / 11);
         std::string shape = i % 2 ? R"({ "type": "CircleCollider2D", "bounciness": 1, "friction": 0 })"
                                   : R"({ "type": "BoxCollider2D", "bounciness": 1, "friction": 0 })";
-        s += "," + Item("body" + std::to_string(i), x, y, 40, shape + R"(, { "type": "Rigidbody2D", "gravityScale": 0 })");
+        const char* type = i < mix.dynamic ? "Dynamic" : i < mix.dynamic + mix.kinematic ? "Kinematic" : "Static";
+        s += "," + Item("body" + std::to_string(i), x, y, 40,
+                        shape + R"(, { "type": "Rigidbody2D", "gravityScale": 0, "bodyType": ")" + type + R"(" })");
     }
     for (int i = 0; i < 50; ++i)
         s += "," + Item("trigger" + std::to_string(i), 0, 0, 80,
@@ -55,19 +64,26 @@ std::string BusyCanvas() {
     return s + "] } ] }";
 }
 
-void BM_PhysicsStepTwoHundredBodies(benchmark::State& state) {
+void RunSteps(benchmark::State& state, Mix mix) {
     engine::Log::SetOutputEnabled(false);
     engine::Engine e;
     engine::Random::InitState(7);
-    engine::SceneManager::RegisterSceneText("Busy", BusyCanvas());
+    engine::SceneManager::RegisterSceneText("Busy", BusyCanvas(mix));
     engine::SceneManager::LoadSceneNow("Busy");
     e.RunFrames(1);
+    std::vector<engine::Rigidbody2D*> movers;
+    std::vector<engine::Vector2> homes;
+    for (int i = 0; i < mix.dynamic + mix.kinematic; ++i) {
+        auto* rb = engine::GameObject::Find("Canvas/body" + std::to_string(i))->GetComponent<engine::Rigidbody2D>();
+        if (i < mix.dynamic) {
+            rb->setVelocity(engine::Random::insideUnitCircle() * 300.0f);
+        } else {
+            movers.push_back(rb);
+            homes.push_back(rb->position());
+        }
+    }
     std::vector<engine::RectTransform*> triggers;
     std::vector<BenchContactCounter*> counters;
-    for (int i = 0; i < 150; ++i) {
-        auto* rb = engine::GameObject::Find("Canvas/body" + std::to_string(i))->GetComponent<engine::Rigidbody2D>();
-        rb->setVelocity(engine::Random::insideUnitCircle() * 300.0f);
-    }
     for (int i = 0; i < 50; ++i) {
         engine::GameObject* go = engine::GameObject::Find("Canvas/trigger" + std::to_string(i));
         triggers.push_back(go->rectTransform());
@@ -82,6 +98,10 @@ void BM_PhysicsStepTwoHundredBodies(benchmark::State& state) {
             float r = 120.0f + 8.0f * static_cast<float>(i);
             triggers[static_cast<size_t>(i)]->setAnchoredPosition({r * std::cos(a), 1.5f * r * std::sin(a)});
         }
+        for (size_t i = 0; i < movers.size(); ++i) {
+            float a = 0.05f * static_cast<float>(step) + static_cast<float>(i);
+            movers[i]->MovePosition(homes[i] + engine::Vector2{std::cos(a), std::sin(a)} * 30.0f);
+        }
     };
     for (int i = 0; i < 100; ++i) {
         move();
@@ -93,8 +113,15 @@ void BM_PhysicsStepTwoHundredBodies(benchmark::State& state) {
     }
     long contacts = 0;
     for (auto* c : counters) contacts += c->enters + c->stays;
-    state.counters["contactsPerStep"] = static_cast<double>(contacts) / (step > 0 ? step : 1);
+    state.counters["triggerContactsPerStep"] = static_cast<double>(contacts) / (step > 0 ? step : 1);
 }
+
+// The target: 60 dynamic, 40 kinematic and 50 static solid bodies, and the 50 triggers.
+void BM_PhysicsStepTwoHundredBodies(benchmark::State& state) { RunSteps(state, {60, 40, 50}); }
 BENCHMARK(BM_PhysicsStepTwoHundredBodies)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+
+// For comparison: all 150 solid bodies dynamic and always moving.
+void BM_PhysicsStepAllSolidBodiesDynamic(benchmark::State& state) { RunSteps(state, {150, 0, 0}); }
+BENCHMARK(BM_PhysicsStepAllSolidBodiesDynamic)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -339,9 +339,8 @@ bool PhysicsWorld::CanContact(const ColliderRecord* a, const ColliderRecord* b) 
     if (a == b) return false;
     if (!a->attached && !b->attached) return false;
     if (a->attached == b->attached) return false;
-    int la = a->component->gameObject()->layer() & 31;
-    int lb = b->component->gameObject()->layer() & 31;
-    return (layerMasks_[static_cast<size_t>(la)] >> lb) & 1u;
+    // Layers as of the last sync, which runs before every step and query.
+    return (layerMasks_[static_cast<size_t>(a->layer & 31)] >> (b->layer & 31)) & 1u;
 }
 
 bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
@@ -699,14 +698,11 @@ void PhysicsWorld::FindTriggerPairs(ColliderRecord* rec) {
                 ColliderRecord* other = RecordOf(g);
                 if (!other || other == rec || (g->IsSensor() && other->id < rec->id)) continue;
                 if (!CanContact(rec, other)) continue;
-                uint64_t key = PairKey(rec, other, true);
-                auto it = pairs_.find(key);
-                if (it != pairs_.end() && it->second.seen == stepId_) continue;
                 const b2Transform& gx = g->GetBody()->GetTransform();
                 bool hit = false;
                 for (int k = 0; k < g->GetShape()->GetChildCount() && !hit; ++k)
                     hit = b2TestOverlap(box, g->GetAABB(k)) && b2TestOverlap(f->GetShape(), i, g->GetShape(), k, xf, gx);
-                if (hit) Touch(key, rec, other, true);
+                if (hit) Touch(PairKey(rec, other, true), rec, other, true);
             }
         }
     }

@@ -1,8 +1,7 @@
 #pragma once
 // The game core's state as the services and the meta game read it: the player record, the
-// place in the level order and the scene router's level-kind flags. It forwards to the core's
-// DataManager and SceneTransitionManager when those are part of the build, and keeps a small
-// state of its own until then, so that the services build and test on their own.
+// place in the level order and the scene router's level-kind flags, forwarded to the core's
+// DataManager and SceneTransitionManager.
 #include <string>
 #include <string_view>
 

@@ -19,10 +19,7 @@
 #include "game/services/LevelAnalytics.h"
 #include "game/services/NotchBottomScript.h"
 
-#if __has_include("game/core/SceneTransitionManager.h")
 #include "game/core/SceneTransitionManager.h"
-#define GAME_HAS_SCENE_ROUTER 1
-#endif
 
 namespace game {
 namespace {
@@ -41,20 +38,12 @@ State& S() {
 
 void LoadAdScene(AfterAd type) {
     if (MyAdManager::Hooks::loadAdScene) return MyAdManager::Hooks::loadAdScene(type);
-#ifdef GAME_HAS_SCENE_ROUTER
     SceneTransitionManager::LoadAdScene(type);
-#else
-    engine::Log::WarningF("No scene router in this build; the ad scene for {} is not opened", MyAdManager::ToString(type));
-#endif
 }
 
 void UnLoadAdScene() {
     if (MyAdManager::Hooks::unLoadAdScene) return MyAdManager::Hooks::unLoadAdScene();
-#ifdef GAME_HAS_SCENE_ROUTER
     SceneTransitionManager::UnLoadAdScene();
-#else
-    engine::Log::Warning("No scene router in this build; nothing follows the interstitial");
-#endif
 }
 
 void OnInterstitialClosed(bool shown, AfterAd type) {

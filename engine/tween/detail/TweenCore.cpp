@@ -167,7 +167,11 @@ void TweenCore::GotoPosition(double pos) {
         pos = TotalDuration();
     }
     pos = std::max(0.0, pos);
-    int done = reachesEnd ? loops : static_cast<int>(std::floor(pos / duration + 1e-9));
+    // Loops fully played; most steps stay in the loop they were in.
+    const double loopStart = completedLoops * duration;
+    int done = reachesEnd                                            ? loops
+               : (pos >= loopStart && pos < loopStart + duration - 1e-9) ? completedLoops
+                                                                     : static_cast<int>(std::floor(pos / duration + 1e-9));
     if (done < completedLoops) {
         // Moved back (a nested tween in a sequence playing backwards).
         completedLoops = done;

@@ -91,4 +91,25 @@ TEST_F(UiCanvasTest, WithoutAScalerTheCanvasKeepsItsOwnFactorAndNestedCanvasesRe
     EXPECT_TRUE(logs().Contains("scale factor must be above 0", LogType::Error));
 }
 
+TEST_F(UiCanvasTest, AScreenCameraCanvasCoversTheViewOnTheCameraPlane) {
+    ASSERT_TRUE(LoadText("OnCamera", R"({ "scene": "OnCamera", "objects": [
+      { "name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [
+        { "type": "Camera", "orthographicSize": 480 } ] },
+      { "name": "Canvas", "components": [ { "type": "Canvas", "renderMode": "ScreenSpaceCamera", "planeDistance": 50 },
+                                          { "type": "CanvasScaler" } ], "children": [
+        { "name": "corner", "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1], "size": [100, 100],
+          "components": [ { "type": "Image" } ] } ] } ] })"));
+    auto* canvas = Get<Canvas>("Canvas");
+    // The camera sees 540 x 960 world units around (0, 0): half a unit per screen pixel.
+    EXPECT_EQ(canvas->rectTransform()->rect().size(), Vector2(1080, 1920));
+    EXPECT_NEAR(canvas->transform()->lossyScale().x, 0.5f, 1e-5);
+    Vector3 p = canvas->transform()->position();
+    EXPECT_NEAR(p.x, 0, 1e-3);
+    EXPECT_NEAR(p.z, 40, 1e-3);
+    Vector3 topRight = Find("Canvas/corner")->rectTransform()->GetWorldCorners()[2];
+    EXPECT_NEAR(topRight.x, 270, 1e-3);
+    EXPECT_NEAR(topRight.y, 480, 1e-3);
+    EXPECT_NE(canvas->eventCamera(), nullptr);
+}
+
 }  // namespace

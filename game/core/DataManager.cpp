@@ -1,0 +1,268 @@
+#include "game/core/DataManager.h"
+
+#include <optional>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/Application.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/io/Resources.h"
+#include "engine/math/Random.h"
+#include "engine/routines/Routine.h"
+#include "engine/time/DateTime.h"
+#include "game/core/LevelNames.h"
+#include "game/core/SceneTransitionManager.h"
+#include "game/core/localization/Strings.h"
+#include "game/core/save/PlayerDataLoader.h"
+#include "game/core/save/PreferenceHelpers.h"
+#include "game/meta/ShopPanel.h"
+#include "game/services/AchievementManager.h"
+#include "game/services/AndroidVersion.h"
+#include "game/services/FCMNotificationManager.h"
+#include "game/services/FirebaseController.h"
+#include "game/services/LocalNotificationManager.h"
+#include "game/services/NotchBottomScript.h"
+
+namespace game {
+namespace {
+
+struct State {
+    engine::Ref<DataManager> instance;
+    std::optional<PlayerData> playerData;
+    int currentLevel = -1;
+    std::optional<std::vector<std::string>> levelOrder;
+    std::optional<OrderedMap<std::string, int>> logicPlaces;
+    std::optional<OrderedMap<std::string, int>> actionOrder;
+    bool languageListener = false;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+nlohmann::ordered_json ReadTable(std::string_view name) {
+    auto text = engine::Resources::LoadText(name);
+    if (!text) throw std::runtime_error("the level table \"" + std::string(name) + ".json\" is missing");
+    try {
+        return nlohmann::ordered_json::parse(*text);
+    } catch (const nlohmann::json::exception& e) {
+        throw std::runtime_error("the level table \"" + std::string(name) + ".json\" is not valid JSON: " + e.what());
+    }
+}
+
+OrderedMap<std::string, int> ReadIntMap(std::string_view name) {
+    auto j = ReadTable(name);
+    if (!j.is_object()) throw std::runtime_error("the level table \"" + std::string(name) + ".json\" must be an object");
+    OrderedMap<std::string, int> out;
+    for (auto& [k, v] : j.items()) {
+        if (!v.is_number_integer())
+            throw std::runtime_error("the level table \"" + std::string(name) + ".json\": \"" + k + "\" is not a number");
+        out[k] = v.get<int>();
+    }
+    return out;
+}
+
+}  // namespace
+
+void LanguageFont::Describe(engine::TypeBuilder<LanguageFont>& t) {
+    t.Field("language", &LanguageFont::language).Field("font", &LanguageFont::font);
+}
+void FontMaterial::Describe(engine::TypeBuilder<FontMaterial>& t) {
+    t.Field("from", &FontMaterial::from).Field("font", &FontMaterial::font).Field("material", &FontMaterial::material);
+}
+void PetSprites::Describe(engine::TypeBuilder<PetSprites>& t) {
+    t.Field("pet", &PetSprites::pet).Field("sprites", &PetSprites::sprites);
+}
+
+void DataManager::Describe(engine::TypeBuilder<DataManager>& t) {
+    t.Field("correctIconTemplate", &DataManager::correctIconTemplate)
+        .Field("wrongIconTemplate", &DataManager::wrongIconTemplate)
+        .Field("bonusCorrectIconTemplate", &DataManager::bonusCorrectIconTemplate)
+        .Field("bonusWrongIconTemplate", &DataManager::bonusWrongIconTemplate)
+        .Field("fontsBold", &DataManager::fontsBold)
+        .Field("fontsregular", &DataManager::fontsregular)
+        .Field("fontMaps", &DataManager::fontMaps)
+        .Field("petSprites", &DataManager::petSprites);
+}
+ENGINE_REGISTER_COMPONENT(DataManager);
+
+DataManager* DataManager::instance() { return S().instance.tryGet(); }
+
+PlayerData& DataManager::playerData() {
+    if (!S().playerData) LoadPlayerData();
+    return *S().playerData;
+}
+
+void DataManager::LoadPlayerData() { S().playerData = PlayerDataLoader::Load(); }
+
+void DataManager::SavePlayerData() { PlayerDataLoader::Save(playerData()); }
+
+void DataManager::ResetPlayerData() { S().playerData.reset(); }
+
+int DataManager::currentLevel() { return S().currentLevel == -1 ? playerData().LastReachedLevel() : S().currentLevel; }
+
+void DataManager::setCurrentLevel(int value) { S().currentLevel = value; }
+
+const std::vector<std::string>& DataManager::levelOrder() {
+    if (!S().levelOrder) {
+        auto j = ReadTable("level_order");
+        if (!j.is_array()) throw std::runtime_error("the level table \"level_order.json\" must be an array");
+        std::vector<std::string> names;
+        for (auto& v : j) {
+            if (!v.is_string()) throw std::runtime_error("the level table \"level_order.json\" holds a non-text entry");
+            names.push_back(v.get<std::string>());
+        }
+        S().levelOrder = std::move(names);
+    }
+    return *S().levelOrder;
+}
+
+int DataManager::GetLevelOrderCount() { return static_cast<int>(levelOrder().size()); }
+
+std::string DataManager::GetLevelNameByIndex(int index) {
+    const auto& order = levelOrder();
+    if (index < 0 || index >= static_cast<int>(order.size()))
+        throw std::out_of_range("level index " + std::to_string(index) + " is outside the level order of " +
+                                std::to_string(order.size()));
+    const std::string& name = order[static_cast<size_t>(index)];
+    if (auto n = LevelNames::MainLevelNumberOrZero(name)) SceneTransitionManager::currentMainLevelNo = *n;
+    return name;
+}
+
+std::string DataManager::PeekLevelNameByIndex(int index) {
+    const auto& order = levelOrder();
+    if (index < 0 || index >= static_cast<int>(order.size())) return {};
+    return order[static_cast<size_t>(index)];
+}
+
+int DataManager::GetLevelOrderIndexOf(std::string_view levelName) {
+    const auto& order = levelOrder();
+    for (size_t i = 0; i < order.size(); ++i)
+        if (order[i] == levelName) return static_cast<int>(i);
+    return -1;
+}
+
+const OrderedMap<std::string, int>& DataManager::logicPlaces() {
+    if (!S().logicPlaces) S().logicPlaces = ReadIntMap("logic_places");
+    return *S().logicPlaces;
+}
+
+const OrderedMap<std::string, int>& DataManager::actionOrder() {
+    if (!S().actionOrder) S().actionOrder = ReadIntMap("action_order");
+    return *S().actionOrder;
+}
+
+int DataManager::GetTotalLevelCount() {
+    auto has = [](int n) {
+        return Strings::HasKey("hint" + std::to_string(n) + "_0") || Strings::HasKey("dialog" + std::to_string(n) + "_0");
+    };
+    if (!has(3)) return 2;
+    int n = 3;
+    while (has(n + 1)) ++n;
+    return n;
+}
+
+bool DataManager::IsSaleUntil(std::string_view key) {
+    try {
+        engine::DateTime until = PreferenceHelpers::GetDateTime(key, engine::DateTime::MinValue());
+        return until > engine::DateTime::Now();
+    } catch (const std::exception& e) {
+        // A damaged sale date counts as no sale; hint purchases go on at the full price.
+        engine::Log::WarningF("The hint sale date \"{}\" cannot be read ({}); no sale", key, e.what());
+        return false;
+    }
+}
+
+bool DataManager::IsTemp50Sale() { return IsSaleUntil("hint_sale50_until"); }
+bool DataManager::IsTemp25Sale() { return IsSaleUntil("hint_sale25_until"); }
+bool DataManager::IsTemp20Sale() { return IsSaleUntil("hint_sale20_until"); }
+bool DataManager::IsTemp10Sale() { return IsSaleUntil("hint_sale10_until"); }
+
+bool DataManager::CanShowCrossPromo() {
+    if (!engine::PlayerPrefs::HasKey("cross_promo_id"))
+        engine::PlayerPrefs::SetInt("cross_promo_id", engine::Random::Range(0, 100));
+    int id = engine::PlayerPrefs::GetInt("cross_promo_id");
+    if (id >= FirebaseController::GetCrossPromoRatio()) return false;
+    int l = currentLevel(), a = FirebaseController::GetCrossPromoAfterLevel();
+    if (l - a < 0) return false;
+    int e = FirebaseController::GetCrossPromoEveryXLevels();
+    if (e == 0) return l == a;  // never a division by zero
+    if (e == -1) return true;
+    return (l - a) % e == 0;
+}
+
+void DataManager::TryRequestNotificationPermissionForCompletedLevel(int completedLevel) {
+    if (engine::PlayerPrefs::GetInt(NOTIFICATION_PERMISSION_SAVE_KEY) == 1) return;
+    if (completedLevel != FirebaseController::GetNotificationAskLevel()) return;
+    if (AndroidVersion::SdkInt() < 33) return;
+    engine::Log::WarningF("====> LEVEL {} COMPLETED, REQUESTING NOTIFICATION PERMISSION", completedLevel);
+    if (auto* m = LocalNotificationManager::instance()) m->InitializeNotifications();
+    if (FirebaseController::dependencyStatus() == FirebaseController::DependencyStatus::Available) FCMNotificationManager::InitFCM2();
+    engine::PlayerPrefs::SetInt(NOTIFICATION_PERMISSION_SAVE_KEY, 1);
+    RegisterNotificationLanguageListener();
+}
+
+void DataManager::RegisterNotificationLanguageListener() {
+    Strings::OnLanguageChanged.AddListener([] {
+        if (auto* m = LocalNotificationManager::instance()) {
+            m->ClearAllNotifications();
+            m->ScheduleNotifications();
+        }
+    });
+}
+
+engine::Task<bool> DataManager::InitAds() {
+    engine::Log::Warning("====> INITALIZING ADS");
+    engine::SceneManager::sceneLoaded().AddListener(
+        [](engine::Scene scene, engine::LoadSceneMode mode) { NotchBottomScript::OnSceneLoadedStatic(scene, mode); });
+    co_return true;
+}
+
+void DataManager::ResetForTests() {
+    S() = State{};
+    playingActionLevels = false;
+}
+
+void DataManager::Awake() {
+    if (S().instance && S().instance.get() != this) {
+        engine::Destroy(gameObject());
+        return;
+    }
+    S().instance = engine::Ref<DataManager>(this);
+    engine::DontDestroyOnLoad(gameObject());
+    engine::Application::setTargetFrameRate(engine::Screen::refreshRate());
+}
+
+void DataManager::Start() {
+    if (S().instance.tryGet() == this) StartCoroutine(FirstFrame());
+}
+
+engine::Routine DataManager::FirstFrame() {
+    if (AndroidVersion::SdkInt() <= 32) engine::PlayerPrefs::SetInt(NOTIFICATION_PERMISSION_SAVE_KEY, 1);
+    if (engine::PlayerPrefs::GetInt(NOTIFICATION_PERMISSION_SAVE_KEY) == 1) {
+        if (auto* m = LocalNotificationManager::instance()) m->InitializeNotifications();
+        RegisterNotificationLanguageListener();
+    }
+    InitAds();  // not awaited; a failure is logged as an unobserved task error
+    AchievementManager::Init();
+    engine::SceneManager::activeSceneChanged().AddListener([](engine::Scene, engine::Scene next) {
+        if (next.name() != "Shop" && ShopPanel::isShopOpened) {
+            ShopPanel::isShopOpened = false;
+            ShopPanel::TryOpenCloseRewardedPopup(next.name());
+        }
+    });
+    co_return;
+}
+
+void DataManager::OnApplicationPause(bool paused) {
+    if (!paused) return;
+    SavePlayerData();
+    engine::Log::Info("Data saved");
+}
+
+}  // namespace game

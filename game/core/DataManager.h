@@ -1,0 +1,101 @@
+#pragma once
+// The persistent owner of the game's data: the player record and when it is loaded and
+// saved, the position in the level order, the level tables, and the shared assets the
+// editor puts on it.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/TypeRegistry.h"
+#include "engine/tasks/Task.h"
+#include "game/core/save/OrderedMap.h"
+#include "game/core/save/PlayerData.h"
+
+namespace game {
+
+// A font of the rich-text renderer for one language.
+struct LanguageFont {
+    int language = 0;
+    std::string font;
+    static void Describe(engine::TypeBuilder<LanguageFont>& t);
+};
+
+// A replacement font and material for a font.
+struct FontMaterial {
+    std::string from;
+    std::string font;
+    std::string material;
+    static void Describe(engine::TypeBuilder<FontMaterial>& t);
+};
+
+// The pictures of a pet, indexed by costume.
+struct PetSprites {
+    int pet = 0;
+    std::vector<std::string> sprites;
+    static void Describe(engine::TypeBuilder<PetSprites>& t);
+};
+
+class DataManager : public engine::Behaviour {
+public:
+    static constexpr std::string_view NOTIFICATION_PERMISSION_SAVE_KEY = "att_notif_fcm";
+
+    // Editor-set assets.
+    engine::Ref<engine::GameObject> correctIconTemplate, wrongIconTemplate;
+    engine::Ref<engine::GameObject> bonusCorrectIconTemplate, bonusWrongIconTemplate;
+    std::vector<LanguageFont> fontsBold, fontsregular;
+    std::vector<FontMaterial> fontMaps;
+    std::vector<PetSprites> petSprites;
+    bool ShouldGiveProgressBarReward = false;
+
+    static void Describe(engine::TypeBuilder<DataManager>& t);
+
+    static DataManager* instance();
+
+    // The live player record, loaded from storage on first read.
+    static PlayerData& playerData();
+    static void LoadPlayerData();
+    static void SavePlayerData();
+    static void ResetPlayerData();
+
+    // The position in the level order; -1 stored stands for the player's LastReachedLevel.
+    static int currentLevel();
+    static void setCurrentLevel(int value);
+    static int GetLevelOrderCount();
+    // The scene name at index; also sets the router's main level number for a "Level<N>"
+    // name. Out of range throws std::out_of_range.
+    static std::string GetLevelNameByIndex(int index);
+    // The scene name at index, or "" out of range; no side effect.
+    static std::string PeekLevelNameByIndex(int index);
+    static int GetLevelOrderIndexOf(std::string_view levelName);
+    static const OrderedMap<std::string, int>& logicPlaces();
+    static const OrderedMap<std::string, int>& actionOrder();
+    static const std::vector<std::string>& levelOrder();
+    static int GetTotalLevelCount();
+
+    static bool IsTemp50Sale();
+    static bool IsTemp25Sale();
+    static bool IsTemp20Sale();
+    static bool IsTemp10Sale();
+    static bool CanShowCrossPromo();
+
+    static void TryRequestNotificationPermissionForCompletedLevel(int completedLevel);
+    static void RegisterNotificationLanguageListener();
+    static engine::Task<bool> InitAds();
+
+    static inline bool playingActionLevels = false;
+
+    // Forgets the static state, as at the start of a run.
+    static void ResetForTests();
+
+    void Awake() override;
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+
+private:
+    engine::Routine FirstFrame();
+    static bool IsSaleUntil(std::string_view key);
+};
+
+}  // namespace game
