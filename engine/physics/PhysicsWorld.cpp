@@ -90,6 +90,24 @@ FrontKey KeyOf(const Collider2D* c) {
     return k;
 }
 
+// Whether two shapes touch as Box2D's contacts count it (within their skins). The manifold
+// routines are cheaper than the distance routine; an empty manifold is checked with it.
+bool ShapesTouch(const b2Shape* a, int ia, const b2Transform& xa, const b2Shape* b, int ib, const b2Transform& xb) {
+    b2Manifold m;
+    m.pointCount = 0;
+    auto type = [](const b2Shape* s) { return s->GetType(); };
+    if (type(a) == b2Shape::e_circle && type(b) == b2Shape::e_circle)
+        b2CollideCircles(&m, static_cast<const b2CircleShape*>(a), xa, static_cast<const b2CircleShape*>(b), xb);
+    else if (type(a) == b2Shape::e_polygon && type(b) == b2Shape::e_polygon)
+        b2CollidePolygons(&m, static_cast<const b2PolygonShape*>(a), xa, static_cast<const b2PolygonShape*>(b), xb);
+    else if (type(a) == b2Shape::e_polygon && type(b) == b2Shape::e_circle)
+        b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(a), xa, static_cast<const b2CircleShape*>(b), xb);
+    else if (type(a) == b2Shape::e_circle && type(b) == b2Shape::e_polygon)
+        b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(b), xb, static_cast<const b2CircleShape*>(a), xa);
+    if (m.pointCount > 0) return true;
+    return b2TestOverlap(a, ia, b, ib, xa, xb);
+}
+
 struct QueryCollector : b2QueryCallback {
     std::vector<b2Fixture*>& out;
     explicit QueryCollector(std::vector<b2Fixture*>& o) : out(o) {}
@@ -253,6 +271,7 @@ b2Body* PhysicsWorld::EnsureBody(BodyRecord* rec) {
     def.angularDamping = rb->angularDrag_;
     def.gravityScale = rb->gravityScale_;
     def.fixedRotation = rb->freezeRotation();
+    def.bullet = rb->collisionDetectionMode_ == CollisionDetectionMode2D::Continuous;
     def.enabled = rb->simulated_ && go->activeInHierarchy();
     def.userData.pointer = reinterpret_cast<uintptr_t>(rec);
     rec->body = world_->CreateBody(&def);
@@ -584,6 +603,12 @@ void PhysicsWorld::Step(float dt) {
     if (!(dt > 0)) return;
     SyncTransforms();
     PreStep(dt);
+    // Box2D's sweeps are world-wide and costly; as in the engine the scenes were made for,
+    // bodies are discrete unless one asks for continuous detection.
+    bool continuous = false;
+    for (auto& b : bodies_)
+        continuous = continuous || (b->body && b->body->IsBullet() && b->body->IsEnabled());
+    world_->SetContinuousPhysics(continuous);
     // Pairs of bodies moved or changed since the last step get their contacts now, so that
     // they touch in this step rather than the next.
     const_cast<b2ContactManager&>(world_->GetContactManager()).FindNewContacts();
@@ -632,7 +657,8 @@ void PhysicsWorld::PostStep() {
                 // Land exactly where asked.
                 b2Vec2 p = rec->moveQueued ? ToMetres(rec->moveTarget) : body->GetPosition();
                 float a = rec->rotateQueued ? rec->rotateTarget * Mathf::Deg2Rad : body->GetAngle();
-                body->SetTransform(p, a);
+                if (b2DistanceSquared(p, body->GetPosition()) > 1e-12f || std::fabs(a - body->GetAngle()) > 1e-6f)
+                    body->SetTransform(p, a);
             }
             body->SetLinearVelocity(rec->savedVelocity);
             body->SetAngularVelocity(rec->savedAngularVelocity);
@@ -657,8 +683,10 @@ void PhysicsWorld::WriteBack(BodyRecord* rec) {
     if (SamePose(now, rec->pose)) return;
     Transform* t = rec->component->transform();
     t->setPosition({now.position.x, now.position.y, rec->pose.z});
-    if (std::fabs(AngleDifference(now.angle, rec->pose.angle)) >= kPoseTolerance)
-        t->setRotation(Quaternion::Euler(0, 0, now.angle));
+    if (std::fabs(AngleDifference(now.angle, rec->pose.angle)) >= kPoseTolerance) {
+        float half = body->GetAngle() * 0.5f;
+        t->setRotation(Quaternion(0, 0, std::sin(half), std::cos(half)));  // Euler(0, 0, angle)
+    }
     rec->pose = now;
 }
 
@@ -701,7 +729,7 @@ void PhysicsWorld::FindTriggerPairs(ColliderRecord* rec) {
                 const b2Transform& gx = g->GetBody()->GetTransform();
                 bool hit = false;
                 for (int k = 0; k < g->GetShape()->GetChildCount() && !hit; ++k)
-                    hit = b2TestOverlap(box, g->GetAABB(k)) && b2TestOverlap(f->GetShape(), i, g->GetShape(), k, xf, gx);
+                    hit = b2TestOverlap(box, g->GetAABB(k)) && ShapesTouch(f->GetShape(), i, xf, g->GetShape(), k, gx);
                 if (hit) Touch(PairKey(rec, other, true), rec, other, true);
             }
         }
@@ -784,12 +812,20 @@ std::vector<PhysicsWorld::ContactEvent> PhysicsWorld::TakeExits(ColliderRecord* 
 // Exits first (a thing that moves from one area into the next leaves before it arrives),
 // then enters, then stays; each kind in the order the colliders were created.
 void PhysicsWorld::Deliver(std::vector<ContactEvent>& events) {
-    std::sort(events.begin(), events.end(), [](const ContactEvent& x, const ContactEvent& y) {
+    struct Order {
+        Phase phase;
+        uint64_t key;
+        uint32_t index;
+    };
+    std::vector<Order> order;
+    order.reserve(events.size());
+    for (size_t i = 0; i < events.size(); ++i) order.push_back({events[i].phase, events[i].key, static_cast<uint32_t>(i)});
+    std::sort(order.begin(), order.end(), [](const Order& x, const Order& y) {
         return x.phase != y.phase ? x.phase < y.phase : x.key < y.key;
     });
-    for (const ContactEvent& e : events) {
-        DeliverSide(e, true);
-        DeliverSide(e, false);
+    for (const Order& o : order) {
+        DeliverSide(events[o.index], true);
+        DeliverSide(events[o.index], false);
     }
 }
 

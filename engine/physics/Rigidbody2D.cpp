@@ -38,6 +38,7 @@ void Rigidbody2D::Describe(TypeBuilder<Rigidbody2D>& t) {
         .Field("angularDrag", &Rigidbody2D::angularDrag_)
         .Field("freezeRotation", &Rigidbody2D::freezeRotation_)
         .Field("constraints", &Rigidbody2D::constraints_)
+        .Field("collisionDetectionMode", &Rigidbody2D::collisionDetectionMode_)
         .Method("WakeUp", &Rigidbody2D::WakeUp)
         .Method("Sleep", &Rigidbody2D::Sleep);
 }
@@ -101,6 +102,11 @@ void Rigidbody2D::setConstraints(RigidbodyConstraints2D value) {
         b->SetFixedRotation(freezeRotation_);  // resets the mass data
         world_->ApplyMass(record_);
     }
+}
+
+void Rigidbody2D::setCollisionDetectionMode(CollisionDetectionMode2D value) {
+    collisionDetectionMode_ = value;
+    if (b2Body* b = BodyOf(world_, record_)) b->SetBullet(value == CollisionDetectionMode2D::Continuous);
 }
 
 Vector2 Rigidbody2D::velocity() const {

@@ -13,6 +13,8 @@ struct BodyRecord;
 
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 enum class ForceMode2D { Force, Impulse };
+// Discrete bodies may pass through thin colliders when fast; continuous ones are swept.
+enum class CollisionDetectionMode2D { Discrete, Continuous };
 enum class RigidbodyConstraints2D {
     None = 0,
     FreezePositionX = 1,
@@ -53,6 +55,8 @@ public:
     void setFreezeRotation(bool value);
     RigidbodyConstraints2D constraints() const;
     void setConstraints(RigidbodyConstraints2D value);
+    CollisionDetectionMode2D collisionDetectionMode() const { return collisionDetectionMode_; }
+    void setCollisionDetectionMode(CollisionDetectionMode2D value);
 
     // World units per second; degrees per second.
     Vector2 velocity() const;
@@ -99,6 +103,7 @@ private:
     float angularDrag_ = 0.05f;
     bool freezeRotation_ = false;
     RigidbodyConstraints2D constraints_ = RigidbodyConstraints2D::None;
+    CollisionDetectionMode2D collisionDetectionMode_ = CollisionDetectionMode2D::Discrete;
     // Kept until the body exists.
     Vector2 velocity_;
     float angularVelocity_ = 0;
@@ -111,6 +116,8 @@ private:
 
 ENGINE_ENUM_NAMES(engine::RigidbodyType2D, {"Dynamic", engine::RigidbodyType2D::Dynamic},
                   {"Kinematic", engine::RigidbodyType2D::Kinematic}, {"Static", engine::RigidbodyType2D::Static});
+ENGINE_ENUM_NAMES(engine::CollisionDetectionMode2D, {"Discrete", engine::CollisionDetectionMode2D::Discrete},
+                  {"Continuous", engine::CollisionDetectionMode2D::Continuous});
 ENGINE_ENUM_NAMES(engine::RigidbodyConstraints2D, {"None", engine::RigidbodyConstraints2D::None},
                   {"FreezePositionX", engine::RigidbodyConstraints2D::FreezePositionX},
                   {"FreezePositionY", engine::RigidbodyConstraints2D::FreezePositionY},

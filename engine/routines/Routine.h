@@ -11,6 +11,9 @@
 //
 // A routine ends without resuming when its owner is destroyed or its object becomes
 // inactive (its scene unloaded included); disabling only the component does not end it.
+//
+// g++ 12 destroys a lambda temporary written inside a co_await expression twice: name such a
+// lambda in a local before the co_await (`auto done = [&] {...}; co_await WaitUntil(done);`).
 #include <coroutine>
 #include <exception>
 #include <functional>

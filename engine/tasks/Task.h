@@ -5,6 +5,9 @@
 // waiting frames are freed and never resumed.
 //
 //   Task<bool> GetHelp() { co_await Delay(250); co_return true; }
+//
+// g++ 12 destroys a lambda temporary written inside a co_await expression twice: name such a
+// lambda in a local before the co_await (`auto done = [&] {...}; co_await WaitUntil(done);`).
 #include <coroutine>
 #include <exception>
 #include <functional>

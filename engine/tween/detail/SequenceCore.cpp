@@ -25,7 +25,7 @@ bool SequenceCore::CanAdd(const std::shared_ptr<TweenCore>& child) const {
         Log::Error("Sequence: the tween is already part of a sequence");
         return false;
     }
-    if (child->ready || child->position > 0) {
+    if (child->started || child->position > 0) {
         Log::Error("Sequence: cannot add a tween that has started");
         return false;
     }
