@@ -94,8 +94,9 @@ void RunSteps(benchmark::State& state, Mix mix) {
     auto move = [&] {
         ++step;
         for (int i = 0; i < 50; ++i) {
-            float a = 0.02f * static_cast<float>(step) + 0.125f * static_cast<float>(i);
-            float r = 120.0f + 8.0f * static_cast<float>(i);
+            // Spread round the ellipses (golden-angle steps), so they cross but do not pile up.
+            float a = 0.02f * static_cast<float>(step) + 2.4f * static_cast<float>(i);
+            float r = 150.0f + 7.0f * static_cast<float>(i);
             triggers[static_cast<size_t>(i)]->setAnchoredPosition({r * std::cos(a), 1.5f * r * std::sin(a)});
         }
         for (size_t i = 0; i < movers.size(); ++i) {
@@ -117,8 +118,8 @@ void RunSteps(benchmark::State& state, Mix mix) {
 }
 
 // The target: 60 dynamic, 40 kinematic and 50 static solid bodies, and the 50 triggers.
-void BM_PhysicsStepTwoHundredBodies(benchmark::State& state) { RunSteps(state, {60, 40, 50}); }
-BENCHMARK(BM_PhysicsStepTwoHundredBodies)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+void BM_PhysicsStepTwoHundredBodies(benchmark::State& state) { RunSteps(state, {static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2))}); }
+BENCHMARK(BM_PhysicsStepTwoHundredBodies)->Args({60, 40, 50})->Args({40, 40, 70})->Args({30, 30, 90})->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
 // For comparison: all 150 solid bodies dynamic and always moving.
 void BM_PhysicsStepAllSolidBodiesDynamic(benchmark::State& state) { RunSteps(state, {150, 0, 0}); }

@@ -152,3 +152,6 @@ extern template class TweenControl<Tween>;
 Task<> AsTask(const Tween& tween);
 
 }  // namespace engine
+
+// Every tween handle user gets the sequence handle too.
+#include "engine/tween/Sequence.h"

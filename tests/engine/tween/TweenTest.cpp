@@ -1,9 +1,12 @@
 // The tween core: timing, eases, loops, kill and complete, awaiting, time bases, ids, targets.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/TypeRegistry.h"
