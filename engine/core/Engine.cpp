@@ -39,6 +39,15 @@ std::string Describe(const Component* c) {
 
 enum Which { kFixed, kUpdate, kLate };
 
+// One lifecycle call at the engine's boundary: an exception is logged with where it came from.
+void CallGuarded(Behaviour* b, const char* what, void (Behaviour::*hook)()) {
+    try {
+        (b->*hook)();
+    } catch (const std::exception& e) {
+        Log::Exception(e, std::string(what) + " of " + Describe(b));
+    }
+}
+
 }  // namespace
 
 namespace detail {
@@ -188,11 +197,7 @@ void Engine::RunPendingStarts() {
             b->startQueued_ = false;
             if (b->started_ || !b->isActiveAndEnabled()) continue;
             b->started_ = true;
-            try {
-                b->Start();
-            } catch (const std::exception& e) {
-                Log::Exception(e, "Start of " + Describe(b));
-            }
+            CallGuarded(b, "Start", &Behaviour::Start);
         }
     }
 }
@@ -270,11 +275,7 @@ void Engine::EnableBehaviour(Behaviour* b) {
         b->startQueued_ = true;
         pendingStarts_.emplace_back(b);
     }
-    try {
-        b->OnEnable();
-    } catch (const std::exception& e) {
-        Log::Exception(e, "OnEnable of " + Describe(b));
-    }
+    CallGuarded(b, "OnEnable", &Behaviour::OnEnable);
 }
 
 void Engine::DisableBehaviour(Behaviour* b) {
@@ -287,11 +288,7 @@ void Engine::DisableBehaviour(Behaviour* b) {
     }
     b->updateSlot_ = -1;
     if (tearingDown_) return;
-    try {
-        b->OnDisable();
-    } catch (const std::exception& e) {
-        Log::Exception(e, "OnDisable of " + Describe(b));
-    }
+    CallGuarded(b, "OnDisable", &Behaviour::OnDisable);
 }
 
 void Engine::AwakeAndEnable(GameObject* go) {
@@ -303,11 +300,7 @@ void Engine::AwakeAndEnable(GameObject* go) {
         if (!c->awakeCalled_) {
             c->awakeCalled_ = true;
             if (b) {
-                try {
-                    b->Awake();
-                } catch (const std::exception& e) {
-                    Log::Exception(e, "Awake of " + Describe(b));
-                }
+                CallGuarded(b, "Awake", &Behaviour::Awake);
             }
         }
         if (b && b->enabled_ && go->activeInHierarchy_ && !c->IsDestroyPending()) EnableBehaviour(b);
@@ -341,11 +334,7 @@ void Engine::OnComponentAdded(Component* c) {
     auto* b = dynamic_cast<Behaviour*>(c);
     c->awakeCalled_ = true;
     if (b) {
-        try {
-            b->Awake();
-        } catch (const std::exception& e) {
-            Log::Exception(e, "Awake of " + Describe(b));
-        }
+        CallGuarded(b, "Awake", &Behaviour::Awake);
         if (b->enabled_ && go->activeInHierarchy_) EnableBehaviour(b);
     }
 }
@@ -424,11 +413,7 @@ void Engine::DestroyGameObjectNow(GameObject* go) {
             auto* b = dynamic_cast<Behaviour*>(g->components_[i].get());
             if (b && b->awakeCalled_ && !tearingDown_) {
                 b->awakeCalled_ = false;
-                try {
-                    b->OnDestroy();
-                } catch (const std::exception& e) {
-                    Log::Exception(e, "OnDestroy of " + Describe(b));
-                }
+                CallGuarded(b, "OnDestroy", &Behaviour::OnDestroy);
             }
         }
     }
@@ -445,11 +430,7 @@ void Engine::DestroyComponentNow(Component* c) {
         routines_->StopAll(b);
         if (b->awakeCalled_) {
             b->awakeCalled_ = false;
-            try {
-                b->OnDestroy();
-            } catch (const std::exception& e) {
-                Log::Exception(e, "OnDestroy of " + Describe(b));
-            }
+            CallGuarded(b, "OnDestroy", &Behaviour::OnDestroy);
         }
     }
     auto& list = go->components_;
