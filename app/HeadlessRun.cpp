@@ -3,33 +3,71 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
-#include "engine/core/Engine.h"
+#include "app/Player.h"
+#include "app/ServicesBoot.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Application.h"
+#include "engine/io/MemoryPreferenceStore.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/SqlitePreferenceStore.h"
 #include "engine/math/Random.h"
+#include "engine/time/Time.h"
+#include "game/core/DataManager.h"
 
 namespace app {
 
-int RunHeadless(const RunOptions& o) {
+std::unique_ptr<engine::Engine> StartHeadless(const RunOptions& o) {
     engine::Random::InitState(o.seed);
-    engine::Engine engine;
-    if (!o.dataDir.empty()) engine::Application::setPersistentDataPath(o.dataDir);
-    if (!o.memoryPrefs)
+    auto engine = std::make_unique<engine::Engine>();
+    if (o.memoryPrefs || o.dataDir.empty()) {
+        engine::PlayerPrefs::Use(std::make_unique<engine::MemoryPreferenceStore>());
+    } else {
+        engine::Application::setPersistentDataPath(o.dataDir);
         engine::PlayerPrefs::Use(std::make_unique<engine::SqlitePreferenceStore>(
             std::filesystem::path(engine::Application::persistentDataPath()) / "prefs.sqlite"));
-    auto started = std::chrono::steady_clock::now();
+    }
+    BootServices();
     if (!engine::SceneManager::LoadSceneNow(o.scene)) {
         std::fprintf(stderr, "could not load scene %s\n", o.scene.c_str());
+        return nullptr;
+    }
+    return engine;
+}
+
+namespace {
+
+bool AtHome() {
+    return engine::SceneManager::GetActiveScene().name() == "Home" &&
+           !engine::SceneManager::GetSceneByName("StartingScene").IsValid();
+}
+
+}  // namespace
+
+int RunHeadless(const RunOptions& o) {
+    auto started = std::chrono::steady_clock::now();
+    std::unique_ptr<engine::Engine> engine = StartHeadless(o);
+    if (!engine) return 1;
+    double limit = o.seconds > 0 ? o.seconds : MaxStartSeconds;
+    double start = engine::Time::realtimeSinceStartupAsDouble();
+    auto elapsed = [&] { return engine::Time::realtimeSinceStartupAsDouble() - start; };
+    while (elapsed() < limit && !engine::Application::quitRequested()) {
+        if (o.seconds <= 0 && AtHome()) break;
+        if (!Player::PassIntro()) engine->Frame();
+    }
+    double simulated = elapsed();
+    bool home = AtHome();
+    int reached = game::DataManager::playerData().LastReachedLevel();
+    std::string scene = engine::SceneManager::GetActiveScene().name();
+    engine->Quit();
+    double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    std::printf("active scene: %s, LastReachedLevel: %d, after %.2f simulated seconds (%.1f ms wall)\n",
+                scene.c_str(), reached, simulated, wall);
+    if (o.seconds <= 0 && !home) {
+        std::fprintf(stderr, "the start did not reach the home screen within %.0f simulated seconds\n", limit);
         return 1;
     }
-    engine.RunSeconds(o.seconds);
-    engine.Quit();
-    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("active scene: %s after %.2f simulated seconds (%.1f ms wall)\n",
-                engine::SceneManager::GetActiveScene().name().c_str(), o.seconds, wall * 1000.0);
     return 0;
 }
 

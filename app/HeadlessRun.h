@@ -1,19 +1,34 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "engine/core/Engine.h"
 
 namespace app {
 
 struct RunOptions {
-    double seconds = 10;
+    // Simulated seconds to run; 0: until the home screen is reached (at most MaxStartSeconds).
+    double seconds = 0;
     uint64_t seed = 1;
     std::string scene = "StartingScene";
+    // Where the preferences live; without one a headless run keeps them in memory, as a fresh
+    // install.
     std::string dataDir;
     bool memoryPrefs = false;
 };
 
-// Starts the engine on the simulated clock, loads the scene and runs it; prints where it
-// stands at the end. Answers the process exit code.
+// The longest a run waits for the home screen.
+inline constexpr double MaxStartSeconds = 120;
+
+// An engine on the simulated clock with the run's seed and preferences, the services booted
+// and options.scene loaded; null (with the reason printed) when the scene does not load.
+std::unique_ptr<engine::Engine> StartHeadless(const RunOptions& options);
+
+// Starts the game headless on the simulated clock and runs it through the loader and the
+// intro (tapping its continue button as a player would) to the home screen, or for
+// options.seconds; prints where it stands at the end (the active scene and the last reached
+// level). Answers the process exit code: not 0 when the start did not reach the home screen.
 int RunHeadless(const RunOptions& options);
 
 }  // namespace app

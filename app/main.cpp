@@ -1,22 +1,36 @@
-// The game program: headless runs on the simulated clock.
+// The game program: headless runs on the simulated clock (the start, the autoplay), a desktop
+// window, screenshots.
 #include <cstdio>
 
 #include <CLI/CLI.hpp>
 
+#include "app/Autoplay.h"
 #include "app/HeadlessRun.h"
+#include "app/ScreenshotRun.h"
+#include "app/WindowRun.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"puzzle: the game, headless"};
     cli.require_subcommand(0, 1);
     app::RunOptions run;
-    auto* runCmd = cli.add_subcommand("run", "Start the game from \"StartingScene\" and run it (the default)");
+    auto* runCmd = cli.add_subcommand(
+        "run", "Start the game from \"StartingScene\" through the loader and the intro to the home screen (the default)");
     for (auto* c : {static_cast<CLI::App*>(&cli), runCmd}) {
-        c->add_option("--seconds", run.seconds, "Simulated seconds to run")->capture_default_str();
+        c->add_option("--seconds", run.seconds, "Simulated seconds to run (default: until the home screen)");
         c->add_option("--seed", run.seed, "Seed of every random draw, so that a run repeats exactly")->capture_default_str();
         c->add_option("--scene", run.scene, "Scene to start from")->capture_default_str();
-        c->add_option("--data", run.dataDir, "Folder for the preferences (default: the application's data folder)");
+        c->add_option("--data", run.dataDir, "Folder for the preferences (default: in memory, a fresh install)");
         c->add_flag("--memory", run.memoryPrefs, "Keep preferences in memory only");
     }
+    app::AutoplayOptions autoplay;
+    auto* autoplayCmd = app::AddAutoplayCommand(cli, autoplay);
+    app::WindowOptions window;
+    auto* windowCmd = app::AddWindowCommand(cli, window);
+    app::ScreenshotOptions screenshot;
+    auto* screenshotCmd = app::AddScreenshotCommand(cli, screenshot);
     CLI11_PARSE(cli, argc, argv);
+    if (autoplayCmd->parsed()) return app::RunAutoplay(autoplay);
+    if (windowCmd->parsed()) return app::RunWindow(window);
+    if (screenshotCmd->parsed()) return app::RunScreenshot(screenshot);
     return app::RunHeadless(run);
 }

@@ -54,13 +54,18 @@ std::string BusyCanvas(Mix mix) {
         std::string shape = i % 2 ? R"({ "type": "CircleCollider2D", "bounciness": 1, "friction": 0 })"
                                   : R"({ "type": "BoxCollider2D", "bounciness": 1, "friction": 0 })";
         const char* type = i < mix.dynamic ? "Dynamic" : i < mix.dynamic + mix.kinematic ? "Kinematic" : "Static";
-        s += "," + Item("body" + std::to_string(i), x, y, 40,
-                        shape + R"(, { "type": "Rigidbody2D", "gravityScale": 0, "bodyType": ")" + type + R"(" })");
+        std::string body = R"({ "type": "Rigidbody2D", "gravityScale": 0, "bodyType": ")";
+        body += type;
+        body += R"(" })";
+        s += ',';
+        s += Item("body" + std::to_string(i), x, y, 40, shape + ", " + body);
     }
-    for (int i = 0; i < 50; ++i)
-        s += "," + Item("trigger" + std::to_string(i), 0, 0, 80,
-                        R"({ "type": "BoxCollider2D", "isTrigger": true }, { "type": "Rigidbody2D", "bodyType": "Kinematic" },
-                           { "type": "BenchContactCounter" })");
+    for (int i = 0; i < 50; ++i) {
+        s += ',';
+        s += Item("trigger" + std::to_string(i), 0, 0, 80,
+                  R"({ "type": "BoxCollider2D", "isTrigger": true }, { "type": "Rigidbody2D", "bodyType": "Kinematic" },
+                     { "type": "BenchContactCounter" })");
+    }
     return s + "] } ] }";
 }
 
@@ -118,8 +123,8 @@ void RunSteps(benchmark::State& state, Mix mix) {
 }
 
 // The target: 60 dynamic, 40 kinematic and 50 static solid bodies, and the 50 triggers.
-void BM_PhysicsStepTwoHundredBodies(benchmark::State& state) { RunSteps(state, {static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2))}); }
-BENCHMARK(BM_PhysicsStepTwoHundredBodies)->Args({60, 40, 50})->Args({40, 40, 70})->Args({30, 30, 90})->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+void BM_PhysicsStepTwoHundredBodies(benchmark::State& state) { RunSteps(state, {60, 40, 50}); }
+BENCHMARK(BM_PhysicsStepTwoHundredBodies)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
 // For comparison: all 150 solid bodies dynamic and always moving.
 void BM_PhysicsStepAllSolidBodiesDynamic(benchmark::State& state) { RunSteps(state, {150, 0, 0}); }

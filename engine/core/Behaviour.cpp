@@ -12,6 +12,7 @@ Behaviour::~Behaviour() = default;
 void Behaviour::setEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    Engine::TouchHierarchy();
     if (Engine* e = Engine::Current()) e->OnBehaviourEnabledChanged(this);
 }
 

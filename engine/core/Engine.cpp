@@ -308,6 +308,7 @@ void Engine::AwakeAndEnable(GameObject* go) {
 }
 
 void Engine::OnActiveChanged(GameObject* go, bool nowActive) {
+    TouchHierarchy();
     if (go->activeInHierarchy_ != nowActive) return;
     if (nowActive) {
         AwakeAndEnable(go);
@@ -351,6 +352,7 @@ void Engine::ActivateLoaded(const std::vector<GameObject*>& roots) {
         Transform* p = r->transform()->parent();
         mark(r, p ? p->gameObject()->activeInHierarchy() : true);
     }
+    TouchHierarchy();
     for (GameObject* go : order)
         if (go->activeInHierarchy_) AwakeAndEnable(go);
 }
@@ -363,7 +365,10 @@ void Engine::Destroy(Object* target, float delaySeconds) {
         Log::ErrorF("Destroying the transform of '{}' is not permitted; destroy the object instead", t->name());
         return;
     }
-    if (delaySeconds <= 0) target->destroyPending_ = true;
+    if (delaySeconds <= 0) {
+        target->destroyPending_ = true;
+        TouchHierarchy();
+    }
     destroyQueue_.push_back(PendingDestroy{Ref<Object>(target), time_.time + std::max(0.0f, delaySeconds)});
 }
 
@@ -438,6 +443,7 @@ void Engine::DestroyComponentNow(Component* c) {
         if (it->get() == c) {
             auto owned = std::move(*it);
             list.erase(it);
+            TouchHierarchy();
             break;
         }
 }

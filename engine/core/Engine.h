@@ -1,6 +1,7 @@
 #pragma once
 // The frame loop and everything that owns scene objects: the object store, the scenes, the
 // lifecycle calls, the clocks, and the engine systems.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -85,6 +86,13 @@ public:
     // Calls `fn` for every behaviour that gets lifecycle calls now, in update order.
     void ForEachActiveBehaviour(const std::function<void(Behaviour*)>& fn);
 
+    // Counts changes of what the hierarchy holds: parents and sibling order, active flags,
+    // objects created or destroyed, components added, enabled, disabled or destroyed. Caches
+    // built from the hierarchy (the canvases' drawing order) compare it to know they are current.
+    // Bumped after each change, before any handler it triggers runs.
+    static std::uint64_t hierarchyVersion() { return hierarchyVersion_; }
+    static void TouchHierarchy() { ++hierarchyVersion_; }
+
     // Runs `fn`, logging an exception instead of letting it out (the boundary of every
     // handler the engine calls).
     static void Guard(const char* what, const std::function<void()>& fn);
@@ -103,6 +111,7 @@ private:
     void CompactBehaviours();
 
     static Engine* current_;
+    static inline std::uint64_t hierarchyVersion_ = 0;
     Engine* previous_ = nullptr;
     std::unique_ptr<Clock> clock_;
     TimeState time_;

@@ -34,6 +34,7 @@ GameObject* GameObject::CreateDetached(std::string name, int sceneHandle, bool r
     } else if (SceneData* s = e.scenes().Find(sceneHandle)) {
         s->roots.push_back(go);
     }
+    Engine::TouchHierarchy();
     return go;
 }
 
@@ -82,6 +83,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, std::type_index ty
     c->gameObject_ = this;
     if (auto* info = TypeRegistry::Find(type)) c->typeName_ = &info->name;
     components_.push_back(std::move(component));
+    Engine::TouchHierarchy();
     Engine::Get().OnComponentAdded(c);
 }
 

@@ -43,6 +43,7 @@ void Transform::DetachFromParent() {
             roots.erase(std::remove(roots.begin(), roots.end(), gameObject()), roots.end());
         }
     }
+    Engine::TouchHierarchy();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -63,6 +64,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     } else if (SceneData* s = Engine::Get().scenes().Find(gameObject()->scene().handle())) {
         s->roots.push_back(gameObject());
     }
+    Engine::TouchHierarchy();
 
     if (worldPositionStays) {
         setRotation(worldRot);
@@ -98,6 +100,7 @@ void Transform::SetSiblingIndex(int index) {
     };
     if (parent_) move(parent_->children_, this);
     else if (SceneData* s = Engine::Get().scenes().Find(gameObject()->scene().handle())) move(s->roots, gameObject());
+    Engine::TouchHierarchy();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

@@ -6,6 +6,21 @@
 // A collider whose size is left unset follows its RectTransform: the shape fills the rect,
 // centred on the rect's centre (whatever the pivot), and follows it when it is resized; the
 // offset then moves it from there. On a plain Transform an unset size is 100 x 100 units.
+//
+// Contacts, after each physics step, go to the enabled behaviours of both objects (and of the
+// body's object when the body sits on a parent):
+// - a pair touches only when at least one of the two colliders has a Rigidbody2D (dynamic,
+//   kinematic or static; two colliders without bodies never touch), they are not on the same
+//   body, the body is simulated, and the layer matrix lets their layers meet;
+// - a pair with a trigger reports OnTriggerEnter2D / Stay (every step) / Exit for every body
+//   type, triggers against triggers included; solid pairs report OnCollision*2D as Box2D
+//   decides (at least one dynamic body);
+// - a collider that is disabled, deactivated or destroyed sends the exits of its contacts at
+//   once, from its OnDisable (to both sides, where the behaviours are still on); one enabled
+//   or shown inside another gets its enter at the next step;
+// - when a callback ends a contact (disabling or destroying a collider) before the other side
+//   was told of its enter, that side hears neither the enter nor the exit; every callback is
+//   guarded (an exception is logged) and the others of the step go on.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -40,7 +55,8 @@ public:
     // Whether the world point lies inside the shape (edges contain no point).
     bool OverlapPoint(Vector2 worldPoint) const;
     // Whether this collider is in contact with `other` (trigger or solid), or with a collider
-    // on one of the layers of `layerMask`.
+    // on one of the layers of `layerMask`: a contact of the last step, or else the shapes as
+    // they are now (so contacts are known before the first step).
     bool IsTouching(const Collider2D* other) const;
     bool IsTouchingLayers(int layerMask = -1) const;
 

@@ -1,5 +1,7 @@
 #include "engine/physics/HingeJoint2D.h"
 
+#include <algorithm>
+
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"

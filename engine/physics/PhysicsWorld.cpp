@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -107,6 +108,30 @@ bool ShapesTouch(const b2Shape* a, int ia, const b2Transform& xa, const b2Shape*
     if (m.pointCount > 0) return true;
     return b2TestOverlap(a, ia, b, ib, xa, xb);
 }
+
+b2AABB FixtureBox(const b2Fixture* f, int child) {
+    b2AABB box;
+    f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), child);
+    return box;
+}
+
+b2AABB PointBox(b2Vec2 p) {
+    b2AABB box;
+    box.lowerBound = p - b2Vec2(1e-4f, 1e-4f);
+    box.upperBound = p + b2Vec2(1e-4f, 1e-4f);
+    return box;
+}
+
+bool OnMask(int mask, const ColliderRecord* rec) { return ((static_cast<uint32_t>(mask) >> (rec->layer & 31)) & 1u) != 0; }
+
+struct TreeCollector {
+    const b2DynamicTree& tree;
+    std::vector<ColliderRecord*>& out;
+    bool QueryCallback(int32 proxy) {
+        out.push_back(static_cast<ColliderRecord*>(tree.GetUserData(proxy)));
+        return true;
+    }
+};
 
 struct QueryCollector : b2QueryCallback {
     std::vector<b2Fixture*>& out;
@@ -217,6 +242,7 @@ void PhysicsWorld::Unregister(Collider2D* c, bool notify) {
         ApplyMass(b);
     }
     DestroyOwnBody(rec);
+    DestroyShadow(rec);
     c->record_ = nullptr;
     SwapRemove(colliders_, rec);
     if (notify) Deliver(exits);
@@ -306,13 +332,15 @@ bool HasSolidFixture(const b2Body* body) {
 }
 }  // namespace
 
-// Trigger contacts do not need Box2D to be awake: a body with triggers only is left asleep,
-// which spares Box2D an island per moved trigger.
+// A moved body wakes what it may now touch. Trigger contacts do not need Box2D awake: a
+// kinematic body with triggers only is left asleep, which spares Box2D an island per moved
+// trigger.
 void PhysicsWorld::Teleport(b2Body* body, Pose2D& cached, const Pose2D& now) {
     body->SetTransform(ToMetres(now.position), now.angle * Mathf::Deg2Rad);
     cached = now;
-    if (!HasSolidFixture(body)) return;
-    if (body->GetType() != b2_staticBody) body->SetAwake(true);
+    if (body->GetType() == b2_dynamicBody) body->SetAwake(true);
+    else if (!HasSolidFixture(body)) return;
+    else if (body->GetType() == b2_kinematicBody) body->SetAwake(true);
     else WakeAround(body);
 }
 
@@ -402,6 +430,66 @@ void PhysicsWorld::Resolve(ColliderRecord* rec) {
 void PhysicsWorld::DestroyFixtures(ColliderRecord* rec) {
     for (b2Fixture* f : rec->fixtures) f->GetBody()->DestroyFixture(f);
     rec->fixtures.clear();
+    if (rec->proxy >= 0) triggerTree_.DestroyProxy(rec->proxy);
+    rec->proxy = -1;
+}
+
+void PhysicsWorld::DestroyShadow(ColliderRecord* rec) {
+    if (!rec->shadow) return;
+    DestroyFixtures(rec);
+    world_->DestroyBody(rec->shadow);
+    rec->shadow = nullptr;
+    rec->rebuild = true;
+}
+
+bool PhysicsWorld::Simulated(const ColliderRecord* rec) const {
+    if (rec->attached) return rec->attached->body && rec->attached->body->IsEnabled();
+    return true;
+}
+
+// A trigger's shadow takes its owner's place: the body it belongs to, or its own pose.
+void PhysicsWorld::UpdateShadow(ColliderRecord* rec) {
+    b2Body* shadow = rec->shadow;
+    if (!shadow) return;
+    b2Vec2 p;
+    float angle;
+    if (rec->attached) {
+        b2Body* body = rec->attached->body;
+        if (!body) return;
+        p = body->GetPosition();
+        angle = body->GetAngle();
+    } else {
+        p = ToMetres(rec->pose.position);
+        angle = rec->pose.angle * Mathf::Deg2Rad;
+    }
+    if (p == shadow->GetPosition() && angle == shadow->GetAngle()) return;
+    shadow->SetTransform(p, angle);
+    UpdateProxy(rec);
+}
+
+void PhysicsWorld::UpdateProxy(ColliderRecord* rec) {
+    if (rec->fixtures.empty()) {
+        if (rec->proxy >= 0) triggerTree_.DestroyProxy(rec->proxy);
+        rec->proxy = -1;
+        return;
+    }
+    b2AABB box = FixtureBox(rec->fixtures.front(), 0);
+    for (b2Fixture* f : rec->fixtures)
+        for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) box.Combine(FixtureBox(f, i));
+    if (rec->proxy < 0) rec->proxy = triggerTree_.CreateProxy(box, rec);
+    else triggerTree_.MoveProxy(rec->proxy, box, box.GetCenter() - rec->box.GetCenter());
+    rec->box = box;
+}
+
+void PhysicsWorld::Candidates(const b2AABB& box, std::vector<ColliderRecord*>& out) {
+    out.clear();
+    std::vector<b2Fixture*> found;
+    QueryCollector collect(found);
+    world_->QueryAABB(&collect, box);
+    for (b2Fixture* f : found)
+        if (ColliderRecord* r = RecordOf(f); r && std::find(out.begin(), out.end(), r) == out.end()) out.push_back(r);
+    TreeCollector trees{triggerTree_, out};
+    triggerTree_.Query(&trees, box);
 }
 
 void PhysicsWorld::DestroyOwnBody(ColliderRecord* rec) {
@@ -463,14 +551,24 @@ bool PhysicsWorld::ShapeSourceChanged(ColliderRecord* rec) {
 
 void PhysicsWorld::SyncCollider(ColliderRecord* rec) {
     if (rec->resolve || ChainChanged(rec)) Resolve(rec);
-    b2Body* target = nullptr;
+    bool trigger = rec->component->isTrigger_;
+    if (trigger != rec->trigger) {
+        DestroyFixtures(rec);
+        if (trigger) DestroyOwnBody(rec);
+        else DestroyShadow(rec);
+        rec->trigger = trigger;
+        rec->rebuild = true;
+    }
+    b2Body* owner = nullptr;
     if (rec->attached) {
-        target = EnsureBody(rec->attached);
-        if (!target) return;
+        owner = EnsureBody(rec->attached);
+        if (!owner) return;
     } else {
         Pose2D now;
         if (!ReadPose(rec->component->transform(), now)) return;
-        if (!rec->ownBody) {
+        if (trigger) {
+            if (!SamePose(now, rec->pose)) rec->pose = now;
+        } else if (!rec->ownBody) {
             b2BodyDef def;
             def.type = b2_staticBody;
             def.position = ToMetres(now.position);
@@ -481,10 +579,25 @@ void PhysicsWorld::SyncCollider(ColliderRecord* rec) {
         } else if (!SamePose(now, rec->pose)) {
             Teleport(rec->ownBody, rec->pose, now);
         }
-        target = rec->ownBody;
+        owner = rec->ownBody;
     }
     if (ShapeSourceChanged(rec)) rec->rebuild = true;
-    if (rec->rebuild) Rebuild(rec, target);
+    if (!trigger) {
+        if (rec->rebuild) Rebuild(rec, owner);
+        return;
+    }
+    if (!rec->shadow) {
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        def.enabled = false;
+        rec->shadow = world_->CreateBody(&def);
+        rec->rebuild = true;
+    }
+    UpdateShadow(rec);
+    if (rec->rebuild) {
+        Rebuild(rec, rec->shadow);
+        UpdateProxy(rec);
+    }
 }
 
 void PhysicsWorld::Rebuild(ColliderRecord* rec, b2Body* target) {
@@ -711,27 +824,45 @@ PhysicsWorld::ContactPair& PhysicsWorld::Touch(uint64_t key, ColliderRecord* x, 
     return p;
 }
 
-// Every trigger queries the broad phase around itself. A pair of two triggers is tested by
-// the one made first only.
+// A trigger against the solid shapes around it, from Box2D's broad phase.
 void PhysicsWorld::FindTriggerPairs(ColliderRecord* rec) {
+    if (!Simulated(rec)) return;
+    boxes_.clear();
+    for (b2Fixture* f : rec->fixtures)
+        for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) boxes_.push_back(FixtureBox(f, i));
+    const b2Transform& xf = rec->shadow->GetTransform();
     QueryCollector collect(candidates_);
-    for (b2Fixture* f : rec->fixtures) {
-        if (!f->GetBody()->IsEnabled()) return;  // not simulated: no proxies, no contacts
-        const b2Transform& xf = f->GetBody()->GetTransform();
-        for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
-            const b2AABB& box = f->GetAABB(i);
-            candidates_.clear();
-            world_->QueryAABB(&collect, box);
-            for (b2Fixture* g : candidates_) {
-                ColliderRecord* other = RecordOf(g);
-                if (!other || other == rec || (g->IsSensor() && other->id < rec->id)) continue;
-                if (!CanContact(rec, other)) continue;
-                const b2Transform& gx = g->GetBody()->GetTransform();
-                bool hit = false;
+    candidates_.clear();
+    world_->QueryAABB(&collect, rec->box);
+    for (b2Fixture* g : candidates_) {
+        ColliderRecord* other = RecordOf(g);
+        if (!other || other == rec || !CanContact(rec, other)) continue;
+        const b2Transform& gx = g->GetBody()->GetTransform();
+        bool hit = false;
+        size_t n = 0;
+        for (b2Fixture* f : rec->fixtures)
+            for (int i = 0; i < f->GetShape()->GetChildCount() && !hit; ++i, ++n)
                 for (int k = 0; k < g->GetShape()->GetChildCount() && !hit; ++k)
-                    hit = b2TestOverlap(box, g->GetAABB(k)) && ShapesTouch(f->GetShape(), i, xf, g->GetShape(), k, gx);
-                if (hit) Touch(PairKey(rec, other, true), rec, other, true);
-            }
+                    hit = b2TestOverlap(boxes_[n], g->GetAABB(k)) && ShapesTouch(f->GetShape(), i, xf, g->GetShape(), k, gx);
+        if (hit) Touch(PairKey(rec, other, true), rec, other, true);
+    }
+}
+
+// Triggers against each other: sorted by the left edges of their bounds and swept, which
+// beats tree queries for the few dozen triggers a scene has.
+void PhysicsWorld::FindTriggerTriggerPairs() {
+    triggerCandidates_.clear();
+    for (auto& c : colliders_)
+        if (c->shadow && !c->fixtures.empty() && Simulated(c.get())) triggerCandidates_.push_back(c.get());
+    std::sort(triggerCandidates_.begin(), triggerCandidates_.end(),
+              [](const ColliderRecord* x, const ColliderRecord* y) { return x->box.lowerBound.x < y->box.lowerBound.x; });
+    for (size_t i = 0; i < triggerCandidates_.size(); ++i) {
+        ColliderRecord* a = triggerCandidates_[i];
+        for (size_t j = i + 1; j < triggerCandidates_.size(); ++j) {
+            ColliderRecord* b = triggerCandidates_[j];
+            if (b->box.lowerBound.x > a->box.upperBound.x) break;
+            if (b->box.lowerBound.y > a->box.upperBound.y || a->box.lowerBound.y > b->box.upperBound.y) continue;
+            if (CanContact(a, b) && OverlapsAny(a, b)) Touch(PairKey(a, b, true), a, b, true);
         }
     }
 }
@@ -775,8 +906,12 @@ PhysicsWorld::ContactEvent PhysicsWorld::EventOf(Phase phase, uint64_t key, cons
 
 void PhysicsWorld::CollectContacts() {
     ++stepId_;
+    // Shadows first take the places their bodies reached in the step.
     for (auto& c : colliders_)
-        if (!c->fixtures.empty() && c->fixtures.front()->IsSensor()) FindTriggerPairs(c.get());
+        if (c->shadow) UpdateShadow(c.get());
+    for (auto& c : colliders_)
+        if (c->shadow && !c->fixtures.empty()) FindTriggerPairs(c.get());
+    FindTriggerTriggerPairs();
     FindSolidPairs();
 
     std::vector<ContactEvent> events;
@@ -944,14 +1079,13 @@ std::vector<Ref<Behaviour>>& PhysicsWorld::Receivers(Collider2D* self) {
 // --- queries ---
 
 bool PhysicsWorld::OverlapsAny(const ColliderRecord* a, const ColliderRecord* b) const {
-    auto simulated = [](const ColliderRecord* r) { return !r->fixtures.empty() && r->fixtures.front()->GetBody()->IsEnabled(); };
-    if (!simulated(a) || !simulated(b)) return false;
+    if (!Simulated(a) || !Simulated(b)) return false;
     for (b2Fixture* f : a->fixtures)
         for (b2Fixture* g : b->fixtures)
             for (int i = 0; i < f->GetShape()->GetChildCount(); ++i)
                 for (int k = 0; k < g->GetShape()->GetChildCount(); ++k)
-                    if (b2TestOverlap(f->GetShape(), i, g->GetShape(), k, f->GetBody()->GetTransform(),
-                                      g->GetBody()->GetTransform()))
+                    if (ShapesTouch(f->GetShape(), i, f->GetBody()->GetTransform(), g->GetShape(), k,
+                                    g->GetBody()->GetTransform()))
                         return true;
     return false;
 }
@@ -964,20 +1098,17 @@ bool PhysicsWorld::IsTouching(ColliderRecord* a, ColliderRecord* b) {
 }
 
 bool PhysicsWorld::IsTouchingLayers(ColliderRecord* rec, int mask) {
-    auto onMask = [&](const ColliderRecord* o) { return ((static_cast<uint32_t>(mask) >> (o->component->gameObject()->layer() & 31)) & 1u) != 0; };
     for (auto& [key, p] : pairs_)
-        if ((p.a == rec && onMask(p.b)) || (p.b == rec && onMask(p.a))) return true;
+        if ((p.a == rec && OnMask(mask, p.b)) || (p.b == rec && OnMask(mask, p.a))) return true;
     SyncTransforms();
-    QueryCollector collect(candidates_);
+    if (rec->fixtures.empty()) return false;
+    b2AABB box = FixtureBox(rec->fixtures.front(), 0);
     for (b2Fixture* f : rec->fixtures)
-        for (int i = 0; f->GetBody()->IsEnabled() && i < f->GetShape()->GetChildCount(); ++i) {
-            candidates_.clear();
-            world_->QueryAABB(&collect, f->GetAABB(i));
-            for (b2Fixture* g : candidates_) {
-                ColliderRecord* o = RecordOf(g);
-                if (o && o != rec && onMask(o) && CanContact(rec, o) && OverlapsAny(rec, o)) return true;
-            }
-        }
+        for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) box.Combine(FixtureBox(f, i));
+    std::vector<ColliderRecord*> found;
+    Candidates(box, found);
+    for (ColliderRecord* o : found)
+        if (o != rec && OnMask(mask, o) && CanContact(rec, o) && OverlapsAny(rec, o)) return true;
     return false;
 }
 
@@ -1007,18 +1138,15 @@ std::vector<Collider2D*> PhysicsWorld::OverlapPoint(Vector2 point, int mask) {
     if (!Finite(point)) return out;
     SyncTransforms();
     b2Vec2 p = ToMetres(point);
-    b2AABB box;
-    box.lowerBound = p - b2Vec2(1e-4f, 1e-4f);
-    box.upperBound = p + b2Vec2(1e-4f, 1e-4f);
-    std::vector<b2Fixture*> found;
-    QueryCollector collect(found);
-    world_->QueryAABB(&collect, box);
-    for (b2Fixture* f : found) {
-        ColliderRecord* rec = RecordOf(f);
-        if (!rec || (f->IsSensor() && !queriesHitTriggers)) continue;
-        if (!((static_cast<uint32_t>(mask) >> (rec->component->gameObject()->layer() & 31)) & 1u)) continue;
-        if (std::find(out.begin(), out.end(), rec->component) != out.end()) continue;
-        if (f->TestPoint(p)) out.push_back(rec->component);
+    std::vector<ColliderRecord*> found;
+    Candidates(PointBox(p), found);
+    for (ColliderRecord* rec : found) {
+        if ((rec->trigger && !queriesHitTriggers) || !OnMask(mask, rec) || !Simulated(rec)) continue;
+        for (b2Fixture* f : rec->fixtures)
+            if (f->TestPoint(p)) {
+                out.push_back(rec->component);
+                break;
+            }
     }
     SortFrontFirst(out);
     return out;
@@ -1035,19 +1163,15 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircle(Vector2 center, float radiu
     identity.SetIdentity();
     b2AABB box;
     circle.ComputeAABB(&box, identity, 0);
-    std::vector<b2Fixture*> found;
-    QueryCollector collect(found);
-    world_->QueryAABB(&collect, box);
-    for (b2Fixture* f : found) {
-        ColliderRecord* rec = RecordOf(f);
-        if (!rec || (f->IsSensor() && !queriesHitTriggers)) continue;
-        if (!((static_cast<uint32_t>(mask) >> (rec->component->gameObject()->layer() & 31)) & 1u)) continue;
-        if (std::find(out.begin(), out.end(), rec->component) != out.end()) continue;
-        for (int i = 0; i < f->GetShape()->GetChildCount(); ++i)
-            if (b2TestOverlap(&circle, 0, f->GetShape(), i, identity, f->GetBody()->GetTransform())) {
-                out.push_back(rec->component);
-                break;
-            }
+    std::vector<ColliderRecord*> found;
+    Candidates(box, found);
+    for (ColliderRecord* rec : found) {
+        if ((rec->trigger && !queriesHitTriggers) || !OnMask(mask, rec) || !Simulated(rec)) continue;
+        bool hit = false;
+        for (b2Fixture* f : rec->fixtures)
+            for (int i = 0; i < f->GetShape()->GetChildCount() && !hit; ++i)
+                hit = b2TestOverlap(&circle, 0, f->GetShape(), i, identity, f->GetBody()->GetTransform());
+        if (hit) out.push_back(rec->component);
     }
     SortFrontFirst(out);
     return out;
@@ -1062,11 +1186,8 @@ std::vector<RaycastHit2D> PhysicsWorld::Raycast(Vector2 origin, Vector2 directio
     b2Vec2 p1 = ToMetres(origin), p2 = ToMetres(origin + dir * length);
     if (b2DistanceSquared(p1, p2) <= 0) return hits;
 
-    auto accept = [&](b2Fixture* f) -> ColliderRecord* {
-        ColliderRecord* rec = RecordOf(f);
-        if (!rec || (f->IsSensor() && !queriesHitTriggers)) return nullptr;
-        if (!((static_cast<uint32_t>(mask) >> (rec->component->gameObject()->layer() & 31)) & 1u)) return nullptr;
-        return rec;
+    auto accept = [&](ColliderRecord* rec) {
+        return rec && !(rec->trigger && !queriesHitTriggers) && OnMask(mask, rec) && Simulated(rec);
     };
     auto add = [&](ColliderRecord* rec, Vector2 point, Vector2 normal, float fraction) {
         for (auto& h : hits)
@@ -1086,14 +1207,16 @@ std::vector<RaycastHit2D> PhysicsWorld::Raycast(Vector2 origin, Vector2 directio
     };
 
     if (queriesStartInColliders) {
-        std::vector<b2Fixture*> found;
-        QueryCollector collect(found);
-        b2AABB box;
-        box.lowerBound = p1 - b2Vec2(1e-4f, 1e-4f);
-        box.upperBound = p1 + b2Vec2(1e-4f, 1e-4f);
-        world_->QueryAABB(&collect, box);
-        for (b2Fixture* f : found)
-            if (ColliderRecord* rec = accept(f); rec && f->TestPoint(p1)) add(rec, origin, -dir, 0);
+        std::vector<ColliderRecord*> found;
+        Candidates(PointBox(p1), found);
+        for (ColliderRecord* rec : found) {
+            if (!accept(rec)) continue;
+            for (b2Fixture* f : rec->fixtures)
+                if (f->TestPoint(p1)) {
+                    add(rec, origin, -dir, 0);
+                    break;
+                }
+        }
     }
 
     struct Caster : b2RayCastCallback {
@@ -1103,12 +1226,31 @@ std::vector<RaycastHit2D> PhysicsWorld::Raycast(Vector2 origin, Vector2 directio
         }
     } caster;
     caster.fn = [&](b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fraction) -> float {
-        ColliderRecord* rec = accept(f);
-        if (!rec) return -1.0f;
+        ColliderRecord* rec = RecordOf(f);
+        if (!accept(rec)) return -1.0f;
         add(rec, ToUnits(p), Vector2{n.x, n.y}, fraction);
         return all ? 1.0f : fraction;
     };
     world_->RayCast(&caster, p1, p2);
+    // Triggers, from their own tree.
+    struct TreeCaster {
+        const b2DynamicTree& tree;
+        std::function<float(const b2RayCastInput&, ColliderRecord*)> fn;
+        float RayCastCallback(const b2RayCastInput& input, int32 proxy) {
+            return fn(input, static_cast<ColliderRecord*>(tree.GetUserData(proxy)));
+        }
+    } treeCaster{triggerTree_, [&](const b2RayCastInput& input, ColliderRecord* rec) -> float {
+        if (!accept(rec)) return input.maxFraction;
+        for (b2Fixture* f : rec->fixtures)
+            for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+                b2RayCastOutput out;
+                b2RayCastInput full{p1, p2, 1.0f};
+                if (f->RayCast(&out, full, i)) add(rec, ToUnits(p1 + out.fraction * (p2 - p1)), Vector2{out.normal.x, out.normal.y}, out.fraction);
+            }
+        return input.maxFraction;
+    }};
+    b2RayCastInput input{p1, p2, 1.0f};
+    triggerTree_.RayCast(&treeCaster, input);
 
     std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& x, const RaycastHit2D& y) { return x.fraction < y.fraction; });
     if (!all && hits.size() > 1) hits.resize(1);

@@ -7,8 +7,10 @@
 //
 // Contacts. Solid contacts come from Box2D (at least one dynamic body, as Box2D decides).
 // Trigger contacts are found here after each step for every collider pair that has a trigger,
-// by a broad-phase query and an exact shape test, so that kinematic and static pairs report
-// too. A pair needs at least one collider with a Rigidbody2D (of any type), colliders of one
+// by broad-phase queries and an exact shape test, so that kinematic and static pairs report
+// too. Trigger shapes stay out of Box2D's broad phase, where moving them would only make Box2D
+// look for pairs it never keeps: they sit on bodies outside the simulation ("shadows") that
+// follow their owners, and in a tree of their own. A pair needs at least one collider with a Rigidbody2D (of any type), colliders of one
 // body never touch, and the layer matrix applies to both kinds. Enter, stay and exit come
 // from comparing the pairs of this step with those of the step before. A collider that is
 // disabled, deactivated or destroyed sends its exits at once, from its OnDisable.
@@ -24,7 +26,6 @@
 #include "engine/core/Object.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
-#include "engine/physics/Collision2D.h"
 #include "engine/physics/RaycastHit2D.h"
 
 namespace engine {
@@ -77,9 +78,13 @@ struct ReceiverCache {
 struct ColliderRecord {
     Collider2D* component = nullptr;
     int id = 0;
-    BodyRecord* attached = nullptr;  // null: a static collider on its own static body
-    b2Body* ownBody = nullptr;
-    Pose2D pose;  // of the own body
+    BodyRecord* attached = nullptr;  // null: a static collider without a body
+    b2Body* ownBody = nullptr;       // solid colliders without a body
+    b2Body* shadow = nullptr;        // triggers: holds the shapes, out of the simulation
+    int32_t proxy = -1;              // triggers: in the trigger tree
+    b2AABB box{};                    // triggers: the shapes' bounds, as in the tree
+    bool trigger = false;            // what the fixtures were built as
+    Pose2D pose;                     // of a collider without a body
     std::vector<b2Fixture*> fixtures;
     bool resolve = true;  // find the body it belongs to again
     bool rebuild = true;  // build the fixtures again
@@ -197,6 +202,7 @@ private:
     void WriteBack(BodyRecord* rec);
     void CollectContacts();
     void FindTriggerPairs(ColliderRecord* rec);
+    void FindTriggerTriggerPairs();
     void FindSolidPairs();
     ContactPair& Touch(uint64_t key, ColliderRecord* x, ColliderRecord* y, bool trigger);
     std::vector<ContactEvent> TakeExits(ColliderRecord* rec);
@@ -207,6 +213,12 @@ private:
                   const Ref<Collider2D>& otherRef, const char* what, Call&& call);
     std::vector<Ref<Behaviour>>& Receivers(Collider2D* self);
     bool OverlapsAny(const ColliderRecord* a, const ColliderRecord* b) const;
+    bool Simulated(const ColliderRecord* rec) const;
+    void UpdateShadow(ColliderRecord* rec);
+    void UpdateProxy(ColliderRecord* rec);
+    void DestroyShadow(ColliderRecord* rec);
+    // Colliders whose shapes' bounds meet `box`, solid ones and triggers.
+    void Candidates(const b2AABB& box, std::vector<ColliderRecord*>& out);
     void SortFrontFirst(std::vector<Collider2D*>& list) const;
     void RefilterAll();
 
@@ -221,6 +233,9 @@ private:
     std::unordered_map<uint64_t, ContactPair> pairs_;
     uint64_t stepId_ = 0;
     std::vector<b2Fixture*> candidates_;
+    std::vector<ColliderRecord*> triggerCandidates_;
+    std::vector<b2AABB> boxes_;
+    b2DynamicTree triggerTree_;
     std::deque<std::vector<Ref<Behaviour>>> receiverLists_;  // one per nesting depth
     size_t receiverDepth_ = 0;
 };

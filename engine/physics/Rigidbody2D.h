@@ -1,6 +1,10 @@
 #pragma once
 // A 2D physics body on its object. Colliders on this object and on children without a body of
 // their own move with it. World units are pixels; the world simulates at 100 units a metre.
+//
+// Before each step every body takes its transform's pose if code, a drag or a tween moved it
+// (dynamic bodies too: they keep their velocity); after the step dynamic and moving kinematic
+// bodies write their world position and z rotation back to their transforms.
 #include "engine/core/Component.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/TypeRegistry.h"

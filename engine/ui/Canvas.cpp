@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasSystem.h"
+#include "engine/ui/ComponentWalk.h"
 
 namespace engine {
 
@@ -15,19 +16,28 @@ void Canvas::setRenderMode(RenderMode mode) {
     UpdateRectTransform();
 }
 
+// Ancestor walks run for every raycast candidate: they read the component lists directly
+// rather than building vectors.
 bool Canvas::isRootCanvas() const {
     for (Transform* t = transform()->parent(); t; t = t->parent())
-        for (auto* c : t->gameObject()->GetComponents<Canvas>())
-            if (c->enabled()) return false;
+        if (EnabledOn(t->gameObject())) return false;
     return true;
 }
 
 Canvas* Canvas::rootCanvas() const {
     Canvas* root = const_cast<Canvas*>(this);
     for (Transform* t = transform()->parent(); t; t = t->parent())
-        for (auto* c : t->gameObject()->GetComponents<Canvas>())
+        ForEachComponentOn<Canvas>(t->gameObject(), [&](Canvas* c) {
             if (c->enabled()) root = c;
+        });
     return root;
+}
+
+Canvas* Canvas::EnabledOn(const GameObject* go) {
+    for (auto& c : go->components())
+        if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && !c->IsDestroyPending() && canvas->enabled())
+            return canvas;
+    return nullptr;
 }
 
 RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }

@@ -11,6 +11,7 @@
 namespace engine {
 
 class Camera;
+class GameObject;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
@@ -37,6 +38,8 @@ public:
     bool isRootCanvas() const;
     // The top-most enabled canvas above and including this one.
     Canvas* rootCanvas() const;
+    // The first enabled canvas on `go`; null when it has none.
+    static Canvas* EnabledOn(const GameObject* go);
     RectTransform* rectTransform() const;
     // The camera that maps screen points for this canvas: null for overlay canvases.
     Camera* eventCamera() const;

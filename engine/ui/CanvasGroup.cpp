@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/ComponentWalk.h"
 
 namespace engine {
 namespace {
@@ -11,11 +12,11 @@ template <class Fn>
 void ForEachGroup(const GameObject* go, Fn fn) {
     for (const Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
         bool stop = false;
-        for (auto* g : t->gameObject()->GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
+        ForEachComponentOn<CanvasGroup>(t->gameObject(), [&](CanvasGroup* g) {
+            if (!g->enabled()) return;
             fn(*g);
             stop = stop || g->ignoreParentGroups;
-        }
+        });
         if (stop) return;
     }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasDrawOrder.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/SpriteRenderer.h"
 
@@ -34,7 +35,9 @@ std::vector<T*> Alive(const std::vector<Ref<T>>& list) {
 }  // namespace
 
 // After input, before the pointer events of PreUpdate read canvas rectangles.
-CanvasSystem::CanvasSystem() : EngineSystem(-500) {}
+CanvasSystem::CanvasSystem() : EngineSystem(-500), drawOrder_(std::make_unique<CanvasDrawOrder>()) {}
+
+CanvasSystem::~CanvasSystem() = default;
 
 CanvasSystem* CanvasSystem::Current() {
     Engine* e = Engine::Current();
@@ -48,6 +51,11 @@ void CanvasSystem::BeforeRender() { UpdateCanvases(true); }
 void CanvasSystem::Add(Canvas* canvas) { AddOnce(canvases_, canvas); }
 void CanvasSystem::Remove(Canvas* canvas) { RemoveItem(canvases_, canvas); }
 std::vector<Canvas*> CanvasSystem::canvases() const { return Alive(canvases_); }
+
+CanvasDrawOrder& CanvasSystem::drawOrder() {
+    drawOrder_->Refresh(canvases_);
+    return *drawOrder_;
+}
 
 void CanvasSystem::Add(SpriteRenderer* renderer) { AddOnce(renderers_, renderer); }
 void CanvasSystem::Remove(SpriteRenderer* renderer) { RemoveItem(renderers_, renderer); }

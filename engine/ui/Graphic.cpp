@@ -3,8 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasDrawOrder.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/ComponentWalk.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -12,19 +14,13 @@
 namespace engine {
 namespace {
 
-Canvas* EnabledCanvasOn(const GameObject* go) {
-    for (auto* c : go->GetComponents<Canvas>())
-        if (c->enabled()) return c;
-    return nullptr;
-}
-
 // Calls fn for each ancestor object (this one first) up to and including the first with an
 // override-sorting canvas: what lies above such a canvas does not clip or block it.
 template <class Fn>
 void ForEachFilterLevel(const Transform* start, Fn fn) {
     for (const Transform* t = start; t; t = t->parent()) {
         if (!fn(t->gameObject())) return;
-        if (Canvas* c = EnabledCanvasOn(t->gameObject()); c && c->overrideSorting && !c->isRootCanvas()) return;
+        if (Canvas* c = Canvas::EnabledOn(t->gameObject()); c && c->overrideSorting && !c->isRootCanvas()) return;
     }
 }
 
@@ -34,7 +30,7 @@ RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransfor
 
 Canvas* Graphic::canvas() const {
     for (Transform* t = transform(); t; t = t->parent())
-        if (Canvas* c = EnabledCanvasOn(t->gameObject())) return c;
+        if (Canvas* c = Canvas::EnabledOn(t->gameObject())) return c;
     return nullptr;
 }
 
@@ -59,17 +55,19 @@ bool Graphic::Raycast(Vector2 screenPoint, Camera* eventCamera) const {
     bool groupsDone = false;
     ForEachFilterLevel(transform(), [&](GameObject* go) {
         if (!groupsDone) {
-            for (auto* g : go->GetComponents<CanvasGroup>()) {
-                if (!g->enabled()) continue;
+            ForEachComponentOn<CanvasGroup>(go, [&](CanvasGroup* g) {
+                if (!g->enabled()) return;
                 if (!g->blocksRaycasts) valid = false;
                 if (g->ignoreParentGroups) groupsDone = true;
-            }
+            });
         }
         if (maskable && go != gameObject()) {
-            for (auto* m : go->GetComponents<Mask>())
+            ForEachComponentOn<Mask>(go, [&](Mask* m) {
                 if (!m->IsRaycastLocationValid(screenPoint, eventCamera)) valid = false;
-            for (auto* m : go->GetComponents<RectMask2D>())
+            });
+            ForEachComponentOn<RectMask2D>(go, [&](RectMask2D* m) {
                 if (!m->IsRaycastLocationValid(screenPoint, eventCamera)) valid = false;
+            });
         }
         return valid;
     });
@@ -77,9 +75,15 @@ bool Graphic::Raycast(Vector2 screenPoint, Camera* eventCamera) const {
 }
 
 int Graphic::depth() const {
-    auto order = GraphicRaycaster::DrawOrder();
-    for (size_t i = 0; i < order.size(); ++i)
-        if (order[i] == this) return static_cast<int>(i);
+    auto* sys = CanvasSystem::Current();
+    if (!sys) return -1;
+    const CanvasDrawOrder& order = sys->drawOrder();
+    int index = 0;
+    for (size_t b = 0; b < order.batchCount(); ++b)
+        for (const Graphic* g : order.batch(b).graphics) {
+            if (g == this) return index;
+            ++index;
+        }
     return -1;
 }
 
@@ -88,10 +92,12 @@ std::vector<RectTransform*> Graphic::clippingRects() const {
     if (!maskable) return out;
     ForEachFilterLevel(transform(), [&](GameObject* go) {
         if (go == gameObject()) return true;
-        for (auto* m : go->GetComponents<Mask>())
+        ForEachComponentOn<Mask>(go, [&](Mask* m) {
             if (m->MaskEnabled()) out.push_back(m->rectTransform());
-        for (auto* m : go->GetComponents<RectMask2D>())
+        });
+        ForEachComponentOn<RectMask2D>(go, [&](RectMask2D* m) {
             if (m->isActiveAndEnabled()) out.push_back(m->rectTransform());
+        });
         return true;
     });
     return out;

@@ -38,7 +38,8 @@ public:
 
     // True when the screen point hits this graphic: it is active and enabled, the point is in
     // its rectangle and on its shape, and no canvas group or mask above it refuses the point.
-    // raycastTarget is the raycaster's business, not checked here.
+    // raycastTarget is the raycaster's business, not checked here. The raycaster calls this
+    // only where the rectangle may hold the point, so an override never hits outside it.
     virtual bool Raycast(Vector2 screenPoint, Camera* eventCamera) const;
     // The shape test inside the rectangle; the whole rectangle by default.
     virtual bool IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera) const { return true; }

@@ -6,6 +6,9 @@
 //
 // Putting this component on a canvas is optional: every canvas is raycast unless its object
 // carries a disabled GraphicRaycaster.
+//
+// The order is kept between calls by the CanvasSystem (see CanvasDrawOrder) and follows every
+// change of the hierarchy and of the canvases' sorting.
 #include <vector>
 
 #include "engine/core/Behaviour.h"

@@ -10,6 +10,8 @@ public:
     // The first real scene starts loading.
     static void MarkStartupSceneLoading() { startupSceneLoading_ = true; }
     static bool startupSceneLoading() { return startupSceneLoading_; }
+    // A signed-in start whose first cloud comparison has not ended (tests; the sign-in work).
+    static void SetStartupCheckPending(bool pending) { startupCheckPending_ = pending; }
     static void ResetForTests() {
         startupCheckPending_ = false;
         startupSceneLoading_ = false;

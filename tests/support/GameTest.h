@@ -7,6 +7,9 @@
 
 #include "game/core/DataManager.h"
 #include "game/core/SceneTransitionManager.h"
+#include "game/core/hints/SkipLevelPanel.h"
+#include "game/core/level/LevelBase.h"
+#include "game/core/localization/SelectLanguagePanel.h"
 #include "game/core/localization/Strings.h"
 #include "platform/AnalyticsRecorder.h"
 #include "platform/Attribution.h"
@@ -20,9 +23,15 @@ protected:
     void SetUp() override {
         ServicesTest::SetUp();
         game::Strings::ResetForTests();
+        game::SelectLanguagePanel::ResetForTests();
+        game::LevelBase::ResetForTests();
+        game::SkipLevelPanel::ResetForTests();
     }
     void TearDown() override {
         game::Strings::ResetForTests();
+        game::SelectLanguagePanel::ResetForTests();
+        game::LevelBase::ResetForTests();
+        game::SkipLevelPanel::ResetForTests();
         ServicesTest::TearDown();
     }
 

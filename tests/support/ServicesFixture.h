@@ -12,6 +12,8 @@
 #include "engine/time/WallClock.h"
 #include "game/core/save/Crypto.h"
 #include "game/core/save/PlayerData.h"
+#include "game/core/screens/NextLevelWin.h"
+#include "game/core/toolkit/Accelerometer.h"
 #include "game/meta/CommonCoinAnimator.h"
 #include "game/meta/DailyRewardController.h"
 #include "game/meta/Home.h"
@@ -68,6 +70,8 @@ inline void ResetGameServices() {
     PcPlatform::SetForTests(std::nullopt);
     PcMouseInput::ResetForTests();
     PcMotionSimulator::ResetForTests();
+    NextLevelWin::ResetForTests();
+    Accelerometer::ResetForTests();
 }
 
 class ServicesTest : public EngineTest {

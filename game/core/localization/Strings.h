@@ -8,8 +8,7 @@
 // instead of ending the scene.
 //
 // Setting text into a rich-text field (font per language, Arabic shaping of the field's
-// laid-out lines through ArabicShaper::ShapeLaidOutLines) belongs to the UI layer and
-// builds on top of this class.
+// laid-out lines) is the UI side of this class, in StringsUi.cpp.
 #include <functional>
 #include <map>
 #include <optional>
@@ -21,11 +20,19 @@
 #include <fmt/format.h>
 
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
 #include "engine/io/Application.h"
 #include "game/core/localization/CultureInfo.h"
 #include "game/core/localization/Language.h"
 
+namespace engine {
+class Text;
+}
+
 namespace game {
+
+struct LanguageFont;
+struct FontMaterial;
 
 class Strings {
 public:
@@ -75,6 +82,27 @@ public:
     // Puts args[n] in place of each "{n}"; "{{" and "}}" stand for single braces. A
     // placeholder without an argument, and any other brace, stay as written.
     static std::string FillPlaceholders(std::string_view text, std::span<const std::string> args);
+
+    // --- into rich-text fields ---
+
+    // SetFont, then the text: for Arabic shaped and put in right-to-left order line by line
+    // as the field lays it out (FixArabText), otherwise as it is. A missing field throws
+    // MissingReferenceError.
+    static void SetText(const engine::Ref<engine::Text>& textField, const std::string& text);
+    // The bold font of the current language for a field whose font is one of the bold fonts,
+    // else the regular one; a font with an entry in fontMaps is replaced by the entry's font
+    // and material in bold. Without font tables the field keeps its font; a table that lacks
+    // the language is logged as an error and the field keeps its font too.
+    static void SetFont(engine::Text& textField);
+    // Lays the text out in the field, shapes each laid-out line on its own and writes the
+    // lines back, each followed by a line feed, with word wrapping off (the lines are final).
+    // Markup does not survive shaping: the field gets the text's characters only, without
+    // inline sprites.
+    static void FixArabText(engine::Text& textField, const std::string& text);
+    // The data manager's font tables; empty without a data manager.
+    static const std::vector<LanguageFont>& fontsBold();
+    static const std::vector<LanguageFont>& fontsRegular();
+    static const std::vector<FontMaterial>& fontMaps();
 
     // Forgets the chosen language and the loaded table, as at the start of a run. Listeners
     // of OnLanguageChanged stay.

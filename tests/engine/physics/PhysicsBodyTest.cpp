@@ -2,7 +2,6 @@
 #include <cmath>
 #include <string>
 
-#include "PhysicsProbe.h"
 #include "engine/core/RectTransform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider2D.h"

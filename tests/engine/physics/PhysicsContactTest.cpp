@@ -175,12 +175,25 @@ TEST_F(PhysicsContactTest, SolidCollisionsFollowBox2D) {
     ball->AddComponent<CircleCollider2D>()->setRadius(50);
     ball->AddComponent<Rigidbody2D>();
     auto* ballProbe = ball->AddComponent<PhysicsProbe>();
+    // A trigger on a child of the ball falls with it through a bodiless mist.
+    GameObject* halo = GameObject::Create("halo");
+    halo->transform()->SetParent(ball->transform(), false);
+    auto* haloCircle = halo->AddComponent<CircleCollider2D>();
+    haloCircle->setRadius(60);
+    haloCircle->setIsTrigger(true);
+    GameObject* mist = Box("mist", {3500, 250}, Body::None, true);
+    mist->GetComponent<BoxCollider2D>()->setSize({2000, 20});
 
     Seconds(2);
     EXPECT_EQ(Probe(k)->Count("CollisionEnter"), 0);
     ASSERT_EQ(ballProbe->Count("CollisionEnter", "floor"), 1);
     EXPECT_EQ(Probe(floor)->Count("CollisionEnter", "ball"), 1);
     EXPECT_GE(ballProbe->Count("CollisionStay", "floor"), 1);
+    EXPECT_EQ(Probe(mist)->Count("TriggerEnter", "halo"), 1);
+    EXPECT_EQ(Probe(mist)->Count("TriggerExit", "halo"), 1) << "it fell through";
+    EXPECT_EQ(Probe(mist)->Count("TriggerEnter", "ball"), 1);
+    EXPECT_EQ(ballProbe->Count("TriggerEnter", "mist"), 2) << "the body's object hears its child's contacts too";
+    EXPECT_EQ(haloCircle->attachedRigidbody(), ball->GetComponent<Rigidbody2D>());
     // Resting on the floor's top (y 50) with its radius of 50; x kept through the parent.
     Vector3 p = ball->transform()->position();
     EXPECT_NEAR(p.y, 100, 2);

@@ -1,0 +1,56 @@
+#include "app/GameStart.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/SceneManager.h"
+#include "engine/io/Application.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/io/SqlitePreferenceStore.h"
+#include "engine/math/Random.h"
+
+namespace app {
+
+std::unique_ptr<engine::Engine> StartGame(const RunOptions& o, std::unique_ptr<engine::Clock> clock,
+                                          const std::filesystem::path& sceneFile) {
+    engine::Random::InitState(o.seed);
+    auto engine = std::make_unique<engine::Engine>(std::move(clock));
+    if (!o.dataDir.empty()) engine::Application::setPersistentDataPath(o.dataDir);
+    if (!o.memoryPrefs)
+        engine::PlayerPrefs::Use(std::make_unique<engine::SqlitePreferenceStore>(
+            std::filesystem::path(engine::Application::persistentDataPath()) / "prefs.sqlite"));
+    std::string scene = o.scene;
+    if (!sceneFile.empty()) {
+        try {
+            scene = RegisterSceneFile(sceneFile);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return nullptr;
+        }
+    }
+    if (!engine::SceneManager::LoadSceneNow(scene)) {
+        std::fprintf(stderr, "could not load scene %s\n", scene.c_str());
+        return nullptr;
+    }
+    return engine;
+}
+
+std::string RegisterSceneFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read the scene file " + file.string());
+    std::ostringstream s;
+    s << in.rdbuf();
+    std::string text = s.str();
+    std::string name = file.stem().string();
+    auto doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_object())
+        if (auto it = doc.find("scene"); it != doc.end() && it->is_string()) name = it->get<std::string>();
+    engine::SceneManager::RegisterSceneText(name, std::move(text));
+    return name;
+}
+
+}  // namespace app

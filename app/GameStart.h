@@ -1,0 +1,25 @@
+#pragma once
+// The start of a run that the window and the screenshots share with the headless run: the
+// seed, the data folder, the preferences, the first scene.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/HeadlessRun.h"
+#include "engine/core/Engine.h"
+#include "engine/time/Clock.h"
+
+namespace app {
+
+// An engine on `clock`, set up from the options (seed, data folder or in-memory preferences)
+// with options.scene loaded, or the scene of `sceneFile` when one is given. Prints why and
+// answers null when the scene does not load.
+std::unique_ptr<engine::Engine> StartGame(const RunOptions& options, std::unique_ptr<engine::Clock> clock,
+                                          const std::filesystem::path& sceneFile = {});
+
+// Makes a scene file outside assets/scenes loadable by its "scene" name (the file's stem
+// when it has none) in the running engine; answers the name. Throws std::runtime_error when
+// the file cannot be read.
+std::string RegisterSceneFile(const std::filesystem::path& file);
+
+}  // namespace app

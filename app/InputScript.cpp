@@ -1,0 +1,292 @@
+#include "app/InputScript.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/InputDriver.h"
+
+namespace app {
+namespace {
+
+using Kind = InputCommand::Kind;
+
+constexpr double kMaxWaitSeconds = 3600;
+constexpr int kMaxFrames = 1000000;
+constexpr int kMaxGestureFrames = 10000;
+constexpr float kMaxAcceleration = 16;
+
+std::string Lower(std::string_view s) {
+    std::string out;
+    for (char c : s) out.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    return out;
+}
+
+// Words of a line; a word in double quotes may hold spaces. '#' outside quotes ends the line.
+std::vector<std::string> Words(std::string_view line, int lineNo) {
+    std::vector<std::string> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        char c = line[i];
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            ++i;
+        } else if (c == '#') {
+            break;
+        } else if (c == '"') {
+            size_t end = line.find('"', i + 1);
+            if (end == std::string_view::npos) throw InputScriptError(fmt::format("line {}: a quote is not closed", lineNo));
+            words.emplace_back(line.substr(i + 1, end - i - 1));
+            i = end + 1;
+        } else {
+            size_t end = i;
+            while (end < line.size() && !std::isspace(static_cast<unsigned char>(line[end])) && line[end] != '#') ++end;
+            words.emplace_back(line.substr(i, end - i));
+            i = end;
+        }
+    }
+    return words;
+}
+
+class LineReader {
+public:
+    LineReader(std::vector<std::string> words, int line) : words_(std::move(words)), line_(line) {}
+
+    [[noreturn]] void Fail(const std::string& why) const { throw InputScriptError(fmt::format("line {}: {}", line_, why)); }
+    bool more() const { return next_ < words_.size(); }
+    const std::string& Word(const char* what) {
+        if (!more()) Fail(fmt::format("{} expects {}", words_.front(), what));
+        return words_[next_++];
+    }
+    bool NextIsNumber() const { return more() && IsNumber(words_[next_]); }
+
+    double Number(const char* what) {
+        const std::string& w = Word(what);
+        double v = 0;
+        auto r = std::from_chars(w.data(), w.data() + w.size(), v);
+        if (r.ec != std::errc() || r.ptr != w.data() + w.size() || !std::isfinite(v))
+            Fail(fmt::format("\"{}\" is not a number ({} expected)", w, what));
+        return v;
+    }
+    double Ranged(const char* what, double lo, double hi) {
+        double v = Number(what);
+        if (v < lo || v > hi) Fail(fmt::format("{} must be between {} and {}", what, lo, hi));
+        return v;
+    }
+    int Count(const char* what, int hi) {
+        double v = Ranged(what, 1, hi);
+        if (v != std::floor(v)) Fail(fmt::format("{} must be a whole number", what));
+        return static_cast<int>(v);
+    }
+    ScriptPoint Point() {
+        ScriptPoint p;
+        if (!more()) Fail(fmt::format("{} expects a point (X Y, or an object's path)", words_.front()));
+        if (!IsNumber(words_[next_])) {
+            p.path = words_[next_++];
+            return p;
+        }
+        float x = static_cast<float>(Number("x"));
+        float y = static_cast<float>(Number("y"));
+        p.at = {x, y};
+        return p;
+    }
+    void End() const {
+        if (more()) Fail(fmt::format("unexpected \"{}\" after {}", words_[next_], words_.front()));
+    }
+
+private:
+    static bool IsNumber(const std::string& w) {
+        if (w.empty()) return false;
+        char c = w[0];
+        return std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.';
+    }
+    std::vector<std::string> words_;
+    size_t next_ = 1;
+    int line_;
+};
+
+engine::KeyCode KeyNamed(const std::string& name, const LineReader& r) {
+    using engine::KeyCode;
+    std::string n = Lower(name);
+    if (n.size() == 1 && n[0] >= 'a' && n[0] <= 'z') return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (n[0] - 'a'));
+    if (n.size() == 1 && n[0] >= '0' && n[0] <= '9')
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (n[0] - '0'));
+    if (n.size() >= 2 && n[0] == 'f' && std::isdigit(static_cast<unsigned char>(n[1]))) {
+        int f = std::atoi(n.c_str() + 1);
+        if (f >= 1 && f <= 12 && n == "f" + std::to_string(f))
+            return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + f - 1);
+    }
+    static const std::pair<const char*, KeyCode> named[] = {
+        {"escape", KeyCode::Escape},       {"space", KeyCode::Space},         {"return", KeyCode::Return},
+        {"enter", KeyCode::Return},        {"tab", KeyCode::Tab},             {"backspace", KeyCode::Backspace},
+        {"delete", KeyCode::Delete},       {"uparrow", KeyCode::UpArrow},     {"downarrow", KeyCode::DownArrow},
+        {"leftarrow", KeyCode::LeftArrow}, {"rightarrow", KeyCode::RightArrow},
+    };
+    for (auto& [k, code] : named)
+        if (n == k) return code;
+    r.Fail(fmt::format("unknown key \"{}\"", name));
+}
+
+engine::DeviceOrientation OrientationNamed(const std::string& name, const LineReader& r) {
+    using engine::DeviceOrientation;
+    static const std::pair<const char*, DeviceOrientation> named[] = {
+        {"portrait", DeviceOrientation::Portrait},
+        {"portraitupsidedown", DeviceOrientation::PortraitUpsideDown},
+        {"landscapeleft", DeviceOrientation::LandscapeLeft},
+        {"landscaperight", DeviceOrientation::LandscapeRight},
+        {"faceup", DeviceOrientation::FaceUp},
+        {"facedown", DeviceOrientation::FaceDown},
+    };
+    std::string n = Lower(name);
+    for (auto& [k, o] : named)
+        if (n == k) return o;
+    r.Fail(fmt::format("unknown orientation \"{}\"", name));
+}
+
+InputCommand ParseCommand(LineReader& r, const std::string& verb, bool& fingerDown) {
+    InputCommand c;
+    auto needFinger = [&](bool want) {
+        if (fingerDown == want) return;
+        r.Fail(want ? verb + " needs a finger down (press first)" : verb + " needs no finger down (release first)");
+    };
+    if (verb == "wait") {
+        c.kind = Kind::Wait;
+        c.seconds = r.Ranged("seconds", 0, kMaxWaitSeconds);
+    } else if (verb == "frames") {
+        c.kind = Kind::Frames;
+        c.frames = r.Count("frames", kMaxFrames);
+    } else if (verb == "press") {
+        needFinger(false);
+        c.kind = Kind::Press;
+        c.from = r.Point();
+        fingerDown = true;
+    } else if (verb == "move") {
+        needFinger(true);
+        c.kind = Kind::Move;
+        c.from = r.Point();
+    } else if (verb == "release") {
+        needFinger(true);
+        c.kind = Kind::Release;
+        fingerDown = false;
+    } else if (verb == "drag") {
+        needFinger(false);
+        c.kind = Kind::Drag;
+        c.from = r.Point();
+        c.to = r.Point();
+        c.frames = r.more() ? r.Count("frames", kMaxGestureFrames) : 10;
+    } else if (verb == "tap") {
+        needFinger(false);
+        c.kind = Kind::Tap;
+        c.from = r.Point();
+    } else if (verb == "key" || verb == "back") {
+        c.kind = Kind::Key;
+        c.key = verb == "back" ? engine::KeyCode::Escape : KeyNamed(r.Word("a key name"), r);
+    } else if (verb == "tilt") {
+        c.kind = Kind::Tilt;
+        float x = static_cast<float>(r.Ranged("x", -kMaxAcceleration, kMaxAcceleration));
+        float y = static_cast<float>(r.Ranged("y", -kMaxAcceleration, kMaxAcceleration));
+        float z = static_cast<float>(r.Ranged("z", -kMaxAcceleration, kMaxAcceleration));
+        c.acceleration = {x, y, z};
+    } else if (verb == "shake") {
+        c.kind = Kind::Shake;
+        c.frames = r.more() ? r.Count("frames", kMaxGestureFrames) : 10;
+    } else if (verb == "turn") {
+        c.kind = Kind::Turn;
+        c.orientation = OrientationNamed(r.Word("an orientation"), r);
+    } else {
+        r.Fail(fmt::format("unknown command \"{}\"", verb));
+    }
+    r.End();
+    return c;
+}
+
+engine::Vector2 Resolve(const ScriptPoint& p, int line) {
+    if (p.path.empty()) return p.at;
+    engine::GameObject* go = engine::GameObject::Find(p.path);
+    if (!go) throw InputScriptError(fmt::format("line {}: no active object \"{}\"", line, p.path));
+    return engine::InputDriver::ScreenPointOf(go);
+}
+
+}  // namespace
+
+InputScript InputScript::Parse(std::string_view text) {
+    InputScript script;
+    bool fingerDown = false;
+    int lineNo = 0;
+    size_t pos = 0;
+    while (pos <= text.size()) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        ++lineNo;
+        auto words = Words(line, lineNo);
+        if (words.empty()) continue;
+        std::string verb = Lower(words.front());
+        LineReader reader(std::move(words), lineNo);
+        InputCommand c = ParseCommand(reader, verb, fingerDown);
+        c.line = lineNo;
+        script.commands_.push_back(std::move(c));
+    }
+    return script;
+}
+
+InputScript InputScript::Load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw InputScriptError("cannot read the input script " + file.string());
+    std::ostringstream s;
+    s << in.rdbuf();
+    try {
+        return Parse(s.str());
+    } catch (const InputScriptError& e) {
+        throw InputScriptError(file.string() + ", " + e.what());
+    }
+}
+
+void InputScript::Run() const {
+    engine::Engine& engine = engine::Engine::Get();
+    engine::InputDriver driver(engine::PointerKind::Touch);
+    engine::PointerHandle finger;
+    for (const InputCommand& c : commands_) {
+        switch (c.kind) {
+            case Kind::Wait: engine.RunSeconds(c.seconds); break;
+            case Kind::Frames: engine.RunFrames(c.frames); break;
+            case Kind::Press:
+                finger = driver.Press(Resolve(c.from, c.line));
+                if (!finger.held) throw InputScriptError(fmt::format("line {}: the finger was refused", c.line));
+                engine.Frame();
+                break;
+            case Kind::Move:
+                engine::InputDriver::Move(finger, Resolve(c.from, c.line));
+                engine.Frame();
+                break;
+            case Kind::Release:
+                engine::InputDriver::Release(finger);
+                engine.Frame();
+                break;
+            case Kind::Drag: driver.Drag(Resolve(c.from, c.line), Resolve(c.to, c.line), c.frames); break;
+            case Kind::Tap: driver.Tap(Resolve(c.from, c.line)); break;
+            case Kind::Key:
+                engine::InputDriver::KeyDown(c.key);
+                engine::InputDriver::KeyUp(c.key);
+                engine.RunFrames(2);
+                break;
+            case Kind::Tilt:
+                engine::InputDriver::SetAcceleration(c.acceleration);
+                engine.Frame();
+                break;
+            case Kind::Shake: engine::InputDriver::Shake(c.frames); break;
+            case Kind::Turn:
+                engine::InputDriver::SetOrientation(c.orientation);
+                engine.Frame();
+                break;
+        }
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,10 @@
+#pragma once
+// The program's part of the start of a run, after the engine and the preferences exist and
+// before the first scene: the game's load-time hooks, then the outside services started as the
+// service kit starts them (analytics, the first remote-configuration fetch, the ad network),
+// so that the loader finds them ready.
+namespace app {
+
+void BootServices();
+
+}  // namespace app

@@ -1,0 +1,357 @@
+#include "app/WindowRun.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "app/GameStart.h"
+#include "app/render/FontLibrary.h"
+#include "app/render/ImageDiff.h"
+#include "app/render/Renderer.h"
+#include "app/render/SoftwareTarget.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/InputDriver.h"
+#include "engine/io/Application.h"
+
+namespace app {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using engine::DeviceOrientation;
+using engine::InputDriver;
+using engine::Vector2;
+using engine::Vector3;
+
+volatile std::sig_atomic_t captureSignal = 0;
+void OnCaptureSignal(int) { captureSignal = 1; }
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// The phone's motion as the keyboard plays it: arrows tilt while held, O turns the device.
+class DeviceKeys {
+public:
+    // Answers true when the acceleration changed.
+    bool Arrow(SDL_Keycode key, bool down) {
+        int* axis = key == SDLK_LEFT || key == SDLK_RIGHT ? &h_ : &v_;
+        int dir = key == SDLK_RIGHT || key == SDLK_UP ? 1 : -1;
+        int before = *axis;
+        if (down) *axis = dir;
+        else if (*axis == dir) *axis = 0;
+        return *axis != before;
+    }
+    DeviceOrientation Turn() {
+        turn_ = (turn_ + 1) % 4;
+        return orientation();
+    }
+    DeviceOrientation orientation() const {
+        static const DeviceOrientation order[4] = {DeviceOrientation::Portrait, DeviceOrientation::LandscapeLeft,
+                                                   DeviceOrientation::PortraitUpsideDown,
+                                                   DeviceOrientation::LandscapeRight};
+        return order[turn_];
+    }
+    // Gravity in the device's axes: tilted by the arrows in the viewer's frame (left makes x
+    // negative when upright), then turned with the device.
+    Vector3 Acceleration() const {
+        float x = 0.7f * static_cast<float>(h_), z = -0.7f * static_cast<float>(v_);
+        float y = -std::sqrt(std::max(0.0f, 1 - x * x - z * z));
+        // The device's x and y axes as seen by the viewer, per orientation.
+        static const Vector2 dx[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+        static const Vector2 dy[4] = {{0, 1}, {-1, 0}, {0, -1}, {1, 0}};
+        const Vector2 &ax = dx[turn_], &ay = dy[turn_];
+        return {x * ax.x + y * ax.y, x * ay.x + y * ay.y, z};
+    }
+
+private:
+    int h_ = 0, v_ = 0, turn_ = 0;
+};
+
+struct FrameTimes {
+    double game = 0, draw = 0, present = 0;
+    int frames = 0;
+};
+
+class Window {
+public:
+    Window(const WindowOptions& o, render::FontLibrary& fonts) : o_(o), fonts_(fonts) {}
+    ~Window() {
+        renderer_.reset();
+        if (sdl_) SDL_DestroyRenderer(sdl_);
+        if (window_) SDL_DestroyWindow(window_);
+    }
+
+    bool Open() {
+        int w = std::max(1, static_cast<int>(std::lround(engine::Screen::width() * o_.scale)));
+        int h = std::max(1, static_cast<int>(std::lround(engine::Screen::height() * o_.scale)));
+        window_ = SDL_CreateWindow("puzzle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window_) return Fail("cannot open a window");
+        if (!o_.software) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!sdl_) return Fail("cannot draw into the window");
+        SDL_RendererInfo info;
+        SDL_GetRendererInfo(sdl_, &info);
+        std::printf("window: %d x %d, drawing with SDL's %s renderer\n", w, h, info.name);
+        std::fflush(stdout);
+        renderer_ = std::make_unique<render::Renderer>(sdl_, fonts_);
+        renderer_->options().labelPlaceholders = o_.labels;
+        return true;
+    }
+
+    int Run(engine::Engine& engine) {
+        const auto frameLength = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
+        auto next = Clock::now();
+        FrameTimes times;
+        while (running_) {
+            PollEvents(engine);
+            if (!running_ || engine::Application::quitRequested()) break;
+            if (paused_) {
+                SDL_WaitEventTimeout(nullptr, 100);
+                next = Clock::now();
+                continue;
+            }
+            auto t0 = Clock::now();
+            engine.Frame();
+            auto t1 = Clock::now();
+            UpdateViewport();
+            renderer_->Draw(viewport_);
+            if (captureSignal || captureKey_) Capture();
+            auto t2 = Clock::now();
+            SDL_RenderPresent(sdl_);
+            auto t3 = Clock::now();
+            times.game += Ms(t1 - t0);
+            times.draw += Ms(t2 - t1);
+            times.present += Ms(t3 - t2);
+            if (++times.frames == o_.frames) break;
+            next += frameLength;
+            auto now = Clock::now();
+            if (next < now - std::chrono::milliseconds(250)) next = now;  // fell far behind: no catching up
+            std::this_thread::sleep_until(next);
+        }
+        engine.Quit();
+        if (times.frames > 0 && o_.frames > 0)
+            std::printf("window: %d frames, mean %.3f ms a frame of work (game %.3f, drawing %.3f, present %.3f)\n",
+                        times.frames, (times.game + times.draw + times.present) / times.frames, times.game / times.frames,
+                        times.draw / times.frames, times.present / times.frames);
+        return 0;
+    }
+
+private:
+    bool Fail(const char* what) {
+        std::fprintf(stderr, "window: %s: %s\n", what, SDL_GetError());
+        return false;
+    }
+
+    void UpdateViewport() {
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(sdl_, &ow, &oh);
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        pointScale_ = ww > 0 ? static_cast<float>(ow) / static_cast<float>(ww) : 1.0f;
+        viewport_ = render::Viewport::Fit(std::max(ow, 1), std::max(oh, 1));
+    }
+
+    Vector2 ScreenPoint(int x, int y) const {
+        return viewport_.ToScreen(static_cast<float>(x) * pointScale_, static_cast<float>(y) * pointScale_);
+    }
+
+    void PollEvents(engine::Engine& engine) {
+        if (viewport_.outputWidth == 0) UpdateViewport();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT: running_ = false; break;
+                case SDL_MOUSEMOTION:
+                    if (finger_ >= 0) InputDriver::TouchMove(finger_, ScreenPoint(e.motion.x, e.motion.y));
+                    else InputDriver::MouseMove(ScreenPoint(e.motion.x, e.motion.y));
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                    if (e.button.button == SDL_BUTTON_LEFT && finger_ < 0)
+                        finger_ = InputDriver::TouchBegin(ScreenPoint(e.button.x, e.button.y));
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.button == SDL_BUTTON_LEFT && finger_ >= 0) {
+                        InputDriver::TouchMove(finger_, ScreenPoint(e.button.x, e.button.y));
+                        InputDriver::TouchEnd(finger_);
+                        finger_ = -1;
+                    }
+                    break;
+                case SDL_MOUSEWHEEL:
+                    InputDriver::MouseScroll({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
+                    break;
+                case SDL_KEYDOWN:
+                case SDL_KEYUP: Key(e.key, e.type == SDL_KEYDOWN); break;
+                case SDL_WINDOWEVENT: WindowEvent(engine, e.window.event); break;
+                default: break;
+            }
+        }
+    }
+
+    void Key(const SDL_KeyboardEvent& k, bool down) {
+        SDL_Keycode key = k.keysym.sym;
+        switch (key) {
+            case SDLK_ESCAPE:
+                if (k.repeat) break;
+                if (down) InputDriver::KeyDown(engine::KeyCode::Escape);
+                else InputDriver::KeyUp(engine::KeyCode::Escape);
+                break;
+            case SDLK_LEFT:
+            case SDLK_RIGHT:
+            case SDLK_UP:
+            case SDLK_DOWN:
+                if (device_.Arrow(key, down)) InputDriver::SetAcceleration(device_.Acceleration());
+                break;
+            case SDLK_s:
+                if (down && !k.repeat) shake_ = InputDriver::StartShake();
+                break;
+            case SDLK_o:
+                if (down && !k.repeat) {
+                    InputDriver::SetOrientation(device_.Turn());
+                    InputDriver::SetAcceleration(device_.Acceleration());
+                }
+                break;
+            case SDLK_F12:
+                if (down && !k.repeat) captureKey_ = true;
+                break;
+            default: break;
+        }
+    }
+
+    void WindowEvent(engine::Engine& engine, Uint8 event) {
+        switch (event) {
+            case SDL_WINDOWEVENT_FOCUS_GAINED: engine.SetFocused(true); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                // As on the phone, a touch that the app loses is cancelled, not left down.
+                if (finger_ >= 0) InputDriver::TouchCancel(finger_);
+                finger_ = -1;
+                engine.SetFocused(false);
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                paused_ = true;
+                engine.SetPaused(true);
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+                if (paused_) engine.SetPaused(false);
+                paused_ = false;
+                break;
+            default: break;
+        }
+    }
+
+    // The window's pixels of this frame and the headless drawing of the same frame, side by side
+    // on disk, with how far they differ.
+    void Capture() {
+        captureSignal = 0;
+        captureKey_ = false;
+        ++captures_;
+        try {
+            int w = viewport_.outputWidth, h = viewport_.outputHeight;
+            SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+            if (!shot) throw std::runtime_error(SDL_GetError());
+            std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> own(shot, SDL_FreeSurface);
+            if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0)
+                throw std::runtime_error(SDL_GetError());
+            render::SoftwareTarget headless(w, h);
+            render::Renderer drawer(headless.renderer(), fonts_);
+            drawer.options() = renderer_->options();
+            drawer.Draw(render::Viewport::Fit(w, h));
+            headless.Present();
+            std::filesystem::create_directories(o_.captureDir);
+            auto windowFile = (std::filesystem::path(o_.captureDir) / ("window-" + std::to_string(captures_) + ".png")).string();
+            auto headlessFile =
+                (std::filesystem::path(o_.captureDir) / ("headless-" + std::to_string(captures_) + ".png")).string();
+            render::SavePng(shot, windowFile);
+            headless.Save(headlessFile);
+            auto diff = render::ImageDiff::Compare(shot, headless.surface());
+            std::printf("capture %d: %s and %s: %s\n", captures_, windowFile.c_str(), headlessFile.c_str(),
+                        diff.Summary().c_str());
+            std::printf("scene %s\n", engine::SceneManager::GetActiveScene().name().c_str());
+            for (const std::string& path : o_.points) {
+                engine::GameObject* go = engine::GameObject::Find(path);
+                if (!go) {
+                    std::printf("point %s none\n", path.c_str());
+                    continue;
+                }
+                Vector2 p = InputDriver::ScreenPointOf(go);
+                std::printf("point %s %.1f %.1f\n", path.c_str(), p.x, p.y);
+            }
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "capture %d failed: %s\n", captures_, e.what());
+        }
+        std::fflush(stdout);
+    }
+
+    const WindowOptions& o_;
+    render::FontLibrary& fonts_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    std::unique_ptr<render::Renderer> renderer_;
+    render::Viewport viewport_;
+    float pointScale_ = 1;
+    DeviceKeys device_;
+    engine::Task<> shake_;
+    int finger_ = -1;
+    bool running_ = true, paused_ = false, captureKey_ = false;
+    int captures_ = 0;
+};
+
+}  // namespace
+
+int RunWindow(const WindowOptions& o) {
+    if (!(o.scale > 0.05f && o.scale <= 4.0f)) {
+        std::fprintf(stderr, "window: --scale must be between 0.05 and 4\n");
+        return 2;
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "window: cannot start SDL's video (%s); without a display use `puzzle screenshot`\n",
+                     SDL_GetError());
+        return 3;
+    }
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    std::signal(SIGUSR1, OnCaptureSignal);
+    int code = 1;
+    try {
+        render::FontLibrary fonts;
+        auto engine = StartGame(o.run, std::make_unique<engine::SteadyClock>(), o.sceneFile);
+        if (engine) {
+            Window window(o, fonts);
+            code = window.Open() ? window.Run(*engine) : 3;
+        }
+    } catch (const render::FontError& e) {
+        std::fprintf(stderr, "window: %s\n", e.what());
+        code = 3;
+    }
+    std::signal(SIGUSR1, SIG_DFL);
+    IMG_Quit();
+    SDL_Quit();
+    return code;
+}
+
+CLI::App* AddWindowCommand(CLI::App& cli, WindowOptions& o) {
+    auto* c = cli.add_subcommand("window", "Play the game in a desktop window (mouse: finger; Escape: back; "
+                                           "arrows: tilt; S: shake; O: turn; F12: capture)");
+    c->add_option("--scene", o.run.scene, "Scene to start from")->capture_default_str();
+    c->add_option("--scene-file", o.sceneFile, "Start from a scene file outside assets/scenes");
+    c->add_option("--scale", o.scale, "Window size as a share of the 1080 x 1920 screen")->capture_default_str();
+    c->add_option("--frames", o.frames, "Close after this many frames and print the mean frame time");
+    c->add_flag("--software", o.software, "Draw the window with SDL's software renderer");
+    c->add_flag("!--no-labels", o.labels, "No names on placeholder rectangles");
+    c->add_option("--capture-dir", o.captureDir, "Folder for the pictures F12 or SIGUSR1 writes")->capture_default_str();
+    c->add_option("--point", o.points, "Print this object's screen point at each capture (repeatable)");
+    c->add_option("--seed", o.run.seed, "Seed of every random draw")->capture_default_str();
+    c->add_option("--data", o.run.dataDir, "Folder for the preferences (default: the application's data folder)");
+    c->add_flag("--memory", o.run.memoryPrefs, "Keep preferences in memory only");
+    return c;
+}
+
+}  // namespace app

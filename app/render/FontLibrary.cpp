@@ -1,0 +1,171 @@
+#include "app/render/FontLibrary.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <unordered_map>
+
+#include <SDL_ttf.h>
+
+namespace app::render {
+namespace {
+
+using Index = std::unordered_map<std::string, std::filesystem::path>;
+
+// File name -> first path found, searching the folders in order.
+Index IndexFonts(const std::vector<std::filesystem::path>& dirs) {
+    Index index;
+    for (const auto& dir : dirs) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(dir, ec)) continue;
+        auto options = std::filesystem::directory_options::skip_permission_denied;
+        for (auto it = std::filesystem::recursive_directory_iterator(dir, options, ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+            if (it->is_regular_file(ec)) index.try_emplace(it->path().filename().string(), it->path());
+        }
+    }
+    return index;
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TTF_Font* Open(const std::string& bytes, int pixelSize) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> FontLibrary::StandardFolders() {
+    std::vector<std::filesystem::path> dirs;
+    if (const char* own = std::getenv("PUZZLE_FONT_DIR"); own && *own) dirs.emplace_back(own);
+    dirs.emplace_back("/usr/share/fonts");
+    return dirs;
+}
+
+FontLibrary::FontLibrary() : FontLibrary(StandardFolders()) {}
+
+FontLibrary::FontLibrary(std::vector<std::filesystem::path> folders) : dirs_(std::move(folders)) {
+    if (TTF_Init() != 0) throw FontError(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+    Index index = IndexFonts(dirs_);
+    auto find = [&](const char* name) -> std::filesystem::path {
+        if (!name) return {};
+        auto it = index.find(name);
+        return it == index.end() ? std::filesystem::path{} : it->second;
+    };
+    struct Wanted {
+        const char* label;
+        const char *regular, *bold, *italic, *boldItalic;
+    };
+    const Wanted wanted[] = {
+        {"DejaVu Sans (fonts-dejavu-core)", "DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
+         "DejaVuSans-BoldOblique.ttf"},
+        {"Noto Sans (fonts-noto-core)", "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", "NotoSans-Italic.ttf",
+         "NotoSans-BoldItalic.ttf"},
+        {"Noto Sans Arabic (fonts-noto-core)", "NotoSansArabic-Regular.ttf", "NotoSansArabic-Bold.ttf", nullptr, nullptr},
+        {"Noto Sans Hebrew (fonts-noto-core)", "NotoSansHebrew-Regular.ttf", "NotoSansHebrew-Bold.ttf", nullptr, nullptr},
+        {"Noto Sans Thai (fonts-noto-core)", "NotoSansThai-Regular.ttf", "NotoSansThai-Bold.ttf", nullptr, nullptr},
+        {"Noto Sans Devanagari (fonts-noto-core)", "NotoSansDevanagari-Regular.ttf", "NotoSansDevanagari-Bold.ttf",
+         nullptr, nullptr},
+        {"Noto Sans CJK (fonts-noto-cjk)", "NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc", nullptr, nullptr},
+    };
+    for (const Wanted& w : wanted) {
+        Family f;
+        auto add = [&](const char* name, bool bold, bool italic) {
+            auto path = find(name);
+            return path.empty() ? -1 : AddFace(path, bold, italic);
+        };
+        f.regular = add(w.regular, false, false);
+        if (f.regular < 0) {
+            if (families_.empty()) {
+                std::string where;
+                for (const auto& d : dirs_) where += (where.empty() ? "" : ", ") + d.string();
+                TTF_Quit();
+                throw FontError("no font to draw text with: DejaVuSans.ttf is not in " + where +
+                                " (install Debian's fonts-dejavu-core, or set PUZZLE_FONT_DIR)");
+            }
+            missing_.emplace_back(w.label);
+            continue;
+        }
+        f.bold = add(w.bold, true, false);
+        f.italic = add(w.italic, false, true);
+        f.boldItalic = add(w.boldItalic, true, true);
+        families_.push_back(f);
+    }
+}
+
+FontLibrary::~FontLibrary() {
+    for (auto& [key, o] : opened_) TTF_CloseFont(o.font);
+    for (auto& f : faces_)
+        if (f->probe) TTF_CloseFont(f->probe);
+    TTF_Quit();
+}
+
+int FontLibrary::AddFace(const std::filesystem::path& path, bool bold, bool italic) {
+    auto bytes = ReadFile(path);
+    if (!bytes) return -1;
+    auto face = std::make_unique<Face>();
+    face->path = path;
+    face->bytes = std::move(*bytes);
+    face->bold = bold;
+    face->italic = italic;
+    face->probe = Open(face->bytes, 16);
+    if (!face->probe) return -1;
+    faces_.push_back(std::move(face));
+    return static_cast<int>(faces_.size()) - 1;
+}
+
+int FontLibrary::Styled(const Family& f, bool bold, bool italic) const {
+    if (bold && italic && f.boldItalic >= 0) return f.boldItalic;
+    if (bold && f.bold >= 0) return f.bold;
+    if (italic && f.italic >= 0) return f.italic;
+    return f.regular;
+}
+
+bool FontLibrary::Has(int face, char32_t c) const {
+    return TTF_GlyphIsProvided32(faces_[static_cast<size_t>(face)]->probe, static_cast<Uint32>(c)) != 0;
+}
+
+int FontLibrary::FaceFor(char32_t c, bool bold, bool italic) {
+    uint64_t key = (static_cast<uint64_t>(c) << 2) | (bold ? 2u : 0u) | (italic ? 1u : 0u);
+    if (auto it = faceCache_.find(key); it != faceCache_.end()) return it->second;
+    int chosen = Styled(families_.front(), bold, italic);
+    for (const Family& f : families_) {
+        if (!Has(f.regular, c)) continue;
+        chosen = Styled(f, bold, italic);
+        if (!Has(chosen, c)) chosen = f.regular;
+        break;
+    }
+    faceCache_.emplace(key, chosen);
+    return chosen;
+}
+
+TTF_Font* FontLibrary::Font(int face, int pixelSize) {
+    pixelSize = std::clamp(pixelSize, 1, 512);
+    Opened& o = opened_[{face, pixelSize}];
+    if (!o.font) o.font = Open(faces_.at(static_cast<size_t>(face))->bytes, pixelSize);
+    o.lastUsed = frame_;
+    return o.font;
+}
+
+void FontLibrary::EndFrame(int frames) {
+    ++frame_;
+    for (auto it = opened_.begin(); it != opened_.end();) {
+        if (frame_ - it->second.lastUsed > static_cast<uint64_t>(frames)) {
+            if (it->second.font) TTF_CloseFont(it->second.font);
+            it = opened_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace app::render

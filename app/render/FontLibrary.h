@@ -1,0 +1,81 @@
+#pragma once
+// The font files the drawing uses, found at run time: DejaVu Sans (regular, bold, oblique,
+// bold oblique) first, then Noto faces for the scripts DejaVu lacks (Thai, Devanagari, and
+// CJK when a Noto CJK file is installed). Opens each face at each pixel size on demand and
+// picks, per character, the first family that has a glyph for it.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace app::render {
+
+// No usable font file was found; the message names the folders searched and the package.
+class FontError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class FontLibrary {
+public:
+    // Searches PUZZLE_FONT_DIR (when set), then /usr/share/fonts. Throws FontError when DejaVu
+    // Sans is not there.
+    FontLibrary();
+    // Searches these folders (and their subfolders) only.
+    explicit FontLibrary(std::vector<std::filesystem::path> folders);
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    // The face for a character in a style: the first family with a glyph for it (the main
+    // family when none has one: it draws a box), in its styled file when the family has one.
+    int FaceFor(char32_t character, bool bold, bool italic);
+    // Whether the face's file carries the style itself (else the style is synthesised).
+    bool FaceIsBold(int face) const { return faces_.at(static_cast<size_t>(face))->bold; }
+    bool FaceIsItalic(int face) const { return faces_.at(static_cast<size_t>(face))->italic; }
+    const std::filesystem::path& FacePath(int face) const { return faces_.at(static_cast<size_t>(face))->path; }
+    // Fallback families that were looked for and not found ("Noto Sans Thai (fonts-noto-core)").
+    const std::vector<std::string>& missing() const { return missing_; }
+
+    // The face opened at a pixel size (clamped to 1..512), cached; null when it cannot open.
+    TTF_Font* Font(int face, int pixelSize);
+    // Closes fonts not used during the last `frames` frames.
+    void EndFrame(int frames = 600);
+
+private:
+    struct Face {
+        std::filesystem::path path;
+        std::string bytes;  // TTF_OpenFontRW reads from memory, so keep the file here
+        bool bold = false, italic = false;
+        TTF_Font* probe = nullptr;
+    };
+    struct Family {
+        int regular = -1, bold = -1, italic = -1, boldItalic = -1;
+    };
+    struct Opened {
+        TTF_Font* font = nullptr;
+        uint64_t lastUsed = 0;
+    };
+    static std::vector<std::filesystem::path> StandardFolders();
+    int AddFace(const std::filesystem::path& path, bool bold, bool italic);
+    bool AddFamily(const std::string& label, const char* regular, const char* bold, const char* italic,
+                   const char* boldItalic);
+    int Styled(const Family& f, bool bold, bool italic) const;
+    bool Has(int face, char32_t character) const;
+
+    std::vector<std::filesystem::path> dirs_;
+    std::vector<std::unique_ptr<Face>> faces_;
+    std::vector<Family> families_;
+    std::vector<std::string> missing_;
+    std::map<std::pair<int, int>, Opened> opened_;
+    std::unordered_map<uint64_t, int> faceCache_;
+    uint64_t frame_ = 0;
+};
+
+}  // namespace app::render

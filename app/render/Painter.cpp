@@ -1,0 +1,108 @@
+#include "app/render/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+
+namespace app::render {
+namespace {
+
+float SignedArea(const Polygon& p) {
+    float a = 0;
+    for (size_t i = 0, n = p.size(); i < n; ++i) {
+        const PaintVertex& u = p[i];
+        const PaintVertex& w = p[(i + 1) % n];
+        a += u.x * w.y - w.x * u.y;
+    }
+    return a * 0.5f;
+}
+
+PaintVertex Lerp(const PaintVertex& a, const PaintVertex& b, float t) {
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.u + (b.u - a.u) * t, a.v + (b.v - a.v) * t};
+}
+
+uint8_t Byte(float channel) { return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+Painter::~Painter() = default;
+
+// Sutherland-Hodgman against each edge of the clip polygon, taken counter-clockwise.
+Polygon Painter::ClipConvex(const Polygon& polygon, const Polygon& clipIn) {
+    if (clipIn.size() < 3) return {};
+    Polygon clip = clipIn;
+    float area = SignedArea(clip);
+    if (std::fabs(area) < 1e-6f) return {};  // a collapsed clip lets nothing through
+    if (area < 0) std::reverse(clip.begin(), clip.end());
+    Polygon out = polygon;
+    for (size_t e = 0, n = clip.size(); e < n && !out.empty(); ++e) {
+        const PaintVertex& a = clip[e];
+        const PaintVertex& b = clip[(e + 1) % n];
+        auto side = [&](const PaintVertex& p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
+        Polygon in = std::move(out);
+        out.clear();
+        for (size_t i = 0, m = in.size(); i < m; ++i) {
+            const PaintVertex& cur = in[i];
+            const PaintVertex& next = in[(i + 1) % m];
+            float sc = side(cur), sn = side(next);
+            if (sc >= 0) out.push_back(cur);
+            if ((sc >= 0) != (sn >= 0)) out.push_back(Lerp(cur, next, sc / (sc - sn)));
+        }
+    }
+    if (out.size() < 3) out.clear();
+    return out;
+}
+
+void Painter::Fill(std::span<const PaintVertex> polygon, engine::Color color, SDL_Texture* texture) {
+    if (polygon.size() < 3 || color.a <= 0.5f / 255.0f) return;
+    Polygon shape(polygon.begin(), polygon.end());
+    for (const Polygon& clip : clips_) {
+        shape = ClipConvex(shape, clip);
+        if (shape.empty()) return;
+    }
+    if (std::fabs(SignedArea(shape)) < 1e-4f) return;
+    if (texture != batchTexture_) {
+        Flush();
+        batchTexture_ = texture;
+    }
+    uint8_t rgba[4] = {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+    auto push = [&](const PaintVertex& p) {
+        xy_.push_back(p.x);
+        xy_.push_back(p.y);
+        // Clipping can leave coordinates a hair outside 0..1, which SDL refuses for the whole batch.
+        uv_.push_back(std::clamp(p.u, 0.0f, 1.0f));
+        uv_.push_back(std::clamp(p.v, 0.0f, 1.0f));
+        rgba_.insert(rgba_.end(), rgba, rgba + 4);
+    };
+    for (size_t i = 1; i + 1 < shape.size(); ++i) {
+        push(shape[0]);
+        push(shape[i]);
+        push(shape[i + 1]);
+    }
+}
+
+void Painter::Flush() {
+    if (!xy_.empty()) {
+        int count = static_cast<int>(xy_.size() / 2);
+        int failed = SDL_RenderGeometryRaw(renderer_, batchTexture_, xy_.data(), 2 * sizeof(float),
+                                           reinterpret_cast<const SDL_Color*>(rgba_.data()), 4,
+                                           batchTexture_ ? uv_.data() : nullptr, 2 * sizeof(float), count, nullptr, 0, 0);
+        if (failed && !reportedFailure_) {
+            reportedFailure_ = true;
+            engine::Log::WarningF("drawing: SDL_RenderGeometry failed ({}); some shapes are missing", SDL_GetError());
+        }
+    }
+    xy_.clear();
+    uv_.clear();
+    rgba_.clear();
+    batchTexture_ = nullptr;
+}
+
+}  // namespace app::render

@@ -1,0 +1,53 @@
+#pragma once
+// Filled and textured convex polygons in output pixels (origin top-left), clipped against a
+// stack of convex clip polygons, batched into SDL_RenderGeometry calls by texture.
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/math/Color.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace app::render {
+
+struct PaintVertex {
+    float x = 0, y = 0;  // output pixels
+    float u = 0, v = 0;  // texture coordinates 0..1 (ignored without a texture)
+};
+
+using Polygon = std::vector<PaintVertex>;
+
+class Painter {
+public:
+    explicit Painter(SDL_Renderer* renderer);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    SDL_Renderer* renderer() const { return renderer_; }
+
+    // Clip polygons (convex, any winding); a polygon is drawn only inside all of them.
+    void SetClip(std::vector<Polygon> clips) { clips_ = std::move(clips); }
+    void ClearClip() { clips_.clear(); }
+
+    // A convex polygon in one colour, optionally textured (the texture's colour times `color`).
+    // Nothing is drawn for a fully transparent colour or a degenerate polygon.
+    void Fill(std::span<const PaintVertex> polygon, engine::Color color, SDL_Texture* texture = nullptr);
+    // Sends what is batched to the renderer; call before anything else draws or reads pixels.
+    void Flush();
+
+    // Clips `polygon` (convex) to the convex `clip`; answers the part inside (maybe empty).
+    static Polygon ClipConvex(const Polygon& polygon, const Polygon& clip);
+
+private:
+    SDL_Renderer* renderer_;
+    std::vector<Polygon> clips_;
+    SDL_Texture* batchTexture_ = nullptr;
+    std::vector<float> xy_, uv_;
+    std::vector<uint8_t> rgba_;
+    bool reportedFailure_ = false;
+};
+
+}  // namespace app::render

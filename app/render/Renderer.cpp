@@ -1,0 +1,147 @@
+#include "app/render/Renderer.h"
+
+#include <algorithm>
+
+#include <SDL.h>
+
+#include "app/render/FontLibrary.h"
+#include "app/render/ImageDrawer.h"
+#include "app/render/TextDrawer.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+
+namespace app::render {
+namespace {
+
+using engine::Camera;
+using engine::Canvas;
+using engine::Vector3;
+
+float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+// Minus the distance in front of the camera: larger is nearer, drawn later.
+float Nearness(const Camera* cam, Vector3 position) {
+    Vector3 forward = cam->transform()->rotation() * Vector3::forward();
+    return -Dot(position - cam->transform()->position(), forward);
+}
+
+float CanvasNearness(const Canvas* canvas, const Camera* cam) {
+    const Canvas* root = canvas->rootCanvas();
+    if (root && root->renderMode() == engine::RenderMode::ScreenSpaceCamera) return -root->planeDistance;
+    return Nearness(cam, canvas->transform()->position());
+}
+
+// World sprites and camera or world canvases share one order.
+struct WorldItem {
+    int order = 0;
+    float nearness = 0;
+    const engine::GraphicRaycaster::Batch* batch = nullptr;
+    const engine::SpriteRenderer* sprite = nullptr;
+};
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, FontLibrary& fonts)
+    : sdl_(renderer), painter_(renderer), textures_(renderer, fonts) {}
+
+Renderer::~Renderer() = default;
+
+Renderer::Stats Renderer::Draw(const Viewport& vp) {
+    Stats stats;
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_);
+    if (!engine::Engine::Current()) return stats;
+    DrawContext ctx{painter_, textures_, vp, options_};
+    Camera* cam = Camera::main();
+
+    Polygon screen = {{vp.x, vp.y}, {vp.x + vp.screenWidth(), vp.y}, {vp.x + vp.screenWidth(), vp.y + vp.screenHeight()},
+                      {vp.x, vp.y + vp.screenHeight()}};
+    engine::Color background = engine::Color::black();
+    if (cam && (cam->clearFlags() == engine::CameraClearFlags::SolidColor ||
+                cam->clearFlags() == engine::CameraClearFlags::Skybox))
+        background = cam->backgroundColor().WithAlpha(1);
+    painter_.ClearClip();
+    painter_.Fill(screen, background);
+
+    auto batches = engine::GraphicRaycaster::DrawBatches();
+    std::vector<WorldItem> world;
+    std::vector<const engine::GraphicRaycaster::Batch*> overlay;
+    for (const auto& b : batches) {
+        const Camera* eventCam = b.canvas->eventCamera();
+        if (!eventCam) overlay.push_back(&b);
+        else world.push_back({b.canvas->sortingOrder, CanvasNearness(b.canvas, eventCam), &b, nullptr});
+    }
+    if (cam)
+        if (auto* sys = engine::CanvasSystem::Current())
+            for (const engine::SpriteRenderer* sr : sys->spriteRenderers()) {
+                if (!sr->isActiveAndEnabled() || sr->sprite.empty()) continue;
+                int layer = sr->gameObject()->layer();
+                if (layer >= 0 && layer < 32 && !(cam->cullingMask() & (1 << layer))) continue;
+                world.push_back({sr->sortingOrder, Nearness(cam, sr->transform()->position()), nullptr, sr});
+            }
+    std::stable_sort(world.begin(), world.end(), [](const WorldItem& a, const WorldItem& b) {
+        return a.order != b.order ? a.order < b.order : a.nearness < b.nearness;
+    });
+
+    TextDrawer text(ctx);
+    ImageDrawer images(ctx, text);
+    for (const WorldItem& item : world) {
+        if (item.batch) {
+            DrawCanvas(ctx, item.batch->canvas, item.batch->graphics, stats);
+        } else {
+            painter_.SetClip({screen});
+            images.Draw(*item.sprite, Space(*item.sprite->transform(), cam, vp));
+            ++stats.sprites;
+        }
+    }
+    for (const auto* b : overlay) DrawCanvas(ctx, b->canvas, b->graphics, stats);
+    painter_.Flush();
+    painter_.ClearClip();
+    textures_.EndFrame();
+    return stats;
+}
+
+void Renderer::DrawCanvas(DrawContext& ctx, const Canvas* canvas, const std::vector<engine::Graphic*>& graphics,
+                          Stats& stats) {
+    for (const engine::Graphic* g : graphics) {
+        if (!g->isDrawn()) continue;
+        DrawGraphic(ctx, *g, canvas);
+        ++stats.graphics;
+    }
+}
+
+void Renderer::DrawGraphic(DrawContext& ctx, const engine::Graphic& g, const Canvas* canvas) {
+    const engine::RectTransform* rt = g.rectTransform();
+    if (!rt) return;
+    const Camera* cam = canvas->eventCamera();
+    const Viewport& vp = ctx.viewport;
+    std::vector<Polygon> clips;
+    clips.push_back({{vp.x, vp.y}, {vp.x + vp.screenWidth(), vp.y},
+                     {vp.x + vp.screenWidth(), vp.y + vp.screenHeight()}, {vp.x, vp.y + vp.screenHeight()}});
+    for (const engine::RectTransform* mask : g.clippingRects()) clips.push_back(Space(*mask, cam, vp).Quad(mask->rect()));
+    painter_.SetClip(std::move(clips));
+    Space space(*rt, cam, vp);
+    TextDrawer text(ctx);
+    ImageDrawer images(ctx, text);
+    if (auto* image = dynamic_cast<const engine::Image*>(&g)) {
+        if (image->showsAnything()) images.Draw(*image, space, g.drawColor());
+    } else if (auto* raw = dynamic_cast<const engine::RawImage*>(&g)) {
+        images.Draw(*raw, space, g.drawColor());
+    } else if (auto* label = dynamic_cast<const engine::Text*>(&g)) {
+        engine::Color multiplier = g.rendererColor();
+        multiplier.a *= engine::CanvasGroup::EffectiveAlpha(g.gameObject());
+        if (multiplier.a > 0) text.Draw(*label, space, multiplier);
+    }
+}
+
+}  // namespace app::render

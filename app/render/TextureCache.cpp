@@ -1,0 +1,91 @@
+#include "app/render/TextureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "app/render/FontLibrary.h"
+#include "engine/core/Log.h"
+#include "engine/io/Assets.h"
+
+namespace app::render {
+
+TextureCache::TextureCache(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
+
+TextureCache::~TextureCache() {
+    for (auto& [name, p] : pictures_) SDL_DestroyTexture(p.texture);
+    for (auto& [key, e] : texts_)
+        if (e.run.texture) SDL_DestroyTexture(e.run.texture);
+}
+
+const TextureCache::Picture* TextureCache::PictureAt(const std::string& assetPath) {
+    if (auto it = pictures_.find(assetPath); it != pictures_.end()) return &it->second;
+    if (missing_.count(assetPath)) return nullptr;
+    auto path = engine::Assets::Resolve(assetPath);
+    SDL_Surface* surface = path ? IMG_Load(path->string().c_str()) : nullptr;
+    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+    if (!texture) {
+        engine::Log::WarningF("drawing: picture \"{}\" not drawn ({}); a placeholder stands in", assetPath,
+                              path ? IMG_GetError() : "not a path under assets/");
+        if (surface) SDL_FreeSurface(surface);
+        missing_.insert(assetPath);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    Picture p{texture, surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    return &pictures_.emplace(assetPath, p).first->second;
+}
+
+const TextureCache::TextRun& TextureCache::Text(const std::string& utf8, int face, int pixelSize, int ttfStyle,
+                                                bool withTexture) {
+    std::string key = std::to_string(face) + '/' + std::to_string(pixelSize) + '/' + std::to_string(ttfStyle) + '/' + utf8;
+    Entry& e = texts_[key];
+    e.lastUsed = frame_;
+    TTF_Font* font = nullptr;
+    auto styledFont = [&] {
+        if (!font) {
+            font = fonts_.Font(face, pixelSize);
+            if (font && TTF_GetFontStyle(font) != ttfStyle) TTF_SetFontStyle(font, ttfStyle);
+        }
+        return font;
+    };
+    if (e.run.height == 0 && styledFont()) {
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(font, utf8.c_str(), &w, &h) == 0) {
+            e.run.width = w;
+            e.run.height = h;
+        }
+        e.run.ascent = TTF_FontAscent(font);
+        if (e.run.height == 0) e.run.height = TTF_FontHeight(font);
+    }
+    if (withTexture && !e.run.rendered) {
+        e.run.rendered = true;
+        if (styledFont() && !utf8.empty()) {
+            SDL_Surface* s = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+            if (s) {
+                e.run.texture = SDL_CreateTextureFromSurface(renderer_, s);
+                if (e.run.texture) SDL_SetTextureBlendMode(e.run.texture, SDL_BLENDMODE_BLEND);
+                e.run.width = s->w;
+                e.run.height = s->h;
+                SDL_FreeSurface(s);
+            }
+        }
+    }
+    return e.run;
+}
+
+void TextureCache::EndFrame(int frames) {
+    ++frame_;
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.lastUsed > static_cast<uint64_t>(frames)) {
+            if (it->second.run.texture) SDL_DestroyTexture(it->second.run.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    fonts_.EndFrame();
+}
+
+}  // namespace app::render

@@ -1,0 +1,104 @@
+#include "game/core/screens/AndroidBackButton.h"
+
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/io/Application.h"
+#include "engine/time/Time.h"
+#include "game/core/DataManager.h"
+#include "game/core/SceneTransitionManager.h"
+#include "game/core/hints/SkipLevelPanel.h"
+#include "game/core/localization/SelectLanguagePanel.h"
+#include "game/core/screens/LastLevelScene.h"
+#include "game/core/util/ExtensionMethodsToolkit.h"
+#include "game/pc/PcControlsMenu.h"
+#include "game/services/CloudSaveConflictPopup.h"
+#include "game/services/FirebaseController.h"
+#include "game/services/MyAdManager.h"
+#include "game/services/MyInternetCheckManager.h"
+#include "game/services/PopupRewarded.h"
+#include "game/services/PopupRewardedGem.h"
+#include "game/services/PrivacyRightsPopup.h"
+#include "game/services/UiAnalytics.h"
+
+namespace game {
+
+using STM = SceneTransitionManager;
+
+void AndroidBackButton::Describe(engine::TypeBuilder<AndroidBackButton>& t) {
+    t.Field("openLastLevel", &AndroidBackButton::openLastLevel)
+        .Field("previousSceneName", &AndroidBackButton::previousSceneName)
+        .Field("arrowAudio", &AndroidBackButton::arrowAudio)
+        .Field("exitPopup", &AndroidBackButton::exitPopup)
+        .Method("GoToPreviousScene", &AndroidBackButton::GoToPreviousScene)
+        .Method("ExitPopupNo", &AndroidBackButton::ExitPopupNo)
+        .Method("ExitPopupYes", &AndroidBackButton::ExitPopupYes);
+}
+ENGINE_REGISTER_COMPONENT(AndroidBackButton);
+
+void AndroidBackButton::Update() {
+    bool released = engine::Input::GetKeyUp(engine::KeyCode::Escape);
+    if ((released && PcControlsMenu::TakeBackKey()) || CloudSaveConflictPopup::IsOpen()) return;
+    if (PrivacyRightsPopup::IsOpen()) {
+        if (released) PrivacyRightsPopup::Back();
+        return;
+    }
+    if (!released) return;
+    if (PopupRewarded::isOpen || PopupRewardedGem::isOpen || MyInternetCheckManager::IsBlocking()) return;
+    // An open skip offer closes on this release itself; the key must not also leave the level.
+    if (SkipLevelPanel::isOpened) return;
+    // (No logic-puzzle screen exists yet whose skip popup could take the key here.)
+    if (engine::SceneManager::GetActiveScene().name() != "Home") {
+        GoToPreviousScene();
+        return;
+    }
+    if (exitPopup) ToggleExitPopup();
+}
+
+void AndroidBackButton::ToggleExitPopup() {
+    if (exitPopup->activeSelf()) {
+        exitPopup->SetActive(false);
+        return;
+    }
+    exitPopup->SetActive(true);
+    UiAnalytics::ExitPopup("open");
+}
+
+void AndroidBackButton::GoToPreviousScene() {
+    ExtensionMethods::Play(arrowAudio, false);
+    DataManager::playingActionLevels = false;
+    if (openLastLevel) {
+        STM::OpenScene(LastLevelScene::Name());
+        return;
+    }
+    std::string active = engine::SceneManager::GetActiveScene().name();
+    if (active == "NextLevelWin") {
+        bool modeA = FirebaseController::GetInterstitialMode() == "A";
+        if (!modeA || DataManager::currentLevel() < FirebaseController::GetFirstInterstitialLevel() ||
+            !MyAdManager::IsInterstitialReady()) {
+            STM::OpenScene("Home");
+            return;
+        }
+        MyAdManager::ShowInterstitial(
+            [](bool) {
+                engine::Time::setTimeScale(1);
+                STM::OpenScene("Home");
+            },
+            MyAdManager::LoadingSceneAfterInterstitial::Home);
+        return;
+    }
+    if (active == "Settings" && SelectLanguagePanel::isOpened) return;
+    STM::OpenScene(previousSceneName);
+}
+
+void AndroidBackButton::ExitPopupNo() {
+    if (engine::GameObject* popup = exitPopup.tryGet()) popup->SetActive(false);
+    UiAnalytics::ExitPopup("no");
+}
+
+void AndroidBackButton::ExitPopupYes() {
+    if (engine::GameObject* popup = exitPopup.tryGet()) popup->SetActive(false);
+    UiAnalytics::ExitPopup("yes");
+    engine::Application::Quit();
+}
+
+}  // namespace game

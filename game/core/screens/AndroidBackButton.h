@@ -1,0 +1,34 @@
+#pragma once
+// The system back key of a scene: on the home screen it toggles the exit question, elsewhere
+// it goes back to a previous scene, unless a popup that is open takes the key or blocks it.
+// Leaving the win screen this way may pass through an interstitial.
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/TypeRegistry.h"
+
+namespace game {
+
+class AndroidBackButton : public engine::Behaviour {
+public:
+    // Go back to the level just played rather than to previousSceneName.
+    bool openLastLevel = false;
+    std::string previousSceneName = "Home";
+    engine::AudioClip arrowAudio;
+    // The exit question (home screen only).
+    engine::Ref<engine::GameObject> exitPopup;
+
+    void GoToPreviousScene();
+    void ExitPopupNo();
+    void ExitPopupYes();
+
+    void Update() override;
+    static void Describe(engine::TypeBuilder<AndroidBackButton>& t);
+
+private:
+    void ToggleExitPopup();
+};
+
+}  // namespace game

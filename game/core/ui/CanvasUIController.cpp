@@ -1,0 +1,55 @@
+#include "game/core/ui/CanvasUIController.h"
+
+#include "engine/core/RectTransform.h"
+#include "game/core/hints/SkipLevelPanel.h"
+#include "game/core/hints/SkipSolutionButton.h"
+#include "game/core/toolkit/Inventory.h"
+#include "game/meta/InGameIntegratedShopPanel.h"
+#include "game/pc/PcControlsMenu.h"
+#include "game/services/BannerSafeBottom.h"
+
+namespace game {
+
+void CanvasUIController::Describe(engine::TypeBuilder<CanvasUIController>& t) {
+    t.Field("inGameIntegratedShopPanel", &CanvasUIController::inGameIntegratedShopPanel)
+        .Field("skipLevelPanel", &CanvasUIController::skipLevelPanel)
+        .Field("skipSolutionButton", &CanvasUIController::skipSolutionButton)
+        .Field("bottomButtonHolder", &CanvasUIController::bottomButtonHolder)
+        .Field("disableInputBackground", &CanvasUIController::disableInputBackground)
+        .Method("EnableDisableShopPanel", &CanvasUIController::EnableDisableShopPanel)
+        .Method("EnableDisableSkipLevelPanel", &CanvasUIController::EnableDisableSkipLevelPanel)
+        .Method("EnableSkipSolutionButton", &CanvasUIController::EnableSkipSolutionButton)
+        .Method("HideBottomButtons", &CanvasUIController::HideBottomButtons);
+}
+ENGINE_REGISTER_COMPONENT(CanvasUIController);
+
+void CanvasUIController::Start() {
+    // A second controller removed itself at creation.
+    if (IsDestroyPending()) return;
+    if (bottomButtonHolder)
+        if (engine::RectTransform* row = bottomButtonHolder->rectTransform()) BannerSafeBottom::Add(row);
+    PcControlsMenu::AddTo(this);
+}
+
+void CanvasUIController::EnableDisableShopPanel(bool ON) {
+    if (ON) inGameIntegratedShopPanel->EnableShopPanel();
+    else inGameIntegratedShopPanel->DisableShopPanel();
+}
+
+void CanvasUIController::EnableDisableSkipLevelPanel(bool ON) {
+    if (ON) skipLevelPanel->EnableSkipLevelPanel();
+    else skipLevelPanel->DisableSkipLevelPanel();
+}
+
+void CanvasUIController::EnableSkipSolutionButton() {
+    HideBottomButtons();
+    if (disableInputBackground) disableInputBackground->SetActive(true);
+    skipSolutionButton->ShowButton();
+}
+
+void CanvasUIController::HideBottomButtons() {
+    if (bottomButtonHolder) bottomButtonHolder->SetActive(false);
+    if (Inventory* bar = Inventory::cur.tryGet()) bar->PutAway();
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+// The controller of a level scene's canvas: the counters, the hint panel, the help button and
+// the skip offer open and close the in-level shop, the skip offer and the skip-solution button
+// through it, and it keeps the row of bottom buttons above the banner ad.
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/scene/TypeRegistry.h"
+#include "game/core/util/SingletonBehaviour.h"
+
+namespace game {
+
+class InGameIntegratedShopPanel;
+class SkipLevelPanel;
+class SkipSolutionButton;
+
+class CanvasUIController : public SingletonBehaviour<CanvasUIController> {
+public:
+    engine::Ref<InGameIntegratedShopPanel> inGameIntegratedShopPanel;
+    engine::Ref<SkipLevelPanel> skipLevelPanel;
+    engine::Ref<SkipSolutionButton> skipSolutionButton;
+    // The row of bottom buttons.
+    engine::Ref<engine::GameObject> bottomButtonHolder;
+    // A cover that takes every touch while the solution plays.
+    engine::Ref<engine::GameObject> disableInputBackground;
+
+    void EnableDisableShopPanel(bool ON);
+    void EnableDisableSkipLevelPanel(bool ON);
+    // The player can no longer touch the level: the bottom row goes, the cover and the
+    // skip-solution button come.
+    void EnableSkipSolutionButton();
+    // Hides the bottom row and puts the scene's inventory bar away.
+    void HideBottomButtons();
+
+    void Start() override;
+
+    static void Describe(engine::TypeBuilder<CanvasUIController>& t);
+};
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/core/ui/SetExactSize.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(SetExactSize);
+
+}  // namespace game

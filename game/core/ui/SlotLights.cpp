@@ -1,0 +1,7 @@
+#include "game/core/ui/SlotLights.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(SlotLights);
+
+}  // namespace game

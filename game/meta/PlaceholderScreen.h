@@ -1,0 +1,52 @@
+#pragma once
+// A stand-in for a screen that is not built yet: a title and a continue button that does what
+// the scene router expects of that screen, so that every road through the game can be walked.
+// To be replaced by each screen's own component.
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+class PlaceholderScreen : public engine::Behaviour {
+public:
+    enum class Mode {
+        // The home screen: plays the level at the last reached index, as its start button does.
+        Home,
+        // The rating screen, the mini-games and the logic-turn entry (its miss button): what
+        // follows the finished level, through the router.
+        NextLevel,
+        // The bonus entry: plays the bonus level the router made current.
+        BonusLevel,
+        // Any other screen: back home.
+        BackHome,
+    };
+
+    Mode mode = Mode::BackHome;
+    engine::Ref<engine::Button> continueButton;
+    engine::Ref<engine::Text> titleText;
+    std::string titleKey;
+
+    void Continue();
+
+    // Opens the level at `index` of the level order as a node of the level map does: the
+    // level-kind flags, the current level name and index, the level-start logs, the scene.
+    static void PlayLevelAt(int index);
+
+    void Start() override;
+    static void Describe(engine::TypeBuilder<PlaceholderScreen>& t);
+
+private:
+    void StartHome();
+    bool left_ = false;
+};
+
+}  // namespace game
+
+ENGINE_ENUM_NAMES(game::PlaceholderScreen::Mode, {"Home", game::PlaceholderScreen::Mode::Home},
+                  {"NextLevel", game::PlaceholderScreen::Mode::NextLevel},
+                  {"BonusLevel", game::PlaceholderScreen::Mode::BonusLevel},
+                  {"BackHome", game::PlaceholderScreen::Mode::BackHome});

@@ -1,0 +1,140 @@
+#include "app/InputScript.h"
+
+#include <string>
+
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "support/EngineTest.h"
+
+using app::InputCommand;
+using app::InputScript;
+using app::InputScriptError;
+using Kind = InputCommand::Kind;
+
+namespace {
+
+TEST(InputScriptParseTest, ReadsEveryCommandWithPointsAsNumbersOrPaths) {
+    auto script = InputScript::Parse(R"(# a comment line
+wait 0.5
+press 540 960      # a finger down
+move 600 900
+release
+drag 100 100 500 500 30
+drag Canvas/rock "Canvas/the target"
+tap Canvas/play
+frames 3
+KEY escape
+back
+key F12
+tilt 0.6 -0.8 0
+shake
+turn LandscapeLeft
+)");
+    const auto& c = script.commands();
+    ASSERT_EQ(c.size(), 14u);
+    EXPECT_EQ(c[0].kind, Kind::Wait);
+    EXPECT_DOUBLE_EQ(c[0].seconds, 0.5);
+    EXPECT_EQ(c[0].line, 2);
+    EXPECT_EQ(c[1].kind, Kind::Press);
+    EXPECT_EQ(c[1].from.at, engine::Vector2(540, 960));
+    EXPECT_TRUE(c[1].from.path.empty());
+    EXPECT_EQ(c[3].kind, Kind::Release);
+    EXPECT_EQ(c[4].to.at, engine::Vector2(500, 500));
+    EXPECT_EQ(c[4].frames, 30);
+    EXPECT_EQ(c[5].from.path, "Canvas/rock");
+    EXPECT_EQ(c[5].to.path, "Canvas/the target");
+    EXPECT_EQ(c[5].frames, 10) << "the default drag length";
+    EXPECT_EQ(c[6].kind, Kind::Tap);
+    EXPECT_EQ(c[7].frames, 3);
+    EXPECT_EQ(c[8].key, engine::KeyCode::Escape) << "commands and key names in any case";
+    EXPECT_EQ(c[9].key, engine::KeyCode::Escape);
+    EXPECT_EQ(c[10].key, engine::KeyCode::F12);
+    EXPECT_EQ(c[11].acceleration, engine::Vector3(0.6f, -0.8f, 0));
+    EXPECT_EQ(c[12].frames, 10);
+    EXPECT_EQ(c[13].orientation, engine::DeviceOrientation::LandscapeLeft);
+    EXPECT_TRUE(InputScript::Parse("\n  # nothing\n\n").commands().empty());
+}
+
+TEST(InputScriptParseTest, RefusesWhatItCannotReadNamingTheLine) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"jump 1 2", "line 1: unknown command \"jump\""},
+        {"wait\n", "line 1: wait expects seconds"},
+        {"wait soon", "\"soon\" is not a number"},
+        {"wait -1", "seconds must be between 0 and 3600"},
+        {"wait nan", "is not a number"},
+        {"\npress 10", "line 2: press expects y"},
+        {"press 1 2 3", "unexpected \"3\" after press"},
+        {"move 1 2", "move needs a finger down"},
+        {"release", "release needs a finger down"},
+        {"press 1 2\npress 3 4", "line 2: press needs no finger down"},
+        {"press 1 2\ntap 3 4", "line 2: tap needs no finger down"},
+        {"drag 1 2 3 4 0", "frames must be between 1 and 10000"},
+        {"drag 1 2 3 4 2.5", "frames must be a whole number"},
+        {"frames 0", "frames must be between 1 and"},
+        {"tap \"Canvas/rock", "a quote is not closed"},
+        {"key Hyper", "unknown key \"Hyper\""},
+        {"key F13", "unknown key \"F13\""},
+        {"turn Sideways", "unknown orientation \"Sideways\""},
+        {"tilt 0 -1", "tilt expects z"},
+        {"tilt 0 99 0", "y must be between -16 and 16"},
+    };
+    for (const Case& c : cases) {
+        try {
+            InputScript::Parse(c.script);
+            ADD_FAILURE() << c.script << ": no error";
+        } catch (const InputScriptError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << c.script << " -> " << e.what();
+        }
+    }
+}
+
+class InputScriptRunTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ASSERT_TRUE(LoadText("Input", R"({ "scene": "Input", "objects": [
+          { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
+            { "name": "play button", "rect": [0, 600, 300, 120], "components": [ { "type": "Image" }, { "type": "Button" } ] },
+            { "name": "volume", "rect": [0, 300, 400, 40], "components": [ { "type": "Image" }, { "type": "Slider", "fillRect": "Canvas/volume/fill",
+                "handleRect": "Canvas/volume/area/handle" } ], "children": [
+              { "name": "fill", "stretch": true, "components": [ { "type": "Image" } ] },
+              { "name": "area", "stretch": true, "children": [
+                { "name": "handle", "size": [40, 40], "components": [ { "type": "Image" } ] } ] } ] } ] } ] })"));
+        Get<engine::Button>("Canvas/play button")->onClick.AddListener([this] { ++clicks; });
+    }
+    int clicks = 0;
+};
+
+TEST_F(InputScriptRunTest, PlaysTapsDragsAndDeviceMotionOnTheEngine) {
+    int frame = engine().time().frameCount;
+    InputScript::Parse(R"(tap "Canvas/play button"
+drag 440 1260 640 1260 4
+tilt 0.7 -0.7 0
+turn LandscapeRight
+wait 0.5)").Run();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_NEAR(Get<engine::Slider>("Canvas/volume")->value(), 0.75f, 1e-4) << "x 340..740: from a quarter to three quarters";
+    EXPECT_EQ(engine::Input::acceleration(), engine::Vector3(0.7f, -0.7f, 0));
+    EXPECT_EQ(engine::Input::deviceOrientation(), engine::DeviceOrientation::LandscapeRight);
+    EXPECT_EQ(engine().time().frameCount - frame, 2 + 6 + 1 + 1 + 30);
+
+    auto held = InputScript::Parse("press 540 1560\nframes 2");
+    held.Run();
+    EXPECT_EQ(engine::Input::touchCount(), 1) << "a script may end with the finger still down";
+}
+
+TEST_F(InputScriptRunTest, AMissingObjectStopsTheScriptWithItsLine) {
+    try {
+        InputScript::Parse("wait 0.1\ntap Canvas/nothing").Run();
+        FAIL() << "no error";
+    } catch (const InputScriptError& e) {
+        EXPECT_STREQ(e.what(), "line 2: no active object \"Canvas/nothing\"");
+    }
+}
+
+}  // namespace

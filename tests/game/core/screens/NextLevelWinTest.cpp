@@ -1,0 +1,236 @@
+// The win screen: closing texts, the first-win rewards and their keys, the share bonus and
+// the ways on through the router.
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/io/PlayerPrefs.h"
+#include "game/core/DataManager.h"
+#include "game/core/SceneTransitionManager.h"
+#include "game/core/localization/Strings.h"
+#include "game/core/screens/LastLevelScene.h"
+#include "game/core/screens/NextLevelWin.h"
+#include "game/meta/PlaceholderScreen.h"
+#include "game/services/MyAdManager.h"
+#include "game/services/RewardedProgress.h"
+#include "platform/AdNetwork.h"
+#include "game/core/screens/ScreensTestSupport.h"
+#include "support/InputScript.h"
+
+namespace {
+
+using game::DataManager;
+using game::NextLevelWin;
+using STM = game::SceneTransitionManager;
+
+std::string Upper(const std::string& s) { return game::Strings::GetCurrentCultureInfo().ToUpper(s); }
+
+class NextLevelWinTest : public test::ScreensTest {
+protected:
+    // The win screen as after a win of the level at `index`, opened as the map opens it.
+    NextLevelWin* WinAt(int index) {
+        game::PlaceholderScreen::PlayLevelAt(index);
+        Frames(1);
+        if (STM::isBonusLevel) {
+            STM::OpenScene(STM::currentLevelName());
+            Frames(1);
+        }
+        STM::OpenEndLevelScene(true);
+        Frames(2);
+        return Screen();
+    }
+    NextLevelWin* Screen() { return Get<NextLevelWin>("WinScreen"); }
+    bool NextButtonIn() {
+        engine::GameObject* next = engine::GameObject::Find("Canvas/NonActionButtons/NextButton");
+        return next && next->transform()->localScale().x > 0.99f;
+    }
+    std::string LevelEndText() { return Screen()->levelEndText()->text(); }
+    static int BarCount() { return engine::PlayerPrefs::GetInt(game::RewardedProgress::LevelCountKey, 0); }
+    static int Coins() { return DataManager::playerData().Coins(); }
+    // The coins as stored, not as held in memory.
+    static int SavedCoins() {
+        DataManager::ResetPlayerData();
+        return Coins();
+    }
+    static void InterstitialsReady() {
+        platform::AdNetwork::SetInitializationOutcome(true, 0);
+        platform::AdNetwork::Initialize();
+        platform::AdNetwork::SetInterstitialFill(true);
+    }
+};
+
+TEST_F(NextLevelWinTest, WonLevelShowsItsClosingTextAndNextOpensWhatFollows) {
+    game::PlaceholderScreen::PlayLevelAt(0);
+    Frames(1);
+    auto* level = Get<test::ScriptedLevel>("Canvas/Level");
+    level->Win(nullptr);
+    ASSERT_TRUE(Until([&] { return ActiveScene() == "NextLevelWin"; }, 5));
+    Frames(1);
+    std::string closing = Upper(game::Strings::Get("end_1"));
+    EXPECT_EQ(LevelEndText(), closing);
+    EXPECT_EQ(Get<engine::Text>("Canvas/BorrickStuff/Text")->text(), closing);
+    EXPECT_EQ(DataManager::playerData().LastReachedLevel(), 1);
+
+    ASSERT_TRUE(Until([&] { return NextButtonIn(); }, 10));
+    test::Tap(Find("Canvas/NonActionButtons/NextButton"));
+    EXPECT_EQ(SettledScene(), "Level2");
+    EXPECT_EQ(DataManager::currentLevel(), 1);
+    ExpectCleanLog();
+}
+
+TEST_F(NextLevelWinTest, FirstWinMovesTheBarOnceAndLaterWinsOnlyShowIt) {
+    WinAt(1);
+    EXPECT_TRUE(Screen()->giveCoins);
+    EXPECT_TRUE(Until([&] { return Screen()->rewardedProgress->progressBarAnimationFinished; }, 5));
+    EXPECT_EQ(BarCount(), 1);
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey("level_end_bulb_claimed_Level2"));
+
+    WinAt(1);
+    EXPECT_FALSE(Screen()->giveCoins);
+    EXPECT_TRUE(Until([&] { return Screen()->rewardedProgress->progressBarAnimationFinished; }, 5));
+    EXPECT_EQ(BarCount(), 1);
+    EXPECT_EQ(LevelEndText(), Upper(game::Strings::Get("end_2")));
+    EXPECT_EQ(Coins(), 50);
+}
+
+TEST_F(NextLevelWinTest, BonusFirstWinIsPaidWithItsMarkBeforeTheAnimation) {
+    WinAt(3);
+    // The first frame has run; the coin animation is still half a second away.
+    EXPECT_EQ(Coins(), 50 + NextLevelWin::FirstWinCoins);
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey("level_end_bulb_claimed_Bonus1"));
+    EXPECT_TRUE(DataManager::playerData().flags.Contains("bonus_Bonus1_played"));
+    auto* line = Get<engine::Text>("Canvas/CoinText");
+    EXPECT_NE(line->text().find("+25"), std::string::npos);
+
+    // Leaving at once keeps the reward, and it is in the saved record.
+    STM::OpenScene("Home");
+    Seconds(1);
+    EXPECT_EQ(SavedCoins(), 50 + NextLevelWin::FirstWinCoins);
+
+    WinAt(3);
+    EXPECT_FALSE(Screen()->giveCoins);
+    EXPECT_FALSE(engine::GameObject::Find("Canvas/CoinText"));
+    Seconds(1);
+    EXPECT_EQ(Coins(), 50 + NextLevelWin::FirstWinCoins);
+}
+
+TEST_F(NextLevelWinTest, FirstWinKeyNamesTheLevelNeverAScreen) {
+    game::PlaceholderScreen::PlayLevelAt(1);
+    Frames(1);
+    for (const char* last : {"Level2", "WatchingAdScene", "NextLevelWin", "NextLevelLose", "Home", ""}) {
+        STM::lastSceneName = last;
+        EXPECT_EQ(NextLevelWin::FirstWinKey(), "level_end_bulb_claimed_Level2") << last;
+    }
+    STM::lastSceneName = "LogicPuzzle3";
+    EXPECT_EQ(NextLevelWin::FirstWinKey(), "level_end_bulb_claimed_LogicPuzzle3");
+    EXPECT_FALSE(game::LastLevelScene::IsLevelScene("MGG_LuckyBall"));
+}
+
+TEST_F(NextLevelWinTest, FullBarSendsHomeBeforeAnyInterstitial) {
+    engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
+    SetRemote("interstitial_mode", std::string("A"));
+    SetRemote("first_interstitial_level_android", int64_t{0});
+    InterstitialsReady();
+    engine::PlayerPrefs::SetInt(game::RewardedProgress::LevelCountKey, 19);
+    WinAt(1);
+    ASSERT_TRUE(Until([&] { return NextButtonIn(); }, 10));
+    EXPECT_TRUE(DataManager::instance()->ShouldGiveProgressBarReward);
+    Screen()->GoToNextLevel();
+    EXPECT_EQ(SettledScene(), "Home");
+    EXPECT_EQ(platform::AdNetwork::ShowRequests(), 0);
+}
+
+TEST_F(NextLevelWinTest, ModeAShowsTheInterstitialBehindNext) {
+    SetRemote("interstitial_mode", std::string("A"));
+    SetRemote("first_interstitial_level_android", int64_t{0});
+    InterstitialsReady();
+    WinAt(0);
+    Frames(1);
+    Screen()->GoToNextLevel();
+    EXPECT_EQ(SettledScene(), "WatchingAdScene");
+    ASSERT_TRUE(Until([] { return engine::SceneManager::GetActiveScene().name() == "Level2"; }, 10));
+    EXPECT_EQ(platform::AdNetwork::InterstitialsShown(), 1);
+}
+
+TEST_F(NextLevelWinTest, AScreenIsLeftOnce) {
+    WinAt(0);
+    Screen()->GoToNextLevel();
+    Screen()->GoToNextLevel();
+    Screen()->RestartLevel();
+    EXPECT_EQ(SettledScene(), "Level2");
+    EXPECT_EQ(DataManager::currentLevel(), 1);
+}
+
+TEST_F(NextLevelWinTest, ShareBonusIsPaidOnceOnReturn) {
+    WinAt(0);
+    Screen()->Share();
+    engine().SetPaused(true);
+    engine().SetPaused(false);
+    EXPECT_EQ(Coins(), 50 + NextLevelWin::ShareBonusCoins);
+    EXPECT_FALSE(engine::GameObject::Find("Canvas/NonActionButtons/ShareButton/BonusIcon"));
+    Screen()->Share();
+    engine().SetPaused(true);
+    engine().SetPaused(false);
+    EXPECT_EQ(SavedCoins(), 50 + NextLevelWin::ShareBonusCoins);
+    EXPECT_EQ(AnalyticsEvents("c_share"), 2);
+}
+
+TEST_F(NextLevelWinTest, RewardedOfferPaysTheRemoteAmount) {
+    platform::AdNetwork::SetInitializationOutcome(true, 0);
+    platform::AdNetwork::Initialize();
+    platform::AdNetwork::SetRewardedFill(true);
+    SetRemote("giving_bulb_rewarded_ad", int64_t{40});
+    WinAt(0);
+    EXPECT_EQ(Screen()->rewardAmountText->text(), "x40");
+    std::string place;
+    game::MyAdManager::OnRewardedWatched.AddListener([&](std::string p) { place = p; });
+    Screen()->ShowRewarded();
+    ASSERT_TRUE(Until([&] { return !place.empty(); }, 10));
+    EXPECT_EQ(place, "LevelEnd");
+    EXPECT_EQ(SavedCoins(), 90);
+}
+
+struct TextIndexCase {
+    const char* scene;
+    bool action;
+    int startIndex;
+    const char* expectedKey;
+    int nextIndex;
+};
+
+class WinTextIndexTest : public NextLevelWinTest, public ::testing::WithParamInterface<TextIndexCase> {};
+
+TEST_P(WinTextIndexTest, GenericTextsCycle) {
+    const TextIndexCase& c = GetParam();
+    int& index = c.action ? NextLevelWin::actionTextIndex : NextLevelWin::borrickTextIndex;
+    index = c.startIndex;
+    DataManager::playingActionLevels = c.action;
+    STM::isBorrickLevel = !c.action;
+    STM::setCurrentLevelName(c.scene);
+    STM::OpenScene(c.scene);
+    Frames(1);
+    STM::OpenEndLevelScene(true);
+    Frames(2);
+    EXPECT_EQ(LevelEndText(), Upper(game::Strings::Get(c.expectedKey)));
+    EXPECT_EQ(index, c.nextIndex);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wrap, WinTextIndexTest,
+                         ::testing::Values(TextIndexCase{"CarChase1", true, 14, "dovir_facts_14", 0},
+                                           TextIndexCase{"CarChase1", true, 3, "dovir_facts_3", 4},
+                                           TextIndexCase{"Alchemy1", false, 9, "borrick_text_9", 0}));
+
+TEST_F(NextLevelWinTest, ActionWinKeepsTheNextActionLevelWhenLeftEarly) {
+    DataManager::playingActionLevels = true;
+    DataManager::playerData().activeActionLevel = 2;
+    STM::OpenScene("CarChase1");
+    Frames(1);
+    STM::OpenEndLevelScene(true);
+    Frames(2);
+    EXPECT_FALSE(engine::GameObject::Find("Canvas/NonActionButtons"));
+    STM::OpenScene("Home");
+    Seconds(2);
+    DataManager::ResetPlayerData();
+    EXPECT_EQ(DataManager::playerData().activeActionLevel, 3);
+}
+
+}  // namespace
