@@ -7,6 +7,7 @@
 
 #include "app/Player.h"
 #include "app/ServicesBoot.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Application.h"
 #include "engine/io/MemoryPreferenceStore.h"
@@ -28,6 +29,9 @@ std::unique_ptr<engine::Engine> StartHeadless(const RunOptions& o) {
         engine::PlayerPrefs::Use(std::make_unique<engine::SqlitePreferenceStore>(
             std::filesystem::path(engine::Application::persistentDataPath()) / "prefs.sqlite"));
     }
+    // The loader switches the engine's log output off at its first frame; the lines the
+    // persistent objects write while they are created would only garble the run's own output.
+    engine::Log::SetOutputEnabled(false);
     BootServices();
     if (!engine::SceneManager::LoadSceneNow(o.scene)) {
         std::fprintf(stderr, "could not load scene %s\n", o.scene.c_str());
