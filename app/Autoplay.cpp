@@ -115,7 +115,10 @@ private:
             return OpenFromMap();
         }
         if (active != level_.scene) return;  // an ad scene on the way to the end screen
-        if (helpedAt_ < 0 || (!skipped_ && !STM::isBonusLevel && !STM::isLogicLevel && SimNow() - helpedAt_ > 3)) {
+        // The help button again when nothing came of it: no skip offer showed, or a free
+        // solution (bonus levels, logic turns) did not end the level.
+        bool freeHelp = STM::isBonusLevel || STM::isLogicLevel;
+        if (helpedAt_ < 0 || (!skipped_ && SimNow() - helpedAt_ > (freeHelp ? 5 : 3))) {
             game::HelpButton* help = Player::Find<game::HelpButton>();
             if (help && Player::CanTap(help->button.tryGet())) {
                 Player::Tap(help->button->gameObject());

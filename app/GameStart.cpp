@@ -7,8 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/ServicesBoot.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Application.h"
+#include "engine/io/MemoryPreferenceStore.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/SqlitePreferenceStore.h"
 #include "engine/math/Random.h"
@@ -17,12 +20,19 @@ namespace app {
 
 std::unique_ptr<engine::Engine> StartGame(const RunOptions& o, std::unique_ptr<engine::Clock> clock,
                                           const std::filesystem::path& sceneFile) {
+    // As StartHeadless does, on the given clock, with a scene file as the first scene when
+    // one is given.
     engine::Random::InitState(o.seed);
     auto engine = std::make_unique<engine::Engine>(std::move(clock));
-    if (!o.dataDir.empty()) engine::Application::setPersistentDataPath(o.dataDir);
-    if (!o.memoryPrefs)
+    if (o.memoryPrefs) {
+        engine::PlayerPrefs::Use(std::make_unique<engine::MemoryPreferenceStore>());
+    } else {
+        if (!o.dataDir.empty()) engine::Application::setPersistentDataPath(o.dataDir);
         engine::PlayerPrefs::Use(std::make_unique<engine::SqlitePreferenceStore>(
             std::filesystem::path(engine::Application::persistentDataPath()) / "prefs.sqlite"));
+    }
+    engine::Log::SetOutputEnabled(false);
+    BootServices();
     std::string scene = o.scene;
     if (!sceneFile.empty()) {
         try {

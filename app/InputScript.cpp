@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -118,7 +119,7 @@ engine::KeyCode KeyNamed(const std::string& name, const LineReader& r) {
         return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (n[0] - '0'));
     if (n.size() >= 2 && n[0] == 'f' && std::isdigit(static_cast<unsigned char>(n[1]))) {
         int f = std::atoi(n.c_str() + 1);
-        if (f >= 1 && f <= 12 && n == "f" + std::to_string(f))
+        if (f >= 1 && f <= 12 && n.substr(1) == std::to_string(f))
             return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + f - 1);
     }
     static const std::pair<const char*, KeyCode> named[] = {

@@ -28,9 +28,12 @@ int main(int argc, char** argv) {
     auto* windowCmd = app::AddWindowCommand(cli, window);
     app::ScreenshotOptions screenshot;
     auto* screenshotCmd = app::AddScreenshotCommand(cli, screenshot);
+    app::CompareOptions compare;
+    auto* compareCmd = app::AddCompareCommand(cli, compare);
     CLI11_PARSE(cli, argc, argv);
     if (autoplayCmd->parsed()) return app::RunAutoplay(autoplay);
     if (windowCmd->parsed()) return app::RunWindow(window);
     if (screenshotCmd->parsed()) return app::RunScreenshot(screenshot);
+    if (compareCmd->parsed()) return app::RunCompare(compare);
     return app::RunHeadless(run);
 }

@@ -68,6 +68,7 @@ void Painter::Fill(std::span<const PaintVertex> polygon, engine::Color color, SD
         if (shape.empty()) return;
     }
     if (std::fabs(SignedArea(shape)) < 1e-4f) return;
+    if (!texture && FillAxisAligned(shape, color)) return;
     if (texture != batchTexture_) {
         Flush();
         batchTexture_ = texture;
@@ -86,6 +87,34 @@ void Painter::Fill(std::span<const PaintVertex> polygon, engine::Color color, SD
         push(shape[i]);
         push(shape[i + 1]);
     }
+}
+
+// An upright rectangle in one colour goes through SDL's rectangle fill, which the software
+// renderer does many times faster than triangles (full-screen backgrounds are common).
+bool Painter::FillAxisAligned(const Polygon& shape, engine::Color color) {
+    if (shape.size() != 4) return false;
+    constexpr float kEps = 1e-3f;
+    for (size_t i = 0; i < 4; ++i) {
+        const PaintVertex& a = shape[i];
+        const PaintVertex& b = shape[(i + 1) % 4];
+        if (std::fabs(a.x - b.x) > kEps && std::fabs(a.y - b.y) > kEps) return false;
+    }
+    float x0 = shape[0].x, x1 = shape[0].x, y0 = shape[0].y, y1 = shape[0].y;
+    for (const PaintVertex& p : shape) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    Flush();
+    uint8_t alpha = Byte(color.a);
+    SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), alpha);
+    // An opaque fill needs no blending, which lets the software renderer fill whole rows.
+    if (alpha == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_FRect r{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderFillRectF(renderer_, &r);
+    if (alpha == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return true;
 }
 
 void Painter::Flush() {

@@ -42,6 +42,8 @@ public:
     static Polygon ClipConvex(const Polygon& polygon, const Polygon& clip);
 
 private:
+    bool FillAxisAligned(const Polygon& shape, engine::Color color);
+
     SDL_Renderer* renderer_;
     std::vector<Polygon> clips_;
     SDL_Texture* batchTexture_ = nullptr;

@@ -826,34 +826,67 @@ PhysicsWorld::ContactPair& PhysicsWorld::Touch(uint64_t key, ColliderRecord* x, 
 
 // A trigger against the solid shapes around it, from Box2D's broad phase.
 void PhysicsWorld::FindTriggerPairs(ColliderRecord* rec) {
-    if (!Simulated(rec)) return;
-    boxes_.clear();
-    for (b2Fixture* f : rec->fixtures)
-        for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) boxes_.push_back(FixtureBox(f, i));
-    const b2Transform& xf = rec->shadow->GetTransform();
     QueryCollector collect(candidates_);
     candidates_.clear();
     world_->QueryAABB(&collect, rec->box);
-    for (b2Fixture* g : candidates_) {
-        ColliderRecord* other = RecordOf(g);
-        if (!other || other == rec || !CanContact(rec, other)) continue;
-        const b2Transform& gx = g->GetBody()->GetTransform();
-        bool hit = false;
-        size_t n = 0;
-        for (b2Fixture* f : rec->fixtures)
-            for (int i = 0; i < f->GetShape()->GetChildCount() && !hit; ++i, ++n)
-                for (int k = 0; k < g->GetShape()->GetChildCount() && !hit; ++k)
-                    hit = b2TestOverlap(boxes_[n], g->GetAABB(k)) && ShapesTouch(f->GetShape(), i, xf, g->GetShape(), k, gx);
-        if (hit) Touch(PairKey(rec, other, true), rec, other, true);
+    for (b2Fixture* g : candidates_) TestTriggerAgainst(rec, g, RecordOf(g));
+}
+
+void PhysicsWorld::TestTriggerAgainst(ColliderRecord* rec, b2Fixture* g, ColliderRecord* other) {
+    if (!other || other == rec || !CanContact(rec, other)) return;
+    const b2Transform& xf = rec->shadow->GetTransform();
+    const b2Transform& gx = g->GetBody()->GetTransform();
+    for (b2Fixture* f : rec->fixtures)
+        for (int i = 0; i < f->GetShape()->GetChildCount(); ++i)
+            for (int k = 0; k < g->GetShape()->GetChildCount(); ++k)
+                if (b2TestOverlap(FixtureBox(f, i), g->GetAABB(k)) && ShapesTouch(f->GetShape(), i, xf, g->GetShape(), k, gx)) {
+                    Touch(PairKey(rec, other, true), rec, other, true);
+                    return;
+                }
+}
+
+// Triggers against solid shapes in one sweep over all their bounds, sorted by left edge:
+// cheaper than a query per trigger once triggers are a good share of the colliders.
+void PhysicsWorld::SweepTriggerSolidPairs() {
+    sweep_.clear();
+    for (ColliderRecord* t : triggerCandidates_) sweep_.push_back({t->box, t, nullptr});
+    for (auto& c : colliders_) {
+        if (c->shadow) continue;
+        for (b2Fixture* f : c->fixtures) {
+            if (!f->GetBody()->IsEnabled()) break;
+            for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) sweep_.push_back({f->GetAABB(i), c.get(), f});
+        }
+    }
+    std::sort(sweep_.begin(), sweep_.end(),
+              [](const SweepEntry& x, const SweepEntry& y) { return x.box.lowerBound.x < y.box.lowerBound.x; });
+    activeTriggers_.clear();
+    activeSolids_.clear();
+    auto meets = [](const b2AABB& a, const b2AABB& b) {
+        return a.lowerBound.y <= b.upperBound.y && b.lowerBound.y <= a.upperBound.y;
+    };
+    auto expire = [](std::vector<const SweepEntry*>& active, float x) {
+        active.erase(std::remove_if(active.begin(), active.end(), [x](const SweepEntry* e) { return e->box.upperBound.x < x; }),
+                     active.end());
+    };
+    for (const SweepEntry& e : sweep_) {
+        float x = e.box.lowerBound.x;
+        if (e.fixture) {
+            expire(activeTriggers_, x);
+            for (const SweepEntry* t : activeTriggers_)
+                if (meets(t->box, e.box)) TestTriggerAgainst(t->rec, e.fixture, e.rec);
+            activeSolids_.push_back(&e);
+        } else {
+            expire(activeSolids_, x);
+            for (const SweepEntry* s : activeSolids_)
+                if (meets(s->box, e.box)) TestTriggerAgainst(e.rec, s->fixture, s->rec);
+            activeTriggers_.push_back(&e);
+        }
     }
 }
 
 // Triggers against each other: sorted by the left edges of their bounds and swept, which
 // beats tree queries for the few dozen triggers a scene has.
 void PhysicsWorld::FindTriggerTriggerPairs() {
-    triggerCandidates_.clear();
-    for (auto& c : colliders_)
-        if (c->shadow && !c->fixtures.empty() && Simulated(c.get())) triggerCandidates_.push_back(c.get());
     std::sort(triggerCandidates_.begin(), triggerCandidates_.end(),
               [](const ColliderRecord* x, const ColliderRecord* y) { return x->box.lowerBound.x < y->box.lowerBound.x; });
     for (size_t i = 0; i < triggerCandidates_.size(); ++i) {
@@ -907,11 +940,21 @@ PhysicsWorld::ContactEvent PhysicsWorld::EventOf(Phase phase, uint64_t key, cons
 void PhysicsWorld::CollectContacts() {
     ++stepId_;
     // Shadows first take the places their bodies reached in the step.
-    for (auto& c : colliders_)
-        if (c->shadow) UpdateShadow(c.get());
-    for (auto& c : colliders_)
-        if (c->shadow && !c->fixtures.empty()) FindTriggerPairs(c.get());
-    FindTriggerTriggerPairs();
+    triggerCandidates_.clear();
+    for (auto& c : colliders_) {
+        if (!c->shadow) continue;
+        UpdateShadow(c.get());
+        if (!c->fixtures.empty() && Simulated(c.get())) triggerCandidates_.push_back(c.get());
+    }
+    if (!triggerCandidates_.empty()) {
+        size_t solids = static_cast<size_t>(world_->GetProxyCount());
+        if (triggerCandidates_.size() * 8 < solids) {
+            for (ColliderRecord* t : triggerCandidates_) FindTriggerPairs(t);
+        } else {
+            SweepTriggerSolidPairs();
+        }
+        FindTriggerTriggerPairs();
+    }
     FindSolidPairs();
 
     std::vector<ContactEvent> events;

@@ -202,6 +202,8 @@ private:
     void WriteBack(BodyRecord* rec);
     void CollectContacts();
     void FindTriggerPairs(ColliderRecord* rec);
+    void TestTriggerAgainst(ColliderRecord* rec, b2Fixture* g, ColliderRecord* other);
+    void SweepTriggerSolidPairs();
     void FindTriggerTriggerPairs();
     void FindSolidPairs();
     ContactPair& Touch(uint64_t key, ColliderRecord* x, ColliderRecord* y, bool trigger);
@@ -234,7 +236,13 @@ private:
     uint64_t stepId_ = 0;
     std::vector<b2Fixture*> candidates_;
     std::vector<ColliderRecord*> triggerCandidates_;
-    std::vector<b2AABB> boxes_;
+    struct SweepEntry {
+        b2AABB box;
+        ColliderRecord* rec;
+        b2Fixture* fixture;  // null for a trigger
+    };
+    std::vector<SweepEntry> sweep_;
+    std::vector<const SweepEntry*> activeTriggers_, activeSolids_;
     b2DynamicTree triggerTree_;
     std::deque<std::vector<Ref<Behaviour>>> receiverLists_;  // one per nesting depth
     size_t receiverDepth_ = 0;

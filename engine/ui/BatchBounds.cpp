@@ -51,9 +51,9 @@ inline bool BatchBounds::Unchanged(const Entry& e) {
     if (const RectTransform* rt = e.rect)
         diff |= Diff(rt->anchorMin(), in.anchorMin) | Diff(rt->anchorMax(), in.anchorMax) | Diff(rt->pivot(), in.pivot) |
                 Diff(rt->anchoredPosition(), in.anchoredPosition) | Diff(rt->sizeDelta(), in.sizeDelta) |
-                Diff(rt->anchoredPosition3D().z, in.localPosition.z);
+                Diff(rt->anchoredPosition3D().z, in.z);
     else
-        diff |= Diff(e.transform->localPosition(), in.localPosition);
+        diff |= Diff(e.transform->localPosition(), Vector3{in.anchoredPosition.x, in.anchoredPosition.y, in.z});
     return diff == 0;
 }
 
@@ -72,11 +72,12 @@ void BatchBounds::NodesNear(Vector2 p, std::vector<int>& out) {
     changed_[0] = !first.valid || !Same(head, geometry_[0]);
     if (changed_[0]) {
         geometry_[0] = head;
-        boxes_[0] = BoxOf(head);
+        boxes_[0] = first.probe ? BoxOf(head) : Box{};
         first.valid = true;
     }
     for (size_t i = 1; i < n; ++i) {
-        // The transforms lie apart on the heap: ask for them a few nodes ahead.
+        // The transforms lie apart on the heap: ask for them a few nodes ahead (their placement
+        // values sit past the first cache line; a wrong guess costs nothing but the hint).
         if (i + kAhead < n) {
             const char* next = reinterpret_cast<const char*>(entries_[i + kAhead].transform);
             __builtin_prefetch(next + 0x40);
@@ -90,12 +91,12 @@ void BatchBounds::NodesNear(Vector2 p, std::vector<int>& out) {
         if (changed) {
             e.inputs = Read(e);
             Place(geometry_[parent], e, e.inputs, geometry_[i]);
-            boxes_[i] = BoxOf(geometry_[i]);
+            if (e.probe) boxes_[i] = BoxOf(geometry_[i]);
             e.valid = true;
         }
     }
     for (size_t i = 0; i < n; ++i)
-        if (entries_[i].probe && Near(boxes_[i], p, base)) out.push_back(static_cast<int>(i));
+        if (Near(boxes_[i], p, base)) out.push_back(static_cast<int>(i));
 }
 
 BatchBounds::Inputs BatchBounds::Read(const Entry& e) {
@@ -106,9 +107,11 @@ BatchBounds::Inputs BatchBounds::Read(const Entry& e) {
         in.pivot = rt->pivot();
         in.anchoredPosition = rt->anchoredPosition();
         in.sizeDelta = rt->sizeDelta();
-        in.localPosition.z = rt->anchoredPosition3D().z;
+        in.z = rt->anchoredPosition3D().z;
     } else {
-        in.localPosition = e.transform->localPosition();
+        Vector3 lp = e.transform->localPosition();
+        in.anchoredPosition = {lp.x, lp.y};
+        in.z = lp.z;
     }
     in.rotation = e.transform->localRotation();
     in.scale = e.transform->localScale();
@@ -140,7 +143,7 @@ void BatchBounds::WorldOf(const Transform* t, Geometry& g) {
 // RectTransform::rect() and localPosition() from the parent's rectangle computed just before,
 // without the parent lookups (each a dynamic_cast) those make.
 void BatchBounds::Place(const Geometry& parent, const Entry& e, const Inputs& in, Geometry& g) {
-    Vector3 lp = in.localPosition;
+    Vector3 lp{in.anchoredPosition.x, in.anchoredPosition.y, in.z};
     Rect rect{};
     if (e.rect) {
         Rect pr = parent.isRect ? parent.rect : Rect{};

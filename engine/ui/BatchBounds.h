@@ -33,12 +33,15 @@ public:
     void NodesNear(Vector2 screenPoint, std::vector<int>& out);
 
 private:
-    // What a node's place follows from, compared value for value between queries.
+    // What a node's place follows from, compared bit for bit between queries; in the order the
+    // transforms keep them, which lets the comparison run on wide words.
     struct Inputs {
-        Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;  // rectangles only
-        Vector3 localPosition;  // only z for a rectangle, which places itself by its anchors
         Quaternion rotation;
         Vector3 scale;
+        Vector2 anchorMin, anchorMax, pivot;  // rectangles only
+        Vector2 anchoredPosition;             // a plain transform's local x, y
+        Vector2 sizeDelta;                    // rectangles only
+        float z;                              // local z
     };
     // A rectangle's place in the world: point = l * local + t, l split into its diagonal and
     // the rest so that the common unrotated case reads one small block.
@@ -54,9 +57,9 @@ private:
     };
     // The world box around the rectangle, by centre and half extents.
     struct Box {
-        enum Kind : unsigned char { Never, Test, Always } kind;
-        float cx, cy, ex, ey;
-        float slack;  // the margin's share that grows with the chain's coordinates
+        enum Kind : unsigned char { Never, Test, Always } kind = Never;  // Never: not probed or no rectangle
+        float cx = 0, cy = 0, ex = 0, ey = 0;
+        float slack = 0;  // the margin's share that grows with the chain's coordinates
     };
     struct Entry {
         const Transform* transform;

@@ -76,7 +76,7 @@ private:
     std::vector<CanvasState> canvases_;
     std::vector<Head> heads_;  // in the order of `canvases`
     std::vector<int> order_;   // indices into heads_, back to front
-    std::vector<int> near_;  // scratch: the nodes near the point in one batch
+    std::vector<int> near_;    // scratch: the nodes near the point in one batch
 };
 
 }  // namespace engine

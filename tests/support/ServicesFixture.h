@@ -37,6 +37,7 @@
 #include "game/services/PrivacyRightsPopup.h"
 #include "game/services/ProgressSyncService.h"
 #include "game/services/ServicesStartup.h"
+#include "game/levels/Level5/Level5.h"
 #include "platform/StandIns.h"
 #include "support/EngineTest.h"
 
@@ -72,6 +73,7 @@ inline void ResetGameServices() {
     PcMotionSimulator::ResetForTests();
     NextLevelWin::ResetForTests();
     Accelerometer::ResetForTests();
+    Level5::ResetForTests();
 }
 
 class ServicesTest : public EngineTest {

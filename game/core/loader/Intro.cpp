@@ -45,6 +45,7 @@ void Intro::Start() {
         if (images[i]) sequence_.Append(engine::DOColor(images[i], engine::Color::white(), dur));
         if (engine::Text* caption = texts[i].tryGet()) {
             std::string text = Strings::Get("intro_" + std::to_string(i + 1));
+            Strings::SetFont(*caption);
             caption->setText("");
             float seconds = textDur * static_cast<float>(Utf8::Decode(text).size());
             sequence_.Append(engine::DOText(caption, text, seconds, true).SetEase(engine::Ease::Linear));

@@ -225,7 +225,7 @@ engine::Task<> NextLevelWin::ShowActionFact(engine::Ref<NextLevelWin> self) {
 
 void NextLevelWin::SetBothTexts(const std::string& text) {
     if (engine::GameObject* group = borrickStuff.tryGet()) group->SetActive(true);
-    if (engine::Text* field = borrickTextField.tryGet()) field->setText(text);
+    if (borrickTextField) Strings::SetText(borrickTextField, text);
     ShowLevelEndText(text);
 }
 
@@ -233,7 +233,7 @@ void NextLevelWin::ShowLevelEndText(const std::string& text) {
     if (engine::GameObject* group = borrickStuff.tryGet()) group->SetActive(true);
     if (engine::Text* field = levelEndText()) {
         field->gameObject()->SetActive(true);
-        field->setText(text);
+        Strings::SetText(engine::Ref<engine::Text>(field), text);
     }
 }
 

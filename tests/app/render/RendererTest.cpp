@@ -1,5 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -259,6 +261,17 @@ TEST_F(RenderTest, PlaceholdersCarryTheirNameAndPicturesComeFromAssets) {
         for (int x = 390; x < 500; ++x) dark += At(x, y).r < 100 ? 1 : 0;
     EXPECT_GT(dark, 20);
     EXPECT_TRUE(Near(At(540, 560), kWhite)) << "the rest of the rock is its colour";
+}
+
+TEST_F(RenderTest, TheWindowCheckSceneLoadsAndDraws) {
+    auto file = std::filesystem::path(PUZZLE_SOURCE_DIR) / "tests/fixtures/window/Showcase.json";
+    std::ifstream in(file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(text.empty()) << file;
+    ASSERT_TRUE(LoadText("RenderShowcase", text));
+    ExpectCleanLog();
+    Shoot();
+    EXPECT_TRUE(Near(At(540 - 380, 360), kWhite)) << "the slider's handle at its left end";
 }
 
 TEST(RenderFontTest, MissingFontsAreReportedClearly) {

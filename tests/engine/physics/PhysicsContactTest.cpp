@@ -2,6 +2,7 @@
 // exits on disable, hide and destroy, and callbacks that throw, destroy or hide.
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "PhysicsProbe.h"
 #include "engine/core/RectTransform.h"
@@ -147,15 +148,27 @@ TEST_F(PhysicsContactTest, TriggerPairsReportForEveryBodyPairingButNeedOneBody) 
         {"two kinematic triggers", Body::Kinematic, true, Body::Kinematic, true, true},
         {"dynamic, bodiless trigger", Body::Dynamic, false, Body::None, true, true},
     };
+    // Scenery far away: with few triggers among many shapes each trigger queries the broad
+    // phase; once the cases add up, all are swept together. Both ways must agree.
+    for (int i = 0; i < 40; ++i) Box("scenery" + std::to_string(i), {150.0f * static_cast<float>(i), 5000}, Body::None, false);
     float x = 0;
+    std::vector<GameObject*> firsts;
     for (const Case& c : cases) {
         x += 1000;
         GameObject* a = Box(std::string(c.label) + " a", {x, 0}, c.a, c.aTrigger);
+        firsts.push_back(a);
         GameObject* b = Box(std::string(c.label) + " b", {x + 50, 20}, c.b, c.bTrigger);
         Frames(3);
         EXPECT_EQ(Probe(a)->Count("TriggerEnter", b->name()), c.contact ? 1 : 0) << c.label;
         EXPECT_EQ(Probe(b)->Count("TriggerEnter", a->name()), c.contact ? 1 : 0) << c.label;
         EXPECT_EQ(Probe(a)->Count("CollisionEnter"), 0) << c.label;
+    }
+    Frames(3);
+    for (size_t i = 0; i < firsts.size(); ++i) {
+        const Case& c = cases[i];
+        GameObject* a = firsts[i];
+        EXPECT_EQ(Probe(a)->Count("TriggerEnter"), c.contact ? 1 : 0) << c.label << ": no contact lost or doubled";
+        EXPECT_EQ(Probe(a)->Count("TriggerExit"), 0) << c.label;
     }
     ExpectCleanLog();
 }

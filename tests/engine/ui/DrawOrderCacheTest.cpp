@@ -44,6 +44,7 @@ protected:
 
 TEST_F(UiDrawOrderCacheTest, TheCachedOrderFollowsEveryHierarchyAndSortingChange) {
     ASSERT_TRUE(LoadText("Stack", kStack));
+    GameObject* holder = Find("Main/holder");
     struct Step {
         const char* what;
         std::function<void()> change;
@@ -57,8 +58,8 @@ TEST_F(UiDrawOrderCacheTest, TheCachedOrderFollowsEveryHierarchyAndSortingChange
          {"t", "d", "c", "b", "a"}},
         {"the top canvas's sortingOrder lowered", [&] { Get<Canvas>("Top")->sortingOrder = -1; },
          {"d", "c", "b", "a", "t"}},
-        {"an object deactivated", [&] { Find("Main/holder")->SetActive(false); }, {"c", "b", "a", "t"}},
-        {"and activated again", [&] { Find("Main/holder")->SetActive(true); }, {"d", "c", "b", "a", "t"}},
+        {"an object deactivated", [&] { holder->SetActive(false); }, {"c", "b", "a", "t"}},
+        {"and activated again", [&] { holder->SetActive(true); }, {"d", "c", "b", "a", "t"}},
         {"an image disabled", [&] { Get<Image>("Main/c")->setEnabled(false); }, {"d", "b", "a", "t"}},
         {"an image destroyed (at the end of the frame, but gone at once)",
          [&] { Destroy(Get<Image>("Main/b")); }, {"d", "a", "t"}},
