@@ -11,15 +11,15 @@
 #include "game/core/util/ExtensionMethodsToolkit.h"
 #include "game/services/TutorialConsent.h"
 
+#include "game/levels/LevelHelpers.h"
+
 namespace game {
 namespace {
 
 using Anim = LioraAnim::Anim;
 using Face = LioraAnim::AnimFace;
 
-void Show(const engine::Ref<engine::GameObject>& go, bool shown) {
-    if (go) go->SetActive(shown);
-}
+using levels::Show;
 
 void ShowIfTutorial(const engine::Ref<engine::GameObject>& finger) {
     if (TutorialConsent::IsTutorialsOn()) Show(finger, true);

@@ -8,14 +8,15 @@
 #include "game/core/util/ExtensionMethods.h"
 #include "game/core/util/ExtensionMethodsToolkit.h"
 
+#include "game/levels/LevelHelpers.h"
+
 namespace game {
 namespace {
 
 using Anim = LioraAnim::Anim;
 using Face = LioraAnim::AnimFace;
 
-// Played once, left running across a scene change.
-void Sfx(const engine::AudioClip& clip) { ExtensionMethods::Play(clip, false); }
+using levels::Sfx;
 
 void DisableDrag(const engine::Ref<DraggableItem>& item) {
     if (item) item->Disable();

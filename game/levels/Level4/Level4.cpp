@@ -9,17 +9,17 @@
 #include "game/core/util/ExtensionMethodsToolkit.h"
 #include "game/services/TutorialConsent.h"
 
+#include "game/levels/LevelHelpers.h"
+
 namespace game {
 namespace {
 
 using Anim = LioraAnim::Anim;
 using Face = LioraAnim::AnimFace;
 
-void Sfx(const engine::AudioClip& clip) { ExtensionMethods::Play(clip, false); }
+using levels::Sfx;
 
-void Show(const engine::Ref<engine::GameObject>& go, bool shown) {
-    if (go) go->SetActive(shown);
-}
+using levels::Show;
 
 void Hide(const engine::Ref<AnimatingText>& text) {
     if (text) text->gameObject()->SetActive(false);

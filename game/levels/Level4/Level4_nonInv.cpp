@@ -10,12 +10,14 @@
 #include "game/core/util/ExtensionMethods.h"
 #include "game/core/util/ExtensionMethodsToolkit.h"
 
+#include "game/levels/LevelHelpers.h"
+
 namespace game {
 namespace {
 
 using Face = LioraAnim::AnimFace;
 
-void Sfx(const engine::AudioClip& clip) { ExtensionMethods::Play(clip, false); }
+using levels::Sfx;
 
 engine::Ref<engine::GameObject> ObjectOf(const engine::Ref<engine::Transform>& t) {
     return t ? engine::Ref<engine::GameObject>(t->gameObject()) : engine::Ref<engine::GameObject>();

@@ -72,8 +72,9 @@ TEST_F(SceneTransitionManagerTest, MiniGamesComeEveryRateLevelsFromIndexFourAndD
     for (int cur : {4, 5, 6, 7, 10}) {
         STM::openMiniGame = true;
         std::string scene = NextAfter(cur);
-        if (scene.starts_with("MGG_")) offered.push_back(cur);
-        if (scene.starts_with("MGG_")) EXPECT_EQ(DataManager::currentLevel(), cur) << "a mini-game does not advance";
+        if (!scene.starts_with("MGG_")) continue;
+        offered.push_back(cur);
+        EXPECT_EQ(DataManager::currentLevel(), cur) << "a mini-game does not advance";
     }
     EXPECT_EQ(offered, (std::vector<int>{4, 7, 10}));
     // With the mini-game just played, the next call advances.
