@@ -96,7 +96,7 @@ void BatchBounds::NodesNear(Vector2 p, std::vector<int>& out) {
         }
     }
     for (size_t i = 0; i < n; ++i)
-        if (Near(boxes_[i], p, base)) out.push_back(static_cast<int>(i));
+        if (entries_[i].probe && Near(boxes_[i], p, base)) out.push_back(static_cast<int>(i));
 }
 
 BatchBounds::Inputs BatchBounds::Read(const Entry& e) {

@@ -33,8 +33,7 @@ public:
     void NodesNear(Vector2 screenPoint, std::vector<int>& out);
 
 private:
-    // What a node's place follows from, compared bit for bit between queries; in the order the
-    // transforms keep them, which lets the comparison run on wide words.
+    // What a node's place follows from, compared bit for bit between queries.
     struct Inputs {
         Quaternion rotation;
         Vector3 scale;
