@@ -221,7 +221,9 @@ TEST_F(UiDrawOrderCacheTest, TheBoundsNeverDropAHitOfTheExactTest) {
     std::mt19937 rng(20240611);
     std::vector<RectTransform*> rects;
     for (int i = 0; i < 40; ++i) {
-        GameObject* go = GameObject::Create("r" + std::to_string(i), true);
+        std::string name = "r";
+        name += std::to_string(i);
+        GameObject* go = GameObject::Create(name, true);
         Transform* parent = rects.empty() || Uniform(rng, 0, 1) < 0.3f
                                 ? canvas
                                 : rects[std::uniform_int_distribution<size_t>(0, rects.size() - 1)(rng)];
