@@ -38,7 +38,6 @@ struct FieldCodec;
 namespace detail {
 float ReadFloat(const SceneValue& v, LoadContext& ctx);
 Vector3 ReadVector(const SceneValue& v, LoadContext& ctx, int minSize);
-GameObject* ResolveCloneTarget(Object* o, const CloneMap& map);
 Object* CloneMapFind(const CloneMap& map, const Object* o);
 }  // namespace detail
 

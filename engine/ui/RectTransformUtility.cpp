@@ -2,9 +2,16 @@
 
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
+
+Camera* RectTransformUtility::EventCameraOf(const Component* c) {
+    Canvas* canvas = c->GetComponentInParent<Canvas>();
+    return canvas ? canvas->eventCamera() : nullptr;
+}
 namespace {
 
 float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }

@@ -6,10 +6,16 @@
 
 namespace engine {
 
+class Component;
+
 class RectTransform;
 
 class RectTransformUtility {
 public:
+    // The camera that pointer events reach `c` through: its canvas's event camera, or null
+    // for screen-overlay canvases and objects under no canvas.
+    static Camera* EventCameraOf(const Component* c);
+
     // The ray into the scene under a screen point; straight along +z without a camera.
     static Camera::Ray ScreenPointToRay(Camera* camera, Vector2 screenPoint);
     // The screen point of a world point; its x, y without a camera.

@@ -40,10 +40,7 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return output;
 }
 
-Camera* CameraFor(const Component* c) {
-    Canvas* canvas = c->GetComponentInParent<Canvas>();
-    return canvas ? canvas->eventCamera() : nullptr;
-}
+Camera* CameraFor(const Component* c) { return RectTransformUtility::EventCameraOf(c); }
 
 }  // namespace
 

@@ -6,17 +6,13 @@
 #include "engine/math/Mathf.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UiAxis.h"
 
 namespace engine {
 namespace {
 
-Camera* CameraFor(const Component* c) {
-    Canvas* canvas = c->GetComponentInParent<Canvas>();
-    return canvas ? canvas->eventCamera() : nullptr;
-}
+Camera* CameraFor(const Component* c) { return RectTransformUtility::EventCameraOf(c); }
 
-void SetAxis(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
-float GetAxis(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
 
 }  // namespace
 
