@@ -1,6 +1,7 @@
 #pragma once
-// Opening a numbered level's scene as the router would, and reaching the level canvas's skip
-// and the end screens, for level tests played through the scripted input driver.
+// Opening a numbered level's scene as the router would, reaching its objects by name, buying
+// the skip through the level canvas and waiting for the end screens, for level tests played
+// through the scripted input driver.
 #include <string>
 
 #include "engine/core/SceneManager.h"
@@ -19,14 +20,17 @@ protected:
         for (const char* screen : {"NextLevelWin", "NextLevelLose"})
             if (!engine::SceneManager::Exists(screen)) RegisterEmptyScenes({screen});
     }
+    // Scenes not in the level order stand at index 0 so the win has a level to raise.
     template <class L>
     L* Open(const std::string& scene) {
         game::SceneTransitionManager::setCurrentLevelName(scene);
-        game::DataManager::setCurrentLevel(game::DataManager::GetLevelOrderIndexOf(scene));
+        int index = game::DataManager::GetLevelOrderIndexOf(scene);
+        game::DataManager::setCurrentLevel(index >= 0 ? index : 0);
         EXPECT_TRUE(Load(scene));
         return Get<L>("Canvas/Level");
     }
     engine::GameObject* Obj(const std::string& path) { return Find("Canvas/" + path); }
+    static bool Shown(const std::string& path) { return engine::GameObject::Find("Canvas/" + path) != nullptr; }
     // The help button, then the offer's skip button once it has slid in (coins given first).
     void Skip() {
         game::DataManager::playerData().SetCoins(50);
@@ -37,7 +41,9 @@ protected:
     bool ScreenWithin(const char* scene, double seconds) {
         return Until([&] { return ActiveScene() == scene; }, seconds);
     }
-    // The skip won the level by its own playback, not by giving up on it.
+    bool WinScreenWithin(double seconds) { return ScreenWithin("NextLevelWin", seconds); }
+    bool LoseScreenWithin(double seconds) { return ScreenWithin("NextLevelLose", seconds); }
+    // True when the skip finished the level itself instead of the level's own help.
     bool SkipForcedTheWin() {
         for (auto& e : logs().Entries())
             if (e.message.find("did not end the level") != std::string::npos) return true;

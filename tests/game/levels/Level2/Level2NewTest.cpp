@@ -1,13 +1,13 @@
 #include "engine/core/RectTransform.h"
 #include "game/core/DataManager.h"
 #include "game/levels/Level2/Level2_new.h"
-#include "support/LevelSceneTest.h"
+#include "support/LevelPlay.h"
 
 using namespace game;
 
 namespace {
 
-class Level2NewTest : public test::LevelSceneTest {
+class Level2NewTest : public test::LevelPlayTest {
 protected:
     engine::Vector2 ScreenOf(const std::string& name) { return test::ScreenPointOf(Obj(name)); }
 };

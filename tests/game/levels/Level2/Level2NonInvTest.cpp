@@ -2,13 +2,13 @@
 #include "engine/ui/Image.h"
 #include "game/core/DataManager.h"
 #include "game/levels/Level2/Level2_nonInv.h"
-#include "support/LevelSceneTest.h"
+#include "support/LevelPlay.h"
 
 using namespace game;
 
 namespace {
 
-class Level2NonInvTest : public test::LevelSceneTest {
+class Level2NonInvTest : public test::LevelPlayTest {
 protected:
     float PlatformHeight() { return Obj("strechablePlatformRect")->rectTransform()->sizeDelta().y; }
     float ShelfY() { return Obj("leftShelf")->transform()->position().y; }

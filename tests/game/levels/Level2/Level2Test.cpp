@@ -1,13 +1,13 @@
 #include "engine/ui/Image.h"
 #include "game/core/DataManager.h"
 #include "game/levels/Level2/Level2.h"
-#include "support/LevelSceneTest.h"
+#include "support/LevelPlay.h"
 
 using namespace game;
 
 namespace {
 
-class Level2Test : public test::LevelSceneTest {};
+class Level2Test : public test::LevelPlayTest {};
 
 TEST_F(Level2Test, IsWonByTakingTheKeyOpeningTheSafeAndPuttingTheBustOnTheShelf) {
     auto* level = Open<Level2>("Level2");

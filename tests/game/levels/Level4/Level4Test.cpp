@@ -1,11 +1,11 @@
 #include "game/levels/Level4/Level4.h"
-#include "support/LevelSceneTest.h"
+#include "support/LevelPlay.h"
 
 using namespace game;
 
 namespace {
 
-class Level4Test : public test::LevelSceneTest {
+class Level4Test : public test::LevelPlayTest {
 protected:
     Level4* Start() {
         level_ = Open<Level4>("Level4");

@@ -1,11 +1,11 @@
 #include "game/levels/Level4/Level4_nonInv.h"
-#include "support/LevelSceneTest.h"
+#include "support/LevelPlay.h"
 
 using namespace game;
 
 namespace {
 
-class Level4_nonInvTest : public test::LevelSceneTest {
+class Level4_nonInvTest : public test::LevelPlayTest {
 protected:
     Level4_nonInv* Start() { return Open<Level4_nonInv>("Level4_nonInv"); }
     engine::GameObject* ShotStone(Level4_nonInv* level) { return level->stone2->gameObject(); }

@@ -2,13 +2,13 @@
 #include "engine/ui/Text.h"
 #include "game/core/localization/Strings.h"
 #include "game/levels/Level5/Level5.h"
-#include "support/LevelSceneTest.h"
+#include "support/LevelPlay.h"
 
 using namespace game;
 
 namespace {
 
-class Level5Test : public test::LevelSceneTest {
+class Level5Test : public test::LevelPlayTest {
 protected:
     Level5* Start() { return Open<Level5>("Level5"); }
     // An answer button can be clicked once it has popped in.
