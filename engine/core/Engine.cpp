@@ -296,7 +296,7 @@ void Engine::AwakeAndEnable(GameObject* go) {
         if (!go->activeInHierarchy_) return;
         Component* c = go->components_[i].get();
         if (c->IsDestroyPending()) continue;
-        auto* b = dynamic_cast<Behaviour*>(c);
+        auto* b = ComponentCast<Behaviour>(c);
         if (!c->awakeCalled_) {
             c->awakeCalled_ = true;
             if (b) {
@@ -315,7 +315,7 @@ void Engine::OnActiveChanged(GameObject* go, bool nowActive) {
         return;
     }
     for (size_t i = 0; i < go->components_.size(); ++i) {
-        if (auto* b = dynamic_cast<Behaviour*>(go->components_[i].get())) {
+        if (auto* b = ComponentCast<Behaviour>(go->components_[i].get())) {
             DisableBehaviour(b);
             routines_->StopAll(b);
         }
@@ -332,7 +332,7 @@ void Engine::OnBehaviourEnabledChanged(Behaviour* b) {
 void Engine::OnComponentAdded(Component* c) {
     GameObject* go = c->gameObject();
     if (!go->activated_ || !go->activeInHierarchy_) return;
-    auto* b = dynamic_cast<Behaviour*>(c);
+    auto* b = ComponentCast<Behaviour>(c);
     c->awakeCalled_ = true;
     if (b) {
         CallGuarded(b, "Awake", &Behaviour::Awake);
@@ -415,7 +415,7 @@ void Engine::DestroyGameObjectNow(GameObject* go) {
     }
     for (GameObject* g : subtree) {
         for (size_t i = 0; i < g->components_.size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(g->components_[i].get());
+            auto* b = ComponentCast<Behaviour>(g->components_[i].get());
             if (b && b->awakeCalled_ && !tearingDown_) {
                 b->awakeCalled_ = false;
                 CallGuarded(b, "OnDestroy", &Behaviour::OnDestroy);
@@ -430,7 +430,7 @@ void Engine::DestroyGameObjectNow(GameObject* go) {
 void Engine::DestroyComponentNow(Component* c) {
     GameObject* go = c->gameObject();
     if (!go || dynamic_cast<Transform*>(c)) return;
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = ComponentCast<Behaviour>(c)) {
         DisableBehaviour(b);
         routines_->StopAll(b);
         if (b->awakeCalled_) {

@@ -35,7 +35,7 @@ Canvas* Canvas::rootCanvas() const {
 
 Canvas* Canvas::EnabledOn(const GameObject* go) {
     for (auto& c : go->components())
-        if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && !c->IsDestroyPending() && canvas->enabled())
+        if (auto* canvas = ComponentCast<Canvas>(c.get()); canvas && !c->IsDestroyPending() && canvas->enabled())
             return canvas;
     return nullptr;
 }

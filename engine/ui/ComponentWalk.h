@@ -10,7 +10,7 @@ namespace engine {
 template <class T, class Fn>
 void ForEachComponentOn(const GameObject* go, Fn&& fn) {
     for (auto& c : go->components())
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyPending()) fn(t);
+        if (auto* t = ComponentCast<T>(c.get()); t && !c->IsDestroyPending()) fn(t);
 }
 
 }  // namespace engine

@@ -97,7 +97,7 @@ template <class H>
 bool EventSystem::CanHandle(const GameObject* go) {
     if (!go) return false;
     for (auto& c : go->components())
-        if (dynamic_cast<H*>(c.get()) && Receives(c.get())) return true;
+        if (ComponentCast<H>(c.get()) && Receives(c.get())) return true;
     return false;
 }
 
@@ -114,11 +114,11 @@ bool EventSystem::Execute(GameObject* go, const char* what, const std::function<
     // Handlers may add or destroy components: call a snapshot of live handles.
     std::vector<Ref<Component>> targets;
     for (auto& c : go->components())
-        if (dynamic_cast<H*>(c.get()) && Receives(c.get())) targets.emplace_back(c.get());
+        if (ComponentCast<H>(c.get()) && Receives(c.get())) targets.emplace_back(c.get());
     for (auto& r : targets) {
         Component* c = r.tryGet();
         if (!c || !Receives(c)) continue;
-        H* h = dynamic_cast<H*>(c);
+        H* h = ComponentCast<H>(c);
         Guarded(c, what, [&] { fn(*h); });
     }
     return !targets.empty();

@@ -2,6 +2,8 @@
 // What a component tells layout groups and size fitters about the size it wants. A negative
 // value means "no opinion"; among the enabled elements of an object the highest priority with
 // an opinion wins.
+#include <vector>
+
 namespace engine {
 
 class ILayoutElement {
@@ -17,11 +19,18 @@ public:
 };
 
 // A component that sets sizes or positions of rectangles: layout groups and size fitters.
+// Every live controller is listed, so that a layout pass visits them alone instead of every
+// component of the canvas.
 class ILayoutController {
 public:
-    virtual ~ILayoutController() = default;
+    ILayoutController();
+    ILayoutController(const ILayoutController&);
+    ILayoutController& operator=(const ILayoutController&) = default;
+    virtual ~ILayoutController();
     virtual void SetLayoutHorizontal() = 0;
     virtual void SetLayoutVertical() = 0;
+    // In the order they were made.
+    static const std::vector<ILayoutController*>& All();
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/ui/LayoutRebuilder.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -9,32 +12,61 @@
 namespace engine {
 namespace {
 
-void RunPass(RectTransform* rect, int axis) {
-    GameObject* go = rect->gameObject();
-    if (!go->activeInHierarchy()) return;
-    // A fitter sizes its own rectangle before a group on the same object lays out the children.
-    std::vector<ILayoutController*> controllers;
-    for (auto& c : go->components()) {
-        auto* lc = dynamic_cast<ILayoutController*>(c.get());
-        auto* b = dynamic_cast<Behaviour*>(c.get());
-        if (!lc || c->IsDestroyPending() || (b && !b->enabled())) continue;
-        if (dynamic_cast<ContentSizeFitter*>(c.get())) controllers.insert(controllers.begin(), lc);
-        else controllers.push_back(lc);
+std::vector<ILayoutController*>& Registry() {
+    static std::vector<ILayoutController*> all;
+    return all;
+}
+
+struct Pending {
+    int depth;
+    bool fitter;
+    size_t made;
+    ILayoutController* controller;
+};
+
+// Levels below `root` of a live controller inside its active, rect-only subtree; -1 outside.
+int DepthUnder(const Behaviour& b, const RectTransform* root) {
+    if (b.IsDestroyPending() || !b.enabled() || !b.gameObject()->activeInHierarchy()) return -1;
+    int depth = 0;
+    for (const Transform* t = b.transform(); t; t = t->parent(), ++depth) {
+        if (!dynamic_cast<const RectTransform*>(t)) return -1;
+        if (t == root) return depth;
     }
-    for (auto* lc : controllers) {
-        if (axis == 0) lc->SetLayoutHorizontal();
-        else lc->SetLayoutVertical();
+    return -1;
+}
+
+// Parents before their children; on one object a fitter sizes its own rectangle before a
+// group lays out the children.
+std::vector<Pending> ControllersUnder(const RectTransform* root) {
+    std::vector<Pending> out;
+    const auto& all = Registry();
+    for (size_t i = 0; i < all.size(); ++i) {
+        auto* b = dynamic_cast<Behaviour*>(all[i]);
+        if (!b) continue;
+        int depth = DepthUnder(*b, root);
+        if (depth < 0) continue;
+        out.push_back({depth, dynamic_cast<ContentSizeFitter*>(b) != nullptr, i, all[i]});
     }
-    for (Transform* child : rect->children())
-        if (auto* rc = dynamic_cast<RectTransform*>(child)) RunPass(rc, axis);
+    std::sort(out.begin(), out.end(), [](const Pending& a, const Pending& b) {
+        if (a.depth != b.depth) return a.depth < b.depth;
+        if (a.fitter != b.fitter) return a.fitter;
+        return a.made < b.made;
+    });
+    return out;
 }
 
 }  // namespace
 
+ILayoutController::ILayoutController() { Registry().push_back(this); }
+ILayoutController::ILayoutController(const ILayoutController&) { Registry().push_back(this); }
+ILayoutController::~ILayoutController() { std::erase(Registry(), this); }
+const std::vector<ILayoutController*>& ILayoutController::All() { return Registry(); }
+
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
-    if (!rect) return;
-    RunPass(rect, 0);
-    RunPass(rect, 1);
+    if (!rect || Registry().empty()) return;
+    auto pending = ControllersUnder(rect);
+    for (auto& p : pending) p.controller->SetLayoutHorizontal();
+    for (auto& p : pending) p.controller->SetLayoutVertical();
 }
 
 }  // namespace engine
