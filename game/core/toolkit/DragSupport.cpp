@@ -1,6 +1,8 @@
 #include "game/core/toolkit/DragSupport.h"
 
 #include "engine/math/Mathf.h"
+#include "engine/tween/Tweens.h"
+#include "game/core/toolkit/CanvasPlace.h"
 #include "game/core/toolkit/DevicePointer.h"
 
 namespace game::DragSupport {
@@ -50,6 +52,46 @@ engine::Vector2 Clamp(engine::Vector2 target, const Area& area, const engine::Re
 engine::GameObject* FindCanvas(engine::Ref<engine::GameObject>& canvas) {
     if (!canvas) canvas = engine::GameObject::Find("Canvas");
     return canvas.tryGet();
+}
+
+engine::Vector2 WorkPos(engine::Vector3 world, engine::Camera* screenCam) {
+    if (screenCam) {
+        engine::Vector3 screen = screenCam->WorldToScreenPoint(world);
+        return {screen.x, screen.y};
+    }
+    return {world.x, world.y};
+}
+
+engine::Vector3 WorldOf(engine::Vector2 work, engine::Camera* screenCam) {
+    if (screenCam) {
+        engine::Vector3 world = screenCam->ScreenToWorldPoint({work.x, work.y, 0});
+        return {world.x, world.y, 0};
+    }
+    return {work.x, work.y, 0};
+}
+
+engine::Vector2 Follow(int dragType, engine::Vector2 offset, engine::Vector2 finger, engine::Vector2 now) {
+    if (dragType == 0) return {offset.x + finger.x, now.y};
+    if (dragType == 1) return {now.x, offset.y + finger.y};
+    return offset + finger;
+}
+
+void Halt(engine::Rigidbody2D* body) {
+    if (!body) return;
+    body->setVelocity({});
+    body->setAngularVelocity(0);
+}
+
+engine::Tween SlideBack(engine::Component* owner, float duration, engine::Vector3 (*end)(engine::Component*)) {
+    CanvasPlace from = CanvasPlace::Of(owner->transform());
+    engine::Ref<engine::Component> self(owner);
+    return engine::Tweens::Value(0.0f, 1.0f, duration, [self, from, end](float k) {
+               engine::Component* item = self.tryGet();
+               if (!item) return;
+               engine::Vector3 a = from.World();
+               item->transform()->setPosition(a + (end(item) - a) * k);
+           })
+        .SetTarget(owner->gameObject());
 }
 
 }  // namespace game::DragSupport

@@ -4,9 +4,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
-#include "game/core/toolkit/CanvasPlace.h"
 #include "game/core/audio/AudioManager.h"
 
 namespace game {
@@ -35,24 +33,9 @@ engine::Camera* DraggableItem::mainCam() {
     return _mainCam.tryGet();
 }
 
-engine::Vector2 DraggableItem::pos() {
-    engine::Vector3 world = Moved()->position();
-    if (canvasScreenSpace)
-        if (engine::Camera* cam = mainCam()) {
-            engine::Vector3 screen = cam->WorldToScreenPoint(world);
-            return {screen.x, screen.y};
-        }
-    return {world.x, world.y};
-}
+engine::Vector2 DraggableItem::pos() { return DragSupport::WorkPos(Moved()->position(), canvasScreenSpace ? mainCam() : nullptr); }
 
-void DraggableItem::setPos(engine::Vector2 p) {
-    if (canvasScreenSpace)
-        if (engine::Camera* cam = mainCam()) {
-            engine::Vector3 world = cam->ScreenToWorldPoint({p.x, p.y, 0});
-            p = {world.x, world.y};
-        }
-    Moved()->setPosition({p.x, p.y, 0});
-}
+void DraggableItem::setPos(engine::Vector2 p) { Moved()->setPosition(DragSupport::WorldOf(p, canvasScreenSpace ? mainCam() : nullptr)); }
 
 engine::Vector2 DraggableItem::fingerPos() const { return DragSupport::FingerPos(supportMultiTouch, pointerId); }
 
@@ -109,24 +92,13 @@ void DraggableItem::OnPointerDown(engine::PointerEventData& eventData) {
     DragStartedEvent.Invoke();
     // Stopped where it stands, not sent to its end.
     if (t.valid()) t.Kill(false);
-    if (useRb2d)
-        if (engine::Rigidbody2D* body = rb.tryGet()) {
-            body->setVelocity({});
-            body->setAngularVelocity(0);
-        }
+    if (useRb2d) DragSupport::Halt(rb.tryGet());
     if (moveFrontOnDrag) transform()->SetAsLastSibling();
     _draggingOffsetDistance = {};
 }
 
 engine::Vector2 DraggableItem::FollowTarget() {
-    engine::Vector2 finger = fingerPos();
-    engine::Vector2 now = pos();
-    switch (dragType) {
-        case DragType::Horizontal: return {offset.x + finger.x, now.y};
-        case DragType::Vertical: return {now.x, offset.y + finger.y};
-        case DragType::Both: break;
-    }
-    return offset + finger;
+    return DragSupport::Follow(static_cast<int>(dragType), offset, fingerPos(), pos());
 }
 
 void DraggableItem::Update() {
@@ -145,14 +117,9 @@ void DraggableItem::FixedUpdate() {
     if (!dragging || !useRb2d) return;
     engine::Rigidbody2D* body = rb.tryGet();
     if (!body) return;
-    engine::Vector2 target = FollowTarget();
     // The body lives in world space; a screen-space target goes through the camera as setPos does.
-    if (canvasScreenSpace)
-        if (engine::Camera* cam = mainCam()) {
-            engine::Vector3 w = cam->ScreenToWorldPoint({target.x, target.y, 0});
-            target = {w.x, w.y};
-        }
-    body->MovePosition(target);
+    engine::Vector3 target = DragSupport::WorldOf(FollowTarget(), canvasScreenSpace ? mainCam() : nullptr);
+    body->MovePosition({target.x, target.y});
 }
 
 void DraggableItem::OnPointerUp(engine::PointerEventData&) { Release(); }
@@ -183,16 +150,7 @@ void DraggableItem::ResetPosition() {
         t = engine::DOLocalMove(transform(), {startPos.x, startPos.y, 0}, autoResetDur);
         return;
     }
-    // Both ends are read afresh at every step, so the slide follows a canvas that moves or
-    // rescales meanwhile.
-    CanvasPlace from = CanvasPlace::Of(transform());
-    engine::Ref<DraggableItem> self(this);
-    t = engine::Tweens::Value(0.0f, 1.0f, autoResetDur, [self, from](float k) {
-            DraggableItem* item = self.tryGet();
-            if (!item) return;
-            engine::Vector3 a = from.World();
-            item->transform()->setPosition(a + (item->StartInWorld() - a) * k);
-        }).SetTarget(gameObject());
+    t = DragSupport::SlideBack(this, autoResetDur, [](engine::Component* c) { return static_cast<DraggableItem*>(c)->StartInWorld(); });
 }
 
 void DraggableItem::PlayPickupOnDragStart() {

@@ -1,9 +1,7 @@
 #include "game/core/toolkit/DraggableItemV2.h"
 
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/audio/AudioManager.h"
-#include "game/core/toolkit/CanvasPlace.h"
 
 namespace game {
 
@@ -12,24 +10,9 @@ engine::Camera* DraggableItemV2::mainCam() {
     return _mainCam.tryGet();
 }
 
-engine::Vector2 DraggableItemV2::pos() {
-    engine::Vector3 world = transform()->position();
-    if (canvasScreenSpace)
-        if (engine::Camera* cam = mainCam()) {
-            engine::Vector3 screen = cam->WorldToScreenPoint(world);
-            return {screen.x, screen.y};
-        }
-    return {world.x, world.y};
-}
+engine::Vector2 DraggableItemV2::pos() { return DragSupport::WorkPos(transform()->position(), canvasScreenSpace ? mainCam() : nullptr); }
 
-void DraggableItemV2::setPos(engine::Vector2 p) {
-    if (canvasScreenSpace)
-        if (engine::Camera* cam = mainCam()) {
-            engine::Vector3 world = cam->ScreenToWorldPoint({p.x, p.y, 0});
-            p = {world.x, world.y};
-        }
-    transform()->setPosition({p.x, p.y, 0});
-}
+void DraggableItemV2::setPos(engine::Vector2 p) { transform()->setPosition(DragSupport::WorldOf(p, canvasScreenSpace ? mainCam() : nullptr)); }
 
 engine::Vector2 DraggableItemV2::fingerPos() const { return DragSupport::FingerPos(supportMultiTouch, pointerId); }
 
@@ -73,23 +56,12 @@ void DraggableItemV2::OnPointerDown(engine::PointerEventData& eventData) {
     dragging = true;
     DragStartedEvent.Invoke();
     if (t.valid()) t.Kill(false);
-    if (useRb2d)
-        if (engine::Rigidbody2D* body = rb.tryGet()) {
-            body->setVelocity({});
-            body->setAngularVelocity(0);
-        }
+    if (useRb2d) DragSupport::Halt(rb.tryGet());
     if (moveFrontOnDrag) transform()->SetAsLastSibling();
 }
 
 engine::Vector2 DraggableItemV2::FollowTarget() {
-    engine::Vector2 finger = fingerPos();
-    engine::Vector2 now = pos();
-    switch (dragType) {
-        case DragType::Horizontal: return {offset.x + finger.x, now.y};
-        case DragType::Vertical: return {now.x, offset.y + finger.y};
-        case DragType::Both: break;
-    }
-    return offset + finger;
+    return DragSupport::Follow(static_cast<int>(dragType), offset, fingerPos(), pos());
 }
 
 void DraggableItemV2::Update() {
@@ -104,13 +76,9 @@ void DraggableItemV2::FixedUpdate() {
     if (!dragging || !useRb2d) return;
     engine::Rigidbody2D* body = rb.tryGet();
     if (!body) return;
-    engine::Vector2 target = FollowTarget();
-    if (canvasScreenSpace)
-        if (engine::Camera* cam = mainCam()) {
-            engine::Vector3 w = cam->ScreenToWorldPoint({target.x, target.y, 0});
-            target = {w.x, w.y};
-        }
-    body->MovePosition(target);
+    // The body lives in world space; a screen-space target goes through the camera as setPos does.
+    engine::Vector3 target = DragSupport::WorldOf(FollowTarget(), canvasScreenSpace ? mainCam() : nullptr);
+    body->MovePosition({target.x, target.y});
 }
 
 void DraggableItemV2::OnPointerUp(engine::PointerEventData&) { Release(); }
@@ -134,14 +102,7 @@ void DraggableItemV2::ResetPosition() {
     if (autoResetSound)
         if (AudioManager* audio = AudioManager::instance()) audio->Play(autoResetSound, false, false);
     if (t.valid()) t.Kill(false);
-    CanvasPlace from = CanvasPlace::Of(transform());
-    engine::Ref<DraggableItemV2> self(this);
-    t = engine::Tweens::Value(0.0f, 1.0f, autoResetDur, [self, from](float k) {
-            DraggableItemV2* item = self.tryGet();
-            if (!item) return;
-            engine::Vector3 a = from.World();
-            item->transform()->setPosition(a + (item->StartInWorld() - a) * k);
-        }).SetTarget(gameObject());
+    t = DragSupport::SlideBack(this, autoResetDur, [](engine::Component* c) { return static_cast<DraggableItemV2*>(c)->StartInWorld(); });
 }
 
 void DraggableItemV2::Describe(engine::TypeBuilder<DraggableItemV2>& t) {
