@@ -31,6 +31,12 @@ public:
     }
     size_t listenerCount() const { return slots_.size(); }
     bool empty() const { return slots_.empty(); }
+    // Replaces this event's listeners with a copy of each of the other's.
+    void CopyListenersFrom(const Event& o) {
+        if (this == &o) return;
+        RemoveAllListeners();
+        for (auto& s : o.slots_) AddListener(s->fn);
+    }
 
     // Exceptions from a listener propagate to the raiser, as in the engine the Parts assume;
     // the engine's own call boundary catches and logs them.

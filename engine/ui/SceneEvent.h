@@ -18,6 +18,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/scene/FieldCodec.h"
@@ -83,23 +84,12 @@ public:
         return *this;
     }
 
-    Id AddListener(Listener fn) {
-        Id id = nextId_++;
-        slots_.push_back(std::make_shared<Slot>(Slot{id, std::move(fn), true}));
-        return id;
-    }
+    Id AddListener(Listener fn) { return code_.AddListener(std::move(fn)); }
     Id operator+=(Listener fn) { return AddListener(std::move(fn)); }
-    void RemoveListener(Id id) {
-        for (auto& s : slots_)
-            if (s->id == id) s->live = false;
-        std::erase_if(slots_, [id](const auto& s) { return s->id == id; });
-    }
+    void RemoveListener(Id id) { code_.RemoveListener(id); }
     // Removes the listeners added by code; the scene-bound calls stay.
-    void RemoveAllListeners() {
-        for (auto& s : slots_) s->live = false;
-        slots_.clear();
-    }
-    size_t listenerCount() const { return slots_.size(); }
+    void RemoveAllListeners() { code_.RemoveAllListeners(); }
+    size_t listenerCount() const { return code_.listenerCount(); }
     int GetPersistentEventCount() const { return static_cast<int>(persistent_.size()); }
     const std::vector<PersistentCall>& persistentCalls() const { return persistent_; }
     std::vector<PersistentCall>& persistentCalls() { return persistent_; }
@@ -109,8 +99,7 @@ public:
     void CopyFrom(const SceneEvent& o) {
         if (this == &o) return;
         persistent_ = o.persistent_;
-        RemoveAllListeners();
-        for (auto& s : o.slots_) AddListener(s->fn);
+        code_.CopyListenersFrom(o.code_);
     }
 
     // A listener added during the call is not called until the next one; one removed during
@@ -122,22 +111,13 @@ public:
             auto calls = persistent_;
             for (const auto& c : calls) c.Invoke(dynamic ? &*dynamic : nullptr);
         }
-        if (slots_.empty()) return;
-        auto snapshot = slots_;
-        for (auto& s : snapshot)
-            if (s->live) s->fn(args...);
+        code_.Invoke(args...);
     }
     void operator()(Args... args) const { Invoke(args...); }
 
 private:
-    struct Slot {
-        Id id;
-        Listener fn;
-        bool live;
-    };
     std::vector<PersistentCall> persistent_;
-    std::vector<std::shared_ptr<Slot>> slots_;
-    Id nextId_ = 1;
+    Event<Args...> code_;
 };
 
 template <class... Args>
