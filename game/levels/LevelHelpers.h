@@ -1,8 +1,21 @@
 #pragma once
 // Small operations that the levels' code shares.
+#include <functional>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "game/core/util/ExtensionMethodsToolkit.h"
+
+namespace engine {
+class Collider2D;
+class Transform;
+}  // namespace engine
+
+namespace game {
+class DraggableItem;
+class TriggerEmitter;
+}  // namespace game
 
 namespace game::levels {
 
@@ -11,7 +24,59 @@ inline void Show(const engine::Ref<engine::GameObject>& go, bool shown) {
     if (go) go->SetActive(shown);
 }
 
+// Shows or hides the object of an optional component (button, text, item...).
+template <class C>
+void Show(const engine::Ref<C>& c, bool shown) {
+    if (c) c->gameObject()->SetActive(shown);
+}
+
+// Hides the object of an optional component.
+template <class C>
+void Hide(const engine::Ref<C>& c) {
+    if (c) c->gameObject()->SetActive(false);
+}
+
+// Whether an optional object is there and active itself; a missing one counts as hidden.
+inline bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
+
+template <class C>
+bool Shown(const engine::Ref<C>& c) {
+    return c && c->gameObject()->activeSelf();
+}
+
+// The object of an optional component; null when the component is missing.
+template <class C>
+engine::Ref<engine::GameObject> ObjectOf(const engine::Ref<C>& c) {
+    return c ? engine::Ref<engine::GameObject>(c->gameObject()) : engine::Ref<engine::GameObject>();
+}
+
 // A sound effect, played once; it is not stopped by a scene change.
 inline void Sfx(const engine::AudioClip& clip) { ExtensionMethods::Play(clip, false); }
+
+// The drag component of an optional item; null when either is missing.
+engine::Ref<DraggableItem> DragOf(const engine::Ref<TriggerEmitter>& item);
+
+// Lets go of the item's drag, whether or not one is held, so its end handlers run now.
+void EndDrag(const engine::Ref<TriggerEmitter>& item);
+
+// Puts the item into the current inventory bar; nothing happens without a bar or an item.
+void ToBar(const engine::Ref<TriggerEmitter>& item);
+
+// Takes the item out of the current inventory bar; nothing happens without a bar or an item.
+void FromBar(const engine::Ref<TriggerEmitter>& item);
+
+// FromBar that first ends a drag still held on the item, so that a hidden item is not left
+// following the finger and its drop handlers still run.
+void FromBarEndingDrag(const engine::Ref<TriggerEmitter>& item);
+
+// Whether the other collider belongs to an object of that name.
+bool Named(const engine::Collider2D* other, const char* name);
+
+// While the item is dragged it sits under the transform `dragParent` returns at the start of
+// the drag (so that it draws above the scene); at the end it goes back to its own parent and
+// place among its siblings. Nothing moves while `dragParent` returns null. Each item keeps its
+// own saved place, so drags that overlap cannot send an item to another one's parent.
+void ReparentWhileDragged(const engine::Ref<DraggableItem>& dragger,
+                          std::function<engine::Transform*()> dragParent);
 
 }  // namespace game::levels

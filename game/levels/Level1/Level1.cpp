@@ -22,8 +22,7 @@ using Face = LioraAnim::AnimFace;
 using levels::Sfx;
 
 using levels::Show;
-
-DraggableItem* DragOf(const engine::Ref<TriggerEmitter>& item) { return item ? item->GetComponent<DraggableItem>() : nullptr; }
+using levels::DragOf;
 
 }  // namespace
 
@@ -61,8 +60,8 @@ ENGINE_REGISTER_COMPONENT(Level1);
 void Level1::Start() { engine::Forget(Opening(this), "Level1 opening"); }
 
 engine::Task<> Level1::Opening(engine::Ref<Level1> self) {
-    if (auto* d = DragOf(self->rock)) d->Disable();
-    if (auto* d = DragOf(self->liora)) d->Disable();
+    if (auto d = DragOf(self->rock)) d->Disable();
+    if (auto d = DragOf(self->liora)) d->Disable();
     co_await self->textMain->Play();
     co_await ExtensionMethods::WaitAsync(self.get(), 2);
     self->textMain->gameObject()->SetActive(false);
@@ -70,7 +69,7 @@ engine::Task<> Level1::Opening(engine::Ref<Level1> self) {
     co_await self->textLiora->Play();
     LioraAnim::PlayFace_(Face::normal);
     if (TutorialConsent::IsTutorialsOn()) Show(self->fingerRock, true);
-    if (auto* d = DragOf(self->rock)) d->Enable();
+    if (auto d = DragOf(self->rock)) d->Enable();
     self->isTextMainOver_ = true;
 
     self->rock->OnTriggerEnter2d.AddListener([self](engine::Collider2D* other) {
@@ -79,7 +78,7 @@ engine::Task<> Level1::Opening(engine::Ref<Level1> self) {
     self->liora->OnTriggerEnter2d.AddListener([self](engine::Collider2D* other) {
         if (self) self->OnLioraTrigger(other);
     });
-    if (auto* d = DragOf(self->liora)) {
+    if (auto d = DragOf(self->liora)) {
         d->DragStartedEvent.AddListener([] { LioraAnim::PlayAnim_(Anim::walk); });
         d->DragEndedEvent.AddListener([] { LioraAnim::PlayAnim_(Anim::idle); });
     }
@@ -98,7 +97,7 @@ engine::Task<> Level1::ThrowStone(engine::Ref<Level1> self) {
     co_await engine::DOColor(self->hole, engine::Color::white(), 1);
     Sfx(self->leakAudio);
     co_await engine::DOColor(self->flood, engine::Color::white(), 1);
-    if (auto* d = DragOf(self->liora)) d->Enable();
+    if (auto d = DragOf(self->liora)) d->Enable();
     if (TutorialConsent::IsTutorialsOn()) Show(self->fingerLiora, true);
 }
 
@@ -111,7 +110,7 @@ engine::Task<> Level1::LioraWalksOut(engine::Ref<Level1> self) {
     self->isLioraDragged_ = true;
     Sfx(self->appearAudio);
     Show(self->fingerLiora, false);
-    if (auto* d = DragOf(self->liora)) d->Disable();
+    if (auto d = DragOf(self->liora)) d->Disable();
     if (auto* body = self->liora->GetComponent<engine::Rigidbody2D>()) body->setSimulated(false);
 
     co_await engine::DOAnchorPos(self->guy, self->guy1->anchoredPosition(), 2).SetEase(engine::Ease::Linear).SetDelay(0.3f);
@@ -158,11 +157,11 @@ engine::Task<bool> Level1::Help(engine::Ref<Level1> self) {
     }
     if (!self->isLioraDragged_) {
         Show(self->fingerLiora, false);
-        DraggableItem* drag = DragOf(self->liora);
+        auto drag = DragOf(self->liora);
         if (drag) drag->DragStartedEvent.Invoke();
         co_await engine::DOMove(self->liora->transform(), self->lioraTrig->transform()->position(), 1)
             .SetEase(engine::Ease::Linear);
-        if (DraggableItem* again = DragOf(self->liora)) again->DragEndedEvent.Invoke();
+        if (auto again = DragOf(self->liora)) again->DragEndedEvent.Invoke();
         co_return true;
     }
     co_return false;

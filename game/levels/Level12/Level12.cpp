@@ -11,18 +11,10 @@ namespace game {
 namespace {
 
 using levels::Sfx;
-
-void Show(const engine::Ref<ButtonExtended>& button, bool shown) {
-    if (button) button->gameObject()->SetActive(shown);
-}
-
-void Hide(const engine::Ref<AnimatingText>& text) {
-    if (text) text->gameObject()->SetActive(false);
-}
-
-bool IsShown(const engine::Ref<ButtonExtended>& button) { return button && button->gameObject()->activeSelf(); }
-
-DraggableItem* DragOf(const engine::Ref<TriggerEmitter>& leaf) { return leaf ? leaf->GetComponent<DraggableItem>() : nullptr; }
+using levels::Show;
+using levels::Hide;
+using levels::Shown;
+using levels::DragOf;
 
 bool IsSpot(const engine::Collider2D* other) { return other && other->gameObject()->name() == "trig"; }
 
@@ -62,7 +54,7 @@ engine::Task<> Level12::Opening(engine::Ref<Level12> self) {
     for (const auto& decoy : self->uselessLeafs) ExtensionMethods::PlayActionWhileHolding(decoy);
     for (const auto& leaf : self->leafs) {
         if (!leaf) continue;
-        ExtensionMethods::PlayActionWhileHolding(engine::Ref<DraggableItem>(DragOf(leaf)));
+        ExtensionMethods::PlayActionWhileHolding(DragOf(leaf));
         leaf->OnTriggerEnter2d.AddListener([self](engine::Collider2D* other) {
             if (self) self->OnLeafEnter(other);
         });
@@ -93,7 +85,7 @@ void Level12::Update() {
     if (timer < kSecondsOff) return;
     over = true;
     for (const auto& leaf : leafs)
-        if (DraggableItem* drag = DragOf(leaf)) drag->Disable();
+        if (auto drag = DragOf(leaf)) drag->Disable();
     Win(nullptr);
 }
 
@@ -129,7 +121,7 @@ engine::Task<bool> Level12::Help(engine::Ref<Level12> self) {
     // has ended, rather than answering that there is nothing to play.
     while (self && self->speaking && !self->over) co_await engine::Delay(250);
     if (!self || self->over) co_return false;
-    if (IsShown(self->arrowRight)) {
+    if (Shown(self->arrowRight)) {
         AudioManager::PlayMove();
         Hide(self->textLiora);
         Show(self->arrowRight, false);
@@ -146,7 +138,7 @@ engine::Task<bool> Level12::Help(engine::Ref<Level12> self) {
     for (size_t k = 0; k < self->leafs.size(); ++k) {
         const auto& leaf = self->leafs[k];
         if (!leaf) continue;
-        if (DraggableItem* drag = DragOf(leaf)) drag->Disable();
+        if (auto drag = DragOf(leaf)) drag->Disable();
         if (k < self->leafTargets.size() && self->leafTargets[k])
             engine::DOAnchorPos(leaf->gameObject()->rectTransform(), self->leafTargets[k]->anchoredPosition(), 1);
     }

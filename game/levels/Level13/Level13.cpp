@@ -15,32 +15,12 @@ namespace game {
 namespace {
 
 using levels::Sfx;
-
-void Show(const engine::Ref<ButtonExtended>& button, bool shown) {
-    if (button) button->gameObject()->SetActive(shown);
-}
-
-void Hide(const engine::Ref<AnimatingText>& text) {
-    if (text) text->gameObject()->SetActive(false);
-}
-
-engine::Ref<engine::GameObject> ObjectOf(const engine::Ref<TriggerEmitter>& item) {
-    return item ? engine::Ref<engine::GameObject>(item->gameObject()) : engine::Ref<engine::GameObject>();
-}
-
-engine::Ref<engine::GameObject> ObjectOf(const engine::Ref<ButtonExtended>& button) {
-    return button ? engine::Ref<engine::GameObject>(button->gameObject()) : engine::Ref<engine::GameObject>();
-}
-
-DraggableItem* DragOf(const engine::Ref<TriggerEmitter>& item) { return item ? item->GetComponent<DraggableItem>() : nullptr; }
-
-void ToBar(const engine::Ref<TriggerEmitter>& item) {
-    if (Inventory::cur && item) Inventory::cur->EnableItem(ObjectOf(item));
-}
-
-void FromBar(const engine::Ref<TriggerEmitter>& item) {
-    if (Inventory::cur && item) Inventory::cur->DisableItem(ObjectOf(item));
-}
+using levels::Show;
+using levels::Hide;
+using levels::ObjectOf;
+using levels::ToBar;
+using levels::FromBar;
+using levels::DragOf;
 
 engine::Tween SlideTo(const engine::Ref<engine::RectTransform>& bg, int x) {
     return engine::DOAnchorPosX(bg, static_cast<float>(x), 1).SetEase(engine::Ease::Linear);
@@ -109,7 +89,7 @@ void Level13::Start() {
             if (self) self->TakeBack(self->PieceOf(colour));
         });
         ExtensionMethods::PlayPickupOnDragStart(piece.item);
-        ExtensionMethods::PlayActionWhileHolding(engine::Ref<DraggableItem>(DragOf(piece.item)));
+        ExtensionMethods::PlayActionWhileHolding(DragOf(piece.item));
         piece.item->OnTriggerEnter2d.AddListener([self, colour](engine::Collider2D* other) {
             if (self) self->OnPieceContact(self->PieceOf(colour), other);
         });
@@ -178,7 +158,7 @@ void Level13::OpenDrawer() {
 
 void Level13::OnPieceContact(const Piece& piece, engine::Collider2D* other) {
     if (!other || other->gameObject()->name().find("place") == std::string::npos) return;
-    if (DraggableItem* drag = DragOf(piece.item)) drag->OnPointerUp();
+    if (auto drag = DragOf(piece.item)) drag->OnPointerUp();
     FromBar(piece.item);
     other->setEnabled(false);
     int slot = -1;

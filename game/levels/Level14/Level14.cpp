@@ -21,18 +21,8 @@ using Face = LioraAnim::AnimFace;
 
 using levels::Sfx;
 using levels::Show;
-
-void Show(const engine::Ref<ButtonExtended>& button, bool shown) {
-    if (button) button->gameObject()->SetActive(shown);
-}
-
-void Hide(const engine::Ref<AnimatingText>& text) {
-    if (text) text->gameObject()->SetActive(false);
-}
-
-engine::Ref<DraggableItem> DragOf(const engine::Ref<TriggerEmitter>& item) {
-    return engine::Ref<DraggableItem>(item ? item->GetComponent<DraggableItem>() : nullptr);
-}
+using levels::Hide;
+using levels::DragOf;
 
 bool SkipBought() {
     SkipLevelPanel* panel = SkipLevelPanel::instance();

@@ -18,20 +18,9 @@ using Face = LioraAnim::AnimFace;
 
 using levels::Sfx;
 using levels::Show;
-
-void Show(const engine::Ref<ButtonExtended>& button, bool shown) {
-    if (button) button->gameObject()->SetActive(shown);
-}
-
-bool Shown(const engine::Ref<ButtonExtended>& button) { return button && button->gameObject()->activeSelf(); }
-
-void Hide(const engine::Ref<AnimatingText>& text) {
-    if (text) text->gameObject()->SetActive(false);
-}
-
-engine::Ref<DraggableItem> DragOf(const engine::Ref<TriggerEmitter>& item) {
-    return engine::Ref<DraggableItem>(item ? item->GetComponent<DraggableItem>() : nullptr);
-}
+using levels::Shown;
+using levels::Hide;
+using levels::DragOf;
 
 void UnlockCat() { PetUnlocks::TryUnlock(PetUnlocks::PetType::cat); }
 

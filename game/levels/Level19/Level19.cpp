@@ -16,34 +16,15 @@ namespace {
 
 using levels::Sfx;
 using levels::Show;
-
-void Hide(const engine::Ref<AnimatingText>& text) {
-    if (text) text->gameObject()->SetActive(false);
-}
-
-void Hide(const engine::Ref<ButtonExtended>& button) {
-    if (button) button->gameObject()->SetActive(false);
-}
+using levels::Hide;
+using levels::DragOf;
+using levels::ToBar;
+using levels::FromBarEndingDrag;
+using levels::Named;
 
 void Show(const engine::Ref<ButtonExtended>& button) {
     if (button) button->gameObject()->SetActive(true);
 }
-
-engine::Ref<DraggableItem> DragOf(const engine::Ref<TriggerEmitter>& item) {
-    return engine::Ref<DraggableItem>(item ? item->GetComponent<DraggableItem>() : nullptr);
-}
-
-void ToBar(const engine::Ref<TriggerEmitter>& item) {
-    if (Inventory::cur && item) Inventory::cur->EnableItem(item->gameObject());
-}
-
-// Ends a drag still held on the item before it leaves the bar.
-void FromBar(const engine::Ref<TriggerEmitter>& item) {
-    if (auto drag = DragOf(item); drag && drag->dragging) drag->OnPointerUp();
-    if (Inventory::cur && item) Inventory::cur->DisableItem(item->gameObject());
-}
-
-bool Named(const engine::Collider2D* other, const char* name) { return other && other->gameObject()->name() == name; }
 
 }  // namespace
 
@@ -169,7 +150,7 @@ void Level19::OnBucketContact(engine::Collider2D* other) {
 
 engine::Task<> Level19::Fill(engine::Ref<Level19> self) {
     self->isFilling_ = true;
-    FromBar(self->bucketDraggable);
+    FromBarEndingDrag(self->bucketDraggable);
     engine::Transform* fx = self->bucketFx->transform();
     self->bucketFx->gameObject()->SetActive(true);
     Sfx(self->belirme);
@@ -194,7 +175,7 @@ void Level19::OnFullBucketContact(engine::Collider2D* other) {
 engine::Task<> Level19::Pour(engine::Ref<Level19> self, bool fromHelp) {
     if (!fromHelp && self->pcAudio) self->pcAudio->Stop();
     Hide(self->arrowLeft);
-    FromBar(self->bucketFullDraggable);
+    FromBarEndingDrag(self->bucketFullDraggable);
     Hide(self->text2);
     if (!fromHelp) Sfx(self->kovadanSuyuDokerken);
     Show(self->bucketSnapped, true);

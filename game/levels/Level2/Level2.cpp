@@ -20,12 +20,11 @@ using Anim = LioraAnim::Anim;
 using Face = LioraAnim::AnimFace;
 
 using levels::Show;
+using levels::DragOf;
 
 void ShowIfTutorial(const engine::Ref<engine::GameObject>& finger) {
     if (TutorialConsent::IsTutorialsOn()) Show(finger, true);
 }
-
-DraggableItem* DragOf(const engine::Ref<TriggerEmitter>& item) { return item ? item->GetComponent<DraggableItem>() : nullptr; }
 
 void ToBar(engine::GameObject* item) {
     if (Inventory* bar = Inventory::cur.tryGet()) bar->EnableItem(item);
@@ -100,7 +99,7 @@ engine::Task<> Level2::Opening(engine::Ref<Level2> self) {
         if (self) self->OnBustTrigger(other);
     });
     for (const auto& item : {self->bustDraggable, self->keyDraggable}) {
-        if (DraggableItem* d = DragOf(item)) {
+        if (auto d = DragOf(item)) {
             d->DragStartedEvent.AddListener([] { LioraAnim::PlayAnim_(Anim::hamle); });
             d->DragEndedEvent.AddListener([] { LioraAnim::PlayAnim_(Anim::idle); });
         }
@@ -123,7 +122,7 @@ void Level2::OnKeyTrigger(engine::Collider2D* other) {
     isKeyDragged = true;
     Show(fingerkeyDrag, false);
     ExtensionMethods::ReplaceWith(engine::Ref<engine::GameObject>(safe->gameObject()), safe2);
-    if (DraggableItem* d = DragOf(keyDraggable)) d->OnPointerUp();
+    if (auto d = DragOf(keyDraggable)) d->OnPointerUp();
     OutOfBar(keyDraggable->gameObject());
     ShowIfTutorial(fingerBust);
     ExtensionMethods::Play(kasaAcilma, false);
@@ -175,7 +174,7 @@ engine::Task<> Level2::PlaceBust(engine::Ref<Level2> self, engine::Ref<engine::G
     AudioManager::PlaySnap();
     self->textLiora2->gameObject()->SetActive(false);
     Show(self->fingerBustDrag, false);
-    if (DraggableItem* d = DragOf(self->bustDraggable)) d->OnPointerUp();
+    if (auto d = DragOf(self->bustDraggable)) d->OnPointerUp();
     OutOfBar(self->bustDraggable->gameObject());
     if (auto* image = place->GetComponent<engine::Image>()) image->setEnabled(true);
     co_await engine::Delay(1000);
@@ -195,9 +194,9 @@ engine::Task<> Level2::PlaceBust(engine::Ref<Level2> self, engine::Ref<engine::G
 engine::Task<bool> Level2::GetHelp() { return Help(this); }
 
 engine::Task<> Level2::DragItemTo(engine::Ref<TriggerEmitter> item, engine::Vector3 to) {
-    if (DraggableItem* d = DragOf(item)) d->DragStartedEvent.Invoke();
+    if (auto d = DragOf(item)) d->DragStartedEvent.Invoke();
     co_await engine::DOMove(item->transform(), to, 1).SetEase(engine::Ease::Linear);
-    if (DraggableItem* d = DragOf(item)) d->DragEndedEvent.Invoke();
+    if (auto d = DragOf(item)) d->DragEndedEvent.Invoke();
 }
 
 engine::Task<bool> Level2::Help(engine::Ref<Level2> self) {

@@ -20,30 +20,11 @@ using Face = LioraAnim::AnimFace;
 
 using levels::Sfx;
 using levels::Show;
-
-void Hide(const engine::Ref<AnimatingText>& text) {
-    if (text) text->gameObject()->SetActive(false);
-}
-
-void ShowButton(const engine::Ref<ButtonExtended>& button, bool shown) {
-    if (button) button->gameObject()->SetActive(shown);
-}
-
-engine::Ref<DraggableItem> DragOf(const engine::Ref<TriggerEmitter>& item) {
-    return engine::Ref<DraggableItem>(item ? item->GetComponent<DraggableItem>() : nullptr);
-}
-
-void ToBar(const engine::Ref<TriggerEmitter>& item) {
-    if (Inventory::cur && item) Inventory::cur->EnableItem(item->gameObject());
-}
-
-// Ends a drag still held on the item before it leaves the bar.
-void FromBar(const engine::Ref<TriggerEmitter>& item) {
-    if (auto drag = DragOf(item); drag && drag->dragging) drag->OnPointerUp();
-    if (Inventory::cur && item) Inventory::cur->DisableItem(item->gameObject());
-}
-
-bool Named(const engine::Collider2D* other, const char* name) { return other && other->gameObject()->name() == name; }
+using levels::Hide;
+using levels::DragOf;
+using levels::ToBar;
+using levels::FromBarEndingDrag;
+using levels::Named;
 
 }  // namespace
 
@@ -151,7 +132,7 @@ engine::Task<> Level20::MoveLeft(engine::Ref<Level20> self) {
 
 engine::Task<> Level20::FleeToMiddleRoom(engine::Ref<Level20> self, bool fromHelp) {
     self->wentToMidRoom_ = true;
-    ShowButton(self->arrowLeft, false);
+    Show(self->arrowLeft, false);
     Hide(self->text1);
     self->isChasing_ = false;
     self->currentRoom = 1;
@@ -172,7 +153,7 @@ engine::Task<> Level20::FleeToMiddleRoom(engine::Ref<Level20> self, bool fromHel
 // The player's flight pans with the default ease, the help's linearly.
 engine::Task<> Level20::FleeToLeftRoom(engine::Ref<Level20> self, bool fromHelp) {
     self->currentRoom = 2;
-    ShowButton(self->arrowLeft, false);
+    Show(self->arrowLeft, false);
     Hide(self->text2);
     Show(self->dizzy, false);
     engine::DOAnchorPos(self->guy, self->guyPos3->anchoredPosition(), 1).SetEase(engine::Ease::Linear).SetDelay(2);
@@ -193,7 +174,7 @@ void Level20::TakeScrewDriver() {
     if (tookScrewDriver_) return;
     LioraAnim::Action();
     AudioManager::PlaySnap();
-    ShowButton(screwDriver, false);
+    Show(screwDriver, false);
     ToBar(screwDraggable);
     tookScrewDriver_ = true;
 }
@@ -206,7 +187,7 @@ void Level20::OnScrewContact(engine::Collider2D* other) {
 engine::Task<> Level20::Screw(engine::Ref<Level20> self) {
     self->usedScrewDriver_ = true;
     Sfx(self->vidaGevse);
-    FromBar(self->screwDraggable);
+    FromBarEndingDrag(self->screwDraggable);
     Show(self->screwDriverAnim, true);
     co_await ExtensionMethods::WaitAsync(self.get(), 1);
     if (!self) co_return;
@@ -227,7 +208,7 @@ engine::Task<> Level20::Screw(engine::Ref<Level20> self) {
         .SetEase(engine::Ease::Linear);
     if (!self) co_return;
     // The way to the left room opens now, unless the help has already gone there.
-    if (self->currentRoom == 1) ShowButton(self->arrowLeft, true);
+    if (self->currentRoom == 1) Show(self->arrowLeft, true);
 }
 
 engine::Task<> Level20::Barrel(engine::Ref<Level20> self) {

@@ -17,28 +17,11 @@ using Face = LioraAnim::AnimFace;
 
 using levels::Sfx;
 using levels::Show;
-
-engine::Ref<engine::GameObject> ObjectOf(const engine::Ref<TriggerEmitter>& item) {
-    return item ? engine::Ref<engine::GameObject>(item->gameObject()) : engine::Ref<engine::GameObject>();
-}
-
-bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
-bool Shown(const engine::Ref<ButtonExtended>& button) { return button && button->gameObject()->activeSelf(); }
-bool Shown(const engine::Ref<TriggerEmitter>& item) { return item && item->gameObject()->activeSelf(); }
-
-engine::Ref<DraggableItem> DragOf(const engine::Ref<TriggerEmitter>& item) {
-    return engine::Ref<DraggableItem>(item ? item->GetComponent<DraggableItem>() : nullptr);
-}
-
-void ToBar(const engine::Ref<TriggerEmitter>& item) {
-    if (Inventory::cur && item) Inventory::cur->EnableItem(item->gameObject());
-}
-
-// Ends a drag still held on the item before it leaves the bar.
-void FromBar(const engine::Ref<TriggerEmitter>& item) {
-    if (auto drag = DragOf(item); drag && drag->dragging) drag->OnPointerUp();
-    if (Inventory::cur && item) Inventory::cur->DisableItem(item->gameObject());
-}
+using levels::ObjectOf;
+using levels::Shown;
+using levels::DragOf;
+using levels::ToBar;
+using levels::FromBarEndingDrag;
 
 }  // namespace
 
@@ -103,8 +86,8 @@ void Level21::OnMetalContact(engine::Collider2D* other) {
 
 void Level21::Combine() {
     AudioManager::PlaySnap();
-    FromBar(woodD);
-    FromBar(metalD);
+    FromBarEndingDrag(woodD);
+    FromBarEndingDrag(metalD);
     ToBar(axeD);
 }
 
@@ -116,7 +99,7 @@ void Level21::OnAxeContact(engine::Collider2D* other) {
 engine::Task<> Level21::Chop(engine::Ref<Level21> self, bool fromHelp) {
     self->isChopping_ = true;
     if (fromHelp) LioraAnim::Action();
-    FromBar(self->axeD);
+    FromBarEndingDrag(self->axeD);
     self->axeAnim->gameObject()->SetActive(true);
     Sfx(self->axeWhoosh);
     co_await self->axeAnim->PlayAsync();

@@ -14,34 +14,13 @@ namespace game {
 namespace {
 
 using levels::Show;
+using levels::Shown;
+using levels::ObjectOf;
+using levels::DragOf;
+using levels::ToBar;
+using levels::FromBar;
 
 constexpr float kRightScreenX = -1000;
-
-template <class C>
-void Show(const engine::Ref<C>& c, bool shown) {
-    if (c) c->gameObject()->SetActive(shown);
-}
-
-template <class C>
-bool Shown(const engine::Ref<C>& c) {
-    return c && c->gameObject()->activeSelf();
-}
-
-engine::Ref<engine::GameObject> ObjectOf(const engine::Ref<TriggerEmitter>& t) {
-    return t ? engine::Ref<engine::GameObject>(t->gameObject()) : engine::Ref<engine::GameObject>();
-}
-
-engine::Ref<DraggableItem> DragOf(const engine::Ref<TriggerEmitter>& item) {
-    return engine::Ref<DraggableItem>(item ? item->GetComponent<DraggableItem>() : nullptr);
-}
-
-void ToBar(const engine::Ref<TriggerEmitter>& item) {
-    if (Inventory::cur) Inventory::cur->EnableItem(ObjectOf(item));
-}
-
-void FromBar(const engine::Ref<TriggerEmitter>& item) {
-    if (Inventory::cur) Inventory::cur->DisableItem(ObjectOf(item));
-}
 
 }  // namespace
 

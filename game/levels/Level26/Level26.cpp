@@ -16,21 +16,11 @@ namespace {
 
 using Anim = LioraAnim::Anim;
 
+using levels::Show;
+using levels::Shown;
+using levels::ObjectOf;
+
 constexpr float kRightScreenX = -1000;
-
-template <class C>
-void Show(const engine::Ref<C>& c, bool shown) {
-    if (c) c->gameObject()->SetActive(shown);
-}
-
-template <class C>
-bool Shown(const engine::Ref<C>& c) {
-    return c && c->gameObject()->activeSelf();
-}
-
-engine::Ref<engine::GameObject> ObjectOf(const engine::Ref<TriggerEmitter>& t) {
-    return t ? engine::Ref<engine::GameObject>(t->gameObject()) : engine::Ref<engine::GameObject>();
-}
 
 bool Is(const engine::GameObject* go, const engine::Ref<TriggerEmitter>& item) {
     return item && go == item->gameObject();

@@ -11,12 +11,10 @@
 namespace game {
 namespace {
 
+using levels::Show;
+
 constexpr float kPanSeconds = 1;
 constexpr float kWalkSeconds = 1;
-
-void ShowButton(const engine::Ref<ButtonExtended>& button, bool shown) {
-    if (button) button->gameObject()->SetActive(shown);
-}
 
 // A touch or the left mouse button that went down in this frame.
 bool PressBegan() {
@@ -62,7 +60,7 @@ void Level28::Update() {
 engine::Task<> Level28::Opening(engine::Ref<Level28> self) {
     co_await self->text1->Play();
     if (!self) co_return;
-    ShowButton(self->arrowLeft, true);
+    Show(self->arrowLeft, true);
     self->Subscribe();
 }
 
@@ -95,10 +93,10 @@ engine::Task<> Level28::PanLeft(engine::Ref<Level28> self, bool sounds, bool sho
         AudioManager::PlayButton();
     }
     self->isOnRight = false;
-    ShowButton(self->arrowLeft, false);
+    Show(self->arrowLeft, false);
     co_await engine::DOAnchorPosX(self->scene, kLeftScreenX, kPanSeconds).SetEase(engine::Ease::Linear);
     if (!self) co_return;
-    if (showArrow) ShowButton(self->arrowRight, true);
+    if (showArrow) Show(self->arrowRight, true);
 }
 
 engine::Task<> Level28::PanRight(engine::Ref<Level28> self, bool sounds) {
@@ -107,10 +105,10 @@ engine::Task<> Level28::PanRight(engine::Ref<Level28> self, bool sounds) {
         AudioManager::PlayButton();
     }
     self->isOnRight = true;
-    ShowButton(self->arrowRight, false);
+    Show(self->arrowRight, false);
     co_await engine::DOAnchorPosX(self->scene, kRightScreenX, kPanSeconds).SetEase(engine::Ease::Linear);
     if (!self) co_return;
-    ShowButton(self->arrowLeft, true);
+    Show(self->arrowLeft, true);
 }
 
 // The tile steps 1 and 2: count -1, then the walk onto the tile.

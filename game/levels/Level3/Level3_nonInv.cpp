@@ -87,23 +87,10 @@ engine::Task<> Level3_nonInv::Opening(engine::Ref<Level3_nonInv> self) {
     });
 }
 
+// The dragged item draws above the scene on the drag layer while it is held.
 void Level3_nonInv::SetDraggingParent(const engine::Ref<DraggableItem>& dragger) {
-    if (!dragger) return;
     engine::Ref<Level3_nonInv> self(this);
-    dragger->DragStartedEvent.AddListener([self, dragger] {
-        if (!self || !dragger) return;
-        engine::Transform* t = dragger->transform();
-        self->tempParent = t->parent();
-        self->tempSiblingIdx = t->GetSiblingIndex();
-        if (self->dragParent) t->SetParent(self->dragParent.get());
-    });
-    dragger->DragEndedEvent.AddListener([self, dragger] {
-        if (!self || !dragger || !self->tempParent) return;
-        engine::Transform* t = dragger->transform();
-        t->SetParent(self->tempParent.get());
-        t->SetSiblingIndex(self->tempSiblingIdx);
-        self->tempParent = nullptr;
-    });
+    levels::ReparentWhileDragged(dragger, [self] { return self ? self->dragParent.tryGet() : nullptr; });
 }
 
 void Level3_nonInv::OnCakeTrigger(engine::Collider2D* other) {

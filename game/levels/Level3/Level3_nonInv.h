@@ -56,8 +56,6 @@ private:
     void OnCakeTrigger(engine::Collider2D* other);
     void KnockEff();
 
-    engine::Ref<engine::Transform> tempParent;
-    int tempSiblingIdx = 0;
     bool isTrapWithinCake_ = false;
     bool isDoorKnocked_ = false;
 };

@@ -14,12 +14,10 @@ namespace {
 
 using Face = LioraAnim::AnimFace;
 
+using levels::DragOf;
+
 constexpr float kWalkOffDistance = 5000;
 constexpr float kWalkOffSpeed = 200;
-
-engine::Ref<DraggableItem> DragOf(const engine::Ref<TriggerEmitter>& item) {
-    return engine::Ref<DraggableItem>(item ? item->GetComponent<DraggableItem>() : nullptr);
-}
 
 }  // namespace
 

@@ -20,34 +20,12 @@ using Face = LioraAnim::AnimFace;
 using levels::Sfx;
 
 using levels::Show;
-
-void Hide(const engine::Ref<AnimatingText>& text) {
-    if (text) text->gameObject()->SetActive(false);
-}
-
-engine::Ref<engine::GameObject> ObjectOf(const engine::Ref<engine::Transform>& t) {
-    return t ? engine::Ref<engine::GameObject>(t->gameObject()) : engine::Ref<engine::GameObject>();
-}
-
-engine::Ref<engine::GameObject> ObjectOf(const engine::Ref<TriggerEmitter>& t) {
-    return t ? engine::Ref<engine::GameObject>(t->gameObject()) : engine::Ref<engine::GameObject>();
-}
-
-engine::Ref<DraggableItem> DragOf(const engine::Ref<TriggerEmitter>& item) {
-    return engine::Ref<DraggableItem>(item ? item->GetComponent<DraggableItem>() : nullptr);
-}
-
-void EndDrag(const engine::Ref<TriggerEmitter>& item) {
-    if (auto drag = DragOf(item)) drag->OnPointerUp();
-}
-
-void ToBar(const engine::Ref<TriggerEmitter>& item) {
-    if (Inventory::cur) Inventory::cur->EnableItem(ObjectOf(item));
-}
-
-void FromBar(const engine::Ref<TriggerEmitter>& item) {
-    if (Inventory::cur) Inventory::cur->DisableItem(ObjectOf(item));
-}
+using levels::Hide;
+using levels::ObjectOf;
+using levels::DragOf;
+using levels::EndDrag;
+using levels::ToBar;
+using levels::FromBar;
 
 bool TutorialsOn() { return TutorialConsent::IsTutorialsOn(); }
 

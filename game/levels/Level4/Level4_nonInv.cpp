@@ -18,10 +18,7 @@ namespace {
 using Face = LioraAnim::AnimFace;
 
 using levels::Sfx;
-
-engine::Ref<engine::GameObject> ObjectOf(const engine::Ref<engine::Transform>& t) {
-    return t ? engine::Ref<engine::GameObject>(t->gameObject()) : engine::Ref<engine::GameObject>();
-}
+using levels::ObjectOf;
 
 void SetStoneTouchable(const engine::Ref<engine::Transform>& stone, bool on) {
     if (auto* drag = stone->GetComponent<DraggableItem>()) {
@@ -84,23 +81,10 @@ void Level4_nonInv::Update() {
     slingOnHand->setPosition(lioraPivotPoint->position() + rig->GetLeftHandLocalPosition() * lioraHandRefMultiplier);
 }
 
+// The dragged item draws above the scene on the drag layer while it is held.
 void Level4_nonInv::SetDraggingParent(const engine::Ref<DraggableItem>& dragger) {
-    if (!dragger) return;
     engine::Ref<Level4_nonInv> self(this);
-    dragger->DragStartedEvent.AddListener([self, dragger] {
-        if (!self || !dragger || !self->dragParent) return;
-        engine::Transform* t = dragger->transform();
-        self->tempParent = t->parent();
-        self->tempSiblingIdx = t->GetSiblingIndex();
-        t->SetParent(self->dragParent.get());
-    });
-    dragger->DragEndedEvent.AddListener([self, dragger] {
-        if (!self || !dragger || !self->tempParent) return;
-        engine::Transform* t = dragger->transform();
-        t->SetParent(self->tempParent.get());
-        t->SetSiblingIndex(self->tempSiblingIdx);
-        self->tempParent = nullptr;
-    });
+    levels::ReparentWhileDragged(dragger, [self] { return self ? self->dragParent.tryGet() : nullptr; });
 }
 
 void Level4_nonInv::Start() { engine::Forget(Opening(this), "Level4_nonInv opening"); }

@@ -56,8 +56,6 @@ private:
     void Merge();
     engine::Vector3 LioraDropPoint() const;
 
-    engine::Ref<engine::Transform> tempParent;
-    int tempSiblingIdx = 0;
     bool isOpeningOver_ = false;
     bool isSlinger1Merged_ = false;
     bool isSlingerInLiora_ = false;

@@ -16,11 +16,7 @@ using Anim = LioraAnim::Anim;
 using Face = LioraAnim::AnimFace;
 
 using levels::Sfx;
-
-template <class C>
-void Hide(const engine::Ref<C>& c) {
-    if (c) c->gameObject()->SetActive(false);
-}
+using levels::Hide;
 
 template <class C>
 void Reveal(const engine::Ref<C>& c) {

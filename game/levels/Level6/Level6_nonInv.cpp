@@ -15,15 +15,8 @@ using Anim = LioraAnim::Anim;
 using Face = LioraAnim::AnimFace;
 
 using levels::Sfx;
-
-template <class C>
-void Hide(const engine::Ref<C>& c) {
-    if (c) c->gameObject()->SetActive(false);
-}
-
-engine::Ref<DraggableItem> DragOf(const engine::Ref<TriggerEmitter>& item) {
-    return engine::Ref<DraggableItem>(item ? item->GetComponent<DraggableItem>() : nullptr);
-}
+using levels::Hide;
+using levels::DragOf;
 
 }  // namespace
 
@@ -57,23 +50,10 @@ ENGINE_REGISTER_COMPONENT(Level6_nonInv);
 
 void Level6_nonInv::Start() { engine::Forget(Opening(this), "Level6_nonInv opening"); }
 
+// The dragged item draws above the scene on the drag layer while it is held.
 void Level6_nonInv::SetDraggingParent(const engine::Ref<DraggableItem>& dragger) {
-    if (!dragger) return;
     engine::Ref<Level6_nonInv> self(this);
-    dragger->DragStartedEvent.AddListener([self, dragger] {
-        if (!self || !dragger || !self->dragParent) return;
-        engine::Transform* t = dragger->transform();
-        self->tempParent = t->parent();
-        self->tempSiblingIdx = t->GetSiblingIndex();
-        t->SetParent(self->dragParent.get());
-    });
-    dragger->DragEndedEvent.AddListener([self, dragger] {
-        if (!self || !dragger || !self->tempParent) return;
-        engine::Transform* t = dragger->transform();
-        t->SetParent(self->tempParent.get());
-        t->SetSiblingIndex(self->tempSiblingIdx);
-        self->tempParent = nullptr;
-    });
+    levels::ReparentWhileDragged(dragger, [self] { return self ? self->dragParent.tryGet() : nullptr; });
 }
 
 engine::Task<> Level6_nonInv::Opening(engine::Ref<Level6_nonInv> self) {

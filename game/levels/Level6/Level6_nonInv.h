@@ -71,8 +71,6 @@ private:
 
     bool boxIsMoved_ = false;
     bool isOpeningOver_ = false;
-    engine::Ref<engine::Transform> tempParent;
-    int tempSiblingIdx = 0;
 };
 
 }  // namespace game

@@ -15,26 +15,11 @@ namespace game {
 namespace {
 
 using levels::Sfx;
-
-void Hide(const engine::Ref<AnimatingText>& text) {
-    if (text) text->gameObject()->SetActive(false);
-}
-
-engine::Ref<engine::GameObject> ObjectOf(const engine::Ref<TriggerEmitter>& item) {
-    return item ? engine::Ref<engine::GameObject>(item->gameObject()) : engine::Ref<engine::GameObject>();
-}
-
-void EndDrag(const engine::Ref<TriggerEmitter>& item) {
-    if (auto* drag = item ? item->GetComponent<DraggableItem>() : nullptr) drag->OnPointerUp();
-}
-
-void ToBar(const engine::Ref<TriggerEmitter>& item) {
-    if (Inventory::cur) Inventory::cur->EnableItem(ObjectOf(item));
-}
-
-void FromBar(const engine::Ref<TriggerEmitter>& item) {
-    if (Inventory::cur) Inventory::cur->DisableItem(ObjectOf(item));
-}
+using levels::Hide;
+using levels::ObjectOf;
+using levels::EndDrag;
+using levels::ToBar;
+using levels::FromBar;
 
 }  // namespace
 

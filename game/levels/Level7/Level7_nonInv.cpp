@@ -1,7 +1,5 @@
 #include "game/levels/Level7/Level7_nonInv.h"
 
-#include <memory>
-
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/audio/AudioManager.h"
@@ -16,14 +14,8 @@ namespace game {
 namespace {
 
 using levels::Sfx;
-
-engine::Ref<DraggableItem> DragOf(const engine::Ref<TriggerEmitter>& item) {
-    return engine::Ref<DraggableItem>(item ? item->GetComponent<DraggableItem>() : nullptr);
-}
-
-void EndDrag(const engine::Ref<TriggerEmitter>& item) {
-    if (auto drag = DragOf(item)) drag->OnPointerUp();
-}
+using levels::DragOf;
+using levels::EndDrag;
 
 }  // namespace
 
@@ -76,30 +68,10 @@ void Level7_nonInv::Update() {
         if (sling) sling->setPosition(hand);
 }
 
-// Each item remembers its own place, so that two items held by two fingers at once both go
-// back where they came from.
+// The dragged item draws above the scene on the drag layer while it is held.
 void Level7_nonInv::SetDraggingParent(const engine::Ref<DraggableItem>& dragger) {
-    if (!dragger) return;
-    struct Home {
-        engine::Ref<engine::Transform> parent;
-        int siblingIdx = 0;
-    };
-    auto home = std::make_shared<Home>();
     engine::Ref<Level7_nonInv> self(this);
-    dragger->DragStartedEvent.AddListener([self, dragger, home] {
-        if (!self || !dragger || !self->dragParent) return;
-        engine::Transform* t = dragger->transform();
-        home->parent = t->parent();
-        home->siblingIdx = t->GetSiblingIndex();
-        t->SetParent(self->dragParent.get());
-    });
-    dragger->DragEndedEvent.AddListener([dragger, home] {
-        if (!dragger || !home->parent) return;
-        engine::Transform* t = dragger->transform();
-        t->SetParent(home->parent.get());
-        t->SetSiblingIndex(home->siblingIdx);
-        home->parent = nullptr;
-    });
+    levels::ReparentWhileDragged(dragger, [self] { return self ? self->dragParent.tryGet() : nullptr; });
 }
 
 void Level7_nonInv::Start() {

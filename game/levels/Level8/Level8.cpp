@@ -11,10 +11,7 @@ namespace game {
 namespace {
 
 using levels::Sfx;
-
-engine::Ref<DraggableItem> DragOf(const engine::Ref<TriggerEmitter>& item) {
-    return engine::Ref<DraggableItem>(item ? item->GetComponent<DraggableItem>() : nullptr);
-}
+using levels::DragOf;
 
 }  // namespace
 

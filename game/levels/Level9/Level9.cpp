@@ -17,22 +17,10 @@ namespace {
 using Anim = LioraAnim::Anim;
 
 using levels::Show;
-
-engine::Ref<engine::GameObject> ObjectOf(const engine::Ref<TriggerEmitter>& t) {
-    return t ? engine::Ref<engine::GameObject>(t->gameObject()) : engine::Ref<engine::GameObject>();
-}
-
-engine::Ref<DraggableItem> DragOf(const engine::Ref<TriggerEmitter>& item) {
-    return engine::Ref<DraggableItem>(item ? item->GetComponent<DraggableItem>() : nullptr);
-}
-
-void FromBar(const engine::Ref<TriggerEmitter>& item) {
-    if (Inventory::cur) Inventory::cur->DisableItem(ObjectOf(item));
-}
-
-void Hide(const engine::Ref<AnimatingText>& text) {
-    if (text) text->gameObject()->SetActive(false);
-}
+using levels::ObjectOf;
+using levels::DragOf;
+using levels::FromBar;
+using levels::Hide;
 
 void PlaySource(const engine::Ref<engine::AudioSource>& source, bool on) {
     if (!source) return;

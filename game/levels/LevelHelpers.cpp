@@ -1,0 +1,61 @@
+#include "game/levels/LevelHelpers.h"
+
+#include <memory>
+
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
+#include "game/core/toolkit/DraggableItem.h"
+#include "game/core/toolkit/Inventory.h"
+#include "game/core/toolkit/TriggerEmitter.h"
+
+namespace game::levels {
+
+engine::Ref<DraggableItem> DragOf(const engine::Ref<TriggerEmitter>& item) {
+    return engine::Ref<DraggableItem>(item ? item->GetComponent<DraggableItem>() : nullptr);
+}
+
+void EndDrag(const engine::Ref<TriggerEmitter>& item) {
+    if (auto drag = DragOf(item)) drag->OnPointerUp();
+}
+
+void ToBar(const engine::Ref<TriggerEmitter>& item) {
+    if (Inventory::cur && item) Inventory::cur->EnableItem(item->gameObject());
+}
+
+void FromBar(const engine::Ref<TriggerEmitter>& item) {
+    if (Inventory::cur && item) Inventory::cur->DisableItem(item->gameObject());
+}
+
+void FromBarEndingDrag(const engine::Ref<TriggerEmitter>& item) {
+    if (auto drag = DragOf(item); drag && drag->dragging) drag->OnPointerUp();
+    FromBar(item);
+}
+
+bool Named(const engine::Collider2D* other, const char* name) { return other && other->gameObject()->name() == name; }
+
+void ReparentWhileDragged(const engine::Ref<DraggableItem>& dragger,
+                          std::function<engine::Transform*()> dragParent) {
+    if (!dragger) return;
+    struct Home {
+        engine::Ref<engine::Transform> parent;
+        int siblingIdx = 0;
+    };
+    auto home = std::make_shared<Home>();
+    dragger->DragStartedEvent.AddListener([dragger, home, dragParent = std::move(dragParent)] {
+        engine::Transform* layer = dragParent ? dragParent() : nullptr;
+        if (!dragger || !layer) return;
+        engine::Transform* t = dragger->transform();
+        home->parent = t->parent();
+        home->siblingIdx = t->GetSiblingIndex();
+        t->SetParent(layer);
+    });
+    dragger->DragEndedEvent.AddListener([dragger, home] {
+        if (!dragger || !home->parent) return;
+        engine::Transform* t = dragger->transform();
+        t->SetParent(home->parent.get());
+        t->SetSiblingIndex(home->siblingIdx);
+        home->parent = nullptr;
+    });
+}
+
+}  // namespace game::levels
