@@ -4,7 +4,6 @@
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
-#include "engine/ui/Canvas.h"
 #include "game/core/audio/AudioManager.h"
 
 namespace game {
@@ -17,8 +16,6 @@ engine::Vector2 ScreenSize() {
 
 }  // namespace
 
-// --- positions ---
-
 engine::Transform* DraggableItem::Moved() const {
     if (engine::GameObject* target = customTarget.tryGet()) return target->transform();
     return transform();
@@ -28,45 +25,20 @@ engine::Vector3 DraggableItem::transformPosition() const { return Moved()->posit
 
 void DraggableItem::setTransformPosition(engine::Vector3 p) { Moved()->setPosition({p.x, p.y, 0}); }
 
-engine::Camera* DraggableItem::mainCam() {
-    if (!_mainCam) _mainCam = engine::Camera::main();
-    return _mainCam.tryGet();
-}
-
-engine::Vector2 DraggableItem::pos() { return DragSupport::WorkPos(Moved()->position(), canvasScreenSpace ? mainCam() : nullptr); }
-
-void DraggableItem::setPos(engine::Vector2 p) { Moved()->setPosition(DragSupport::WorldOf(p, canvasScreenSpace ? mainCam() : nullptr)); }
-
-engine::Vector2 DraggableItem::fingerPos() const { return DragSupport::FingerPos(supportMultiTouch, pointerId); }
-
 engine::Vector3 DraggableItem::StartInWorld() const {
-    engine::GameObject* startCanvas = _startCanvas.tryGet();
-    if (startCanvas && (startPos - _startPosKept).sqrMagnitude() < 1e-10f) {
-        engine::Vector3 w = startCanvas->transform()->TransformPoint(_startInCanvas);
-        return {w.x, w.y, 0};
-    }
+    if (_startCanvas && (startPos - _startPosKept).sqrMagnitude() < 1e-10f) return DraggableBase::StartInWorld();
     return {startPos.x, startPos.y, 0};
 }
-
-// --- lifecycle ---
 
 void DraggableItem::Awake() {
     draggingOffsetDistanceInPixel = engine::Vector2::Scale(draggingOffsetDistanceInViewPoint, ScreenSize());
 }
 
 void DraggableItem::Start() {
-    if (useRb2d) rb = GetComponent<engine::Rigidbody2D>();
-    if (constrainPosition) {
-        canvas = engine::GameObject::Find("Canvas");
-        MeasureArea();
-    }
+    PrepareDrag();
     engine::Vector3 p = autoResetSpace == Space::Local ? transform()->localPosition() : transform()->position();
     startPos = {p.x, p.y};
-    if (auto* c = GetComponentInParent<engine::Canvas>()) {
-        engine::Canvas* root = c->rootCanvas();
-        _startCanvas = root->gameObject();
-        _startInCanvas = root->transform()->InverseTransformPoint(transform()->position());
-    }
+    RememberCanvasPlace(transform()->position());
     _startPosKept = startPos;
 }
 
@@ -76,81 +48,23 @@ void DraggableItem::OnDisable() {
     DisabledEvent.Invoke();
 }
 
-void DraggableItem::MeasureArea() {
-    constrantsRect2 = DragSupport::Measure(DragSupport::FindCanvas(canvas), constaintsRect.tryGet(), canvasScreenSpace,
-                                           constrantsRect2);
-}
-
-// --- the drag ---
-
-void DraggableItem::OnPointerDown(engine::PointerEventData& eventData) {
-    pointerId = eventData.pointerId;
+void DraggableItem::BeginDrag() {
     draggingOffsetDistanceInPixel = engine::Vector2::Scale(draggingOffsetDistanceInViewPoint, ScreenSize());
-    if (constrainPosition) MeasureArea();
-    offset = pos() - fingerPos();
-    dragging = true;
-    DragStartedEvent.Invoke();
-    // Stopped where it stands, not sent to its end.
-    if (t.valid()) t.Kill(false);
-    if (useRb2d) DragSupport::Halt(rb.tryGet());
-    if (moveFrontOnDrag) transform()->SetAsLastSibling();
     _draggingOffsetDistance = {};
 }
 
-engine::Vector2 DraggableItem::FollowTarget() {
-    return DragSupport::Follow(static_cast<int>(dragType), offset, fingerPos(), pos());
-}
-
-void DraggableItem::Update() {
-    if (!dragging || useRb2d) return;
+// Eases towards the offset over the first frames of a free drag.
+engine::Vector2 DraggableItem::FingerOffset() {
     if (dragType == DragType::Both) {
         float k = engine::Mathf::Clamp01(10.0f * engine::Time::deltaTime());
         _draggingOffsetDistance = engine::Vector2::LerpUnclamped(_draggingOffsetDistance, draggingOffsetDistanceInPixel, k);
     }
-    engine::Vector2 target = FollowTarget() + _draggingOffsetDistance;
-    if (constrainPosition)
-        target = DragSupport::Clamp(target, constrantsRect2, constaintsRect.tryGet(), canvas.tryGet(), canvasScreenSpace);
-    setPos(target);
+    return _draggingOffsetDistance;
 }
 
-void DraggableItem::FixedUpdate() {
-    if (!dragging || !useRb2d) return;
-    engine::Rigidbody2D* body = rb.tryGet();
-    if (!body) return;
-    // The body lives in world space; a screen-space target goes through the camera as setPos does.
-    engine::Vector3 target = DragSupport::WorldOf(FollowTarget(), canvasScreenSpace ? mainCam() : nullptr);
-    body->MovePosition({target.x, target.y});
-}
-
-void DraggableItem::OnPointerUp(engine::PointerEventData&) { Release(); }
-
-void DraggableItem::OnPointerUp() { Release(); }
-
-void DraggableItem::Release() {
-    dragging = false;
-    DragEndedEvent.Invoke();
-    if (enabled() && autoResetPosOnRelease) ResetPosition();
-    _draggingOffsetDistance = {};
-}
-
-void DraggableItem::Enable() { setEnabled(true); }
-
-void DraggableItem::Disable() {
-    setEnabled(false);
-    OnPointerUp();
-}
-
-// --- the slide back ---
-
-void DraggableItem::ResetPosition() {
-    if (autoResetSound)
-        if (AudioManager* audio = AudioManager::instance()) audio->Play(autoResetSound, false, false);
-    if (t.valid()) t.Kill(false);
-    if (autoResetSpace == Space::Local) {
-        t = engine::DOLocalMove(transform(), {startPos.x, startPos.y, 0}, autoResetDur);
-        return;
-    }
-    t = DragSupport::SlideBack(this, autoResetDur, [](engine::Component* c) { return static_cast<DraggableItem*>(c)->StartInWorld(); });
+engine::Tween DraggableItem::SlideBack() {
+    if (autoResetSpace == Space::Local) return engine::DOLocalMove(transform(), {startPos.x, startPos.y, 0}, autoResetDur);
+    return DraggableBase::SlideBack();
 }
 
 void DraggableItem::PlayPickupOnDragStart() {
@@ -162,27 +76,12 @@ void DraggableItem::PlayYerlestirmeOnDragRelease() {
 }
 
 void DraggableItem::Describe(engine::TypeBuilder<DraggableItem>& t) {
-    t.Field("DragStartedEvent", &DraggableItem::DragStartedEvent)
-        .Field("DragEndedEvent", &DraggableItem::DragEndedEvent)
+    t.Base<DraggableBase>()
         .Field("DisabledEvent", &DraggableItem::DisabledEvent)
-        .Field("dragType", &DraggableItem::dragType)
-        .Field("constrainPosition", &DraggableItem::constrainPosition)
-        .Field("constaintsRect", &DraggableItem::constaintsRect)
-        .Field("dragging", &DraggableItem::dragging)
-        .Field("useRb2d", &DraggableItem::useRb2d)
-        .Field("canvasScreenSpace", &DraggableItem::canvasScreenSpace)
-        .Field("supportMultiTouch", &DraggableItem::supportMultiTouch)
-        .Field("autoResetPosOnRelease", &DraggableItem::autoResetPosOnRelease)
         .Field("autoResetSpace", &DraggableItem::autoResetSpace)
-        .Field("autoResetDur", &DraggableItem::autoResetDur)
-        .Field("autoResetSound", &DraggableItem::autoResetSound)
-        .Field("moveFrontOnDrag", &DraggableItem::moveFrontOnDrag)
-        .Field("startPos", &DraggableItem::startPos)
+        .Field("startPos", static_cast<engine::Vector2 DraggableItem::*>(&DraggableBase::startPos))
         .Field("draggingOffsetDistanceInViewPoint", &DraggableItem::draggingOffsetDistanceInViewPoint)
-        .Field("customTarget", &DraggableItem::customTarget)
-        .Method("Enable", &DraggableItem::Enable)
-        .Method("Disable", &DraggableItem::Disable)
-        .Method("ResetPosition", &DraggableItem::ResetPosition);
+        .Field("customTarget", &DraggableItem::customTarget);
 }
 
 ENGINE_REGISTER_COMPONENT(DraggableItem);
