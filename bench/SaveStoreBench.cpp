@@ -59,6 +59,16 @@ void BM_StoreRead(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreRead);
 
+// The record's part of a read: its JSON text into a record.
+void BM_RecordFromJson(benchmark::State& state) {
+    const std::string json = LatePlayer().ToJson();
+    for (auto _ : state) {
+        PlayerData record = PlayerData::FromJson(json);
+        benchmark::DoNotOptimize(record);
+    }
+}
+BENCHMARK(BM_RecordFromJson);
+
 // The raw pipeline: same bytes, plain library calls, cipher and key looked up once.
 struct Raw {
     const EVP_CIPHER* cipher = EVP_des_ede_ecb();

@@ -81,7 +81,7 @@ void SyncSession() {
 }  // namespace
 
 std::string LevelAnalytics::Level(int number) {
-    if (number < 0) return "-" + fmt::format("{:04}", -static_cast<int64_t>(number));
+    if (number < 0) return fmt::format("-{:04}", -static_cast<int64_t>(number));
     return fmt::format("{:04}", number);
 }
 

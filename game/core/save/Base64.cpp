@@ -56,15 +56,25 @@ std::string Base64::Decode(std::string_view text) {
         throw SaveStoreError("Base64: length " + std::to_string(text.size()) + " is not a multiple of 4");
     size_t padding = 0;
     if (!text.empty() && text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
-    std::string out;
-    out.reserve(text.size() / 4 * 3);
-    size_t dataEnd = text.size() - padding;
-    for (size_t i = 0; i < text.size(); i += 4) {
+    const size_t dataEnd = text.size() - padding;
+    std::string out(dataEnd * 3 / 4, '\0');
+    char* to = out.data();
+    size_t i = 0;
+    for (; i + 4 <= dataEnd; i += 4) {
+        uint32_t a = kDecode[static_cast<uint8_t>(text[i])], b = kDecode[static_cast<uint8_t>(text[i + 1])];
+        uint32_t c = kDecode[static_cast<uint8_t>(text[i + 2])], d = kDecode[static_cast<uint8_t>(text[i + 3])];
+        if (((a | b | c | d) & 0x80) != 0)
+            for (size_t k = 0; k < 4; ++k) Sextet(text[i + k], i + k);  // throws at the first bad one
+        uint32_t n = a << 18 | b << 12 | c << 6 | d;
+        *to++ = static_cast<char>(n >> 16);
+        *to++ = static_cast<char>(n >> 8 & 0xFF);
+        *to++ = static_cast<char>(n & 0xFF);
+    }
+    if (i < dataEnd) {  // the padded last group
         uint32_t n = 0;
         for (size_t k = 0; k < 4; ++k) n = n << 6 | (i + k < dataEnd ? Sextet(text[i + k], i + k) : 0);
-        out += static_cast<char>(n >> 16);
-        if (i + 2 < dataEnd) out += static_cast<char>(n >> 8 & 0xFF);
-        if (i + 3 < dataEnd) out += static_cast<char>(n & 0xFF);
+        *to++ = static_cast<char>(n >> 16);
+        if (i + 2 < dataEnd) *to++ = static_cast<char>(n >> 8 & 0xFF);
     }
     return out;
 }

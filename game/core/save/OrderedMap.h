@@ -1,9 +1,10 @@
 #pragma once
 // A map that iterates in the order its keys were added, as the save record lists them.
-// Replacing the value of a key keeps the key's place.
+// Replacing the value of a key keeps the key's place. Keys are found through a flat sorted
+// index (node-based tables made reading a record mostly allocation).
 #include <cstddef>
 #include <initializer_list>
-#include <unordered_map>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -23,29 +24,32 @@ public:
 
     // The value of key, added with a default value when missing.
     V& operator[](const K& key) {
-        if (V* found = Find(key)) return *found;
-        return Append(key, V{});
+        auto slot = Slot(key);
+        if (Holds(slot, key)) return entries_[slot->second].second;
+        return Append(slot, key, V{});
     }
     void Set(const K& key, V value) {
-        if (V* found = Find(key)) *found = std::move(value);
-        else Append(key, std::move(value));
+        auto slot = Slot(key);
+        if (Holds(slot, key)) entries_[slot->second].second = std::move(value);
+        else Append(slot, key, std::move(value));
     }
     V* Find(const K& key) {
-        auto it = index_.find(key);
-        return it == index_.end() ? nullptr : &entries_[it->second].second;
+        auto it = Slot(key);
+        return Holds(it, key) ? &entries_[it->second].second : nullptr;
     }
     const V* Find(const K& key) const {
-        auto it = index_.find(key);
-        return it == index_.end() ? nullptr : &entries_[it->second].second;
+        auto it = Slot(key);
+        return Holds(it, key) ? &entries_[it->second].second : nullptr;
     }
-    bool Contains(const K& key) const { return index_.contains(key); }
+    bool Contains(const K& key) const { return Holds(Slot(key), key); }
     bool Remove(const K& key) {
-        auto it = index_.find(key);
-        if (it == index_.end()) return false;
+        auto it = Slot(key);
+        if (!Holds(it, key)) return false;
         size_t at = it->second;
         index_.erase(it);
         entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
-        for (size_t i = at; i < entries_.size(); ++i) index_[entries_[i].first] = i;
+        for (auto& slot : index_)
+            if (slot.second > at) --slot.second;
         return true;
     }
     void Clear() {
@@ -64,14 +68,24 @@ public:
     bool operator==(const OrderedMap& other) const { return entries_ == other.entries_; }
 
 private:
-    V& Append(const K& key, V value) {
-        index_.emplace(key, entries_.size());
+    using IndexSlot = std::pair<K, size_t>;  // key, place in entries_
+    using IndexIterator = typename std::vector<IndexSlot>::const_iterator;
+
+    IndexIterator Slot(const K& key) const {
+        return std::lower_bound(index_.begin(), index_.end(), key,
+                                [](const IndexSlot& slot, const K& k) { return slot.first < k; });
+    }
+    bool Holds(IndexIterator it, const K& key) const { return it != index_.end() && it->first == key; }
+
+    // slot: where key belongs in the index.
+    V& Append(IndexIterator slot, const K& key, V value) {
+        index_.insert(slot, IndexSlot{key, entries_.size()});
         entries_.emplace_back(key, std::move(value));
         return entries_.back().second;
     }
 
     std::vector<Entry> entries_;
-    std::unordered_map<K, size_t> index_;
+    std::vector<IndexSlot> index_;  // sorted by key
 };
 
 }  // namespace game

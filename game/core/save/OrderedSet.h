@@ -1,11 +1,12 @@
 #pragma once
 // A set that iterates in the order its elements were added, as the save record lists them.
 // Small sets (most of a record's: hints of one level, costumes of one pet) are searched
-// directly; a hash index is kept only once a set grows past a few elements.
+// directly; a sorted index is kept only once a set grows past a few elements (a flat one:
+// reading a record builds many sets, and node-based tables spent most of that time in the
+// allocator).
 #include <algorithm>
 #include <cstddef>
 #include <initializer_list>
-#include <unordered_set>
 #include <vector>
 
 namespace game {
@@ -23,22 +24,31 @@ public:
 
     // True when the element was not there yet.
     bool Add(const T& item) {
-        if (Contains(item)) return false;
+        if (index_.empty()) {
+            if (std::find(items_.begin(), items_.end(), item) != items_.end()) return false;
+            items_.push_back(item);
+            if (items_.size() > IndexFrom) {
+                index_ = items_;
+                std::sort(index_.begin(), index_.end());
+            }
+            return true;
+        }
+        auto at = std::lower_bound(index_.begin(), index_.end(), item);
+        if (at != index_.end() && *at == item) return false;
+        index_.insert(at, item);
         items_.push_back(item);
-        if (!index_.empty()) index_.insert(item);
-        else if (items_.size() > IndexFrom) index_.insert(items_.begin(), items_.end());
         return true;
     }
     bool Remove(const T& item) {
         auto at = std::find(items_.begin(), items_.end(), item);
         if (at == items_.end()) return false;
         items_.erase(at);
-        index_.erase(item);
         if (items_.size() <= IndexFrom) index_.clear();
+        else index_.erase(std::lower_bound(index_.begin(), index_.end(), item));
         return true;
     }
     bool Contains(const T& item) const {
-        if (!index_.empty()) return index_.contains(item);
+        if (!index_.empty()) return std::binary_search(index_.begin(), index_.end(), item);
         return std::find(items_.begin(), items_.end(), item) != items_.end();
     }
     void Clear() {
@@ -56,7 +66,7 @@ public:
 
 private:
     std::vector<T> items_;
-    std::unordered_set<T> index_;  // empty while the set is small
+    std::vector<T> index_;  // the items sorted; empty while the set is small
 };
 
 }  // namespace game

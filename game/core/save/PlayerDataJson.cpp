@@ -15,7 +15,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/core/save/CompactRecordReader.h"
 #include "game/core/save/PlayerData.h"
+#include "game/core/save/PlayerRecordMembers.h"
 #include "game/core/save/SaveStoreError.h"
 
 namespace game {
@@ -24,15 +26,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-enum class Member {
-    coins, gems, hammers, completedLevels, lastReachedLevel, lastPlayedLevel,
-    hintsOpened, flags, selectedPets, unlockedPets, activeActionLevel,
-};
-
-constexpr std::array<std::string_view, 11> kMemberNames{
-    "coins", "gems", "hammers", "completedLevels", "lastReachedLevel", "lastPlayedLevel",
-    "hintsOpened", "flags", "selectedPets", "unlockedPets", "activeActionLevel",
-};
+using namespace record;
 
 [[noreturn]] void Fail(std::string_view where, std::string_view what) {
     throw SaveStoreError("player record: \"" + std::string(where) + "\" " + std::string(what));
@@ -92,8 +86,7 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 
 // Exact names first, then names that differ only in letter case.
 std::optional<Member> MatchMember(std::string_view name) {
-    for (size_t i = 0; i < kMemberNames.size(); ++i)
-        if (name == kMemberNames[i]) return static_cast<Member>(i);
+    if (std::optional<Member> exact = ExactMember(name)) return exact;
     for (size_t i = 0; i < kMemberNames.size(); ++i)
         if (EqualsIgnoreCase(name, kMemberNames[i])) return static_cast<Member>(i);
     return std::nullopt;
@@ -110,9 +103,6 @@ std::string_view KindOf(Member member) {
     }
 }
 
-bool IsArrayMember(Member m) { return m == Member::completedLevels || m == Member::flags; }
-bool IsMapMember(Member m) { return m == Member::hintsOpened || m == Member::selectedPets || m == Member::unlockedPets; }
-bool IsIntMember(Member m) { return !IsArrayMember(m) && !IsMapMember(m); }
 
 // Signed integers and integral floats within range; nullopt otherwise.
 template <class N>
@@ -133,7 +123,7 @@ class RecordReader {
 public:
     using string_t = Json::string_t;
 
-    RecordReader(PlayerData& data, std::array<std::optional<int32_t>, 11>& ints) : data_(data), ints_(ints) {}
+    RecordReader(PlayerData& data, IntMembers& ints) : data_(data), ints_(ints) {}
 
     bool null() {
         if (Skip(false)) return true;
@@ -238,7 +228,7 @@ private:
     }
 
     PlayerData& data_;
-    std::array<std::optional<int32_t>, 11>& ints_;
+    IntMembers& ints_;
     int depth_ = 0;
     int skipFrom_ = 0;
     bool skipNext_ = false;
@@ -271,9 +261,14 @@ std::string PlayerData::ToJson() const {
 
 PlayerData PlayerData::FromJson(std::string_view json) {
     PlayerData data;
-    std::array<std::optional<int32_t>, 11> ints;
-    RecordReader reader(data, ints);
-    if (!Json::sax_parse(json, &reader)) throw SaveStoreError("player record: not valid JSON");
+    IntMembers ints;
+    if (!ReadCompactRecord(json, data, ints)) {
+        // Not in the form the game writes: the full reader reads it or says what is wrong.
+        data = PlayerData();
+        ints = {};
+        RecordReader reader(data, ints);
+        if (!Json::sax_parse(json, &reader)) throw SaveStoreError("player record: not valid JSON");
+    }
     auto apply = [&ints](Member member, int32_t& field) {
         if (auto value = ints[static_cast<size_t>(member)]) field = *value;
     };

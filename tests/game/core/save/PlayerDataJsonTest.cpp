@@ -74,6 +74,35 @@ TEST(PlayerDataJson, ReadingMatchesNamesLooselyAndKeepsDefaults) {
     }
 }
 
+// The game's own compact form is read by a quick path; the same record with spaces between
+// its tokens goes through the full reader. Both must give one record.
+TEST(PlayerDataJson, TheCompactFormAndASpacedFormReadAsOneRecord) {
+    PlayerData d;
+    d.SetCoinsForCloudRestore(-12);
+    for (int level : {0, 7, 3, 250, 7}) d.completedLevels.Add(level);
+    d.SetHintOpen(-4, 2, false);
+    d.SetHintOpen(30, 0, false);
+    d.SetHintOpen(30, 1, false);
+    d.flags.Add("pet_scene_tut_shown");
+    d.flags.Add("with space");
+    d.selectedPets[P::bird] = 2;
+    d.unlockedPets[P::frog].Add(5);
+    d.lastPlayedLevel = 2147483647;
+    d.activeActionLevel = -2147483647 - 1;
+    const std::string compact = d.ToJson();
+    std::string spaced;
+    bool inString = false;
+    for (char c : compact) {
+        spaced += c;
+        if (c == '"') inString = !inString;
+        if (!inString && (c == ',' || c == ':' || c == '[' || c == '{')) spaced += ' ';
+    }
+    PlayerData fromCompact = PlayerData::FromJson(compact);
+    EXPECT_TRUE(fromCompact == d);
+    EXPECT_TRUE(PlayerData::FromJson(spaced) == fromCompact);
+    EXPECT_EQ(fromCompact.ToJson(), compact);
+}
+
 TEST(PlayerDataJson, ValuesOfTheWrongKindAreErrors) {
     for (const char* json : {
              "", "not json", R"({"coins":1)", "[1,2]", R"("text")",
