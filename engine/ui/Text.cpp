@@ -58,7 +58,33 @@ const TextInfo& Text::textInfo() const {
     }
     cachedKey_ = std::move(key);
     valid_ = true;
+    ApplyCharacterColors();
     return cached_;
+}
+
+void Text::ApplyCharacterColors() const {
+    size_t n = std::min(characterColors_.size(), cached_.characterInfo.size());
+    for (size_t i = 0; i < n; ++i)
+        if (characterColors_[i]) cached_.characterInfo[i].color = *characterColors_[i];
+}
+
+void Text::SetCharacterColor(int index, Color color) {
+    if (index < 0) return;
+    auto at = static_cast<size_t>(index);
+    if (at >= characterColors_.size()) characterColors_.resize(at + 1);
+    characterColors_[at] = color;
+    if (valid_ && at < cached_.characterInfo.size()) cached_.characterInfo[at].color = color;
+}
+
+Color Text::characterColor(int index) const {
+    const TextInfo& info = textInfo();
+    if (index < 0 || index >= static_cast<int>(info.characterInfo.size())) return color_;
+    return info.characterInfo[static_cast<size_t>(index)].color;
+}
+
+void Text::ClearCharacterColors() {
+    characterColors_.clear();
+    valid_ = false;
 }
 
 void Text::ForceMeshUpdate() {

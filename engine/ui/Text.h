@@ -6,8 +6,10 @@
 // Characters are code points after markup removal: spaces and line feeds count, an inline
 // sprite counts one, tags count nothing. maxVisibleCharacters shows the first n of them (a
 // negative value shows all).
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
@@ -43,6 +45,13 @@ public:
     int visibleCharacterCount() const;
 
     int characterCount() const { return textInfo().characterCount; }
+
+    // Colours of single characters over their resolved ones (what a per-character animator
+    // writes). They follow character indexes, so they suit a text that stays as it is.
+    void SetCharacterColor(int index, Color color);
+    // The override of the character, else its resolved colour (the label's for an index out of range).
+    Color characterColor(int index) const;
+    void ClearCharacterColors();
     int lineCount() const { return textInfo().lineCount; }
     const TextInfo& textInfo() const;
     // Lays the text out now.
@@ -83,12 +92,14 @@ private:
     Key CurrentKey() const;
     TextInfo Layout(const Key& key, float size) const;
     bool ScreenToLocal(Vector2 screenPoint, Vector2& local) const;
+    void ApplyCharacterColors() const;
 
     std::string text_;
     int maxVisibleCharacters_ = 99999;
     mutable Key cachedKey_{};
     mutable TextInfo cached_;
     mutable bool valid_ = false;
+    std::vector<std::optional<Color>> characterColors_;
 };
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-// The one-hop jump of a UI element and awaiting the end of a tween.
+// The one-hop jump of a UI element, the character-by-character fade and awaiting the end of a tween.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +11,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
 #include "game/core/util/TweenHelpers.h"
 #include "support/EngineTest.h"
 
@@ -55,6 +56,29 @@ TEST_F(TweenHelpersTest, AJumpLandsOnTheGivenHeightAndKeepsItsTarget) {
     EXPECT_NEAR(rt->anchoredPosition().y, 90, 1) << "rises by the height from where it was";
     Seconds(0.3);
     EXPECT_EQ(rt->anchoredPosition(), Vector2(-100, -30));
+}
+
+TEST_F(TweenHelpersTest, ATextFadesInOneCharacterAfterAnotherAndEndsInItsOwnColour) {
+    auto* label = engine::GameObject::Create("label", true)->AddComponent<engine::Text>();
+    label->rectTransform()->setSizeDelta({400, 100});
+    label->setText("ab<color=#00ff00>c</color>");
+    const engine::Color red = engine::Color::red();
+    engine::Sequence fade = TweenHelpers::TextFadeIn(label, red, 0.2f);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(label->characterColor(i), engine::Color::white()) << "all start in the label's colour";
+
+    Seconds(0.3);
+    EXPECT_EQ(label->characterColor(0), red);
+    EXPECT_NE(label->characterColor(1), red);
+    EXPECT_NE(label->characterColor(1), engine::Color::white()) << "the second is under way";
+    EXPECT_EQ(label->textInfo().characterInfo[1].color, label->characterColor(1)) << "the drawn colour follows";
+    EXPECT_EQ(label->characterColor(2), engine::Color::white()) << "the third waits its turn";
+
+    Seconds(0.4);
+    EXPECT_FALSE(fade.IsActive());
+    EXPECT_EQ(label->color(), red) << "released into the label's own colour";
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(label->characterColor(i), red);
+    label->setText("new text");
+    EXPECT_EQ(label->characterColor(0), red) << "no per-character colour outlives the fade";
 }
 
 TEST_F(TweenHelpersTest, WaitAsyncCompletesOnlyWhenTheTweenCompletes) {
