@@ -2,9 +2,9 @@
 // A map that iterates in the order its keys were added, as the save record lists them.
 // Replacing the value of a key keeps the key's place. Keys are found through a flat sorted
 // index (node-based tables made reading a record mostly allocation).
+#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
-#include <algorithm>
 #include <utility>
 #include <vector>
 

@@ -103,7 +103,6 @@ std::string_view KindOf(Member member) {
     }
 }
 
-
 // Signed integers and integral floats within range; nullopt otherwise.
 template <class N>
 std::optional<int32_t> ToInt32(N value) {
