@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
+#include "support/SourceDir.h"
 
 using app::render::Rgba;
 
@@ -264,7 +265,7 @@ TEST_F(RenderTest, PlaceholdersCarryTheirNameAndPicturesComeFromAssets) {
 }
 
 TEST_F(RenderTest, TheWindowCheckSceneLoadsAndDraws) {
-    auto file = std::filesystem::path(PUZZLE_SOURCE_DIR) / "tests/fixtures/window/Showcase.json";
+    auto file = test::SourceDir() / "tests/fixtures/window/Showcase.json";
     std::ifstream in(file);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(text.empty()) << file;

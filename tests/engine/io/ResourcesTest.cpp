@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Assets.h"
 #include "engine/io/Resources.h"
+#include "support/SourceDir.h"
 
 namespace engine {
 namespace {
@@ -98,7 +99,7 @@ TEST(AssetsRootTest, EnvironmentThenSourceTree) {
     EXPECT_EQ(Assets::Root(), fs::path("/set/root"));
     Assets::SetRoot({});
     unsetenv("PUZZLE_ASSETS");
-    EXPECT_EQ(Assets::Root(), fs::path(PUZZLE_SOURCE_DIR) / "assets");
+    EXPECT_EQ(Assets::Root(), test::SourceDir() / "assets");
     if (old) setenv("PUZZLE_ASSETS", saved.c_str(), 1);
 }
 

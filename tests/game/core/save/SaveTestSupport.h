@@ -16,11 +16,12 @@
 #include "game/core/save/Crypto.h"
 #include "game/core/save/PlayerData.h"
 #include "game/core/save/SaveStoreSettings.h"
+#include "support/SourceDir.h"
 
 namespace game::testing {
 
 inline std::string ReadSaveFixture(const std::string& name) {
-    std::ifstream in(std::string(PUZZLE_SOURCE_DIR) + "/tests/fixtures/save/" + name, std::ios::binary);
+    std::ifstream in((test::SourceDir() / "tests/fixtures/save" / name), std::ios::binary);
     EXPECT_TRUE(in) << "missing fixture " << name;
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/LevelPlay.h"
+#include "support/SourceDir.h"
 
 using namespace game;
 
@@ -104,7 +105,7 @@ TEST_F(Level7_nonInvTest, Level7_nonInvsHelpAfterThePlayerLoadedTheSlingPlaysNot
 // The hand's offset is scaled by the multiplier, itself scaled at creation by the pivots'
 // distance over handDefaultDistance (pivot2 stands 100 above pivot in the scene).
 TEST_F(Level7_nonInvTest, Level7_nonInvsSlingsFollowLiorasLeftHand) {
-    std::ifstream file(std::filesystem::path(PUZZLE_SOURCE_DIR) / "assets/scenes/Level7_nonInv.json");
+    std::ifstream file(test::SourceDir() / "assets/scenes/Level7_nonInv.json");
     const std::string scene((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     const std::string setting = "\"handDefaultDistance\": 100";
     ASSERT_NE(scene.find(setting), std::string::npos);
