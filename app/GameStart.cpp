@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/LanguageOption.h"
 #include "app/ServicesBoot.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -32,6 +33,7 @@ std::unique_ptr<engine::Engine> StartGame(const RunOptions& o, std::unique_ptr<e
             std::filesystem::path(engine::Application::persistentDataPath()) / "prefs.sqlite"));
     }
     engine::Log::SetOutputEnabled(false);
+    if (!ApplyLanguageOption(o.language)) return nullptr;
     BootServices();
     std::string scene = o.scene;
     if (!sceneFile.empty()) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/LanguageOption.h"
 #include "app/Player.h"
 #include "app/ServicesBoot.h"
 #include "engine/core/Log.h"
@@ -32,6 +33,7 @@ std::unique_ptr<engine::Engine> StartHeadless(const RunOptions& o) {
     // The loader switches the engine's log output off at its first frame; the lines the
     // persistent objects write while they are created would only garble the run's own output.
     engine::Log::SetOutputEnabled(false);
+    if (!ApplyLanguageOption(o.language)) return nullptr;
     BootServices();
     if (!engine::SceneManager::LoadSceneNow(o.scene)) {
         std::fprintf(stderr, "could not load scene %s\n", o.scene.c_str());

@@ -16,6 +16,9 @@ struct RunOptions {
     // install.
     std::string dataDir;
     bool memoryPrefs = false;
+    // A text-table code ("jp"): the "lang" preference is set to its language before the first
+    // scene; empty leaves the preference as it is.
+    std::string language;
 };
 
 // The longest a run waits for the home screen.

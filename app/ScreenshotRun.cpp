@@ -17,6 +17,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "app/FontLanguage.h"
 #include "app/GameStart.h"
 #include "app/InputScript.h"
 #include "app/render/FontLibrary.h"
@@ -103,6 +104,7 @@ int ShootOne(const ScreenshotOptions& o) {
                                       PictureSize(engine::Screen::height(), o.scale));
         render::Renderer renderer(target.renderer(), *fonts);
         renderer.options().labelPlaceholders = o.labels;
+        MatchFontsToLanguage(*fonts);
         auto stats = renderer.Draw(render::Viewport::Fit(target.width(), target.height()));
         target.Present();
         target.Save(o.out);
@@ -205,6 +207,7 @@ int ShootAll(const ScreenshotOptions& o) {
         if (o.frames > 0) args.insert(args.end(), {"--frames", std::to_string(o.frames)});
         if (!o.labels) args.push_back("--no-labels");
         if (!o.run.dataDir.empty()) args.insert(args.end(), {"--data", o.run.dataDir});
+        if (!o.run.language.empty()) args.insert(args.end(), {"--lang", o.run.language});
         std::fflush(stdout);
         ChildResult r = RunSelf(args);
         if (r.status != 0) {
@@ -265,6 +268,7 @@ CLI::App* AddScreenshotCommand(CLI::App& cli, ScreenshotOptions& o) {
     c->add_flag("!--no-labels", o.labels, "No names on placeholder rectangles");
     c->add_option("--seed", o.run.seed, "Seed of every random draw")->capture_default_str();
     c->add_option("--data", o.run.dataDir, "Keep preferences in this folder (default: in memory)");
+    c->add_option("--lang", o.run.language, "Picture it in this language (its text-table code: en, tr, jp, ar, cnt...)");
     return c;
 }
 

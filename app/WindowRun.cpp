@@ -14,6 +14,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "app/FontLanguage.h"
 #include "app/GameStart.h"
 #include "app/render/FontLibrary.h"
 #include "app/render/ImageDiff.h"
@@ -124,6 +125,7 @@ public:
             engine.Frame();
             auto t1 = Clock::now();
             UpdateViewport();
+            MatchFontsToLanguage(fonts_);
             renderer_->Draw(viewport_);
             if (captureSignal || captureKey_) Capture();
             auto t2 = Clock::now();
@@ -350,6 +352,7 @@ CLI::App* AddWindowCommand(CLI::App& cli, WindowOptions& o) {
     c->add_option("--point", o.points, "Print this object's screen point at each capture (repeatable)");
     c->add_option("--seed", o.run.seed, "Seed of every random draw")->capture_default_str();
     c->add_option("--data", o.run.dataDir, "Folder for the preferences (default: the application's data folder)");
+    c->add_option("--lang", o.run.language, "Start in this language (its text-table code: en, tr, jp, ar, cnt...)");
     c->add_flag("--memory", o.run.memoryPrefs, "Keep preferences in memory only");
     return c;
 }

@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
         c->add_option("--scene", run.scene, "Scene to start from")->capture_default_str();
         c->add_option("--data", run.dataDir, "Folder for the preferences (default: in memory, a fresh install)");
         c->add_flag("--memory", run.memoryPrefs, "Keep preferences in memory only");
+        c->add_option("--lang", run.language, "Start in this language (its text-table code: en, tr, jp, ar, cnt...)");
     }
     app::AutoplayOptions autoplay;
     auto* autoplayCmd = app::AddAutoplayCommand(cli, autoplay);

@@ -37,12 +37,21 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     return s.str();
 }
 
-TTF_Font* Open(const std::string& bytes, int pixelSize) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    return rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
-}
+// The faces of the Noto CJK collections by region, at their index in the collection file.
+struct CjkRegion {
+    const char* region;
+    int index;
+};
+constexpr CjkRegion kCjkRegions[] = {{"JP", 0}, {"KR", 1}, {"TC", 3}};
 
 }  // namespace
+
+struct FontLibrary::Wanted {
+    const char* label;
+    const char *regular, *bold, *italic, *boldItalic;
+    const char* script = nullptr;
+    bool cjk = false;
+};
 
 std::vector<std::filesystem::path> FontLibrary::StandardFolders() {
     std::vector<std::filesystem::path> dirs;
@@ -61,10 +70,6 @@ FontLibrary::FontLibrary(std::vector<std::filesystem::path> folders) : dirs_(std
         auto it = index.find(name);
         return it == index.end() ? std::filesystem::path{} : it->second;
     };
-    struct Wanted {
-        const char* label;
-        const char *regular, *bold, *italic, *boldItalic;
-    };
     const Wanted wanted[] = {
         {"DejaVu Sans (fonts-dejavu-core)", "DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
          "DejaVuSans-BoldOblique.ttf"},
@@ -72,19 +77,33 @@ FontLibrary::FontLibrary(std::vector<std::filesystem::path> folders) : dirs_(std
          "NotoSans-BoldItalic.ttf"},
         {"Noto Sans Arabic (fonts-noto-core)", "NotoSansArabic-Regular.ttf", "NotoSansArabic-Bold.ttf", nullptr, nullptr},
         {"Noto Sans Hebrew (fonts-noto-core)", "NotoSansHebrew-Regular.ttf", "NotoSansHebrew-Bold.ttf", nullptr, nullptr},
-        {"Noto Sans Thai (fonts-noto-core)", "NotoSansThai-Regular.ttf", "NotoSansThai-Bold.ttf", nullptr, nullptr},
+        {"Noto Sans Thai (fonts-noto-core)", "NotoSansThai-Regular.ttf", "NotoSansThai-Bold.ttf", nullptr, nullptr,
+         "Thai"},
         {"Noto Sans Devanagari (fonts-noto-core)", "NotoSansDevanagari-Regular.ttf", "NotoSansDevanagari-Bold.ttf",
-         nullptr, nullptr},
-        {"Noto Sans CJK (fonts-noto-cjk)", "NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc", nullptr, nullptr},
+         nullptr, nullptr, "Deva"},
+        {"Noto Sans CJK (fonts-noto-cjk)", "NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc", nullptr, nullptr, nullptr,
+         true},
     };
     for (const Wanted& w : wanted) {
-        Family f;
-        auto add = [&](const char* name, bool bold, bool italic) {
-            auto path = find(name);
-            return path.empty() ? -1 : AddFace(path, bold, italic);
-        };
-        f.regular = add(w.regular, false, false);
-        if (f.regular < 0) {
+        bool found = false;
+        for (const CjkRegion& r : kCjkRegions) {
+            Family f;
+            if (w.cjk) f.region = r.region;
+            int index = w.cjk ? r.index : 0;
+            auto add = [&](const char* name, bool bold, bool italic) {
+                auto path = find(name);
+                return path.empty() ? -1 : AddFace(path, bold, italic, index, w.script);
+            };
+            f.regular = add(w.regular, false, false);
+            if (f.regular < 0) break;
+            f.bold = add(w.bold, true, false);
+            f.italic = add(w.italic, false, true);
+            f.boldItalic = add(w.boldItalic, true, true);
+            families_.push_back(f);
+            found = true;
+            if (!w.cjk) break;
+        }
+        if (!found) {
             if (families_.empty()) {
                 std::string where;
                 for (const auto& d : dirs_) where += (where.empty() ? "" : ", ") + d.string();
@@ -93,12 +112,7 @@ FontLibrary::FontLibrary(std::vector<std::filesystem::path> folders) : dirs_(std
                                 " (install Debian's fonts-dejavu-core, or set PUZZLE_FONT_DIR)");
             }
             missing_.emplace_back(w.label);
-            continue;
         }
-        f.bold = add(w.bold, true, false);
-        f.italic = add(w.italic, false, true);
-        f.boldItalic = add(w.boldItalic, true, true);
-        families_.push_back(f);
     }
 }
 
@@ -109,18 +123,43 @@ FontLibrary::~FontLibrary() {
     TTF_Quit();
 }
 
-int FontLibrary::AddFace(const std::filesystem::path& path, bool bold, bool italic) {
-    auto bytes = ReadFile(path);
-    if (!bytes) return -1;
+int FontLibrary::AddFace(const std::filesystem::path& path, bool bold, bool italic, int index, const char* script) {
+    auto& bytes = files_[path.string()];
+    if (!bytes) {
+        auto read = ReadFile(path);
+        if (!read) return -1;
+        bytes = std::make_shared<const std::string>(std::move(*read));
+    }
     auto face = std::make_unique<Face>();
     face->path = path;
-    face->bytes = std::move(*bytes);
+    face->bytes = bytes;
+    face->index = index;
+    face->script = script;
     face->bold = bold;
     face->italic = italic;
-    face->probe = Open(face->bytes, 16);
+    face->probe = Open(*face, 16);
     if (!face->probe) return -1;
     faces_.push_back(std::move(face));
     return static_cast<int>(faces_.size()) - 1;
+}
+
+TTF_Font* FontLibrary::Open(const Face& face, int pixelSize) const {
+    SDL_RWops* rw = SDL_RWFromConstMem(face.bytes->data(), static_cast<int>(face.bytes->size()));
+    TTF_Font* font = rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, face.index) : nullptr;
+#if SDL_TTF_VERSION_ATLEAST(2, 20, 0)
+    // Without HarfBuzz in SDL_ttf this fails and the face draws its glyphs unshaped.
+    if (font && face.script) TTF_SetFontScriptName(font, face.script);
+#endif
+    return font;
+}
+
+void FontLibrary::SetHanRegion(std::string_view region) {
+    bool known = std::any_of(std::begin(kCjkRegions), std::end(kCjkRegions),
+                             [region](const CjkRegion& r) { return region == r.region; });
+    std::string chosen = known ? std::string(region) : "JP";
+    if (chosen == hanRegion_) return;
+    hanRegion_ = std::move(chosen);
+    faceCache_.clear();
 }
 
 int FontLibrary::Styled(const Family& f, bool bold, bool italic) const {
@@ -139,6 +178,7 @@ int FontLibrary::FaceFor(char32_t c, bool bold, bool italic) {
     if (auto it = faceCache_.find(key); it != faceCache_.end()) return it->second;
     int chosen = Styled(families_.front(), bold, italic);
     for (const Family& f : families_) {
+        if (!f.region.empty() && f.region != hanRegion_) continue;
         if (!Has(f.regular, c)) continue;
         chosen = Styled(f, bold, italic);
         if (!Has(chosen, c)) chosen = f.regular;
@@ -151,7 +191,7 @@ int FontLibrary::FaceFor(char32_t c, bool bold, bool italic) {
 TTF_Font* FontLibrary::Font(int face, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, 512);
     Opened& o = opened_[{face, pixelSize}];
-    if (!o.font) o.font = Open(faces_.at(static_cast<size_t>(face))->bytes, pixelSize);
+    if (!o.font) o.font = Open(*faces_.at(static_cast<size_t>(face)), pixelSize);
     o.lastUsed = frame_;
     return o.font;
 }

@@ -1,14 +1,18 @@
 #pragma once
 // The font files the drawing uses, found at run time: DejaVu Sans (regular, bold, oblique,
-// bold oblique) first, then Noto faces for the scripts DejaVu lacks (Thai, Devanagari, and
-// CJK when a Noto CJK file is installed). Opens each face at each pixel size on demand and
-// picks, per character, the first family that has a glyph for it.
+// bold oblique) first, then Noto faces for the scripts DejaVu lacks (Arabic, Thai, Devanagari,
+// and CJK when a Noto CJK file is installed). Opens each face at each pixel size on demand and
+// picks, per character, the first family that has a glyph for it. Thai and Devanagari faces
+// are shaped by HarfBuzz (through SDL_ttf) in their own script; Arabic arrives already shaped.
+// Han characters take the Japanese, Korean or Traditional Chinese forms of the CJK collection,
+// as SetHanRegion says.
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -42,6 +46,15 @@ public:
     const std::filesystem::path& FacePath(int face) const { return faces_.at(static_cast<size_t>(face))->path; }
     // Fallback families that were looked for and not found ("Noto Sans Thai (fonts-noto-core)").
     const std::vector<std::string>& missing() const { return missing_; }
+    // The face's index in its font collection file (0 for a single font).
+    int FaceIndex(int face) const { return faces_.at(static_cast<size_t>(face))->index; }
+    // The script name the face is shaped in ("Thai"), or null for SDL_ttf's default.
+    const char* FaceScript(int face) const { return faces_.at(static_cast<size_t>(face))->script; }
+
+    // Which forms of the CJK collection draw Han characters and CJK punctuation: "JP" (the
+    // default), "KR" or "TC"; another value is taken as "JP".
+    void SetHanRegion(std::string_view region);
+    const std::string& hanRegion() const { return hanRegion_; }
 
     // The face opened at a pixel size (clamped to 1..512), cached; null when it cannot open.
     TTF_Font* Font(int face, int pixelSize);
@@ -51,21 +64,26 @@ public:
 private:
     struct Face {
         std::filesystem::path path;
-        std::string bytes;  // TTF_OpenFontRW reads from memory, so keep the file here
+        // TTF_OpenFontRW reads from memory, so keep the file here; the faces of one font
+        // collection share it.
+        std::shared_ptr<const std::string> bytes;
+        int index = 0;  // within a font collection
+        const char* script = nullptr;
         bool bold = false, italic = false;
         TTF_Font* probe = nullptr;
     };
     struct Family {
         int regular = -1, bold = -1, italic = -1, boldItalic = -1;
+        std::string region;  // CJK collection forms; empty for a family of one script
     };
+    struct Wanted;
     struct Opened {
         TTF_Font* font = nullptr;
         uint64_t lastUsed = 0;
     };
     static std::vector<std::filesystem::path> StandardFolders();
-    int AddFace(const std::filesystem::path& path, bool bold, bool italic);
-    bool AddFamily(const std::string& label, const char* regular, const char* bold, const char* italic,
-                   const char* boldItalic);
+    int AddFace(const std::filesystem::path& path, bool bold, bool italic, int index, const char* script);
+    TTF_Font* Open(const Face& face, int pixelSize) const;
     int Styled(const Family& f, bool bold, bool italic) const;
     bool Has(int face, char32_t character) const;
 
@@ -75,6 +93,8 @@ private:
     std::vector<std::string> missing_;
     std::map<std::pair<int, int>, Opened> opened_;
     std::unordered_map<uint64_t, int> faceCache_;
+    std::unordered_map<std::string, std::shared_ptr<const std::string>> files_;
+    std::string hanRegion_ = "JP";
     uint64_t frame_ = 0;
 };
 
