@@ -20,6 +20,7 @@
 #include "game/core/hints/SkipLevelPanel.h"
 #include "game/core/level/LevelBase.h"
 #include "game/core/screens/NextLevelWin.h"
+#include "game/meta/LevelStart.h"
 #include "game/meta/PlaceholderScreen.h"
 
 namespace app {
@@ -91,7 +92,7 @@ private:
             Record(next, name, Outcome::Stuck, 0, 0);
             return;
         }
-        game::PlaceholderScreen::PlayLevelAt(next);
+        game::LevelStart::OpenLevelAt(next);
         sceneSince_ = SimNow();
     }
 

@@ -1,5 +1,8 @@
 #pragma once
 // Stand-in for the Android facts the game asks the system for.
+#include <string>
+#include <vector>
+
 namespace platform {
 
 class AndroidDevice {
@@ -9,8 +12,12 @@ public:
     // The device's API level.
     static int SdkInt();
 
+    // Opens a web or store address outside the game; the stand-in only records it.
+    static void OpenUrl(const std::string& address);
+
     // --- test controls ---
     static void SetSdkInt(int level);
+    static const std::vector<std::string>& OpenedUrls();
     static void ResetForTests();
 };
 

@@ -8,7 +8,6 @@
 #include "game/core/SceneTransitionManager.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/localization/Strings.h"
-#include "game/meta/Home.h"
 
 namespace game {
 
@@ -25,16 +24,12 @@ ENGINE_REGISTER_COMPONENT(PlaceholderScreen);
 
 void PlaceholderScreen::Start() {
     if (engine::Button* button = continueButton.tryGet()) button->onClick.AddListener([this] { Continue(); });
-    if (mode == Mode::Home) StartHome();
     if (engine::Text* title = titleText.tryGet()) {
-        if (mode == Mode::Home && Home::openEndGameText) title->setText(Strings::Get("placeholder_end_of_game"));
-        else if (!titleKey.empty()) title->setText(Strings::Get(titleKey));
+        if (!titleKey.empty()) title->setText(Strings::Get(titleKey));
     }
 }
 
-void PlaceholderScreen::StartHome() {
-    Home::mainMenuStarted = true;
-    // A full level-reward bar sends the player here; the reward popup's plain continue pays it.
+void PlaceholderScreen::PayPendingLevelReward() {
     DataManager* data = DataManager::instance();
     if (data && data->ShouldGiveProgressBarReward) {
         data->ShouldGiveProgressBarReward = false;
@@ -49,13 +44,6 @@ void PlaceholderScreen::Continue() {
     if (left_) return;
     AudioManager::PlayButton();
     switch (mode) {
-        case Mode::Home: {
-            int count = DataManager::GetLevelOrderCount();
-            if (count == 0) return;
-            left_ = true;
-            PlayLevelAt(std::min(DataManager::playerData().LastReachedLevel(), count - 1));
-            return;
-        }
         case Mode::NextLevel:
             left_ = true;
             STM::OpenNextLevel();
@@ -69,18 +57,6 @@ void PlaceholderScreen::Continue() {
             STM::OpenScene("Home");
             return;
     }
-}
-
-void PlaceholderScreen::PlayLevelAt(int index) {
-    std::string name = DataManager::GetLevelNameByIndex(index);
-    STM::isTrickyLevel = name.starts_with("LevelTricky");
-    STM::isBonusLevel = name.starts_with("Bonus");
-    STM::isBorrickLevel = !name.starts_with("Level") && !STM::isBonusLevel;
-    STM::isLogicLevel = false;
-    STM::setCurrentLevelName(name);
-    DataManager::setCurrentLevel(index);
-    STM::SendLevelLogs(DataManager::currentLevel());
-    STM::OpenScene(STM::isBonusLevel ? "BonusMain" : name);
 }
 
 }  // namespace game

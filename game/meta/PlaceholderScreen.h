@@ -14,8 +14,6 @@ namespace game {
 class PlaceholderScreen : public engine::Behaviour {
 public:
     enum class Mode {
-        // The home screen: plays the level at the last reached index, as its start button does.
-        Home,
         // The rating screen, the mini-games and the logic-turn entry (its miss button): what
         // follows the finished level, through the router.
         NextLevel,
@@ -32,21 +30,19 @@ public:
 
     void Continue();
 
-    // Opens the level at `index` of the level order as a node of the level map does: the
-    // level-kind flags, the current level name and index, the level-start logs, the scene.
-    static void PlayLevelAt(int index);
+    // A full level-reward bar sent the player home: the reward popup's plain reward, paid
+    // once (the popup itself is not built yet).
+    static void PayPendingLevelReward();
 
     void Start() override;
     static void Describe(engine::TypeBuilder<PlaceholderScreen>& t);
 
 private:
-    void StartHome();
     bool left_ = false;
 };
 
 }  // namespace game
 
-ENGINE_ENUM_NAMES(game::PlaceholderScreen::Mode, {"Home", game::PlaceholderScreen::Mode::Home},
-                  {"NextLevel", game::PlaceholderScreen::Mode::NextLevel},
+ENGINE_ENUM_NAMES(game::PlaceholderScreen::Mode, {"NextLevel", game::PlaceholderScreen::Mode::NextLevel},
                   {"BonusLevel", game::PlaceholderScreen::Mode::BonusLevel},
                   {"BackHome", game::PlaceholderScreen::Mode::BackHome});

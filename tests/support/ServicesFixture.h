@@ -17,6 +17,8 @@
 #include "game/meta/CommonCoinAnimator.h"
 #include "game/meta/DailyRewardController.h"
 #include "game/meta/Home.h"
+#include "game/meta/MapScript.h"
+#include "game/meta/PetsScene.h"
 #include "game/meta/ShopPanel.h"
 #include "game/pc/PcMotionSimulator.h"
 #include "game/pc/PcMouseInput.h"
@@ -34,9 +36,11 @@
 #include "game/services/NetworkPopup.h"
 #include "game/services/PlayGamesStats.h"
 #include "game/services/PopupRewarded.h"
+#include "game/services/PopupRewardedGem.h"
 #include "game/services/PrivacyRightsPopup.h"
 #include "game/services/ProgressSyncService.h"
 #include "game/services/ServicesStartup.h"
+#include "game/services/TutorialConsent.h"
 #include "game/levels/Level5/Level5.h"
 #include "platform/StandIns.h"
 #include "support/EngineTest.h"
@@ -65,6 +69,10 @@ inline void ResetGameServices() {
     AudioAdsController::ResetForTests();
     CoreAccess::ResetForTests();
     Home::ResetForTests();
+    MapScript::ResetForTests();
+    PetsScene::ResetForTests();
+    PopupRewardedGem::ResetForTests();
+    TutorialConsent::ResetForTests();
     ShopPanel::ResetForTests();
     DailyRewardController::ResetForTests();
     CommonCoinAnimator::ResetForTests();

@@ -3,6 +3,7 @@
 
 #include "game/core/DataManager.h"
 #include "game/core/SceneTransitionManager.h"
+#include "game/meta/LevelStart.h"
 #include "game/meta/PlaceholderScreen.h"
 #include "game/core/screens/ScreensTestSupport.h"
 #include "support/InputScript.h"
@@ -17,31 +18,8 @@ protected:
     void Continue() { test::Tap(Find("Canvas/ContinueButton")); }
 };
 
-TEST_F(PlaceholderScreenTest, HomePlaysTheLevelAtTheLastReachedIndexAsTheMapDoes) {
-    DataManager::playerData().SetLastReachedLevel(2);
-    STM::isBonusLevel = true;
-    ASSERT_TRUE(Load("Home"));
-    Continue();
-    EXPECT_EQ(SettledScene(), "Level3");
-    EXPECT_EQ(DataManager::currentLevel(), 2);
-    EXPECT_EQ(STM::currentLevelName(), "Level3");
-    EXPECT_EQ(STM::currentMainLevelNo, 3);
-    EXPECT_FALSE(STM::isBonusLevel || STM::isTrickyLevel || STM::isBorrickLevel || STM::isLogicLevel);
-    EXPECT_EQ(STM::lastSceneName, "Level3");
-}
-
-TEST_F(PlaceholderScreenTest, HomePastTheEndPlaysTheLastLevel) {
-    DataManager::playerData().SetLastReachedLevel(9);
-    ASSERT_TRUE(Load("Home"));
-    Continue();
-    EXPECT_EQ(SettledScene(), "Level4");
-    EXPECT_EQ(DataManager::playerData().LastReachedLevel(), 9);
-}
-
 TEST_F(PlaceholderScreenTest, BonusEntryPlaysTheBonusLevel) {
-    DataManager::playerData().SetLastReachedLevel(3);
-    ASSERT_TRUE(Load("Home"));
-    Continue();
+    game::LevelStart::OpenLevelAt(3);
     EXPECT_EQ(SettledScene(), "BonusMain");
     EXPECT_TRUE(STM::isBonusLevel);
     Continue();
@@ -51,7 +29,7 @@ TEST_F(PlaceholderScreenTest, BonusEntryPlaysTheBonusLevel) {
 class FollowingScreenTest : public PlaceholderScreenTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(FollowingScreenTest, ContinueOpensWhatFollowsTheFinishedLevel) {
-    game::PlaceholderScreen::PlayLevelAt(0);
+    game::LevelStart::OpenLevelAt(0);
     Frames(1);
     ASSERT_TRUE(Load(GetParam()));
     Continue();
@@ -64,21 +42,11 @@ INSTANTIATE_TEST_SUITE_P(Screens, FollowingScreenTest,
                                            "MGG_LuckyBall", "MGG_WizardHats", "MGG_ShakeTheTree", "MGG_KickTheChest"));
 
 TEST_F(PlaceholderScreenTest, OtherScreensGoBackHome) {
-    for (const char* screen : {"Settings", "Shop", "Pets", "AllLevels"}) {
+    for (const char* screen : {"Settings", "Shop"}) {
         ASSERT_TRUE(Load(screen));
         Continue();
         EXPECT_EQ(SettledScene(), "Home") << screen;
     }
-}
-
-TEST_F(PlaceholderScreenTest, HomePaysAPendingLevelRewardOnce) {
-    auto* data = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
-    data->ShouldGiveProgressBarReward = true;
-    ASSERT_TRUE(Load("Home"));
-    EXPECT_FALSE(data->ShouldGiveProgressBarReward);
-    EXPECT_EQ(DataManager::playerData().Coins(), 75);
-    ASSERT_TRUE(Load("Home"));
-    EXPECT_EQ(DataManager::playerData().Coins(), 75);
 }
 
 }  // namespace

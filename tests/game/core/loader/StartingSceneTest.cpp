@@ -84,7 +84,9 @@ TEST_F(StartingSceneTest, ReturningPlayerGoesStraightHome) {
     game::DataManager::playerData().SetLastReachedLevel(3);
     engine::Ref<StartingScene> loader = StartLoader();
     EXPECT_EQ(RunUntilActive("Home", 10), (std::vector<std::string>{"StartingScene", "Home"}));
-    EXPECT_FALSE(game::DataManager::playerData().flags.Contains("new_level_popup_showed"));
+    // The loader leaves the new-levels notice to the home screen, which shows it this once.
+    Frames(1);
+    EXPECT_TRUE(engine::GameObject::Find("Canvas/NewLevels"));
     EXPECT_EQ(game::DataManager::playerData().LastReachedLevel(), 3);
 }
 

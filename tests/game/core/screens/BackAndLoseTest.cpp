@@ -8,6 +8,7 @@
 #include "game/core/hints/SkipLevelPanel.h"
 #include "game/core/localization/SelectLanguagePanel.h"
 #include "game/core/screens/LevelEndSuccesPanel.h"
+#include "game/meta/LevelStart.h"
 #include "game/meta/PlaceholderScreen.h"
 #include "game/services/PrivacyRightsPopup.h"
 #include "platform/AdNetwork.h"
@@ -21,7 +22,7 @@ using STM = game::SceneTransitionManager;
 class BackKeyTest : public test::ScreensTest {
 protected:
     void PlayThenEnd(int index, bool win) {
-        game::PlaceholderScreen::PlayLevelAt(index);
+        game::LevelStart::OpenLevelAt(index);
         Frames(1);
         STM::OpenEndLevelScene(win);
         Frames(2);
@@ -117,7 +118,7 @@ TEST_F(BackKeyTest, SuccessPanelOpensTheWinScreenOnceAfterItsCelebration) {
           { "name": "Success", "rect": [0, 0, 600, 400], "active": false,
             "children": [ { "name": "Text", "rect": [0, 0, 400, 100] } ] } ] },
       { "name": "Panel", "components": [ { "type": "LevelEndSuccesPanel", "panel": "Canvas/Success", "successText": "Canvas/Success/Text" } ] } ] })");
-    game::PlaceholderScreen::PlayLevelAt(0);
+    game::LevelStart::OpenLevelAt(0);
     Frames(1);
     int wins = 0;
     STM::OnLevelWin.AddListener([&](int) { ++wins; });

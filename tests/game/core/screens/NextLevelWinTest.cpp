@@ -9,6 +9,7 @@
 #include "game/core/localization/Strings.h"
 #include "game/core/screens/LastLevelScene.h"
 #include "game/core/screens/NextLevelWin.h"
+#include "game/meta/LevelStart.h"
 #include "game/meta/PlaceholderScreen.h"
 #include "game/services/MyAdManager.h"
 #include "game/services/RewardedProgress.h"
@@ -28,7 +29,7 @@ class NextLevelWinTest : public test::ScreensTest {
 protected:
     // The win screen as after a win of the level at `index`, opened as the map opens it.
     NextLevelWin* WinAt(int index) {
-        game::PlaceholderScreen::PlayLevelAt(index);
+        game::LevelStart::OpenLevelAt(index);
         Frames(1);
         if (STM::isBonusLevel) {
             STM::OpenScene(STM::currentLevelName());
@@ -59,7 +60,7 @@ protected:
 };
 
 TEST_F(NextLevelWinTest, WonLevelShowsItsClosingTextAndNextOpensWhatFollows) {
-    game::PlaceholderScreen::PlayLevelAt(0);
+    game::LevelStart::OpenLevelAt(0);
     Frames(1);
     auto* level = Get<test::ScriptedLevel>("Canvas/Level");
     level->Win(nullptr);
@@ -114,7 +115,7 @@ TEST_F(NextLevelWinTest, BonusFirstWinIsPaidWithItsMarkBeforeTheAnimation) {
 }
 
 TEST_F(NextLevelWinTest, FirstWinKeyNamesTheLevelNeverAScreen) {
-    game::PlaceholderScreen::PlayLevelAt(1);
+    game::LevelStart::OpenLevelAt(1);
     Frames(1);
     for (const char* last : {"Level2", "WatchingAdScene", "NextLevelWin", "NextLevelLose", "Home", ""}) {
         STM::lastSceneName = last;

@@ -1,0 +1,39 @@
+#include "game/meta/LevelStart.h"
+
+#include "game/core/DataManager.h"
+#include "game/core/SceneTransitionManager.h"
+
+namespace game {
+
+using STM = SceneTransitionManager;
+
+LevelStart::Kind LevelStart::KindOf(const std::string& name) {
+    if (name.starts_with("LevelTricky")) return Kind::Tricky;
+    if (name.starts_with("Level")) return Kind::Plain;
+    if (name.starts_with("Bonus")) return Kind::Bonus;
+    return Kind::Borrick;
+}
+
+void LevelStart::ClearLevelKindFlags() { STM::isBorrickLevel = STM::isBonusLevel = STM::isLogicLevel = STM::isTrickyLevel = false; }
+
+void LevelStart::SetLevelKindFlags(Kind kind) {
+    ClearLevelKindFlags();
+    STM::isTrickyLevel = kind == Kind::Tricky;
+    STM::isBonusLevel = kind == Kind::Bonus;
+    STM::isBorrickLevel = kind == Kind::Borrick;
+}
+
+void LevelStart::OpenLevelAt(int index) {
+    std::string name = DataManager::GetLevelNameByIndex(index);
+    OpenLevel(index, name, KindOf(name));
+}
+
+void LevelStart::OpenLevel(int index, const std::string& name, Kind kind) {
+    SetLevelKindFlags(kind);
+    STM::setCurrentLevelName(name);
+    DataManager::setCurrentLevel(index);
+    STM::SendLevelLogs(DataManager::currentLevel());
+    STM::OpenScene(kind == Kind::Bonus ? "BonusMain" : name);
+}
+
+}  // namespace game
