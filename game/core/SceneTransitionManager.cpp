@@ -10,7 +10,7 @@
 #include "game/core/DataManager.h"
 #include "game/core/LevelNames.h"
 #include "game/meta/Home.h"
-#include "game/meta/MiniGamesRewards.h"
+#include "game/meta/minigames/MiniGamesRewards.h"
 #include "game/services/AchievementEventHandler.h"
 #include "platform/Attribution.h"
 #include "game/services/FirebaseController.h"

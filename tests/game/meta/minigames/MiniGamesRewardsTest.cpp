@@ -1,0 +1,112 @@
+// The prize table, the weighted pick and the prize panel's payout, closing and leaving.
+#include <cmath>
+#include <string>
+
+#include "engine/io/PlayerPrefs.h"
+#include "game/core/DataManager.h"
+#include "game/core/save/PreferenceHelpers.h"
+#include "game/meta/minigames/MiniGamesRewards.h"
+#include "game/meta/minigames/WheelPanel.h"
+#include "game/services/DebugOptions.h"
+#include "platform/AnalyticsRecorder.h"
+#include "game/meta/minigames/MiniGameTestSupport.h"
+
+namespace {
+
+using game::MiniGamesRewards;
+using R = MiniGamesRewards::Rewards;
+
+TEST(MiniGamesRewardsTable, EachPrizeShowsAndPaysItsOwnAmount) {
+    struct Case {
+        R reward;
+        std::string label;
+        int coins, gems, sale;
+        std::string analytics;
+    };
+    const Case cases[] = {
+        {R::Coin30, "<sprite=\"TekliIcons\" index=0>+30", 30, 0, 0, "x30"},
+        {R::Coin35, "<sprite=\"TekliIcons\" index=0>+35", 35, 0, 0, "x35"},
+        {R::Coin150, "<sprite=\"CokluIcons\" index=2>+150", 150, 0, 0, "x150"},
+        {R::Gem35, "<sprite=\"TekliIcons\" index=1>+35", 0, 35, 0, "gem35"},
+        {R::Gem100, "<sprite=\"CokluIcons\" index=3>+100", 0, 100, 0, "gem100"},
+        {R::Sale25, "", 0, 0, 25, "sale25"},
+        // Ten minutes of VIP: the label says so rather than showing an amount it never pays.
+        {R::VIP, "<sprite=0>VIP", 0, 0, 0, "VIP"},
+        {R::None, "", 0, 0, 0, ""},
+    };
+    for (const auto& c : cases) {
+        if (!c.label.empty()) EXPECT_EQ(MiniGamesRewards::LabelOf(c.reward), c.label);
+        EXPECT_EQ(MiniGamesRewards::CoinsOf(c.reward), c.coins);
+        EXPECT_EQ(MiniGamesRewards::GemsOf(c.reward), c.gems);
+        EXPECT_EQ(MiniGamesRewards::SaleOf(c.reward), c.sale);
+        EXPECT_EQ(MiniGamesRewards::AnalyticsTextOf(c.reward), c.analytics);
+    }
+}
+
+TEST(MiniGamesRewardsTable, WeightedPickFollowsTheWeights) {
+    EXPECT_EQ(MiniGamesRewards::GetRandomWeight({0, 0, 0}), 0);
+    EXPECT_EQ(MiniGamesRewards::GetRandomWeight({}), 0);
+    engine::Random::InitState(3);
+    int seen[3] = {0, 0, 0};
+    for (int i = 0; i < 300; ++i) ++seen[MiniGamesRewards::GetRandomWeight({0, 1, 3})];
+    EXPECT_EQ(seen[0], 0);
+    EXPECT_GT(seen[2], seen[1]);
+    EXPECT_GT(seen[1], 30);
+}
+
+class PrizePanelTest : public test::MiniGameTest {
+protected:
+    MiniGamesRewards* panel() { return Get<MiniGamesRewards>("Screen"); }
+    std::string Text(const std::string& path) { return Get<engine::Text>(path)->text(); }
+};
+
+TEST_F(PrizePanelTest, ASaleIsStoredForItsDurationAndItsTimerCountsDown) {
+    ASSERT_TRUE(Open("MGG_WheelScreen"));
+    bool closed = false;
+    auto before = engine::DateTime::Now();
+    panel()->GiveReward(R::Sale25, [&] { closed = true; });
+    EXPECT_EQ(Text("Canvas/BonusField/Timer"), "120:00");
+    Seconds(0.55);
+    EXPECT_EQ(Text("Canvas/BonusField/Timer"), "119:59");
+    Seconds(2.0);
+    EXPECT_EQ(Text("Canvas/BonusField/Timer"), "119:57");
+    auto until = game::PreferenceHelpers::GetDateTime("hint_sale25_until", engine::DateTime::MinValue());
+    EXPECT_NEAR((until - before).TotalMinutes(), 120, 0.1);
+    EXPECT_TRUE(game::DataManager::IsTemp25Sale());
+    // A second sale of the kind starts again from now rather than adding up.
+    Seconds(1.5);
+    ASSERT_TRUE(closed);
+    panel()->GiveReward(R::Sale25, nullptr);
+    Seconds(1);
+    auto again = game::PreferenceHelpers::GetDateTime("hint_sale25_until", engine::DateTime::MinValue());
+    EXPECT_NEAR((again - engine::DateTime::Now()).TotalMinutes(), 120, 0.1);
+}
+
+TEST_F(PrizePanelTest, GemsAreSavedAndAPrizeOfNothingPaysNothingButStillCloses) {
+    ASSERT_TRUE(Open("MGG_WheelScreen"));
+    int gems = Gems(), coins = Coins();
+    int closed = 0;
+    panel()->GiveReward(R::Gem50, [&] { ++closed; });
+    Seconds(1);
+    EXPECT_EQ(Gems(), gems + 50);
+    EXPECT_EQ(platform::AnalyticsRecorder::Count("c_rewarded"), 0);  // no rewarded play was pending
+    Seconds(3);
+    EXPECT_EQ(closed, 1);
+    panel()->GiveReward(R::None, [&] { ++closed; });
+    Seconds(4);
+    EXPECT_EQ(closed, 2);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(Gems(), gems + 50);
+    EXPECT_EQ(Text("Canvas/BonusField/Label"), "<sprite=\"CokluIcons\" index=0>+50");
+}
+
+TEST_F(PrizePanelTest, WithoutAReadyAdThePanelLeavesForTheNextLevel) {
+    ASSERT_TRUE(Open("MGG_WheelScreen"));
+    platform::AdNetwork::SetRewardedFill(false);
+    bool closed = false;
+    panel()->GiveReward(R::Coin25, [&] { closed = true; });
+    EXPECT_TRUE(LeftForNextLevel(4));
+    EXPECT_FALSE(closed);
+}
+
+}  // namespace

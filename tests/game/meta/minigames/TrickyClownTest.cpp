@@ -1,0 +1,78 @@
+// The tricky clown played with the pointer: the shuffle, and picks that pay the cup at the place.
+#include <cmath>
+
+#include "game/meta/minigames/TrickyClown.h"
+#include "platform/AdNetwork.h"
+#include "game/meta/minigames/MiniGameTestSupport.h"
+
+namespace {
+
+using game::MiniGamesRewards;
+using game::TrickyClown;
+
+class TrickyClownTest : public test::MiniGameTest {
+protected:
+    TrickyClown* clown() { return Get<TrickyClown>("Screen"); }
+    bool PanelShown() { return Get<MiniGamesRewards>("Screen")->showing(); }
+    // Opening and shuffle: the pick buttons are up.
+    void WaitForPicks() {
+        auto* pick = clown()->pickButtons[0]->gameObject();
+        ASSERT_TRUE(Until([&] { return pick->activeSelf(); }, 8));
+        Seconds(1);
+    }
+    float PlaceX(int k) { return Find("Canvas/Pick" + std::to_string(k))->transform()->position().x; }
+};
+
+TEST_F(TrickyClownTest, EveryPickPaysTheCupStandingAtThatPlace) {
+    ASSERT_TRUE(Open("MGG_TrickyClown"));
+    WaitForPicks();
+    EXPECT_EQ(clown()->swaps(), 5);
+    // The table names the cup that really stands at each place.
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(clown()->cups[k]->transform()->position().x, PlaceX(k), 1) << k;
+    int coins = Coins(), gems = Gems();
+    for (int place : {1, 2, 0}) {
+        MiniGamesRewards::Rewards expected = clown()->cups[place]->reward;
+        TapObject("Canvas/Pick" + std::to_string(place));
+        ASSERT_TRUE(Until([&] { return PanelShown(); }, 3));
+        Seconds(0.6);
+        coins += MiniGamesRewards::CoinsOf(expected);
+        gems += MiniGamesRewards::GemsOf(expected);
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_EQ(Gems(), gems);
+        EXPECT_FALSE(clown()->continueButton->gameObject()->activeSelf());
+        ASSERT_TRUE(Until([&] { return !PanelShown(); }, 5));
+    }
+    Seconds(0.6);
+    EXPECT_NEAR(Find("Canvas/SkipButton")->transform()->localScale().x, 0, 1e-3);
+    TapObject("Canvas/ContinueButton");
+    EXPECT_TRUE(LeftForNextLevel());
+}
+
+TEST_F(TrickyClownTest, ThePlaceTableStaysTrueWhenASwapCutsAnotherShort) {
+    ASSERT_TRUE(Open("MGG_TrickyClown"));
+    WaitForPicks();
+    auto* c = clown();
+    c->moveDuration = 1;
+    game::TrickyClownCup* first = c->cups[0].get();
+    c->ChangeCups(0, 1);
+    Seconds(c->moveDuration / 2);
+    // The cup on its way to place 1 is stopped and sent on to place 2.
+    c->ChangeCups(1, 2);
+    EXPECT_EQ(c->cups[2].get(), first);
+    Seconds(c->moveDuration + 0.1);
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(c->cups[k]->transform()->position().x, PlaceX(k), 1) << k;
+}
+
+TEST_F(TrickyClownTest, APickWithoutAnAdKeepsTheButtonsUsable) {
+    platform::AdNetwork::SetRewardedFill(false);
+    ASSERT_TRUE(Open("MGG_TrickyClown"));
+    WaitForPicks();
+    TapObject("Canvas/Pick0");
+    Seconds(1);
+    EXPECT_EQ(clown()->pickedButtonCount, 0);
+    EXPECT_TRUE(Get<engine::Button>("Canvas/Pick0")->interactable);
+    TapObject("Canvas/SkipButton");
+    EXPECT_TRUE(LeftForNextLevel());
+}
+
+}  // namespace
