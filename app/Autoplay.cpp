@@ -10,6 +10,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/AutoplayReport.h"
+#include "app/MiniGamePlayer.h"
 #include "app/Player.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Application.h"
@@ -22,6 +23,7 @@
 #include "game/core/screens/NextLevelWin.h"
 #include "game/meta/LevelStart.h"
 #include "game/meta/PlaceholderScreen.h"
+#include "platform/AdNetwork.h"
 
 namespace app {
 namespace {
@@ -141,6 +143,7 @@ private:
         if (Player::Find<game::LevelBase>()) return BeginLevel(active);
         if (Player::PassIntro()) return;
         if (active == "Home") return Home();
+        if (miniGame_.Drive(SimNow())) return MiniGame();
         if (active == "NextLevelWin") {
             game::NextLevelWin* win = Player::Find<game::NextLevelWin>();
             if (win && !win->hasLeft() && Player::CanTap(win->buttonNext.tryGet())) Player::Tap(win->buttonNext->gameObject());
@@ -155,6 +158,13 @@ private:
             if (index >= 0 && index < static_cast<int>(attempted_.size()) && !attempted_[index])
                 Record(index, game::DataManager::PeekLevelNameByIndex(index), Outcome::Stuck, 0, 0);
             OpenFromMap();
+        }
+    }
+
+    void MiniGame() {
+        if (miniGame_.lastPrize() != reportedPrize_) {
+            reportedPrize_ = miniGame_.lastPrize();
+            report_.ShowProgress(reportedPrize_);
         }
     }
 
@@ -181,6 +191,8 @@ private:
     bool skipped_ = false;
     std::string lastScene_;
     double sceneSince_ = 0;
+    MiniGamePlayer miniGame_;
+    std::string reportedPrize_;
 };
 
 }  // namespace
@@ -194,6 +206,8 @@ int RunAutoplay(const AutoplayOptions& o) {
     int coins = o.coins > 0 ? o.coins : game::SkipLevelPanel::cost() * levels + 100;
     player.SetCoins(std::max(player.Coins(), coins));
     game::DataManager::SavePlayerData();
+    // The ad stand-in fills every rewarded request, so the mini-games can be played.
+    platform::AdNetwork::SetRewardedFill(true);
 
     AutoplayReport report(levels, o.progress);
     double simStart = SimNow();

@@ -182,6 +182,7 @@ void MiniGamesRewards::GiveReward(Rewards reward, engine::Vector3 animPosition, 
 
 void MiniGamesRewards::Show(Rewards reward, std::optional<engine::Vector3> animPosition, std::function<void()> complete) {
     showing_ = true;
+    lastReward_ = reward;
     SetLabel(reward);
     engine::Ref<MiniGamesRewards> self(this);
     auto shown = [self, reward, animPosition, complete]() mutable {

@@ -87,6 +87,7 @@ public:
 
     // True from a prize's arrival until its panel has closed or left the scene.
     bool showing() const { return showing_; }
+    Rewards lastReward() const { return lastReward_; }
 
     void Awake() override;
     static void Describe(engine::TypeBuilder<MiniGamesRewards>& t);
@@ -98,6 +99,7 @@ private:
     void CountDown(Rewards reward);
     void CloseOrLeave(std::function<void()> complete);
     bool showing_ = false;
+    Rewards lastReward_ = Rewards::None;
 };
 
 }  // namespace game

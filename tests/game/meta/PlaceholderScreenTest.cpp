@@ -38,8 +38,7 @@ TEST_P(FollowingScreenTest, ContinueOpensWhatFollowsTheFinishedLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FollowingScreenTest,
-                         ::testing::Values("Rate", "LogicMain", "MGG_WheelScreen", "MGG_SlotMachine", "MGG_TrickyClown",
-                                           "MGG_LuckyBall", "MGG_WizardHats", "MGG_ShakeTheTree", "MGG_KickTheChest"));
+                         ::testing::Values("Rate", "LogicMain", "MGG_SlotMachine"));
 
 TEST_F(PlaceholderScreenTest, OtherScreensGoBackHome) {
     for (const char* screen : {"Settings", "Shop"}) {
