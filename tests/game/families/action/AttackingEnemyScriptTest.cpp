@@ -1,0 +1,130 @@
+#include "game/families/action/AttackingEnemyScript.h"
+
+#include "engine/time/Time.h"
+#include "game/families/action/ActionPlay.h"
+
+using namespace game;
+
+namespace {
+
+class AttackingEnemyScriptTest : public test::ActionPlayTest {
+protected:
+    AttackingEnemyScript* Start() {
+        level_ = Play<AttackingEnemyScript>("AttackingEnemy1");
+        return level_;
+    }
+    static engine::GameObject* Enemy(const std::string& name) { return engine::GameObject::Find("Canvas/" + name); }
+    static engine::GameObject* EnemyBullet() { return engine::GameObject::Find("Canvas/Level/enemyBullet"); }
+    // Taps and lets the bullet arrive.
+    void Shoot(const std::string& name) {
+        test::Tap(Obj(name));
+        Seconds(AttackingEnemyScript::BulletFlight + 0.05);
+    }
+    // Opens the lid once the trap stands in the hole, `after` seconds later.
+    void DropTheTrap(double after = 0) {
+        ASSERT_TRUE(Until([&] { return level_->trapOnLid() != nullptr; }, 6));
+        Seconds(after);
+        test::Tap(Obj("btn"));
+    }
+    AttackingEnemyScript* level_ = nullptr;
+};
+
+TEST_F(AttackingEnemyScriptTest, AttackingEnemiesAreBeatenByTapsThroughEveryKindOfAnswer) {
+    Start();
+    EXPECT_EQ(level_->enemyCount(), 6);
+    // The shooter fires at 1.5 s; its bullet is shot down on its way.
+    ASSERT_TRUE(Until([&] { return EnemyBullet() != nullptr; }, 2));
+    Seconds(0.3);
+    test::Tap(EnemyBullet());
+    Seconds(0.3);
+    EXPECT_EQ(EnemyBullet(), nullptr);
+
+    // The bomb enemy shrugs off bullets, and so does the trap.
+    engine::Vector2 trapAt = Obj("enemyTrap1")->rectTransform()->anchoredPosition();
+    Shoot("enemyBomb1");
+    Shoot("enemyTrap1");
+    EXPECT_EQ(level_->enemyCount(), 6);
+    EXPECT_NE(Obj("enemyTrap1")->rectTransform()->anchoredPosition(), trapAt);  // it walks on
+    // The lid drops the trap into the hole.
+    DropTheTrap();
+    // The barrel's blast lies on the bomb enemy's way.
+    Shoot("barrel");
+    EXPECT_TRUE(Shown("barrel/exp"));
+    ASSERT_TRUE(Until([&] { return level_->enemyCount() == 4; }, 3));
+    EXPECT_EQ(engine::AudioLog::CountPlayed("trap_slide"), 1);
+    Seconds(1.1);
+    EXPECT_FALSE(Enemy("enemyTrap1"));  // gone into the hole
+    EXPECT_FALSE(Enemy("enemyBomb1"));
+
+    Shoot("enemyShooter1");
+    Shoot("enemyNormal1");
+    Shoot("enemyNormal2");
+    EXPECT_EQ(level_->enemyCount(), 1);
+    // The armoured one: a shake, a shake and its bat gone, then down; it walks on between hits.
+    Shoot("enemyArmor1");
+    EXPECT_EQ(level_->armorHits(0), 1);
+    Seconds(0.2);
+    Shoot("enemyArmor1");
+    EXPECT_FALSE(engine::GameObject::Find("Canvas/enemyArmor1/bat"));
+    Seconds(0.2);
+    Shoot("enemyArmor1");
+    EXPECT_EQ(level_->enemyCount(), 0);
+    EXPECT_FALSE(level_->HasCrashed());
+    ExpectWinRaisesTheRun(2);
+    ExpectCleanLog();
+}
+
+// Four bullets are on their way before the first arrives; the third hit kills it, the fourth
+// changes nothing, so the count drops once and the level is not won early.
+TEST_F(AttackingEnemyScriptTest, BulletsStillFlyingAtADeadArmouredEnemyDoNotKillItAgain) {
+    Start();
+    for (int i = 0; i < 4; ++i) test::Tap(Obj("enemyArmor1"));
+    Seconds(0.35);
+    // The walk stopped at the first hit; the rest hit a standing enemy and count as well.
+    EXPECT_EQ(level_->armorHits(0), 3);
+    EXPECT_EQ(level_->enemyCount(), 5);
+    Seconds(2.5);
+    EXPECT_FALSE(level_->IsEnding());
+}
+
+TEST_F(AttackingEnemyScriptTest, ATrapThatLeavesTheHoleBeforeItFallsStillFalls) {
+    Start();
+    // About 2.3 s in the hole's trigger at its speed; the tap comes just before it leaves.
+    DropTheTrap(2.1);
+    ASSERT_TRUE(Until([&] { return level_->trapOnLid() == nullptr; }, 0.5));
+    int count = level_->enemyCount();
+    Seconds(AttackingEnemyScript::TrapFallDelay);
+    EXPECT_EQ(level_->enemyCount(), count - 1);
+    Seconds(1.1);
+    EXPECT_FALSE(Enemy("enemyTrap1"));
+    // The lid slid away once; a second tap does nothing.
+    float lidX = Obj("lid")->rectTransform()->anchoredPosition().x;
+    EXPECT_FLOAT_EQ(lidX, -190 + AttackingEnemyScript::LidSlide);
+    test::Tap(Obj("btn"));
+    Seconds(0.6);
+    EXPECT_FLOAT_EQ(Obj("lid")->rectTransform()->anchoredPosition().x, lidX);
+}
+
+TEST_F(AttackingEnemyScriptTest, AnEnemyBulletLeftFlyingLosesAndTheEnemiesFreeze) {
+    Start();
+    const double began = engine::Time::timeAsDouble();
+    ASSERT_TRUE(Until([&] { return level_->IsOver(); }, 8));
+    // The shooter's bullet: 1.5 s to the shot, 3 s of flight.
+    EXPECT_NEAR(engine::Time::timeAsDouble() - began, 4.5, 0.2);
+    engine::Vector2 frozen = Obj("enemyNormal1")->rectTransform()->anchoredPosition();
+    Seconds(0.5);
+    EXPECT_EQ(Obj("enemyNormal1")->rectTransform()->anchoredPosition(), frozen);
+    test::Tap(Obj("btn"));  // the lid after the loss: nothing
+    EXPECT_FLOAT_EQ(Obj("lid")->rectTransform()->anchoredPosition().x, -190);
+    ExpectRestartAfterLoss(level_);
+}
+
+TEST_F(AttackingEnemyScriptTest, AShooterKilledBeforeItsShotNeverFires) {
+    Start();
+    Shoot("enemyShooter1");
+    Seconds(2);
+    EXPECT_EQ(EnemyBullet(), nullptr);
+    EXPECT_EQ(engine::AudioLog::CountPlayed("gun_shot"), 1);
+}
+
+}  // namespace
