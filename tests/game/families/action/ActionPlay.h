@@ -10,7 +10,9 @@
 #include "engine/audio/AudioLog.h"
 #include "engine/core/SceneManager.h"
 #include "engine/math/Random.h"
+#include "engine/time/Time.h"
 #include "game/core/DataManager.h"
+#include "game/core/audio/AudioManager.h"
 #include "game/families/action/ActionLevel.h"
 #include "game/families/action/CarChaseScript.h"
 #include "game/services/LevelAnalytics.h"
@@ -22,6 +24,10 @@ class ActionPlayTest : public LevelPlayTest {
 protected:
     template <class L>
     L* Play(const std::string& scene, uint64_t seed = 7) {
+        // Sounds are played, and so counted, through the persistent audio component.
+        if (!game::AudioManager::instance())
+            EXPECT_TRUE(LoadText("Boot", R"({ "scene": "Boot", "objects": [
+                { "name": "Audio", "components": [ { "type": "AudioManager" } ] } ] })"));
         engine::Random::InitState(seed);
         engine::AudioLog::Clear();
         game::DataManager::playingActionLevels = true;
@@ -37,16 +43,17 @@ protected:
         return 0;
     }
     static int ActiveActionLevel() { return game::DataManager::playerData().activeActionLevel; }
-    // The loss of `level` played out: its mark under `markParent`, the failure reported, and
-    // after the restart delay (not before) a fresh copy of the same scene with the same number.
-    void ExpectRestartAfterLoss(game::ActionLevel* level, const std::string& markParent = "Canvas/Level") {
+    // The loss of `level` (seen at `lostAt`, game time) played out: its mark under `markParent`,
+    // the failure reported, and after the restart delay (not before) a fresh copy of the same
+    // scene with the same number.
+    void ExpectRestartAfterLoss(game::ActionLevel* level, double lostAt, const std::string& markParent = "Canvas/Level") {
         ASSERT_TRUE(level->HasCrashed());
         EXPECT_NE(engine::GameObject::Find(markParent + "/BonusWrongIcon(Clone)"), nullptr);
         EXPECT_EQ(AnalyticsEvents("c_fail_level"), 1);
         std::string scene = ActiveScene();
         int number = ActiveActionLevel();
         engine::Ref<game::ActionLevel> lost(level);
-        Seconds(game::ActionLevel::RestartDelay - 0.1);
+        Seconds(lostAt + game::ActionLevel::RestartDelay - 0.1 - engine::Time::timeAsDouble());
         EXPECT_TRUE(lost) << "restarted early";
         Seconds(0.2);
         EXPECT_FALSE(lost) << "not restarted";

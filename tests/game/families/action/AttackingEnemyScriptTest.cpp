@@ -89,6 +89,7 @@ TEST_F(AttackingEnemyScriptTest, BulletsStillFlyingAtADeadArmouredEnemyDoNotKill
 
 TEST_F(AttackingEnemyScriptTest, ATrapThatLeavesTheHoleBeforeItFallsStillFalls) {
     Start();
+    Shoot("enemyShooter1");  // before its shot, which would end the attempt first
     // About 2.3 s in the hole's trigger at its speed; the tap comes just before it leaves.
     DropTheTrap(2.1);
     ASSERT_TRUE(Until([&] { return level_->trapOnLid() == nullptr; }, 0.5));
@@ -109,14 +110,16 @@ TEST_F(AttackingEnemyScriptTest, AnEnemyBulletLeftFlyingLosesAndTheEnemiesFreeze
     Start();
     const double began = engine::Time::timeAsDouble();
     ASSERT_TRUE(Until([&] { return level_->IsOver(); }, 8));
-    // The shooter's bullet: 1.5 s to the shot, 3 s of flight.
-    EXPECT_NEAR(engine::Time::timeAsDouble() - began, 4.5, 0.2);
+    const double lostAt = engine::Time::timeAsDouble();
+    // The shooter's bullet: 1.5 s to the shot, then most of its 3 s flight to the agent's edge.
+    EXPECT_GT(lostAt - began, 3.8);
+    EXPECT_LE(lostAt - began, 4.55);
     engine::Vector2 frozen = Obj("enemyNormal1")->rectTransform()->anchoredPosition();
     Seconds(0.5);
     EXPECT_EQ(Obj("enemyNormal1")->rectTransform()->anchoredPosition(), frozen);
     test::Tap(Obj("btn"));  // the lid after the loss: nothing
     EXPECT_FLOAT_EQ(Obj("lid")->rectTransform()->anchoredPosition().x, -190);
-    ExpectRestartAfterLoss(level_);
+    ExpectRestartAfterLoss(level_, lostAt);
 }
 
 TEST_F(AttackingEnemyScriptTest, AShooterKilledBeforeItsShotNeverFires) {

@@ -54,6 +54,7 @@ TEST_F(CarChaseScriptTest, CarChaseIsWonBySwipingAsideForEachOfEightCars) {
 TEST_F(CarChaseScriptTest, CarChaseIsLostByACarInTheSameLaneAndRestarts) {
     Start();
     ASSERT_TRUE(Until([&] { return level_->IsOver(); }, 40));  // no swipe: a car comes down lane 1
+    const double lostAt = engine::Time::timeAsDouble();
     EXPECT_TRUE(level_->HasCrashed());
     EXPECT_EQ(engine::AudioLog::CountPlayed("car_crash"), 1);
     EXPECT_FALSE(level_->roadLinesAnim->enabled());
@@ -62,7 +63,7 @@ TEST_F(CarChaseScriptTest, CarChaseIsLostByACarInTheSameLaneAndRestarts) {
     EXPECT_EQ(level_->curCarPos(), 1);
     Seconds(1);
     EXPECT_EQ(level_->spawned(), spawned);
-    ExpectRestartAfterLoss(level_);
+    ExpectRestartAfterLoss(level_, lostAt);
 }
 
 TEST_F(CarChaseScriptTest, SwipesStopAtTheOuterLanesAndOnlyTheOwnLaneCrashes) {

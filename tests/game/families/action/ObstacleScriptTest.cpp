@@ -76,6 +76,7 @@ TEST_F(ObstacleScriptTest, ObstaclesAreWonByJumpingUntilTheLastReachesTheEnemy) 
 TEST_F(ObstacleScriptTest, ObstaclesAreLostByRunningIntoOneAndEverythingFreezes) {
     Start();
     ASSERT_TRUE(Until([&] { return level_->IsOver(); }, 3));  // the first rock, never jumped
+    const double lostAt = engine::Time::timeAsDouble();
     EXPECT_FALSE(engine::Tweens::IsTweening(level_));
     float rockX = Obj("enemyRock1")->transform()->position().x;
     Seconds(0.3);
@@ -84,7 +85,7 @@ TEST_F(ObstacleScriptTest, ObstaclesAreLostByRunningIntoOneAndEverythingFreezes)
     test::Tap(Hero());  // no jump after the end
     Frames(2);
     EXPECT_LE(body->velocity().y, 0.01f);
-    ExpectRestartAfterLoss(level_, "Canvas");
+    ExpectRestartAfterLoss(level_, lostAt, "Canvas");
 }
 
 TEST_F(ObstacleScriptTest, OneJumpAtATimeAndEachObstaclesPressActsAsItsKindSays) {

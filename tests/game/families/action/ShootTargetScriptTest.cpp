@@ -20,43 +20,51 @@ protected:
     bool Ready() { return level_->shootBtn->interactable; }
     void Fire() { test::Tap(Obj("shootBtn")); }
 
-    // Where along the line of a shot fired now the bullet would meet `o`, its rectangle moved on
-    // by the time the bullet takes to get there (walkers go left at `speed`); none when it misses.
-    std::optional<float> Meets(engine::GameObject* o, float speed) {
+    // Where along the line of a shot fired now the bullet would meet `o`, its rectangle grown by
+    // `margin` and moved on by the time the bullet takes to get there (walkers go left at
+    // `speed`); none when it misses, is off the screen or out of the bullet's reach.
+    std::optional<float> Meets(engine::GameObject* o, float speed, float margin) {
         engine::Vector3 from = level_->bulletPosition->position();
         engine::Vector3 aim = level_->target->position();
         float dx = aim.x - from.x, dy = aim.y - from.y, len = std::sqrt(dx * dx + dy * dy);
         dx /= len;
         dy /= len;
         engine::Vector3 c = o->transform()->position();
-        engine::Vector2 half = o->rectTransform()->sizeDelta() * 0.5f - engine::Vector2{12, 12};
-        float guess = std::sqrt((c.x - from.x) * (c.x - from.x) + (c.y - from.y) * (c.y - from.y));
-        c.x -= speed * guess / ShootTargetScript::BulletSpeed;
-        float tx1 = (c.x - half.x - from.x) / dx, tx2 = (c.x + half.x - from.x) / dx;
-        float ty1 = (c.y - half.y - from.y) / dy, ty2 = (c.y + half.y - from.y) / dy;
-        float enter = std::max(std::min(tx1, tx2), std::min(ty1, ty2));
-        float leave = std::min(std::max(tx1, tx2), std::max(ty1, ty2));
-        if (enter > leave || leave < 0) return std::nullopt;
+        if (c.x > 1080) return std::nullopt;
+        engine::Vector2 half = o->rectTransform()->sizeDelta() * 0.5f + engine::Vector2{margin, margin};
+        std::optional<float> enter;
+        float travelled = 0;
+        for (int i = 0; i < 3; ++i) {  // the meeting point, then where the walker is by then
+            float x = c.x - speed * travelled / ShootTargetScript::BulletSpeed;
+            float tx1 = (x - half.x - from.x) / dx, tx2 = (x + half.x - from.x) / dx;
+            float ty1 = (c.y - half.y - from.y) / dy, ty2 = (c.y + half.y - from.y) / dy;
+            float in = std::max(std::min(tx1, tx2), std::min(ty1, ty2));
+            float out = std::min(std::max(tx1, tx2), std::max(ty1, ty2));
+            if (in > out || out < 0) return std::nullopt;
+            enter = travelled = std::max(in, 0.0f);
+        }
+        if (*enter > ShootTargetScript::BulletSpeed * level_->reloadDur * 0.8f) return std::nullopt;
         return enter;
     }
-    // The first thing a shot fired now would hit, as a player lining up the crosshair sees it.
+    // The first thing a shot fired now would hit, as a player lining up the crosshair sees it:
+    // targets counted only when the line runs well inside them, the cat as soon as it is near.
     std::string FirstOnTheLine() {
         std::string first;
         float best = 1e9f;
-        auto consider = [&](const char* name, float speed) {
+        auto consider = [&](const char* name, float speed, float margin) {
             engine::GameObject* o = Alive(name);
             if (!o || !(o->transform()->rotation() == engine::Quaternion::identity())) return;
-            if (auto d = Meets(o, speed); d && *d < best) {
+            if (auto d = Meets(o, speed, margin); d && *d < best) {
                 best = *d;
                 first = name;
             }
         };
-        consider("enemyNormal1", level_->enemySpeed);
-        consider("enemyNormal2", level_->enemySpeed);
-        consider("enemyWater1", level_->waterEnemySpeed);
-        consider("cat1", level_->enemySpeed);
+        consider("enemyNormal1", level_->enemySpeed, -15);
+        consider("enemyNormal2", level_->enemySpeed, -15);
+        consider("enemyWater1", level_->waterEnemySpeed, -15);
+        consider("cat1", level_->enemySpeed, 25);
         if (auto* barrel = Alive("barrel1"); barrel && barrel->GetComponent<TriggerEmitter>()->enabled())
-            consider("barrel1", 0);
+            consider("barrel1", 0, -15);
         return first;
     }
     // Fires whenever the first thing on the line is `wanted` (any enemy when empty).
@@ -107,9 +115,10 @@ TEST_F(ShootTargetScriptTest, ShootingTheCatLosesAndRestarts) {
         FireAt("cat1");
         return level_->IsOver();
     }, 10));
+    const double lostAt = engine::Time::timeAsDouble();
     EXPECT_TRUE(level_->HasCrashed());
     EXPECT_EQ(level_->enemyCount(), 4);
-    ExpectRestartAfterLoss(level_);
+    ExpectRestartAfterLoss(level_, lostAt);
 }
 
 // Left alone, the water enemy meets the bucket and slows to 50 only 0.5 s later; the first
@@ -130,11 +139,12 @@ TEST_F(ShootTargetScriptTest, AnEnemyReachingTheAgentLosesAndTheBucketSlowsTheWa
     EXPECT_NEAR(x - water->transform()->position().x, 50, 2);
 
     ASSERT_TRUE(Until([&] { return level_->IsOver(); }, 5));
+    const double lostAt = engine::Time::timeAsDouble();
     EXPECT_TRUE(level_->HasCrashed());
     float frozen = Obj("enemyNormal1")->transform()->position().x;
     Seconds(0.3);
     EXPECT_FLOAT_EQ(Obj("enemyNormal1")->transform()->position().x, frozen);
-    ExpectRestartAfterLoss(level_);
+    ExpectRestartAfterLoss(level_, lostAt);
 }
 
 }  // namespace
