@@ -11,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/math/Random.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "game/core/DataManager.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/families/action/ActionLevel.h"
@@ -44,12 +45,14 @@ protected:
     }
     static int ActiveActionLevel() { return game::DataManager::playerData().activeActionLevel; }
     // The loss of `level` (seen at `lostAt`, game time) played out: its mark under `markParent`,
-    // the failure reported, and after the restart delay (not before) a fresh copy of the same
+    // the failure reported, the help button off, and after the restart delay (not before) a fresh copy of the same
     // scene with the same number.
     void ExpectRestartAfterLoss(game::ActionLevel* level, double lostAt, const std::string& markParent = "Canvas/Level") {
         ASSERT_TRUE(level->HasCrashed());
         EXPECT_NE(engine::GameObject::Find(markParent + "/BonusWrongIcon(Clone)"), nullptr);
         EXPECT_EQ(AnalyticsEvents("c_fail_level"), 1);
+        // No skip can be bought now: its win would go with the scene at the restart.
+        EXPECT_FALSE(Find("CanvasUI/BottomButtons/HelpButton")->GetComponent<engine::Button>()->interactable);
         std::string scene = ActiveScene();
         int number = ActiveActionLevel();
         engine::Ref<game::ActionLevel> lost(level);

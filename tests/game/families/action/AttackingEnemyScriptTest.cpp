@@ -122,6 +122,25 @@ TEST_F(AttackingEnemyScriptTest, AnEnemyBulletLeftFlyingLosesAndTheEnemiesFreeze
     ExpectRestartAfterLoss(level_, lostAt);
 }
 
+// Shot just above the agent, an enemy's fall carries it onto him: a beaten enemy loses nothing.
+TEST_F(AttackingEnemyScriptTest, AnEnemyShotAtTheLastMomentFallsOntoTheAgentHarmlessly) {
+    Start();
+    Shoot("enemyShooter1");  // the shooter, the trap and the bomb enemy would come first
+    DropTheTrap();
+    Shoot("barrel");
+    engine::RectTransform* agent = Obj("agent")->rectTransform();
+    engine::RectTransform* enemy = Obj("enemyNormal1")->rectTransform();
+    float agentTop = agent->anchoredPosition().y + agent->sizeDelta().y / 2;
+    auto bottom = [&] { return enemy->anchoredPosition().y - enemy->sizeDelta().y / 2; };
+    ASSERT_TRUE(Until([&] { return bottom() - agentTop < 90; }, 10));
+    int count = level_->enemyCount();
+    Shoot("enemyNormal1");
+    Seconds(0.5);
+    EXPECT_LT(bottom(), agentTop);  // it fell onto him
+    EXPECT_EQ(level_->enemyCount(), count - 1);
+    EXPECT_FALSE(level_->IsOver());
+}
+
 TEST_F(AttackingEnemyScriptTest, AShooterKilledBeforeItsShotNeverFires) {
     Start();
     Shoot("enemyShooter1");
