@@ -14,6 +14,30 @@ float Advance(const RichCharacter& c) {
     return TextLayout::kAdvance * c.size;
 }
 
+// Where a word longer than the line is cut (Thai, Japanese and Chinese write without spaces):
+// never before a combining mark, so that Thai vowels and tone marks, Devanagari signs and
+// accents stay on their letter, nor before closing punctuation or a small kana...
+bool KeepsWithPrevious(char32_t c) {
+    auto in = [c](char32_t first, char32_t last) { return c >= first && c <= last; };
+    if (in(0x0300, 0x036F) || in(0x064B, 0x065F) || c == 0x0670 || c == 0x200D || in(0xFE00, 0xFE0F)) return true;
+    if (c == 0x0E31 || c == 0x0E33 || in(0x0E34, 0x0E3A) || c == 0x0E45 || in(0x0E47, 0x0E4E)) return true;
+    if (in(0x0900, 0x0903) || in(0x093A, 0x094F) || in(0x0951, 0x0957) || in(0x0962, 0x0963)) return true;
+    switch (c) {
+        case U'!': case U'?': case U'.': case U',': case U':': case U';': case U')': case 0x2026:
+        case 0x3001: case 0x3002: case 0x3009: case 0x300B: case 0x300D: case 0x300F: case 0x3011: case 0x3015:
+        case 0xFF01: case 0xFF09: case 0xFF0C: case 0xFF0E: case 0xFF1A: case 0xFF1B: case 0xFF1F: case 0x30FC:
+        case 0x3041: case 0x3043: case 0x3045: case 0x3047: case 0x3049: case 0x3063: case 0x3083: case 0x3085:
+        case 0x3087: case 0x30A1: case 0x30A3: case 0x30A5: case 0x30A7: case 0x30A9: case 0x30C3: case 0x30E3:
+        case 0x30E5: case 0x30E7: return true;
+        default: return false;
+    }
+}
+
+// ...nor after an opening bracket or a Thai vowel written before its consonant.
+bool KeepsWithNext(char32_t c) {
+    return (c >= 0x0E40 && c <= 0x0E44) || c == U'(' || c == 0x300C || c == 0x300E || c == 0x3010 || c == 0xFF08;
+}
+
 class Breaker {
 public:
     Breaker(const std::vector<RichCharacter>& chars, float width, bool wrap)
@@ -47,10 +71,10 @@ public:
 private:
     float Indent(const RichCharacter& c) const { return c.indentIsFraction ? c.indent * std::max(width_, 0.0f) : c.indent; }
 
-    // Ends the line before character i: after its last space, or (one long word) right here;
-    // the characters after that space move to the new line.
+    // Ends the line before character i: after its last space, or (one long word) at the last
+    // place before i where the word may be cut; the characters after that move to the new line.
     void Break(int i) {
-        int end = lastSpace_ >= start_ ? lastSpace_ : i - 1;
+        int end = lastSpace_ >= start_ ? lastSpace_ : CutBefore(i) - 1;
         lines_.emplace_back(start_, end);
         start_ = end + 1;
         lastSpace_ = -1;
@@ -62,6 +86,15 @@ private:
             pen_ += Advance(c);
         }
         pen_ = std::max(pen_, Indent(chars_[static_cast<size_t>(i)]));
+    }
+
+    // The latest index in (start_, i] before which the word may be cut; i when there is none.
+    int CutBefore(int i) const {
+        for (int cut = i; cut > start_; --cut)
+            if (!KeepsWithPrevious(chars_[static_cast<size_t>(cut)].code) &&
+                !KeepsWithNext(chars_[static_cast<size_t>(cut - 1)].code))
+                return cut;
+        return i;
     }
 
     const std::vector<RichCharacter>& chars_;

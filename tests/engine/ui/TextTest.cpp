@@ -49,6 +49,27 @@ TEST_F(UiTextTest, AParagraphWrapsAtSpacesAndBreaksAWordLongerThanTheLine) {
     EXPECT_EQ(Lines(), (Lines_{{0, 4}, {4, 4}, {8, 5}})) << "the layout follows the rectangle";
 }
 
+TEST_F(UiTextTest, AWordWithoutSpacesIsNotCutWhereItsPartsBelongTogether) {
+    struct Case {
+        const char* why;
+        const char* text;
+        Lines_ lines;
+    };
+    const Case cases[] = {
+        {"a Thai vowel sign stays on its consonant", "กกกกกกกกกกี", {{0, 9}, {9, 2}}},
+        {"a Thai tone mark and vowel above stay on their consonant", "กกกกกกกกกก่ี", {{0, 9}, {9, 3}}},
+        {"a Thai vowel written first stays before its consonant", "กกกกกกกกกเก", {{0, 9}, {9, 2}}},
+        {"closing punctuation does not start a line", "あいうえおかきくけこ。", {{0, 9}, {9, 2}}},
+        {"a small kana does not start a line", "あいうえおかきくけこっ", {{0, 9}, {9, 2}}},
+        {"an ordinary cut is right at the edge", "あいうえおかきくけこさ", {{0, 10}, {10, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        label->setText(c.text);
+        EXPECT_EQ(Lines(), c.lines);
+    }
+}
+
 TEST_F(UiTextTest, LinesAreAlignedWithinTheRectangle) {
     label->setText("ab");
     label->alignment = TextAnchor::MiddleRight;
