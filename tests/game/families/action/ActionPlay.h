@@ -26,9 +26,10 @@ protected:
     template <class L>
     L* Play(const std::string& scene, uint64_t seed = 7) {
         // Sounds are played, and so counted, through the persistent audio component.
-        if (!game::AudioManager::instance())
+        if (!game::AudioManager::instance()) {
             EXPECT_TRUE(LoadText("Boot", R"({ "scene": "Boot", "objects": [
                 { "name": "Audio", "components": [ { "type": "AudioManager" } ] } ] })"));
+        }
         engine::Random::InitState(seed);
         engine::AudioLog::Clear();
         game::DataManager::playingActionLevels = true;

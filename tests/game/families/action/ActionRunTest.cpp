@@ -13,6 +13,8 @@
 #include "engine/ui/Text.h"
 #include "game/families/action/ActionMainScript.h"
 #include "game/families/action/CarChaseScript.h"
+#include "game/meta/Home.h"
+#include "game/services/TutorialConsent.h"
 #include "game/core/localization/Language.h"
 #include "game/families/action/ActionPlay.h"
 #include "platform/AnalyticsRecorder.h"
@@ -76,12 +78,31 @@ TEST_F(ActionRunTest, EveryActionLevelIsWonAtOnceByTheSkip) {
     }
 }
 
-// From the entry screen to a won car chase by swipes, then on through the win screen to the
-// next action level.
-TEST_F(ActionRunTest, TheEntryScreenOpensTheNumberedLevelAndTheWinScreenLeadsToTheNext) {
+// From the home screen: locked before level 20 (its notice for 2 s), then open; the entry
+// screen opens the first action level, won by swipes, and the win screen leads to the next.
+TEST_F(ActionRunTest, FromHomeTheActionButtonOpensAtLevelTwentyAndTheFirstActionLevelIsWon) {
     engine::Random::InitState(7);
+    // The tutorial question answered and the new-levels popup seen: neither covers the screen.
+    engine::PlayerPrefs::SetInt(TutorialConsent::TutorialKey, 1);
+    DataManager::playerData().flags.Add(std::string(Home::NewLevelPopupFlag));
+    DataManager::playerData().SetLastReachedLevel(19);
+    ASSERT_TRUE(Load("Home"));
+    test::Tap(Find("Canvas/ActionButton"));
+    EXPECT_TRUE(engine::GameObject::Find("Canvas/ActionButton/Notice"));
+    Seconds(1.9);
+    EXPECT_TRUE(engine::GameObject::Find("Canvas/ActionButton/Notice"));
+    Seconds(0.2);
+    EXPECT_FALSE(engine::GameObject::Find("Canvas/ActionButton/Notice"));
+    EXPECT_EQ(ActiveScene(), "Home");
+    EXPECT_FALSE(DataManager::playingActionLevels);
+
+    DataManager::playerData().SetLastReachedLevel(20);
     const int reached = DataManager::playerData().LastReachedLevel();
-    EnterTheRun(1);
+    ASSERT_TRUE(Load("Home"));
+    test::Tap(Find("Canvas/ActionButton"));
+    ASSERT_TRUE(ScreenWithin("ActionMain", 1));
+    Frames(1);
+    EXPECT_TRUE(DataManager::playingActionLevels);
     EXPECT_EQ(ButtonText(), "Level 1");
     EXPECT_EQ(Difficulty(), ActionMainScript::DifficultyText(1));
     platform::AnalyticsRecorder::Clear();
