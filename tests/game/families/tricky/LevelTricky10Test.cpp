@@ -25,6 +25,8 @@ TEST_F(LevelTricky10Test, IsWonByHoldingDraculaAndTheBatInTurn) {
     EXPECT_FALSE(Shown("dracula"));
     EXPECT_TRUE(Shown("bat"));
     EXPECT_EQ(At("platform"), platformStart);
+    test::Hold(Obj("bat"), 2.1f);  // not on the platform yet: its button is off
+    EXPECT_TRUE(Shown("bat"));
 
     test::DragBy(Obj("bat"), {300, 0});  // beside the lift: still draggable
     EXPECT_FALSE(level->isBatSnapped());

@@ -1,3 +1,4 @@
+#include "engine/audio/AudioLog.h"
 #include "game/families/tricky/LevelTricky14.h"
 #include "support/LevelPlay.h"
 
@@ -7,7 +8,11 @@ namespace {
 
 class LevelTricky14Test : public test::LevelPlayTest {
 protected:
-    LevelTricky14* Start() { return Open<LevelTricky14>("LevelTricky14"); }
+    LevelTricky14* Start() {
+        EXPECT_TRUE(LoadText("Audio", R"({ "scene": "Audio", "objects": [
+            { "name": "Audio", "components": [ { "type": "AudioManager" } ] } ] })"));
+        return Open<LevelTricky14>("LevelTricky14");
+    }
     float RockHeight() { return Obj("rock")->rectTransform()->sizeDelta().y; }
 };
 
@@ -37,14 +42,20 @@ TEST_F(LevelTricky14Test, IsWonByStretchingTheRockInTimeAndBreakingTheCrack) {
     ExpectCleanLog();
 }
 
+// Liora dragged beforehand does not fall or cry, but the level is lost all the same.
 TEST_F(LevelTricky14Test, IsLostWhenTheRockIsTooShortAsTheSpellFlies) {
-    auto* level = Start();
-    test::DragBy(Obj("rockStretcher"), {0, 100});
-    Seconds(2.9);
-    EXPECT_FALSE(level->IsEnding());
-    EXPECT_TRUE(Until([&] { return level->IsEnding(); }, 1.5));
-    EXPECT_TRUE(Shown("draculaLaughing"));
-    EXPECT_TRUE(LoseScreenWithin(4));
+    for (bool lioraDragged : {false, true}) {
+        auto* level = Start();
+        test::DragBy(Obj("rockStretcher"), {0, 100});
+        if (lioraDragged) test::DragBy(Obj("liora"), {-150, 0});
+        Seconds(2.9);
+        EXPECT_FALSE(level->IsEnding());
+        EXPECT_TRUE(Until([&] { return level->IsEnding(); }, 1.5));
+        EXPECT_TRUE(Shown("draculaLaughing"));
+        EXPECT_EQ(engine::AudioLog::CountPlayed("liora_sad"), lioraDragged ? 0 : 1);
+        EXPECT_TRUE(LoseScreenWithin(4));
+        engine::AudioLog::Clear();
+    }
 }
 
 // The charge is over: stretching the rock now does not stop the spell.

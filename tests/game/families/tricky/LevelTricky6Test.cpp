@@ -50,6 +50,12 @@ TEST_F(LevelTricky6Test, IsLostWhenTheFlamePassesTheLimit) {
     EXPECT_TRUE(Until([&] { return level->isDone(); }, 20));
     EXPECT_TRUE(aboveLimit());
     EXPECT_TRUE(level->IsEnding());
+    // A finger on the flame after the loss moves nothing.
+    engine::Vector3 at = Obj("ship")->transform()->position();
+    finger = test::Press(Flame());
+    Frames(10);
+    EXPECT_EQ(Obj("ship")->transform()->position(), at);
+    test::Release(finger);
     EXPECT_TRUE(LoseScreenWithin(4));
 }
 
