@@ -1,0 +1,203 @@
+#include "api/ApiClient.h"
+
+#include <algorithm>
+#include <istream>
+#include <iterator>
+
+#include "api/ClientUtils.h"
+#include "api/Errors.h"
+#include "api/Guid.h"
+
+namespace api {
+namespace {
+
+bool IsToken(const std::string& s) {
+  if (s.empty()) return false;
+  for (unsigned char c : s)
+    if (c <= 32 || c >= 127 || std::string("()<>@,;:\\\"/[]?={}").find(static_cast<char>(c)) != std::string::npos)
+      return false;
+  return true;
+}
+
+bool IsContentHeaderName(const std::string& name) {
+  std::string lower;
+  for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower.rfind("content-", 0) == 0 || lower == "expires" || lower == "last-modified" || lower == "allow";
+}
+
+std::string ReadAll(const Stream& stream) {
+  if (!stream) return {};
+  return std::string(std::istreambuf_iterator<char>(*stream), std::istreambuf_iterator<char>());
+}
+
+std::string Quote(const std::string& s) {
+  std::string out = "\"";
+  for (char c : s) {
+    if (c == '"' || c == '\\') out += '\\';
+    if (c != '\r' && c != '\n') out += c;
+  }
+  return out + "\"";
+}
+
+}  // namespace
+
+void WebRequestPathBuilder::AddPathParameters(const OrderedMap<std::string>& parameters) {
+  for (const auto& [name, value] : parameters) {
+    const std::string token = "{" + name + "}";
+    const std::string escaped = ClientUtils::EscapeDataString(value);
+    for (size_t pos = path_.find(token); pos != std::string::npos; pos = path_.find(token, pos + escaped.size()))
+      path_.replace(pos, token.size(), escaped);
+  }
+}
+
+void WebRequestPathBuilder::AddQueryParameters(const TextMultimap& parameters) {
+  for (const auto& [key, values] : parameters)
+    for (const auto& value : values) query_ += key + "=" + ClientUtils::EscapeDataString(value) + "&";
+}
+
+std::string WebRequestPathBuilder::GetFullUri() const {
+  return baseUrl_ + path_ + query_.substr(0, query_.size() - 1);
+}
+
+BasicApiClient::BasicApiClient(const std::string& basePath) {
+  if (basePath.empty()) throw ArgumentError("basePath cannot be empty");
+  handler_ = std::make_shared<HttpClientHandler>();
+  client_ = std::make_shared<HttpClient>(handler_);
+  disposeClient_ = true;
+  baseUrl_ = basePath;
+}
+
+BasicApiClient::BasicApiClient(std::shared_ptr<HttpClient> client, const std::string& basePath,
+                               std::shared_ptr<HttpClientHandler> handler) {
+  if (!client) throw ArgumentNullError("client cannot be null");
+  if (basePath.empty()) throw ArgumentError("basePath cannot be empty");
+  client_ = std::move(client);
+  handler_ = std::move(handler);
+  baseUrl_ = basePath;
+}
+
+void BasicApiClient::Dispose() {
+  // A client handed in stays with its owner; one made here is released with its handler.
+  if (disposeClient_) {
+    client_.reset();
+    handler_.reset();
+  }
+}
+
+std::string BasicApiClient::PrepareMultipartFormDataContent(const RequestOptions& options, std::string& contentType) {
+  std::string upper = Guid::NewGuid().ToString();
+  for (auto& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const std::string boundary = "---------" + upper;
+  contentType = "multipart/form-data; boundary=\"" + boundary + "\"";
+  std::string body;
+  for (const auto& [name, value] : options.FormParameters) {
+    body += "--" + boundary + "\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Disposition: form-data; name=" +
+            Quote(name) + "\r\n\r\n" + value + "\r\n";
+  }
+  for (const auto& [name, files] : options.FileParameters)
+    for (const auto& file : files) {
+      body += "--" + boundary + "\r\nContent-Type: " + file.ContentType +
+              "\r\nContent-Disposition: form-data; name=" + Quote(name) + "; filename=" + Quote(file.Name) +
+              "\r\n\r\n" + ReadAll(file.Content) + "\r\n";
+    }
+  body += "--" + boundary + "--\r\n";
+  return body;
+}
+
+HttpRequest BasicApiClient::NewRequest(const std::string& method, const std::string& path,
+                                       const RequestOptions& options, const BasicConfiguration& configuration) const {
+  HttpRequest request;
+  request.Method = method;
+  WebRequestPathBuilder builder(baseUrl_, path);
+  builder.AddPathParameters(options.PathParameters);
+  builder.AddQueryParameters(options.QueryParameters);
+  request.Url = builder.GetFullUri();
+
+  if (configuration.UserAgent) request.Headers.emplace_back("User-Agent", *configuration.UserAgent);
+  for (const auto& [name, value] : configuration.DefaultHeaders().Snapshot()) {
+    if (!IsToken(name) || value.find_first_of("\r\n") != std::string::npos)
+      throw ArgumentError("The header '" + name + "' has a name or value that is not valid.", "name");
+    request.Headers.emplace_back(name, value);
+  }
+  for (const auto& [name, values] : options.HeaderParameters) {
+    if (IsContentHeaderName(name)) continue;  // describes the body: the body carries its own type
+    for (const auto& value : values) request.Headers.emplace_back(name, value);
+  }
+
+  std::optional<std::string> contentType;
+  if (const auto* types = options.HeaderParameters.TryGet("Content-Type"); types && !types->empty())
+    contentType = types->front();
+
+  if (contentType == "multipart/form-data") {
+    std::string type;
+    request.Body = PrepareMultipartFormDataContent(options, type);
+    request.ContentType = type;
+  } else if (contentType == "application/x-www-form-urlencoded") {
+    std::string body;
+    for (const auto& [name, value] : options.FormParameters)
+      body += (body.empty() ? "" : "&") + ClientUtils::FormUrlEncode(name) + "=" + ClientUtils::FormUrlEncode(value);
+    request.Body = body;
+    request.ContentType = "application/x-www-form-urlencoded";
+  } else if (options.Data) {
+    if (options.Data->File) {
+      request.Body = ReadAll(options.Data->File->Content);
+      request.ContentType = contentType.value_or("application/octet-stream");
+    } else {
+      request.Body = options.Data->WriteJson ? options.Data->WriteJson() : std::string("null");
+      request.ContentType = "application/json; charset=utf-8";
+    }
+  }
+  if (!options.Cookies.empty()) request.CookieContainer = options.Cookies;
+  return request;
+}
+
+RawResponse BasicApiClient::Exec(const std::shared_ptr<HttpClient>& client_,
+                                 const std::shared_ptr<HttpClientHandler>& handler_, const HttpRequest& request,
+                                 const BasicConfiguration& configuration, const CancellationToken& token) {
+  if (!client_) throw InvalidOperationError("The client has been disposed.");
+  if (configuration.Proxy) {
+    if (!handler_)
+      throw InvalidOperationError(
+          "Configuration `Proxy` not supported when the client is explicitly created without an HttpClientHandler, "
+          "use the proper constructor.");
+    handler_->Proxy = configuration.Proxy;
+  }
+  if (configuration.ClientCertificates) {
+    if (!handler_)
+      throw InvalidOperationError(
+          "Configuration `ClientCertificates` not supported when the client is explicitly created without an "
+          "HttpClientHandler, use the proper constructor.");
+    for (const auto& cert : *configuration.ClientCertificates) {
+      auto& held = handler_->ClientCertificates;
+      bool known = std::any_of(held.begin(), held.end(), [&](const ClientCertificate& c) {
+        return c.CertificatePath == cert.CertificatePath && c.KeyPath == cert.KeyPath;
+      });
+      if (!known) held.push_back(cert);  // once per certificate, not once per request
+    }
+  }
+  if (request.CookieContainer) {
+    if (!handler_)
+      throw InvalidOperationError(
+          "Request property `CookieContainer` not supported when the client is explicitly created without an "
+          "HttpClientHandler, use the proper constructor.");
+    for (const auto& cookie : *request.CookieContainer) handler_->AddCookie(cookie);
+  }
+  RawResponse raw{request.Method, request.Url, {}, handler_ != nullptr};
+  const auto started = std::chrono::steady_clock::now();
+  try {
+    raw.Answer = client_->Send(request, configuration.Timeout, token);
+  } catch (const OperationCanceledError& e) {
+    // The deadline decides, even when the caller cancelled too.
+    const bool expired = configuration.Timeout.count() > 0 &&
+                         std::chrono::steady_clock::now() - started >= configuration.Timeout;
+    if (expired) {
+      auto cause = std::make_exception_ptr(TimeoutError(e.what(), std::current_exception()));
+      throw TaskCanceledError("[" + request.Method + "] " + request.Url + " was timeout.", cause);
+    }
+    throw;
+  }
+  if (!handler_) raw.Answer.Cookies.clear();
+  return raw;
+}
+
+}  // namespace api

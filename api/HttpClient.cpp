@@ -1,0 +1,294 @@
+#include "api/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <mutex>
+#include <sstream>
+
+#include "api/Errors.h"
+
+namespace api {
+namespace {
+
+void GlobalInit() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+std::string Lower(std::string s) {
+  for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+std::string HostOf(const std::string& url) {
+  size_t start = url.find("://");
+  start = start == std::string::npos ? 0 : start + 3;
+  size_t at = url.find('@', start);
+  size_t end = url.find_first_of("/?#", start);
+  if (at != std::string::npos && (end == std::string::npos || at < end)) start = at + 1;
+  std::string hostPort = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
+  if (!hostPort.empty() && hostPort[0] == '[') return Lower(hostPort.substr(0, hostPort.find(']') + 1));
+  return Lower(hostPort.substr(0, hostPort.find(':')));
+}
+
+std::string SchemeOf(const std::string& url) {
+  size_t pos = url.find("://");
+  return pos == std::string::npos ? std::string() : Lower(url.substr(0, pos));
+}
+
+bool IsContentHeader(const std::string& name) {
+  static const std::array<const char*, 11> names = {"content-type", "content-length", "content-disposition",
+                                                    "content-encoding", "content-language", "content-location",
+                                                    "content-md5", "content-range", "expires", "last-modified",
+                                                    "allow"};
+  std::string lower = Lower(name);
+  return std::any_of(names.begin(), names.end(), [&](const char* n) { return lower == n; });
+}
+
+struct Exchange {
+  HttpAnswer answer;
+  const CancellationToken* token = nullptr;
+};
+
+size_t OnBody(char* data, size_t size, size_t count, void* user) {
+  static_cast<Exchange*>(user)->answer.Body.append(data, size * count);
+  return size * count;
+}
+
+size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+  auto& answer = static_cast<Exchange*>(user)->answer;
+  std::string line(data, size * count);
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+  if (line.rfind("HTTP/", 0) == 0) {  // a new answer (after a redirect or 100-continue)
+    answer.Headers.clear();
+    answer.ContentHeaders.clear();
+    size_t first = line.find(' ');
+    size_t second = first == std::string::npos ? std::string::npos : line.find(' ', first + 1);
+    answer.ReasonPhrase = second == std::string::npos ? std::string() : line.substr(second + 1);
+    return size * count;
+  }
+  size_t colon = line.find(':');
+  if (colon == std::string::npos) return size * count;
+  std::string name = line.substr(0, colon);
+  std::string value = line.substr(colon + 1);
+  value.erase(0, value.find_first_not_of(" \t"));
+  (IsContentHeader(name) ? answer.ContentHeaders : answer.Headers).emplace_back(std::move(name), std::move(value));
+  return size * count;
+}
+
+int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  auto* exchange = static_cast<Exchange*>(user);
+  return exchange->token->IsCancellationRequested() ? 1 : 0;
+}
+
+bool HeaderTextIsSafe(const std::string& s) { return s.find_first_of("\r\n") == std::string::npos; }
+
+std::vector<Cookie> ParseCookieList(curl_slist* list, const std::string& url) {
+  std::vector<Cookie> cookies;
+  const std::string host = HostOf(url);
+  for (curl_slist* item = list; item; item = item->next) {
+    // domain \t tailmatch \t path \t secure \t expires \t name \t value
+    std::vector<std::string> fields;
+    std::stringstream line(item->data);
+    std::string field;
+    while (std::getline(line, field, '\t')) fields.push_back(field);
+    if (fields.size() < 7) continue;
+    std::string domain = fields[0];
+    if (domain.rfind("#HttpOnly_", 0) == 0) domain = domain.substr(10);
+    if (!domain.empty() && domain[0] == '.') domain = domain.substr(1);
+    bool matches = host == Lower(domain) ||
+                   (fields[1] == "TRUE" && host.size() > domain.size() &&
+                    host.compare(host.size() - domain.size() - 1, std::string::npos, "." + Lower(domain)) == 0);
+    if (!matches) continue;
+    cookies.push_back(Cookie{fields[5], fields[6], domain, fields[2]});
+  }
+  return cookies;
+}
+
+}  // namespace
+
+struct HttpClientHandler::Impl {
+  CURLSH* share = nullptr;
+  std::array<std::mutex, CURL_LOCK_DATA_LAST> locks;
+  std::mutex poolMutex;
+  std::vector<CURL*> idle;
+
+  static void Lock(CURL*, curl_lock_data data, curl_lock_access, void* user) {
+    static_cast<Impl*>(user)->locks[static_cast<size_t>(data)].lock();
+  }
+  static void Unlock(CURL*, curl_lock_data data, void* user) {
+    static_cast<Impl*>(user)->locks[static_cast<size_t>(data)].unlock();
+  }
+
+  Impl() {
+    GlobalInit();
+    share = curl_share_init();
+    curl_share_setopt(share, CURLSHOPT_LOCKFUNC, &Impl::Lock);
+    curl_share_setopt(share, CURLSHOPT_UNLOCKFUNC, &Impl::Unlock);
+    curl_share_setopt(share, CURLSHOPT_USERDATA, this);
+    curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+    curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+    curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+    curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+  }
+  ~Impl() {
+    for (CURL* h : idle) curl_easy_cleanup(h);
+    curl_share_cleanup(share);
+  }
+
+  // Handles are kept with their options: each request sets every option that it varies.
+  // (Resetting a handle would drop its cookie engine, and turning that on again leaks.)
+  CURL* Acquire() {
+    {
+      std::lock_guard lock(poolMutex);
+      if (!idle.empty()) {
+        CURL* h = idle.back();
+        idle.pop_back();
+        return h;
+      }
+    }
+    CURL* h = curl_easy_init();
+    curl_easy_setopt(h, CURLOPT_SHARE, share);
+    curl_easy_setopt(h, CURLOPT_COOKIEFILE, "");  // the cookie engine, over the shared jar
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_MAXCONNECTS, 64L);  // keep the connections of concurrent requests
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &OnBody);
+    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &OnHeader);
+    return h;
+  }
+  void Release(CURL* h) {
+    std::lock_guard lock(poolMutex);
+    idle.push_back(h);
+  }
+  // A handle bound to the shared store, for cookie work outside a request.
+  CURL* CookieHandle() { return Acquire(); }
+};
+
+HttpClientHandler::HttpClientHandler() : impl_(std::make_unique<Impl>()) {}
+HttpClientHandler::~HttpClientHandler() = default;
+
+void HttpClientHandler::AddCookie(const Cookie& cookie) {
+  if (!HeaderTextIsSafe(cookie.Name + cookie.Value + cookie.Domain + cookie.Path)) return;
+  CURL* h = impl_->CookieHandle();
+  std::string line = "Set-Cookie: " + cookie.Name + "=" + cookie.Value + "; domain=" + cookie.Domain +
+                     "; path=" + (cookie.Path.empty() ? "/" : cookie.Path);
+  curl_easy_setopt(h, CURLOPT_COOKIELIST, line.c_str());
+  impl_->Release(h);
+}
+
+std::vector<Cookie> HttpClientHandler::GetCookies(const std::string& url) const {
+  CURL* h = impl_->CookieHandle();
+  curl_slist* list = nullptr;
+  curl_easy_getinfo(h, CURLINFO_COOKIELIST, &list);
+  auto cookies = ParseCookieList(list, url);
+  curl_slist_free_all(list);
+  impl_->Release(h);
+  return cookies;
+}
+
+bool IsLoopbackUrl(const std::string& url) {
+  std::string host = HostOf(url);
+  return host == "localhost" || host.rfind("127.", 0) == 0 || host == "[::1]";
+}
+
+HttpClient::HttpClient(std::shared_ptr<HttpClientHandler> handler)
+    : handler_(handler ? std::move(handler) : std::make_shared<HttpClientHandler>()) {}
+
+HttpClient::~HttpClient() = default;
+
+HttpAnswer HttpClient::Send(const HttpRequest& request, std::chrono::milliseconds timeout,
+                            const CancellationToken& token) const {
+  const std::string scheme = SchemeOf(request.Url);
+  const bool loopback = IsLoopbackUrl(request.Url);
+  if (scheme != "https" && !(scheme == "http" && loopback))
+    throw TransportError("Refused to send to " + request.Url + ": only https, or http to a loopback address",
+                         CURLE_UNSUPPORTED_PROTOCOL);
+  if (token.IsCancellationRequested()) throw OperationCanceledError();
+
+  HttpClientHandler::Impl& impl = handler_->GetImpl();
+  CURL* h = impl.Acquire();
+  Exchange exchange;
+  exchange.token = &token;
+  char error[CURL_ERROR_SIZE] = {0};
+
+  curl_slist* headers = nullptr;
+  bool hasAccept = false;
+  for (const auto& [name, value] : request.Headers) {
+    if (!HeaderTextIsSafe(name) || !HeaderTextIsSafe(value)) continue;
+    if (Lower(name) == "accept") hasAccept = true;
+    headers = curl_slist_append(headers, (value.empty() ? name + ";" : name + ": " + value).c_str());
+  }
+  // Nothing that the caller did not ask for: no default Accept, no Expect, no default form type.
+  if (!hasAccept) headers = curl_slist_append(headers, "Accept:");
+  headers = curl_slist_append(headers, "Expect:");
+  if (request.Body && request.ContentType)
+    headers = curl_slist_append(headers, ("Content-Type: " + *request.ContentType).c_str());
+  else
+    headers = curl_slist_append(headers, "Content-Type:");
+
+  curl_easy_setopt(h, CURLOPT_URL, request.Url.c_str());
+  curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, loopback ? "http,https" : "https");
+  curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, handler_->AllowAutoRedirect ? 1L : 0L);
+  curl_easy_setopt(h, CURLOPT_MAXREDIRS, static_cast<long>(handler_->MaxAutomaticRedirections));
+  curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error);
+  curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers);
+  curl_easy_setopt(h, CURLOPT_WRITEDATA, &exchange);
+  curl_easy_setopt(h, CURLOPT_HEADERDATA, &exchange);
+  curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, token.CanBeCanceled() ? &OnProgress : nullptr);
+  curl_easy_setopt(h, CURLOPT_XFERINFODATA, &exchange);
+  curl_easy_setopt(h, CURLOPT_NOPROGRESS, token.CanBeCanceled() ? 0L : 1L);
+  curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, timeout.count() > 0 ? static_cast<long>(timeout.count()) : 0L);
+  curl_easy_setopt(h, CURLOPT_PROXY, handler_->Proxy ? handler_->Proxy->Address.c_str() : nullptr);
+  const bool withCert = !handler_->ClientCertificates.empty();
+  curl_easy_setopt(h, CURLOPT_SSLCERT, withCert ? handler_->ClientCertificates.front().CertificatePath.c_str() : nullptr);
+  curl_easy_setopt(h, CURLOPT_SSLKEY, withCert ? handler_->ClientCertificates.front().KeyPath.c_str() : nullptr);
+
+  const std::string& method = request.Method;
+  curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, nullptr);
+  if (request.Body || method == "POST" || method == "PUT") {
+    // The body stays in the request, which outlives the transfer.
+    const char* data = request.Body ? request.Body->data() : "";
+    const size_t size = request.Body ? request.Body->size() : 0;
+    curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(size));
+    curl_easy_setopt(h, CURLOPT_POSTFIELDS, data);  // makes it a POST
+  } else {
+    curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+  }
+  curl_easy_setopt(h, CURLOPT_NOBODY, method == "HEAD" ? 1L : 0L);
+  if (method != "GET" && method != "POST" && method != "HEAD")
+    curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, method.c_str());
+
+  const auto started = std::chrono::steady_clock::now();
+  CURLcode rc = curl_easy_perform(h);
+  long status = 0;
+  curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+  if (rc == CURLE_OK) {
+    curl_slist* list = nullptr;
+    curl_easy_getinfo(h, CURLINFO_COOKIELIST, &list);
+    if (list) exchange.answer.Cookies = ParseCookieList(list, request.Url);
+    curl_slist_free_all(list);
+  }
+  curl_easy_setopt(h, CURLOPT_ERRORBUFFER, nullptr);
+  curl_easy_setopt(h, CURLOPT_HTTPHEADER, nullptr);
+  curl_slist_free_all(headers);
+  impl.Release(h);
+
+  if (token.IsCancellationRequested()) throw OperationCanceledError();
+  const bool expired = timeout.count() > 0 && std::chrono::steady_clock::now() - started >= timeout - std::chrono::milliseconds(5);
+  if (rc == CURLE_OPERATION_TIMEDOUT && expired)
+    throw OperationCanceledError("The request was canceled due to the configured Timeout of " +
+                                 std::to_string(timeout.count()) + " ms elapsing.");
+  if (rc != CURLE_OK)
+    throw TransportError(std::string(curl_easy_strerror(rc)) + (error[0] ? std::string(": ") + error : ""), rc);
+  exchange.answer.Status = static_cast<int>(status);
+  return std::move(exchange.answer);
+}
+
+}  // namespace api

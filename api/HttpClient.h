@@ -1,0 +1,79 @@
+#pragma once
+// The HTTP client under the runtime: one connection pool per handler, TLS verification on,
+// plain http only to loopback addresses. The handler holds what requests share: redirects,
+// proxy, client certificates, the cookie store (always on) and the open connections.
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "api/CancellationToken.h"
+#include "api/Configuration.h"
+#include "api/Cookie.h"
+
+namespace api {
+
+using HeaderList = std::vector<std::pair<std::string, std::string>>;
+
+struct HttpRequest {
+  std::string Method = "GET";
+  std::string Url;
+  HeaderList Headers;                      // sent as given, in order
+  std::optional<std::string> Body;         // none: no body (a POST or PUT then sends Content-Length: 0)
+  std::optional<std::string> ContentType;  // of the body
+  std::optional<std::vector<Cookie>> CookieContainer;
+};
+
+struct HttpAnswer {
+  int Status = 0;
+  std::string ReasonPhrase;
+  HeaderList Headers;         // the answer's own headers
+  HeaderList ContentHeaders;  // those that describe the body (Content-Type, Content-Length, ...)
+  std::string Body;
+  std::vector<Cookie> Cookies;  // what the store holds for the request address, after the answer
+};
+
+class HttpClientHandler {
+ public:
+  HttpClientHandler();
+  ~HttpClientHandler();
+  HttpClientHandler(const HttpClientHandler&) = delete;
+  HttpClientHandler& operator=(const HttpClientHandler&) = delete;
+
+  bool AllowAutoRedirect = true;
+  int MaxAutomaticRedirections = 50;
+  std::optional<WebProxy> Proxy;
+  std::vector<ClientCertificate> ClientCertificates;
+
+  void AddCookie(const Cookie& cookie);
+  std::vector<Cookie> GetCookies(const std::string& url) const;
+
+  struct Impl;
+  Impl& GetImpl() const { return *impl_; }
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+class HttpClient {
+ public:
+  // With no handler the client makes a default one of its own that no one else can reach.
+  explicit HttpClient(std::shared_ptr<HttpClientHandler> handler = nullptr);
+  ~HttpClient();
+
+  // Sends and receives the whole answer. Throws OperationCanceledError when the token is
+  // cancelled or the timeout (when above zero) expires, TransportError for transport failures.
+  HttpAnswer Send(const HttpRequest& request, std::chrono::milliseconds timeout, const CancellationToken& token) const;
+
+  const std::shared_ptr<HttpClientHandler>& Handler() const { return handler_; }
+
+ private:
+  std::shared_ptr<HttpClientHandler> handler_;
+};
+
+// Whether a URL's host is a loopback address (127.0.0.0/8, ::1, localhost).
+bool IsLoopbackUrl(const std::string& url);
+
+}  // namespace api

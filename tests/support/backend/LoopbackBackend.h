@@ -1,0 +1,77 @@
+#pragma once
+// A real HTTP server on 127.0.0.1 with a free port, for the back-end clients. It speaks the game
+// API's wallet, keeps what it is sent in memory per account (the bearer token), records every
+// request as it arrived, answers from scripts and injects faults. Stops (and releases every
+// stalled answer) when destroyed.
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace testsupport::backend {
+
+struct RecordedRequest {
+  std::string Method;
+  std::string Target;  // path and query exactly as sent
+  std::string Path;    // without the query
+  std::vector<std::pair<std::string, std::string>> Headers;
+  std::string Body;
+  int RemotePort = 0;  // tells connections apart
+
+  std::optional<std::string> Header(const std::string& name) const;  // case-insensitive
+  std::vector<std::string> HeaderNames() const;                        // lower case, sorted
+};
+
+struct ScriptedAnswer {
+  int Status = 200;
+  std::string Body;
+  std::string ContentType = "application/json";
+  std::vector<std::pair<std::string, std::string>> Headers;
+};
+
+enum class Fault {
+  Stall,       // no answer until the server stops (or 10 s)
+  ServerError, // 503 with a short text body
+  Reset,       // the connection is closed without an answer
+  Garbage,     // 200 with a body that is not JSON
+  SlowBody,    // 200 whose body trickles out a byte every 50 ms
+};
+
+class LoopbackBackend {
+ public:
+  LoopbackBackend();
+  ~LoopbackBackend();
+  LoopbackBackend(const LoopbackBackend&) = delete;
+  LoopbackBackend& operator=(const LoopbackBackend&) = delete;
+
+  std::string BaseUrl() const;  // "http://127.0.0.1:<port>"
+  int Port() const { return port_; }
+
+  // The next `count` requests whose method and path match answer so (scripts before faults
+  // before the built-in services). An empty path matches every path.
+  void Script(const std::string& method, const std::string& path, ScriptedAnswer answer, int count = 1);
+  void InjectFault(Fault fault, int count = 1);
+
+  std::vector<RecordedRequest> Requests() const;
+  RecordedRequest LastRequest() const;
+  size_t RequestCount() const;
+  int DistinctConnections() const;
+
+  // The wallet of an account (its bearer token), as stored.
+  std::map<std::string, std::string> Wallet(const std::string& token) const;
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+  int port_ = 0;
+};
+
+}  // namespace testsupport::backend
