@@ -7,6 +7,7 @@
 #include "game/meta/minigames/LuckyBall.h"
 #include "game/meta/minigames/MiniGamesRewards.h"
 #include "game/meta/minigames/ShakeTheTree.h"
+#include "game/meta/minigames/SlotMachine.h"
 #include "game/meta/minigames/TrickyClown.h"
 #include "game/meta/minigames/WheelPanel.h"
 #include "game/meta/minigames/WizardHats.h"
@@ -22,6 +23,7 @@ engine::Button* PlayButton() {
     if (auto* g = Player::Find<game::ShakeTheTree>()) return g->shakeButton.tryGet();
     if (auto* g = Player::Find<game::KickTheChest>()) return g->kickButton.tryGet();
     if (auto* g = Player::Find<game::LuckyBall>()) return g->dropButton.tryGet();
+    if (auto* g = Player::Find<game::SlotMachine>()) return g->pullButton.tryGet();
     return nullptr;
 }
 

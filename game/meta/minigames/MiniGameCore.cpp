@@ -20,9 +20,11 @@ void MiniGameCore::BindToGame() {
     NetworkConnectionCheck = [] { return NetworkPopup::Instance().CheckConnection(true); };
     LogFirebaseEvent.AddListener([](std::string name) { FirebaseController::LogFirebaseEvent(name); });
     NextSceneEvent.AddListener([] { SceneTransitionManager::OpenNextLevel(); });
-    PlayAudioClip.AddListener([](engine::AudioClip clip) {
-        if (AudioManager* audio = AudioManager::instance()) audio->Play(clip, true, false);
-    });
+    PlayAudioClip.AddListener([](engine::AudioClip clip) { PlaySound(clip); });
+}
+
+void MiniGameCore::PlaySound(const engine::AudioClip& clip) {
+    if (AudioManager* audio = AudioManager::instance()) audio->Play(clip, true, false);
 }
 
 void MiniGameCore::RunRewardedPlay(std::function<void()> play) {

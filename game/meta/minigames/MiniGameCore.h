@@ -29,6 +29,8 @@ public:
     // Binds the five events to the game: the button sound, the offline check of rewarded
     // buttons, analytics, the next level, and sounds that stop with the scene.
     void BindToGame();
+    // Plays a clip that stops with the scene: what every mini-game's sounds are bound to.
+    static void PlaySound(const engine::AudioClip& clip);
 
 protected:
     // Raises the button sound, then starts `play` at once (debug switch), or after a watched

@@ -1,7 +1,5 @@
 #include "game/meta/minigames/MyLuckyBall.h"
 
-#include "game/core/audio/AudioManager.h"
-
 namespace game {
 
 void MyLuckyBall::Describe(engine::TypeBuilder<MyLuckyBall>& t) {
@@ -11,9 +9,7 @@ ENGINE_REGISTER_COMPONENT(MyLuckyBall);
 
 void MyLuckyBall::Awake() {
     if (LuckyBall* core = luckyBall.tryGet()) core->BindToGame();
-    auto play = [](engine::AudioClip clip) {
-        if (AudioManager* audio = AudioManager::instance()) audio->Play(clip, true, false);
-    };
+    auto play = [](engine::AudioClip clip) { MiniGameCore::PlaySound(clip); };
     for (auto& o : obstacles)
         if (o) o->PlayAudioClip.AddListener(play);
     for (auto& r : rewards)

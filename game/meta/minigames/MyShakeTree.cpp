@@ -1,7 +1,5 @@
 #include "game/meta/minigames/MyShakeTree.h"
 
-#include "game/core/audio/AudioManager.h"
-
 namespace game {
 
 void MyShakeTree::Describe(engine::TypeBuilder<MyShakeTree>& t) {
@@ -12,9 +10,7 @@ ENGINE_REGISTER_COMPONENT(MyShakeTree);
 void MyShakeTree::Awake() {
     if (ShakeTheTree* core = shakeTree.tryGet()) core->BindToGame();
     if (ShakeTheTreeGround* ground = shakeTheTreeGround.tryGet())
-        ground->PlayAudioClip.AddListener([](engine::AudioClip clip) {
-            if (AudioManager* audio = AudioManager::instance()) audio->Play(clip, true, false);
-        });
+        ground->PlayAudioClip.AddListener([](engine::AudioClip clip) { MiniGameCore::PlaySound(clip); });
 }
 
 }  // namespace game

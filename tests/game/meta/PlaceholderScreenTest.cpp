@@ -38,7 +38,7 @@ TEST_P(FollowingScreenTest, ContinueOpensWhatFollowsTheFinishedLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FollowingScreenTest,
-                         ::testing::Values("Rate", "LogicMain", "MGG_SlotMachine"));
+                         ::testing::Values("Rate", "LogicMain"));
 
 TEST_F(PlaceholderScreenTest, OtherScreensGoBackHome) {
     for (const char* screen : {"Settings", "Shop"}) {
