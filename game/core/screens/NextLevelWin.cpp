@@ -135,7 +135,8 @@ engine::Task<> NextLevelWin::FirstFrame(engine::Ref<NextLevelWin> self) {
         self->ShowClosingText();
     }
 
-    if (self->isWin) {
+    // An action win completes no level of the story: the index is the story's, not the run's.
+    if (self->isWin && !DataManager::playingActionLevels) {
         DataManager::playerData().completedLevels.Add(DataManager::currentLevel());
         DataManager::SavePlayerData();
     }

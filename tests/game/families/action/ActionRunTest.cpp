@@ -116,8 +116,10 @@ TEST_F(ActionRunTest, FromHomeTheActionButtonOpensAtLevelTwentyAndTheFirstAction
     DriveCarChase(level);
     EXPECT_FALSE(level->HasCrashed());
     ExpectWinRaisesTheRun(1);
-    EXPECT_EQ(DataManager::playerData().LastReachedLevel(), reached);  // the story stays where it was
     ASSERT_TRUE(Until([&] { return engine::GameObject::Find("Canvas/ActionButtons/NextButton") != nullptr; }, 3));
+    // The story stays where it was: its next level is neither reached nor completed.
+    EXPECT_EQ(DataManager::playerData().LastReachedLevel(), reached);
+    EXPECT_FALSE(DataManager::playerData().completedLevels.Contains(DataManager::currentLevel()));
     test::Tap(Find("Canvas/ActionButtons/NextButton"));
     EXPECT_TRUE(ScreenWithin("AttackingEnemy1", 3));
     EXPECT_TRUE(DataManager::playingActionLevels);
