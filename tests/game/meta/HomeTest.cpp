@@ -68,13 +68,14 @@ TEST_P(HomeStartTest, TapToStartOpensTheLevelAtTheLastReachedIndex) {
     EXPECT_EQ(STM::currentLevelName(), DataManager::PeekLevelNameByIndex(index));
     EXPECT_FALSE(STM::isTrickyLevel || STM::isBorrickLevel || STM::isLogicLevel);
     EXPECT_EQ(STM::isBonusLevel, std::string(scene) == "BonusMain");
-    // Past the end the last entry opens and the player data stays as it was.
+    // Past the end the last entry opens, before the first level (entry 0 is the intro's
+    // place) the first one; the player data stays as it was.
     EXPECT_EQ(DataManager::playerData().LastReachedLevel(), reached);
 }
 
 INSTANTIATE_TEST_SUITE_P(Indexes, HomeStartTest,
                          ::testing::Values(StartCase{2, "Level3", 2}, StartCase{3, "BonusMain", 3},
-                                           StartCase{9, "Level4", 4}));
+                                           StartCase{9, "Level4", 4}, StartCase{0, "Level2", 1}));
 
 TEST_F(HomeTest, ButtonsOpenTheMapThePetsAndTheSettings) {
     Visit();

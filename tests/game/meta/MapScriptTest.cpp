@@ -176,4 +176,17 @@ TEST_F(MapScriptTest, TheLastSlotPlaysTheWedding) {
     ExpectCleanLog();
 }
 
+// A level order longer than the map's slots builds what fits and says so, instead of
+// reaching past the last slot.
+TEST_F(MapScriptTest, LevelsBeyondTheSlotsAreLeftOutWithAnError) {
+    std::string order = R"(["Intro")";
+    for (int i = 1; i <= MapScript::WeddingLevel + 2; ++i) order += ", \"Level" + std::to_string(i) + "\"";
+    engine::Resources::Override("level_order", order + "]");
+    MapScript* map = Open(3);
+    EXPECT_NE(map->NodeAt(MapScript::WeddingLevel), nullptr);
+    EXPECT_EQ(map->NodeAt(MapScript::WeddingLevel + 1), nullptr);
+    EXPECT_TRUE(logs().Contains("slots", engine::LogType::Error));
+    EXPECT_EQ(map->characterLevel(), 3);
+}
+
 }  // namespace

@@ -62,6 +62,24 @@ TEST_F(PetsSceneTest, WonCatIsShownInItsCostumeTheOthersLocked) {
     EXPECT_EQ(Get<engine::Image>("Canvas/Normal/Cat/Unlocked")->sprite.name, "orange");
 }
 
+// A stored costume the scene has no picture for shows the pet itself and stays stored.
+TEST_F(PetsSceneTest, UnknownStoredCostumeShowsThePetItself) {
+    DataManager::playerData().selectedPets[Pet::cat] = 9;
+    Visit();
+    EXPECT_EQ(Get<engine::Image>("Canvas/Normal/Cat/Unlocked")->sprite.name, "orange");
+    EXPECT_EQ(*DataManager::playerData().selectedPets.Find(Pet::cat), 9);
+}
+
+// The play control opens the last played level, cut to the level order's end and stored so.
+TEST_F(PetsSceneTest, PlayOpensTheLastPlayedLevelCutToTheEnd) {
+    DataManager::playerData().lastPlayedLevel = 9;
+    Visit();
+    TapAt("Canvas/Normal/PlayButton");
+    EXPECT_EQ(SettledScene(), "Level4");
+    EXPECT_EQ(DataManager::playerData().lastPlayedLevel, 4);
+    EXPECT_EQ(DataManager::currentLevel(), 4);
+}
+
 TEST_F(PetsSceneTest, FirstVisitPlaysTheTutorialThenGrantsTheGems) {
     RewardedReady();
     PetsScene::giveGems = true;
