@@ -1,6 +1,9 @@
 #include "game/meta/minigames/MiniGameButtons.h"
 
+#include <numeric>
+
 #include "engine/io/Application.h"
+#include "engine/math/Random.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 
@@ -20,6 +23,21 @@ engine::Sequence MiniGameButtons::Bounce(engine::Transform* t) {
         .SetLoops(-1)
         .SetTarget(t);
     return seq;
+}
+
+void MiniGameButtons::PopIn(engine::Button* button, float size) {
+    if (!button) return;
+    button->interactable = true;
+    button->transform()->setLocalScale(engine::Vector3(0, 0, 0));
+    button->gameObject()->SetActive(true);
+    engine::DOScale(button->transform(), size, 0.5f).SetEase(engine::Ease::OutBack).SetDelay(0.25f);
+}
+
+std::vector<int> MiniGameButtons::ShuffledOrder(size_t count) {
+    std::vector<int> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    engine::Random::Shuffle(order);
+    return order;
 }
 
 }  // namespace game

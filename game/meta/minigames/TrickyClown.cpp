@@ -1,13 +1,13 @@
 #include "game/meta/minigames/TrickyClown.h"
 
 #include <algorithm>
-#include <numeric>
 #include <utility>
 
 #include "engine/math/Random.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/meta/minigames/MiniGameButtons.h"
 
 namespace game {
 
@@ -104,17 +104,7 @@ engine::Routine TrickyClown::Gamble() {
 engine::Routine TrickyClown::ShowPickButtons() {
     if (pickButtons.empty() || !pickButtons[0]) co_return;
     float target = pickButtons[0]->transform()->localScale().x;
-    std::vector<int> order(pickButtons.size());
-    std::iota(order.begin(), order.end(), 0);
-    engine::Random::Shuffle(order);
-    for (int k : order) {
-        engine::Button* b = pickButtons[k].tryGet();
-        if (!b) continue;
-        b->interactable = true;
-        b->transform()->setLocalScale(engine::Vector3(0, 0, 0));
-        b->gameObject()->SetActive(true);
-        engine::DOScale(b->transform(), target, 0.5f).SetEase(engine::Ease::OutBack).SetDelay(0.25f);
-    }
+    for (int k : MiniGameButtons::ShuffledOrder(pickButtons.size())) MiniGameButtons::PopIn(pickButtons[k].tryGet(), target);
     co_await engine::WaitForSeconds(0.25f);
     if (engine::Button* skip = skipButton.tryGet()) {
         skip->transform()->setLocalScale(engine::Vector3(0, 0, 0));

@@ -1,10 +1,9 @@
 #include "game/meta/minigames/WizardHats.h"
 
-#include <numeric>
-
 #include "engine/math/Random.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/UiTweens.h"
+#include "game/meta/minigames/MiniGameButtons.h"
 
 namespace game {
 
@@ -57,17 +56,9 @@ engine::Routine WizardHats::Opening() {
         });
     if (pickButtons.empty() || !pickButtons[0]) co_return;
     float target = pickButtons[0]->transform()->localScale().x;
-    std::vector<int> order(pickButtons.size());
-    std::iota(order.begin(), order.end(), 0);
-    engine::Random::Shuffle(order);
-    for (int i : order) {
+    for (int i : MiniGameButtons::ShuffledOrder(pickButtons.size())) {
         co_await engine::WaitForSeconds(0.25f);
-        engine::Button* b = pickButtons[i].tryGet();
-        if (!b) continue;
-        b->interactable = true;
-        b->transform()->setLocalScale(engine::Vector3(0, 0, 0));
-        b->gameObject()->SetActive(true);
-        engine::DOScale(b->transform(), target, 0.5f).SetEase(engine::Ease::OutBack).SetDelay(0.25f);
+        MiniGameButtons::PopIn(pickButtons[i].tryGet(), target);
     }
     co_await engine::WaitForSeconds(0.25f);
     if (engine::Button* skip = skipButton.tryGet())
