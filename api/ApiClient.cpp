@@ -183,18 +183,11 @@ RawResponse BasicApiClient::Exec(const std::shared_ptr<HttpClient>& client_,
     for (const auto& cookie : *request.CookieContainer) handler_->AddCookie(cookie);
   }
   RawResponse raw{request.Method, request.Url, {}, handler_ != nullptr};
-  const auto started = std::chrono::steady_clock::now();
   try {
     raw.Answer = client_->Send(request, configuration.Timeout, token);
-  } catch (const OperationCanceledError& e) {
-    // The deadline decides, even when the caller cancelled too.
-    const bool expired = configuration.Timeout.count() > 0 &&
-                         std::chrono::steady_clock::now() - started >= configuration.Timeout;
-    if (expired) {
-      auto cause = std::make_exception_ptr(TimeoutError(e.what(), std::current_exception()));
-      throw TaskCanceledError("[" + request.Method + "] " + request.Url + " was timeout.", cause);
-    }
-    throw;
+  } catch (const DeadlineExpiredError& e) {
+    auto cause = std::make_exception_ptr(TimeoutError(e.what(), std::current_exception()));
+    throw TaskCanceledError("[" + request.Method + "] " + request.Url + " was timeout.", cause);
   }
   if (!handler_) raw.Answer.Cookies.clear();
   return raw;

@@ -32,9 +32,15 @@ template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {};
 
 // Reading and writing one value as a JSON tree. Records provide static ReadJson and WriteJson.
+// Reading consumes the tree it is given: JSON values move out of it rather than being copied.
 template <class T>
 struct JsonValue {
+  static T Read(JsonTree&& t) { return Read(t); }
   static T Read(const JsonTree& t) {
+    JsonTree copy(t);
+    return Read(copy);
+  }
+  static T Read(JsonTree& t) {
     namespace jt = jsontree;
     if constexpr (std::is_same_v<T, bool>) {
       if (!t.is_boolean()) throw JsonReadError("expected a boolean, found " + jt::KindName(t));
@@ -66,7 +72,7 @@ struct JsonValue {
       if (!t.is_string()) throw JsonReadError("expected a date string, found " + jt::KindName(t));
       return DateTime::Parse(t.get<std::string>());
     } else if constexpr (std::is_same_v<T, Json>) {
-      return Json(t);
+      return Json(std::move(t));
     } else if constexpr (IsOptional<T>::value) {
       if (t.is_null()) return std::nullopt;
       return JsonValue<typename T::value_type>::Read(t);
@@ -77,13 +83,13 @@ struct JsonValue {
         if (!t.is_array()) throw JsonReadError("expected an array, found " + jt::KindName(t));
         auto list = std::make_shared<E>();
         list->reserve(t.size());
-        for (const auto& item : t) list->push_back(JsonValue<typename E::value_type>::Read(item));
+        for (auto& item : t) list->push_back(JsonValue<typename E::value_type>::Read(item));
         return list;
       } else if constexpr (IsOrderedMap<E>::value) {
         if (!t.is_object()) throw JsonReadError("expected an object, found " + jt::KindName(t));
         auto map = std::make_shared<E>();
         map->reserve(t.size());
-        for (const auto& [key, item] : t.items())
+        for (auto& [key, item] : t.items())
           map->Append(key, JsonValue<std::remove_cvref_t<decltype(std::declval<E>().begin()->second)>>::Read(item));
         return map;
       } else {

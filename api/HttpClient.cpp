@@ -280,11 +280,11 @@ HttpAnswer HttpClient::Send(const HttpRequest& request, std::chrono::millisecond
   curl_slist_free_all(headers);
   impl.Release(h);
 
-  if (token.IsCancellationRequested()) throw OperationCanceledError();
   const bool expired = timeout.count() > 0 && std::chrono::steady_clock::now() - started >= timeout - std::chrono::milliseconds(5);
-  if (rc == CURLE_OPERATION_TIMEDOUT && expired)
-    throw OperationCanceledError("The request was canceled due to the configured Timeout of " +
-                                 std::to_string(timeout.count()) + " ms elapsing.");
+  if (expired && (rc == CURLE_OPERATION_TIMEDOUT || rc == CURLE_ABORTED_BY_CALLBACK))
+    throw DeadlineExpiredError("The request was canceled due to the configured Timeout of " +
+                               std::to_string(timeout.count()) + " ms elapsing.");
+  if (token.IsCancellationRequested()) throw OperationCanceledError();
   if (rc != CURLE_OK)
     throw TransportError(std::string(curl_easy_strerror(rc)) + (error[0] ? std::string(": ") + error : ""), rc);
   exchange.answer.Status = static_cast<int>(status);

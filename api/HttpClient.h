@@ -12,6 +12,7 @@
 #include "api/CancellationToken.h"
 #include "api/Configuration.h"
 #include "api/Cookie.h"
+#include "api/Errors.h"
 
 namespace api {
 
@@ -33,6 +34,12 @@ struct HttpAnswer {
   HeaderList ContentHeaders;  // those that describe the body (Content-Type, Content-Length, ...)
   std::string Body;
   std::vector<Cookie> Cookies;  // what the store holds for the request address, after the answer
+};
+
+// The request's time-out expired (HttpClient::Send); the pipeline reports it as TaskCanceledError.
+class DeadlineExpiredError : public OperationCanceledError {
+ public:
+  using OperationCanceledError::OperationCanceledError;
 };
 
 class HttpClientHandler {
@@ -63,8 +70,9 @@ class HttpClient {
   explicit HttpClient(std::shared_ptr<HttpClientHandler> handler = nullptr);
   ~HttpClient();
 
-  // Sends and receives the whole answer. Throws OperationCanceledError when the token is
-  // cancelled or the timeout (when above zero) expires, TransportError for transport failures.
+  // Sends and receives the whole answer. Throws DeadlineExpiredError when the timeout (when
+  // above zero) expires, even if the token was cancelled too; OperationCanceledError when the
+  // token is cancelled; TransportError for transport failures.
   HttpAnswer Send(const HttpRequest& request, std::chrono::milliseconds timeout, const CancellationToken& token) const;
 
   const std::shared_ptr<HttpClientHandler>& Handler() const { return handler_; }

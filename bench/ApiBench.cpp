@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "api/CustomJsonCodec.h"
@@ -26,29 +28,22 @@ LoopbackBackend& Server() {
   return *server;
 }
 
-void RuntimeGet(benchmark::State& state) {
+size_t Collect(char* data, size_t size, size_t count, void* user) {
+  static_cast<std::string*>(user)->append(data, size * count);
+  return size * count;
+}
+
+// 1,000 GETs of a small record through the runtime, then the same through one reused bare
+// libcurl handle, alternately; "ratio" compares the fastest round of each (the goal is <= 1.1),
+// which keeps the figure steady on a busy machine.
+void RuntimeVsBareCurlGet(benchmark::State& state) {
   auto& server = Server();
   auto config = std::make_shared<api::gameapi::Configuration>();
   config->BasePath = server.BaseUrl();
   api::gameapi::ApiClient client(server.BaseUrl());
   api::RequestOptions options;
   options.HeaderParameters.Add("Accept", "application/json");
-  for (auto _ : state) {
-    for (int i = 0; i < 1000; ++i) {
-      auto response = client.Get<std::shared_ptr<Wallet>>("/record", options, config);
-      benchmark::DoNotOptimize(response.Data());
-    }
-  }
-}
-BENCHMARK(RuntimeGet)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-size_t Collect(char* data, size_t size, size_t count, void* user) {
-  static_cast<std::string*>(user)->append(data, size * count);
-  return size * count;
-}
-
-void BareCurlGet(benchmark::State& state) {
-  auto& server = Server();
   const std::string url = server.BaseUrl() + "/record";
   CURL* handle = curl_easy_init();
   std::string body;
@@ -57,17 +52,32 @@ void BareCurlGet(benchmark::State& state) {
   curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
   curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Collect);
   curl_easy_setopt(handle, CURLOPT_WRITEDATA, &body);
+
+  using Clock = std::chrono::steady_clock;
+  double bestRuntime = 1e300, bestBare = 1e300;
   for (auto _ : state) {
+    auto t0 = Clock::now();
+    for (int i = 0; i < 1000; ++i) {
+      auto response = client.Get<std::shared_ptr<Wallet>>("/record", options, config);
+      benchmark::DoNotOptimize(response.Data());
+    }
+    auto t1 = Clock::now();
     for (int i = 0; i < 1000; ++i) {
       body.clear();
       curl_easy_perform(handle);
       benchmark::DoNotOptimize(body.data());
     }
+    auto t2 = Clock::now();
+    bestRuntime = std::min(bestRuntime, std::chrono::duration<double, std::milli>(t1 - t0).count());
+    bestBare = std::min(bestBare, std::chrono::duration<double, std::milli>(t2 - t1).count());
   }
+  state.counters["runtime_ms"] = bestRuntime;
+  state.counters["bare_ms"] = bestBare;
+  state.counters["ratio"] = bestRuntime / bestBare;
   curl_slist_free_all(headers);
   curl_easy_cleanup(handle);
 }
-BENCHMARK(BareCurlGet)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(RuntimeVsBareCurlGet)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 std::string WalletList() {
   std::string text = "[";
@@ -77,23 +87,28 @@ std::string WalletList() {
   return text + "]";
 }
 
-void DecodeWalletList(benchmark::State& state) {
+// Decoding a list of 1,000 wallet records against bare JSON parsing of the same text; "ratio"
+// compares the fastest round of each (the goal is <= 2).
+void DecodeVsBareJsonWalletList(benchmark::State& state) {
   const std::string text = WalletList();
   using List = std::shared_ptr<std::vector<std::shared_ptr<Wallet>>>;
+  using Clock = std::chrono::steady_clock;
+  double bestDecode = 1e300, bestBare = 1e300;
   for (auto _ : state) {
+    auto t0 = Clock::now();
     List list = api::JsonValue<List>::Read(api::jsontree::Parse(text));
     benchmark::DoNotOptimize(list->size());
-  }
-}
-BENCHMARK(DecodeWalletList)->Unit(benchmark::kMicrosecond);
-
-void BareJsonParseWalletList(benchmark::State& state) {
-  const std::string text = WalletList();
-  for (auto _ : state) {
+    auto t1 = Clock::now();
     auto tree = nlohmann::json::parse(text);
     benchmark::DoNotOptimize(tree.size());
+    auto t2 = Clock::now();
+    bestDecode = std::min(bestDecode, std::chrono::duration<double, std::micro>(t1 - t0).count());
+    bestBare = std::min(bestBare, std::chrono::duration<double, std::micro>(t2 - t1).count());
   }
+  state.counters["decode_us"] = bestDecode;
+  state.counters["bare_us"] = bestBare;
+  state.counters["ratio"] = bestDecode / bestBare;
 }
-BENCHMARK(BareJsonParseWalletList)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DecodeVsBareJsonWalletList)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }  // namespace

@@ -247,7 +247,8 @@ def gen_record(rec, records, ns, source):
         h.append("  %s %s = %s;\n" % (m.cpp_type(records), m.name, m.default(records)))
     h.append("\n  std::string ToString() const;\n  std::string ToJson() const;  // indented\n")
     h.append("  std::vector<api::ValidationResult> Validate() const;\n\n")
-    h.append("  static std::shared_ptr<%s> ReadJson(const api::JsonTree& tree);\n" % name)
+    h.append("  // Reads a JSON object; JSON values move out of the tree.\n")
+    h.append("  static std::shared_ptr<%s> ReadJson(api::JsonTree& tree);\n" % name)
     h.append("  void WriteJson(api::JsonTree& tree) const;\n")
     if has_required:
         h.append("\n private:\n  struct ReaderTag {};\n  explicit %s(ReaderTag);  // the reader's constructor\n" % name)
@@ -331,7 +332,7 @@ def gen_record(rec, records, ns, source):
         c.append('  if (%s) tree["%s"] = api::JsonValue<%s>::Write(%s);\n' % (cond, m.json, t, m.name))
     c.append("}\n\n")
     # ReadJson
-    c.append("std::shared_ptr<%s> %s::ReadJson(const api::JsonTree& tree) {\n" % (name, name))
+    c.append("std::shared_ptr<%s> %s::ReadJson(api::JsonTree& tree) {\n" % (name, name))
     c.append('  if (!tree.is_object()) throw api::JsonReadError("expected an object for %s, found " + api::jsontree::KindName(tree));\n' % name)
     if has_required:
         c.append("  std::shared_ptr<%s> record(new %s(ReaderTag{}));\n" % (name, name))

@@ -275,7 +275,8 @@ LoopbackBackend::LoopbackBackend() : impl_(std::make_unique<Impl>()) {
   impl->server.Put(any, withBody);
   impl->server.Patch(any, withBody);
   impl->server.Delete(any, withBody);
-  impl->server.set_keep_alive_max_count(1000);
+  impl->server.set_tcp_nodelay(true);  // no 40 ms waits between an answer's header and body writes
+  impl->server.set_keep_alive_max_count(100000);
   impl->server.set_payload_max_length(16 * 1024 * 1024);
   impl->server.new_task_queue = [] { return new httplib::ThreadPool(32); };
   port_ = impl->server.bind_to_any_port("127.0.0.1");
