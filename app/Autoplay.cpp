@@ -1,17 +1,20 @@
 #include "app/Autoplay.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include <CLI/CLI.hpp>
 
-#include "app/AutoplayReport.h"
 #include "app/MiniGamePlayer.h"
 #include "app/Player.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Application.h"
 #include "engine/time/Time.h"
@@ -21,7 +24,6 @@
 #include "game/core/hints/SkipLevelPanel.h"
 #include "game/core/level/LevelBase.h"
 #include "game/core/screens/NextLevelWin.h"
-#include "game/meta/LevelStart.h"
 #include "game/meta/PlaceholderScreen.h"
 #include "platform/AdNetwork.h"
 
@@ -41,82 +43,114 @@ bool IsSlowScreen(const std::string& scene) {
     return scene == "StartingScene" || scene == "Intro" || scene == STM::watchingAdSceneName;
 }
 
+// The errors and uncaught exceptions logged since the last Take (log lines may come from any
+// thread).
+class ErrorWatch {
+public:
+    ErrorWatch() {
+        id_ = engine::Log::AddListener([this](const engine::LogEntry& e) {
+            if (e.type != engine::LogType::Error && e.type != engine::LogType::Exception) return;
+            std::lock_guard lock(mutex_);
+            if (count_++ == 0) first_ = e.message;
+        });
+    }
+    ~ErrorWatch() { engine::Log::RemoveListener(id_); }
+    ErrorWatch(const ErrorWatch&) = delete;
+    ErrorWatch& operator=(const ErrorWatch&) = delete;
+
+    std::pair<int, std::string> Take() {
+        std::lock_guard lock(mutex_);
+        std::pair<int, std::string> out{count_, std::move(first_)};
+        count_ = 0;
+        first_.clear();
+        return out;
+    }
+
+private:
+    int id_ = 0;
+    std::mutex mutex_;
+    int count_ = 0;
+    std::string first_;
+};
+
 class Driver {
 public:
     Driver(engine::Engine& engine, const AutoplayOptions& options, AutoplayReport& report)
-        : engine_(engine), options_(options), report_(report), attempted_(game::DataManager::GetLevelOrderCount()) {}
+        : engine_(engine), options_(options), report_(report), count_(game::DataManager::GetLevelOrderCount()) {}
 
     void Run() {
         double runStart = SimNow();
         Changed();
         while (!done_ && !engine::Application::quitRequested()) {
-            if (SimNow() - runStart > options_.levelSeconds * (attempted_.size() + 2)) break;
+            if (SimNow() - runStart > options_.levelSeconds * (count_ + 2)) break;
             std::string active = ActiveScene();
             if (active != lastScene_) Changed();
             if (inLevel_) DriveLevel(active);
             else Between(active);
             if (!done_) engine_.Frame();
+            CollectErrors();
         }
-        // Whatever the run did not get to counts as stuck.
-        for (size_t i = 0; i < attempted_.size(); ++i)
-            if (!attempted_[i]) Record(static_cast<int>(i), game::DataManager::PeekLevelNameByIndex(static_cast<int>(i)), Outcome::Stuck, 0, 0);
+        if (inLevel_) EndLevel(Outcome::Stuck);
+        CollectErrors();
+        // Every position from 1 on is a level; those the road did not get to are not reached.
+        for (int i = std::max(1, recordedUpTo_ + 1); i < count_; ++i)
+            report_.Add({game::DataManager::PeekLevelNameByIndex(i), Outcome::NotReached, 0, 0});
     }
 
 private:
     void Changed() {
         lastScene_ = ActiveScene();
         sceneSince_ = SimNow();
+        tappedAt_ = -1;
         report_.ShowProgress(lastScene_);
     }
 
-    int NextUnplayed() const {
-        for (size_t i = 0; i < attempted_.size(); ++i)
-            if (!attempted_[i]) return static_cast<int>(i);
-        return -1;
-    }
-
-    void Record(int index, const std::string& scene, Outcome outcome, double simulated, double wallMs) {
-        if (index >= 0 && index < static_cast<int>(attempted_.size())) attempted_[index] = true;
-        report_.Add({scene, outcome, simulated, wallMs});
-        report_.ShowProgress(scene + " " + AutoplayReport::Name(outcome));
-    }
-
-    // Opens the next level not played yet as the level map opens it; a level whose scene is
-    // not in the game is stuck at once.
-    void OpenFromMap() {
-        int next = NextUnplayed();
-        if (next < 0) {
-            done_ = true;
-            return;
-        }
-        std::string name = game::DataManager::PeekLevelNameByIndex(next);
-        if (!engine::SceneManager::Exists(name)) {
-            Record(next, name, Outcome::Stuck, 0, 0);
-            return;
-        }
-        game::LevelStart::OpenLevelAt(next);
-        sceneSince_ = SimNow();
+    // The road ends at a level that was not won: a player cannot go past it.
+    void Record(AutoplayReport::Row row, int index) {
+        if (row.outcome != Outcome::Won && row.outcome != Outcome::Forced) done_ = true;
+        recordedUpTo_ = std::max(recordedUpTo_, index);
+        report_.Add(std::move(row));
+        report_.ShowLevelDone();
     }
 
     void BeginLevel(const std::string& scene) {
         inLevel_ = true;
-        level_ = {game::DataManager::currentLevel(), scene, SimNow(), Clock::now()};
+        level_ = {game::DataManager::currentLevel(), scene, SimNow(), Clock::now(), game::SkipLevelPanel::forcedWins};
         helpedAt_ = -1;
         skipped_ = false;
+        levelErrors_ = std::move(pendingErrors_);
+        pendingErrors_ = {};
+    }
+
+    // A level owns the errors of the frame that loaded it and of its play; the screens after
+    // it, up to the next level, are told with it. Errors before the first level go to it.
+    void CollectErrors() {
+        auto [count, first] = errors_.Take();
+        if (count == 0) return;
+        bool levelLoaded = !inLevel_ && Player::Find<game::LevelBase>();
+        if (inLevel_) Merge(levelErrors_, count, first);
+        else if (levelLoaded || recordedUpTo_ == 0) Merge(pendingErrors_, count, first);
+        else report_.AddErrorsToLast(count, first);
+    }
+    static void Merge(std::pair<int, std::string>& into, int count, const std::string& first) {
+        if (into.first == 0) into.second = first;
+        into.first += count;
     }
 
     void EndLevel(Outcome outcome) {
         inLevel_ = false;
-        Record(level_.index, level_.scene, outcome, SimNow() - level_.simStart, WallMs(level_.wallStart));
+        if (outcome == Outcome::Won && game::SkipLevelPanel::forcedWins != level_.forcedBefore) outcome = Outcome::Forced;
+        CollectErrors();
+        auto [errors, first] = std::move(levelErrors_);
+        levelErrors_ = {};
+        Record({level_.scene, outcome, SimNow() - level_.simStart, WallMs(level_.wallStart), errors, std::move(first)},
+               level_.index);
     }
 
     void DriveLevel(const std::string& active) {
         if (active == "NextLevelWin") return EndLevel(Outcome::Won);
         if (active == "NextLevelLose") return EndLevel(Outcome::Lost);
-        if (SimNow() - level_.simStart > options_.levelSeconds) {
-            EndLevel(Outcome::Stuck);
-            return OpenFromMap();
-        }
+        if (SimNow() - level_.simStart > options_.levelSeconds) return EndLevel(Outcome::Stuck);
         if (active != level_.scene) return;  // an ad scene on the way to the end screen
         // The help button again when nothing came of it: no skip offer showed, or a free
         // solution (bonus levels, logic turns) did not end the level.
@@ -142,23 +176,23 @@ private:
     void Between(const std::string& active) {
         if (Player::Find<game::LevelBase>()) return BeginLevel(active);
         if (Player::PassIntro()) return;
-        if (active == "Home") return Home();
-        if (miniGame_.Drive(SimNow())) return MiniGame();
-        if (active == "NextLevelWin") {
+        if (active == "Home") Home();
+        else if (miniGame_.Drive(SimNow())) MiniGame();
+        else if (active == "NextLevelWin") TapOnce([] {
             game::NextLevelWin* win = Player::Find<game::NextLevelWin>();
-            if (win && !win->hasLeft() && Player::CanTap(win->buttonNext.tryGet())) Player::Tap(win->buttonNext->gameObject());
-        } else if (active == "NextLevelLose") {
-            return OpenFromMap();
-        } else if (game::PlaceholderScreen* screen = Player::Find<game::PlaceholderScreen>()) {
-            if (Player::CanTap(screen->continueButton.tryGet())) Player::Tap(screen->continueButton->gameObject());
-        }
+            return win && !win->hasLeft() && Player::CanTap(win->buttonNext.tryGet()) ? win->buttonNext->gameObject() : nullptr;
+        });
+        else if (Player::Find<game::PlaceholderScreen>()) TapOnce([] {
+            game::PlaceholderScreen* screen = Player::Find<game::PlaceholderScreen>();
+            return Player::CanTap(screen->continueButton.tryGet()) ? screen->continueButton->gameObject() : nullptr;
+        });
+        if (done_ || IsSlowScreen(active) || SimNow() - sceneSince_ <= 10) return;
         // A screen that leads nowhere: the level the road wanted is not in the game.
-        if (!IsSlowScreen(active) && SimNow() - sceneSince_ > 10) {
-            int index = game::DataManager::currentLevel();
-            if (index >= 0 && index < static_cast<int>(attempted_.size()) && !attempted_[index])
-                Record(index, game::DataManager::PeekLevelNameByIndex(index), Outcome::Stuck, 0, 0);
-            OpenFromMap();
-        }
+        std::fprintf(stderr, "autoplay: the screen \"%s\" led nowhere in 10 simulated seconds\n", active.c_str());
+        int index = game::DataManager::currentLevel();
+        if (index > recordedUpTo_ && index < count_)
+            Record({game::DataManager::PeekLevelNameByIndex(index), Outcome::Stuck, 0, 0}, index);
+        done_ = true;
     }
 
     void MiniGame() {
@@ -168,9 +202,31 @@ private:
         }
     }
 
+    // Taps the control `find` answers, again only when a tap a second ago led nowhere.
+    template <class F>
+    void TapOnce(F find) {
+        if (tappedAt_ >= 0 && SimNow() - tappedAt_ < 1) return;
+        if (engine::GameObject* target = find()) {
+            Player::Tap(target);
+            tappedAt_ = SimNow();
+        }
+    }
+
+    // The home screen's play control continues at the last reached level; at the end of the
+    // level order the router sent the player home for good.
     void Home() {
         if (SimNow() - sceneSince_ < 0.5) return;  // let the screen start
-        OpenFromMap();
+        if (game::DataManager::playerData().LastReachedLevel() >= count_) {
+            done_ = true;
+            return;
+        }
+        TapOnce([]() -> engine::GameObject* {
+            engine::GameObject* start = Player::FindNamed("TapToStart");
+            if (!start || !Player::CanTap(start)) return nullptr;
+            if (Player::Reaches(start)) return start;
+            Player::Uncover(start);
+            return nullptr;
+        });
     }
 
     struct Level {
@@ -178,12 +234,16 @@ private:
         std::string scene;
         double simStart = 0;
         Clock::time_point wallStart;
+        int forcedBefore = 0;
     };
 
     engine::Engine& engine_;
     const AutoplayOptions& options_;
     AutoplayReport& report_;
-    std::vector<bool> attempted_;
+    int count_;
+    ErrorWatch errors_;
+    std::pair<int, std::string> levelErrors_, pendingErrors_;
+    int recordedUpTo_ = 0;
     bool done_ = false;
     bool inLevel_ = false;
     Level level_;
@@ -191,17 +251,22 @@ private:
     bool skipped_ = false;
     std::string lastScene_;
     double sceneSince_ = 0;
+    double tappedAt_ = -1;
     MiniGamePlayer miniGame_;
     std::string reportedPrize_;
 };
 
 }  // namespace
 
+void PlayRoad(engine::Engine& engine, const AutoplayOptions& options, AutoplayReport& report) {
+    Driver(engine, options, report).Run();
+}
+
 int RunAutoplay(const AutoplayOptions& o) {
     auto started = Clock::now();
     std::unique_ptr<engine::Engine> engine = StartHeadless(o.run);
     if (!engine) return 1;
-    int levels = game::DataManager::GetLevelOrderCount();
+    int levels = std::max(0, game::DataManager::GetLevelOrderCount() - 1);
     game::PlayerData& player = game::DataManager::playerData();
     int coins = o.coins > 0 ? o.coins : game::SkipLevelPanel::cost() * levels + 100;
     player.SetCoins(std::max(player.Coins(), coins));
@@ -209,9 +274,11 @@ int RunAutoplay(const AutoplayOptions& o) {
     // The ad stand-in fills every rewarded request, so the mini-games can be played.
     platform::AdNetwork::SetRewardedFill(true);
 
-    AutoplayReport report(levels, o.progress);
+    // A log file gets one line per level; a bar redrawn with carriage returns is for a terminal.
+    bool lineByLine = !isatty(STDOUT_FILENO) || !isatty(STDERR_FILENO);
+    AutoplayReport report(levels, o.progress, lineByLine);
     double simStart = SimNow();
-    Driver(*engine, o, report).Run();
+    PlayRoad(*engine, o, report);
     double simulated = SimNow() - simStart;
     engine->Quit();
     double wall = WallMs(started);
@@ -221,12 +288,12 @@ int RunAutoplay(const AutoplayOptions& o) {
 }
 
 CLI::App* AddAutoplayCommand(CLI::App& cli, AutoplayOptions& o) {
-    auto* c = cli.add_subcommand("autoplay", "Play the whole level order by buying every skip; a table of the outcomes at the end");
+    auto* c = cli.add_subcommand("autoplay", "Play the game through as a player who buys every skip; a table of the outcomes at the end");
     c->add_option("--seed", o.run.seed, "Seed of every random draw, so that a run repeats exactly")->capture_default_str();
     c->add_option("--data", o.run.dataDir, "Folder for the preferences (default: in memory, a fresh install)");
     c->add_option("--coins", o.coins, "Coins for the run (default: a skip of every level)");
     c->add_option("--level-seconds", o.levelSeconds, "Simulated seconds after which a level counts as stuck")->capture_default_str();
-    c->add_flag("!--no-progress", o.progress, "No progress line on stderr");
+    c->add_flag("!--no-progress", o.progress, "No progress on stderr");
     return c;
 }
 

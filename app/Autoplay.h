@@ -1,12 +1,18 @@
 #pragma once
-// `puzzle autoplay`: plays the whole level order headless on the simulated clock, as a player
-// who buys every skip. From the home screen each level is opened as the level map opens it;
-// in the level the help button is tapped and then the skip offer's buy button, with coins
-// given for the run, and the level's own solution plays; the win screen's next button, and
-// the continue buttons of the screens between levels, lead on. A level that does not end
-// within its time is stuck and the next one is opened from the map. Prints a progress line
-// while it runs and a table at the end; the exit code is not 0 when any level was not won.
+// `puzzle autoplay`: plays the game headless on the simulated clock along the road a player
+// takes, as a player who buys every skip: from the first scene through the loader and the
+// intro to the home screen, its play control (tapping away any popup in front of it), each
+// level (the help button, then the skip offer's buy button, with coins given for the run, so
+// that the level's own solution plays), the win screen's next button and the continue
+// buttons of whatever screens the router opens between levels, until the router sends the
+// player home at the end of the level order. No level is opened by its index: a level that
+// is lost or does not end within its time ends the road, and the levels after it are "not
+// reached". A win that only the skip offer's fallback brought about is "forced"; errors and
+// uncaught exceptions logged during a level show in the table. Prints progress while it runs
+// and a table at the end; the exit code is not 0 unless every level was won by its own
+// solution.
 #include "app/HeadlessRun.h"
+#include "app/AutoplayReport.h"
 
 namespace CLI {
 class App;
@@ -22,6 +28,10 @@ struct AutoplayOptions {
     double levelSeconds = 120;
     bool progress = true;
 };
+
+// Plays the road on an engine whose first scene is loaded, until it ends; every level of the
+// order from position 1 on gets a row of `report`.
+void PlayRoad(engine::Engine& engine, const AutoplayOptions& options, AutoplayReport& report);
 
 int RunAutoplay(const AutoplayOptions& options);
 CLI::App* AddAutoplayCommand(CLI::App& cli, AutoplayOptions& options);

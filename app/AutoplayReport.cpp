@@ -8,29 +8,50 @@ namespace app {
 
 void AutoplayReport::Add(Row row) { rows_.push_back(std::move(row)); }
 
+void AutoplayReport::AddErrorsToLast(int errors, const std::string& first) {
+    if (rows_.empty() || errors <= 0) return;
+    Row& last = rows_.back();
+    if (last.errors == 0) last.firstError = first;
+    last.errors += errors;
+}
+
 int AutoplayReport::Count(Outcome outcome) const {
     return static_cast<int>(std::count_if(rows_.begin(), rows_.end(), [outcome](const Row& r) { return r.outcome == outcome; }));
 }
 
-bool AutoplayReport::AllWon() const { return Count(Outcome::Won) == static_cast<int>(rows_.size()) && Count(Outcome::Won) >= levels_; }
+int AutoplayReport::LevelsWithErrors() const {
+    return static_cast<int>(std::count_if(rows_.begin(), rows_.end(), [](const Row& r) { return r.errors > 0; }));
+}
+
+bool AutoplayReport::AllWon() const {
+    return Count(Outcome::Won) == static_cast<int>(rows_.size()) && Count(Outcome::Won) >= levels_;
+}
 
 const char* AutoplayReport::Name(Outcome outcome) {
     switch (outcome) {
         case Outcome::Won: return "won";
+        case Outcome::Forced: return "forced";
         case Outcome::Lost: return "lost";
         case Outcome::Stuck: return "stuck";
+        case Outcome::NotReached: return "not reached";
     }
     return "?";
 }
 
+std::string AutoplayReport::Counts() const {
+    std::string s = fmt::format("won {} forced {} lost {} stuck {}", Count(Outcome::Won), Count(Outcome::Forced),
+                                Count(Outcome::Lost), Count(Outcome::Stuck));
+    if (int e = LevelsWithErrors()) s += fmt::format(" with errors {}", e);
+    return s;
+}
+
 void AutoplayReport::ShowProgress(std::string_view doing) {
-    if (!showProgress_) return;
+    if (!showProgress_ || lineByLine_) return;
     constexpr int width = 30;
     int done = static_cast<int>(rows_.size());
     int filled = levels_ > 0 ? std::min(width, done * width / levels_) : width;
-    std::string line = fmt::format("[{}{}] {}/{} levels  won {} lost {} stuck {}  {}", std::string(filled, '#'),
-                                   std::string(width - filled, '-'), done, levels_, Count(Outcome::Won),
-                                   Count(Outcome::Lost), Count(Outcome::Stuck), doing);
+    std::string line = fmt::format("[{}{}] {}/{} levels  {}  {}", std::string(filled, '#'),
+                                   std::string(width - filled, '-'), done, levels_, Counts(), doing);
     size_t shown = line.size();
     if (line.size() < lastWidth_) line.append(lastWidth_ - line.size(), ' ');
     lastWidth_ = shown;
@@ -38,8 +59,19 @@ void AutoplayReport::ShowProgress(std::string_view doing) {
     std::fflush(stderr);
 }
 
+void AutoplayReport::ShowLevelDone() {
+    if (!showProgress_ || rows_.empty()) return;
+    const Row& r = rows_.back();
+    if (!lineByLine_) return ShowProgress(r.scene + " " + Name(r.outcome));
+    std::string line = fmt::format("{}/{} {} {} ({:.1f} simulated s)", rows_.size(), levels_, r.scene, Name(r.outcome),
+                                   r.simulatedSeconds);
+    if (r.errors > 0) line += fmt::format(", {} error(s): {}", r.errors, r.firstError);
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
+}
+
 void AutoplayReport::EndProgress() {
-    if (!showProgress_ || lastWidth_ == 0) return;
+    if (!showProgress_ || lineByLine_ || lastWidth_ == 0) return;
     std::fprintf(stderr, "\n");
     lastWidth_ = 0;
 }
@@ -47,16 +79,22 @@ void AutoplayReport::EndProgress() {
 void AutoplayReport::PrintTable(std::FILE* out, double simulatedSeconds, double wallMs) const {
     size_t nameWidth = 5;
     for (const Row& r : rows_) nameWidth = std::max(nameWidth, r.scene.size());
-    std::fprintf(out, "%s\n", fmt::format("{:<{}}  {:<7}  {:>11}  {:>9}", "scene", nameWidth, "outcome", "simulated s", "wall ms").c_str());
+    std::fprintf(out, "%s\n",
+                 fmt::format("{:<{}}  {:<11}  {:>11}  {:>9}  {:>6}", "scene", nameWidth, "outcome", "simulated s",
+                             "wall ms", "errors")
+                     .c_str());
     for (const Row& r : rows_)
         std::fprintf(out, "%s\n",
-                     fmt::format("{:<{}}  {:<7}  {:>11.2f}  {:>9.1f}", r.scene, nameWidth, Name(r.outcome),
-                                 r.simulatedSeconds, r.wallMs)
+                     fmt::format("{:<{}}  {:<11}  {:>11.2f}  {:>9.1f}  {:>6}", r.scene, nameWidth, Name(r.outcome),
+                                 r.simulatedSeconds, r.wallMs, r.errors)
                          .c_str());
+    for (const Row& r : rows_)
+        if (r.errors > 0) std::fprintf(out, "%s: %s\n", r.scene.c_str(), r.firstError.c_str());
     double ratio = wallMs > 0 ? simulatedSeconds * 1000 / wallMs : 0;
-    std::fprintf(out, "%d of %d levels won, %d lost, %d stuck; %.2f simulated s in %.1f wall ms (%.0fx real time)\n",
-                 Count(Outcome::Won), levels_, Count(Outcome::Lost), Count(Outcome::Stuck), simulatedSeconds, wallMs,
-                 ratio);
+    std::fprintf(out, "%d of %d levels won, %d forced, %d lost, %d stuck, %d not reached, %d with errors; "
+                      "%.2f simulated s in %.1f wall ms (%.0fx real time)\n",
+                 Count(Outcome::Won), levels_, Count(Outcome::Forced), Count(Outcome::Lost), Count(Outcome::Stuck),
+                 Count(Outcome::NotReached), LevelsWithErrors(), simulatedSeconds, wallMs, ratio);
 }
 
 }  // namespace app

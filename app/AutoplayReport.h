@@ -1,6 +1,7 @@
 #pragma once
-// What the autoplay tells: a progress bar on one line of stderr while it runs, and at the end a
-// table of the levels played with their outcome, simulated seconds and wall milliseconds.
+// What the autoplay tells: progress on stderr while it runs (a bar redrawn on one line on a
+// terminal, one line per level otherwise), and at the end a table of the levels with their
+// outcome, simulated seconds, wall milliseconds and the errors they logged.
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -10,24 +11,36 @@ namespace app {
 
 class AutoplayReport {
 public:
-    enum class Outcome { Won, Lost, Stuck };
+    // Forced: won only by the skip offer's fallback, because the level's own solution did not
+    // end it. NotReached: the road ended before the level (at a level that was not won).
+    enum class Outcome { Won, Forced, Lost, Stuck, NotReached };
     struct Row {
         std::string scene;
         Outcome outcome = Outcome::Stuck;
         double simulatedSeconds = 0;
         double wallMs = 0;
+        // Errors and uncaught exceptions logged while the level was played; the first one.
+        int errors = 0;
+        std::string firstError;
     };
 
-    AutoplayReport(int levels, bool showProgress) : levels_(levels), showProgress_(showProgress) {}
+    // lineByLine: one line per finished level instead of a redrawn bar (for a log file).
+    AutoplayReport(int levels, bool showProgress, bool lineByLine = false)
+        : levels_(levels), showProgress_(showProgress), lineByLine_(lineByLine) {}
 
     void Add(Row row);
+    // Errors logged after the last added level had ended (on the screens that follow it).
+    void AddErrorsToLast(int errors, const std::string& first);
     const std::vector<Row>& rows() const { return rows_; }
-    // Every level of the order has a row, and each row is a win.
+    // Every level of the order has a row, each a win by the level's own solution.
     bool AllWon() const;
     int Count(Outcome outcome) const;
+    int LevelsWithErrors() const;
 
-    // Redraws the progress line (stderr) with what the run is doing now.
+    // Redraws the progress bar with what the run is doing now (nothing when line by line).
     void ShowProgress(std::string_view doing);
+    // Tells that the last added level is done: a line of its own, or a redraw of the bar.
+    void ShowLevelDone();
     // Ends the progress line so that the table starts on a line of its own.
     void EndProgress();
     void PrintTable(std::FILE* out, double simulatedSeconds, double wallMs) const;
@@ -35,8 +48,10 @@ public:
     static const char* Name(Outcome outcome);
 
 private:
+    std::string Counts() const;
     int levels_;
     bool showProgress_;
+    bool lineByLine_;
     size_t lastWidth_ = 0;
     std::vector<Row> rows_;
 };

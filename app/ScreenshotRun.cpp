@@ -198,6 +198,8 @@ int ShootAll(const ScreenshotOptions& o) {
     std::vector<std::string> failed;
     std::string heaviest;
     double heaviestMs = -1;
+    // Position 0 is the intro's place, not a level: the levels start at 1.
+    if (!levels->empty()) levels->erase(levels->begin());
     for (size_t i = 0; i < levels->size(); ++i) {
         const std::string& level = (*levels)[i];
         auto file = std::filesystem::path(o.allDir) / fmt::format("{:03}-{}.png", i + 1, SafeFileName(level));

@@ -20,7 +20,8 @@ protected:
         for (const char* screen : {"NextLevelWin", "NextLevelLose"})
             if (!engine::SceneManager::Exists(screen)) RegisterEmptyScenes({screen});
     }
-    // Scenes not in the level order stand at index 0 so the win has a level to raise.
+    // Scenes not in the level order stand at position 0 (the intro's place, never a level of
+    // its own) so that the win has a level to raise.
     template <class L>
     L* Open(const std::string& scene) {
         game::SceneTransitionManager::setCurrentLevelName(scene);

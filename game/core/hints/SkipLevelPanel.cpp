@@ -220,6 +220,7 @@ engine::Task<> SkipLevelPanel::Playback(engine::Ref<SkipLevelPanel> self, engine
         if (ended) co_return;
     }
     engine::Log::Warning("SkipLevelPanel: the solution of " + levelBase->typeName() + " did not end the level, ending it");
+    ++forcedWins;
     PetUnlocks::TryUnlockForActiveScene();
     levelBase->Win(nullptr);
 }

@@ -33,6 +33,9 @@ public:
     // The offer is up; a release of the back key closes it (so the back button, which acts on
     // that release too, can tell that the key was meant for the offer).
     static inline bool isOpened = false;
+    // How many levels the fallback has ended because their own solution did not: a count
+    // that a run can watch, so that a broken solution does not pass for a win.
+    static inline int forcedWins = 0;
     // The first panel created (that still exists).
     static SkipLevelPanel* instance();
     static constexpr int cost() { return 50; }

@@ -19,7 +19,7 @@ protected:
 };
 
 TEST_F(PlaceholderScreenTest, BonusEntryPlaysTheBonusLevel) {
-    game::LevelStart::OpenLevelAt(3);
+    game::LevelStart::OpenLevelAt(4);
     EXPECT_EQ(SettledScene(), "BonusMain");
     EXPECT_TRUE(STM::isBonusLevel);
     Continue();
@@ -29,12 +29,12 @@ TEST_F(PlaceholderScreenTest, BonusEntryPlaysTheBonusLevel) {
 class FollowingScreenTest : public PlaceholderScreenTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(FollowingScreenTest, ContinueOpensWhatFollowsTheFinishedLevel) {
-    game::LevelStart::OpenLevelAt(0);
+    game::LevelStart::OpenLevelAt(1);
     Frames(1);
     ASSERT_TRUE(Load(GetParam()));
     Continue();
     EXPECT_EQ(SettledScene(), "Level2");
-    EXPECT_EQ(DataManager::currentLevel(), 1);
+    EXPECT_EQ(DataManager::currentLevel(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FollowingScreenTest,

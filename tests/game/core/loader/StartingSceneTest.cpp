@@ -74,9 +74,12 @@ TEST_F(StartingSceneTest, FreshInstallGoesThroughLoaderAndIntroToHomeAtTheFirstL
         return same;
     });
     EXPECT_EQ(seen, (std::vector<std::string>{"StartingScene", "Intro", "Home"}));
-    // The intro marks the first level as reached: the level-order position 1.
+    // The intro marks the first level as reached: the level-order position 1, which is the
+    // first level, so the home screen's play control opens it.
     EXPECT_EQ(game::DataManager::playerData().LastReachedLevel(), 1);
     ExpectCleanLog();
+    test::Tap(Find("Canvas/TapToStart"));
+    EXPECT_TRUE(Until([&] { return ActiveScene() == "Level1"; }, 2));
 }
 
 TEST_F(StartingSceneTest, ReturningPlayerGoesStraightHome) {

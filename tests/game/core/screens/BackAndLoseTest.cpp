@@ -58,7 +58,7 @@ TEST_P(WinScreenBackTest, GoesHomeThroughAnInterstitialOnlyInModeA) {
     platform::AdNetwork::SetInitializationOutcome(true, 0);
     platform::AdNetwork::Initialize();
     platform::AdNetwork::SetInterstitialFill(true);
-    PlayThenEnd(2, true);
+    PlayThenEnd(3, true);
     test::Back();
     EXPECT_EQ(SettledScene(), c.adShown ? "WatchingAdScene" : "Home");
     ASSERT_TRUE(Until([&] { return ActiveScene() == "Home"; }, 10));
@@ -66,11 +66,11 @@ TEST_P(WinScreenBackTest, GoesHomeThroughAnInterstitialOnlyInModeA) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, WinScreenBackTest,
-                         ::testing::Values(WinBackCase{"A", 2, true}, WinBackCase{"A", 3, false},
+                         ::testing::Values(WinBackCase{"A", 3, true}, WinBackCase{"A", 4, false},
                                            WinBackCase{"B", 0, false}));
 
 TEST_F(BackKeyTest, LoseScreenGoesBackToTheLevelEvenAfterTheAdScene) {
-    PlayThenEnd(1, false);
+    PlayThenEnd(2, false);
     // As when the ad scene had been opened through the router before the lose screen.
     STM::lastSceneName = "WatchingAdScene";
     test::Back();
@@ -105,11 +105,11 @@ TEST_F(BackKeyTest, PopupsTakeOrBlockTheKey) {
 }
 
 TEST_F(BackKeyTest, LoseScreenRestartReopensTheLevel) {
-    PlayThenEnd(2, false);
+    PlayThenEnd(3, false);
     EXPECT_EQ(ActiveScene(), "NextLevelLose");
     test::Tap(Find("Canvas/RestartButton"));
     EXPECT_EQ(SettledScene(), "Level3");
-    EXPECT_EQ(game::DataManager::currentLevel(), 2);
+    EXPECT_EQ(game::DataManager::currentLevel(), 3);
 }
 
 TEST_F(BackKeyTest, SuccessPanelOpensTheWinScreenOnceAfterItsCelebration) {
@@ -118,7 +118,7 @@ TEST_F(BackKeyTest, SuccessPanelOpensTheWinScreenOnceAfterItsCelebration) {
           { "name": "Success", "rect": [0, 0, 600, 400], "active": false,
             "children": [ { "name": "Text", "rect": [0, 0, 400, 100] } ] } ] },
       { "name": "Panel", "components": [ { "type": "LevelEndSuccesPanel", "panel": "Canvas/Success", "successText": "Canvas/Success/Text" } ] } ] })");
-    game::LevelStart::OpenLevelAt(0);
+    game::LevelStart::OpenLevelAt(1);
     Frames(1);
     int wins = 0;
     STM::OnLevelWin.AddListener([&](int) { ++wins; });
@@ -130,7 +130,7 @@ TEST_F(BackKeyTest, SuccessPanelOpensTheWinScreenOnceAfterItsCelebration) {
     EXPECT_EQ(ActiveScene(), "Level1");
     ASSERT_TRUE(Until([&] { return ActiveScene() == "NextLevelWin"; }, 2));
     EXPECT_EQ(wins, 1);
-    EXPECT_EQ(game::DataManager::playerData().LastReachedLevel(), 1);
+    EXPECT_EQ(game::DataManager::playerData().LastReachedLevel(), 2);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(NextLevelWinTest, WonLevelShowsItsClosingTextAndNextOpensWhatFollows) {
-    game::LevelStart::OpenLevelAt(0);
+    game::LevelStart::OpenLevelAt(1);
     Frames(1);
     auto* level = Get<test::ScriptedLevel>("Canvas/Level");
     level->Win(nullptr);
@@ -69,23 +69,23 @@ TEST_F(NextLevelWinTest, WonLevelShowsItsClosingTextAndNextOpensWhatFollows) {
     std::string closing = Upper(game::Strings::Get("end_1"));
     EXPECT_EQ(LevelEndText(), closing);
     EXPECT_EQ(Get<engine::Text>("Canvas/BorrickStuff/Text")->text(), closing);
-    EXPECT_EQ(DataManager::playerData().LastReachedLevel(), 1);
+    EXPECT_EQ(DataManager::playerData().LastReachedLevel(), 2);
 
     ASSERT_TRUE(Until([&] { return NextButtonIn(); }, 10));
     test::Tap(Find("Canvas/NonActionButtons/NextButton"));
     EXPECT_EQ(SettledScene(), "Level2");
-    EXPECT_EQ(DataManager::currentLevel(), 1);
+    EXPECT_EQ(DataManager::currentLevel(), 2);
     ExpectCleanLog();
 }
 
 TEST_F(NextLevelWinTest, FirstWinMovesTheBarOnceAndLaterWinsOnlyShowIt) {
-    WinAt(1);
+    WinAt(2);
     EXPECT_TRUE(Screen()->giveCoins);
     EXPECT_TRUE(Until([&] { return Screen()->rewardedProgress->progressBarAnimationFinished; }, 5));
     EXPECT_EQ(BarCount(), 1);
     EXPECT_TRUE(engine::PlayerPrefs::HasKey("level_end_bulb_claimed_Level2"));
 
-    WinAt(1);
+    WinAt(2);
     EXPECT_FALSE(Screen()->giveCoins);
     EXPECT_TRUE(Until([&] { return Screen()->rewardedProgress->progressBarAnimationFinished; }, 5));
     EXPECT_EQ(BarCount(), 1);
@@ -94,7 +94,7 @@ TEST_F(NextLevelWinTest, FirstWinMovesTheBarOnceAndLaterWinsOnlyShowIt) {
 }
 
 TEST_F(NextLevelWinTest, BonusFirstWinIsPaidWithItsMarkBeforeTheAnimation) {
-    WinAt(3);
+    WinAt(4);
     // The first frame has run; the coin animation is still half a second away.
     EXPECT_EQ(Coins(), 50 + NextLevelWin::FirstWinCoins);
     EXPECT_TRUE(engine::PlayerPrefs::HasKey("level_end_bulb_claimed_Bonus1"));
@@ -107,7 +107,7 @@ TEST_F(NextLevelWinTest, BonusFirstWinIsPaidWithItsMarkBeforeTheAnimation) {
     Seconds(1);
     EXPECT_EQ(SavedCoins(), 50 + NextLevelWin::FirstWinCoins);
 
-    WinAt(3);
+    WinAt(4);
     EXPECT_FALSE(Screen()->giveCoins);
     EXPECT_FALSE(engine::GameObject::Find("Canvas/CoinText"));
     Seconds(1);
@@ -115,7 +115,7 @@ TEST_F(NextLevelWinTest, BonusFirstWinIsPaidWithItsMarkBeforeTheAnimation) {
 }
 
 TEST_F(NextLevelWinTest, FirstWinKeyNamesTheLevelNeverAScreen) {
-    game::LevelStart::OpenLevelAt(1);
+    game::LevelStart::OpenLevelAt(2);
     Frames(1);
     for (const char* last : {"Level2", "WatchingAdScene", "NextLevelWin", "NextLevelLose", "Home", ""}) {
         STM::lastSceneName = last;
@@ -132,7 +132,7 @@ TEST_F(NextLevelWinTest, FullBarSendsHomeBeforeAnyInterstitial) {
     SetRemote("first_interstitial_level_android", int64_t{0});
     InterstitialsReady();
     engine::PlayerPrefs::SetInt(game::RewardedProgress::LevelCountKey, 19);
-    WinAt(1);
+    WinAt(2);
     ASSERT_TRUE(Until([&] { return NextButtonIn(); }, 10));
     EXPECT_TRUE(DataManager::instance()->ShouldGiveProgressBarReward);
     Screen()->GoToNextLevel();
@@ -144,7 +144,7 @@ TEST_F(NextLevelWinTest, ModeAShowsTheInterstitialBehindNext) {
     SetRemote("interstitial_mode", std::string("A"));
     SetRemote("first_interstitial_level_android", int64_t{0});
     InterstitialsReady();
-    WinAt(0);
+    WinAt(1);
     Frames(1);
     Screen()->GoToNextLevel();
     EXPECT_EQ(SettledScene(), "WatchingAdScene");
@@ -153,16 +153,16 @@ TEST_F(NextLevelWinTest, ModeAShowsTheInterstitialBehindNext) {
 }
 
 TEST_F(NextLevelWinTest, AScreenIsLeftOnce) {
-    WinAt(0);
+    WinAt(1);
     Screen()->GoToNextLevel();
     Screen()->GoToNextLevel();
     Screen()->RestartLevel();
     EXPECT_EQ(SettledScene(), "Level2");
-    EXPECT_EQ(DataManager::currentLevel(), 1);
+    EXPECT_EQ(DataManager::currentLevel(), 2);
 }
 
 TEST_F(NextLevelWinTest, ShareBonusIsPaidOnceOnReturn) {
-    WinAt(0);
+    WinAt(1);
     Screen()->Share();
     engine().SetPaused(true);
     engine().SetPaused(false);
@@ -180,7 +180,7 @@ TEST_F(NextLevelWinTest, RewardedOfferPaysTheRemoteAmount) {
     platform::AdNetwork::Initialize();
     platform::AdNetwork::SetRewardedFill(true);
     SetRemote("giving_bulb_rewarded_ad", int64_t{40});
-    WinAt(0);
+    WinAt(1);
     EXPECT_EQ(Screen()->rewardAmountText->text(), "x40");
     std::string place;
     game::MyAdManager::OnRewardedWatched.AddListener([&](std::string p) { place = p; });

@@ -1,7 +1,7 @@
 #pragma once
 // The level order and level scenes the tests of the end screens, the back key and the stand-in
-// screens walk through: plain levels "Level1".."Level4" with a bonus level between them, each
-// a canvas with a scripted level whose end the test calls.
+// screens walk through: the intro's place, then plain levels "Level1".."Level4" with a bonus level
+// between them, each a canvas with a scripted level whose end the test calls.
 #include <string>
 
 #include "engine/io/Resources.h"
@@ -12,7 +12,7 @@ namespace test {
 
 class ScreensTest : public GameTest {
 protected:
-    static constexpr const char* kOrder = R"(["Level1", "Level2", "Level3", "Bonus1", "Level4"])";
+    static constexpr const char* kOrder = R"(["Intro", "Level1", "Level2", "Level3", "Bonus1", "Level4"])";
 
     void SetUp() override {
         GameTest::SetUp();

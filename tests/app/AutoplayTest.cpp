@@ -1,0 +1,124 @@
+// The autoplay walks the player's road: the home screen's play control (through a popup in
+// front of it), each level, the win screen, and tells a forced win and a level's errors.
+#include <string>
+
+#include "app/Autoplay.h"
+#include "app/AutoplayReport.h"
+#include "engine/core/Log.h"
+#include "engine/core/RectTransform.h"
+#include "engine/io/Resources.h"
+#include "engine/ui/Image.h"
+#include "game/core/level/IHelpableLevel.h"
+#include "game/core/level/LevelEndTestSupport.h"
+#include "support/GameTest.h"
+
+namespace test {
+
+// A level whose help ends it, as a level's own solution does.
+class SolvedLevel : public game::LevelBase, public game::IHelpableLevel {
+public:
+    engine::Task<bool> GetHelp() override {
+        Win(nullptr);
+        return engine::FromResult(true);
+    }
+    static void Describe(engine::TypeBuilder<SolvedLevel>& t) { t.Base<game::LevelBase>(); }
+};
+
+// The same, and it logs an error when it starts.
+class NoisyLevel : public SolvedLevel {
+public:
+    void Start() override {
+        SolvedLevel::Start();
+        engine::Log::Error("NoisyLevel: something went wrong");
+    }
+    static void Describe(engine::TypeBuilder<NoisyLevel>& t) { t.Base<game::LevelBase>(); }
+};
+
+ENGINE_REGISTER_COMPONENT(SolvedLevel);
+ENGINE_REGISTER_COMPONENT(NoisyLevel);
+
+}  // namespace test
+
+namespace {
+
+using Outcome = app::AutoplayReport::Outcome;
+
+class AutoplayTest : public test::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        engine::Resources::Override("level_order", R"(["Intro", "Level1", "Level2", "Level3"])");
+        engine::SceneManager::RegisterSceneText("Level1", test::LevelSceneWithCanvas("SolvedLevel"));
+        engine::SceneManager::RegisterSceneText("Level2", test::LevelSceneWithCanvas("NoisyLevel"));
+        // Its help does nothing: only the skip offer's fallback ends it.
+        engine::SceneManager::RegisterSceneText("Level3", test::LevelSceneWithCanvas("ScriptedLevel"));
+        SetRemote("rate_level_index_android", 1000);
+        game::DataManager::playerData().SetCoins(500);
+    }
+
+    // A full-screen popup in front of everything on the home screen, pressed away by a tap.
+    void CoverHome() {
+        engine::GameObject* popup = engine::GameObject::Create("Popup", true);
+        popup->transform()->SetParent(Find("Canvas")->transform(), false);
+        auto* rect = popup->GetComponent<engine::RectTransform>();
+        rect->setAnchorMin({0, 0});
+        rect->setAnchorMax({1, 1});
+        rect->setSizeDelta({0, 0});
+        popup->AddComponent<engine::Image>();
+        popup->AddComponent<engine::Button>()->onClick.AddListener([popup] { popup->SetActive(false); });
+    }
+};
+
+TEST_F(AutoplayTest, PlaysTheRoadFromHomeAndTellsForcedWinsAndErrors) {
+    game::DataManager::playerData().SetLastReachedLevel(1);
+    ASSERT_TRUE(Load("Home"));
+    CoverHome();
+    app::AutoplayReport report(3, false);
+    app::PlayRoad(engine(), {}, report);
+
+    ASSERT_EQ(report.rows().size(), 3u);
+    EXPECT_EQ(report.rows()[0].scene, "Level1");
+    EXPECT_EQ(report.rows()[0].outcome, Outcome::Won);
+    EXPECT_EQ(report.rows()[0].errors, 0);
+    EXPECT_EQ(report.rows()[1].scene, "Level2");
+    EXPECT_EQ(report.rows()[1].outcome, Outcome::Won);
+    EXPECT_EQ(report.rows()[1].errors, 1);
+    EXPECT_EQ(report.rows()[1].firstError, "NoisyLevel: something went wrong");
+    EXPECT_EQ(report.rows()[2].scene, "Level3");
+    EXPECT_EQ(report.rows()[2].outcome, Outcome::Forced);
+    EXPECT_FALSE(report.AllWon());
+    EXPECT_EQ(game::DataManager::playerData().LastReachedLevel(), 4);
+}
+
+TEST_F(AutoplayTest, ALostLevelEndsTheRoadAndTheRestIsNotReached) {
+    engine::SceneManager::RegisterSceneText("Level2", test::LevelSceneWithCanvas("PlainLevel"));
+    game::DataManager::playerData().SetLastReachedLevel(1);
+    ASSERT_TRUE(Load("Home"));
+    app::AutoplayOptions options;
+    options.levelSeconds = 20;
+    app::AutoplayReport report(3, false);
+    app::PlayRoad(engine(), options, report);
+    ASSERT_EQ(report.rows().size(), 3u);
+    EXPECT_EQ(report.rows()[0].outcome, Outcome::Won);
+    EXPECT_NE(report.rows()[1].outcome, Outcome::Won);
+    EXPECT_EQ(report.rows()[2].outcome, Outcome::NotReached);
+    EXPECT_FALSE(report.AllWon());
+}
+
+// A log file gets one line per level, never a line redrawn with carriage returns.
+TEST(AutoplayReportTest, LineByLineProgressWritesALinePerLevel) {
+    app::AutoplayReport report(2, true, true);
+    testing::internal::CaptureStderr();
+    report.ShowProgress("Home");
+    report.Add({"Level1", Outcome::Won, 3, 10});
+    report.ShowLevelDone();
+    report.Add({"Level2", Outcome::Forced, 4, 10, 2, "boom"});
+    report.ShowLevelDone();
+    report.EndProgress();
+    std::string out = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(out.find('\r'), std::string::npos);
+    EXPECT_EQ(out, "1/2 Level1 won (3.0 simulated s)\n2/2 Level2 forced (4.0 simulated s), 2 error(s): boom\n");
+    EXPECT_FALSE(report.AllWon());
+}
+
+}  // namespace
