@@ -1,6 +1,8 @@
 // The game program: headless runs on the simulated clock (the start, the autoplay), a desktop
 // window, screenshots.
 #include <cstdio>
+#include <optional>
+#include <string>
 
 #include <CLI/CLI.hpp>
 
@@ -8,6 +10,7 @@
 #include "app/HeadlessRun.h"
 #include "app/ScreenshotRun.h"
 #include "app/WindowRun.h"
+#include "engine/io/PlayerPrefs.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"puzzle: the game, headless"};
@@ -32,9 +35,17 @@ int main(int argc, char** argv) {
     app::CompareOptions compare;
     auto* compareCmd = app::AddCompareCommand(cli, compare);
     CLI11_PARSE(cli, argc, argv);
-    if (autoplayCmd->parsed()) return app::RunAutoplay(autoplay);
-    if (windowCmd->parsed()) return app::RunWindow(window);
-    if (screenshotCmd->parsed()) return app::RunScreenshot(screenshot);
-    if (compareCmd->parsed()) return app::RunCompare(compare);
-    return app::RunHeadless(run);
+    int code = 0;
+    if (autoplayCmd->parsed()) code = app::RunAutoplay(autoplay);
+    else if (windowCmd->parsed()) code = app::RunWindow(window);
+    else if (screenshotCmd->parsed()) code = app::RunScreenshot(screenshot);
+    else if (compareCmd->parsed()) code = app::RunCompare(compare);
+    else code = app::RunHeadless(run);
+    // The store is closed while the log and everything it reports to still live; a session
+    // whose progress did not reach storage says so and fails.
+    if (std::optional<std::string> unkept = engine::PlayerPrefs::Close()) {
+        std::fprintf(stderr, "puzzle: the player's progress was not kept: %s\n", unkept->c_str());
+        if (code == 0) code = 1;
+    }
+    return code;
 }

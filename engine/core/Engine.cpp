@@ -153,6 +153,7 @@ void Engine::Frame() {
     scenes_->Process();
     for (auto& s : systems_) s->EndFrame();
     CompactBehaviours();
+    PlayerPrefs::Store().Poll();
     inFrame_ = false;
 }
 

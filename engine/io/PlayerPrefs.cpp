@@ -32,6 +32,14 @@ void PlayerPrefs::DeleteKey(std::string_view key) { Store().Delete(key); }
 void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
 void PlayerPrefs::Save() { Store().Save(); }
 
+std::optional<std::string> PlayerPrefs::Close() {
+    std::unique_ptr<PreferenceStore>& store = current();
+    store->Close();
+    std::optional<std::string> unkept = store->Unkept();
+    store = std::make_unique<MemoryPreferenceStore>();
+    return unkept;
+}
+
 void PlayerPrefs::Use(std::unique_ptr<PreferenceStore> store) {
     current() = store ? std::move(store) : std::make_unique<MemoryPreferenceStore>();
 }

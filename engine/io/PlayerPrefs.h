@@ -2,6 +2,7 @@
 // The game's preferences. A getter answers its default when the key is missing or holds a
 // value of another kind (GetInt on a text key answers def). Main thread only.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,9 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     static void Save();
+    // Closes the store (writing what is pending) and puts a memory store in its place, so that
+    // no store outlives the process's static state; answers why changes were not all kept.
+    static std::optional<std::string> Close();
 
     // Replaces the store (a null store stands for a fresh MemoryPreferenceStore).
     static void Use(std::unique_ptr<PreferenceStore> store);

@@ -20,6 +20,14 @@ public:
     virtual void DeleteAll() = 0;
     // Makes everything written so far durable in its final place.
     virtual void Save() = 0;
+    // Once a frame: a store that could not write for now tries again.
+    virtual void Poll() {}
+    // Writes what is still pending (it may wait a little for another process) and lets go of
+    // storage; changes after it stay in memory. Call it before the process exits.
+    virtual void Close() {}
+    // Why changes of this session are not all in storage (read-only, a failed write); nullopt
+    // while they are. A store kept in memory by design answers nullopt.
+    virtual std::optional<std::string> Unkept() const { return std::nullopt; }
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 #include <system_error>
+#include <vector>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -138,6 +139,25 @@ fs::path WithSuffix(const fs::path& p, std::string_view suffix) {
     return r;
 }
 
+// A row that cannot be read as a value: kept under a backup key as text before anything can
+// replace it.
+struct Malformed {
+    std::string key;
+    int kind = 0;
+    std::string value;
+};
+
+std::string ValueAsText(sqlite3_stmt* s, int column) {
+    switch (sqlite3_column_type(s, column)) {
+        case SQLITE_NULL: return {};
+        case SQLITE_INTEGER: return std::to_string(sqlite3_column_int64(s, column));
+        case SQLITE_FLOAT: return fmt::format("{}", sqlite3_column_double(s, column));
+        default: return ColumnString(s, column);
+    }
+}
+
+bool Busy(int code) { return (code & 0xFF) == SQLITE_BUSY || (code & 0xFF) == SQLITE_LOCKED; }
+
 }  // namespace
 
 struct SqlitePreferenceStore::Impl {
@@ -145,7 +165,14 @@ struct SqlitePreferenceStore::Impl {
     sqlite3* db = nullptr;
     Statement upsert, remove, removeAll;
     std::map<std::string, PrefValue, std::less<>> values;
+    std::vector<Malformed> malformed;
+    // The file misses changes that are in memory: the whole cache is written again.
     bool resyncNeeded = false;
+    // Another process held the lock at the last try; the next try comes at the next frame.
+    bool waitingForLock = false;
+    // Why this session's changes are not (all) kept; empty while they are.
+    std::string unkept;
+    bool readOnly = false;
 
     ~Impl() { Close(); }
 
@@ -177,32 +204,46 @@ struct SqlitePreferenceStore::Impl {
         return std::nullopt;
     }
 
-    std::optional<Failure> TryOpen() {
-        std::error_code ec;
-        if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
-        int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // Opens the file and reads every value into memory; nothing is written.
+    std::optional<Failure> OpenAndRead(const std::string& name, int flags) {
+        values.clear();
+        malformed.clear();
+        int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
         if (rc != SQLITE_OK) return Fail(rc);
         sqlite3_extended_result_codes(db, 1);
+        // At the start a short wait for another process is fine; frames never wait (below).
         sqlite3_busy_timeout(db, 2000);
-        // Everything is read before anything is written, so a file that turns out to be
-        // no store is moved aside exactly as it was found.
+        // The full check, as a quick check does not compare the table with its key index: a
+        // key changed in the table alone would make a later write replace the wrong row.
         std::string answer;
-        if (auto f = Pragma("PRAGMA quick_check", answer)) return f;
+        if (auto f = Pragma("PRAGMA integrity_check", answer)) return f;
         if (answer != "ok") return Failure{SQLITE_CORRUPT, "integrity check: " + FirstLines(answer)};
         if (auto f = Pragma("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", answer))
             return f;
-        if (answer != "0") {
-            if (auto f = Load()) return f;
-        }
+        if (answer != "0") return Load();
+        return std::nullopt;
+    }
+
+    std::optional<Failure> TryOpen() {
+        std::error_code ec;
+        if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+        // Everything is read before anything is written, so a file that turns out to be
+        // no store is moved aside exactly as it was found.
+        if (auto f = OpenAndRead(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) return f;
+        if (sqlite3_db_readonly(db, "main") == 1) return Failure{SQLITE_READONLY, "the file is read-only"};
+        std::string answer;
         if (auto f = Pragma("PRAGMA journal_mode=WAL", answer)) return f;
         if (answer != "wal") Log::WarningF("Preferences: '{}' keeps a '{}' journal (WAL not available)", file.string(), answer);
         if (auto f = Exec("PRAGMA synchronous=FULL")) return f;
         if (auto f = Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"))
             return f;
+        int rc;
         if ((rc = upsert.Prepare(db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)")) ||
             (rc = remove.Prepare(db, "DELETE FROM prefs WHERE key = ?1")) ||
             (rc = removeAll.Prepare(db, "DELETE FROM prefs")))
             return Fail(rc);
+        KeepMalformed();
+        sqlite3_busy_timeout(db, 0);
         return std::nullopt;
     }
 
@@ -215,20 +256,68 @@ struct SqlitePreferenceStore::Impl {
             if (auto v = ReadValue(s.get()))
                 values.insert_or_assign(std::move(key), std::move(*v));
             else
-                Log::WarningF("Preferences: ignored the malformed entry '{}' in '{}'", key, file.string());
+                malformed.push_back({std::move(key), sqlite3_column_int(s.get(), 1), ValueAsText(s.get(), 2)});
         }
         if (rc != SQLITE_DONE) return Fail(rc);
         return std::nullopt;
     }
 
+    // Each malformed row's value goes, as text, to the first backup key that is free or
+    // already holds it; the row itself stays until a change of its key replaces it.
+    void KeepMalformed() {
+        for (const Malformed& m : malformed) {
+            std::string base = m.key + "_malformed_backup";
+            std::string key = base;
+            for (int n = 2;; ++n) {
+                auto it = values.find(key);
+                if (it == values.end() || it->second == PrefValue(m.value)) break;
+                key = base + "_" + std::to_string(n);
+            }
+            bool had = values.count(key) > 0;
+            values.insert_or_assign(key, PrefValue(m.value));
+            if (!had) WriteSet(key, values[key]);
+            Log::WarningF("Preferences: the entry '{}' in '{}' is malformed (kind {}); its value is kept as text under '{}'",
+                          m.key, file.string(), m.kind, key);
+        }
+        malformed.clear();
+    }
+
+    // A file that can be read but not written: its values for this session, which keeps its
+    // changes in memory only.
+    bool TryReadOnly(const Failure& why) {
+        Close();
+        std::string uri = "file:";
+        for (char c : file.string()) {
+            if (c == '%' || c == '?' || c == '#') uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+            else uri += c;
+        }
+        for (const std::string& name : {file.string(), uri + "?immutable=1"}) {
+            int flags = SQLITE_OPEN_READONLY | (name == file.string() ? 0 : SQLITE_OPEN_URI);
+            auto failure = OpenAndRead(name, flags);
+            Close();
+            if (!failure) {
+                readOnly = true;
+                unkept = fmt::format("the store '{}' can be read but not written ({}); progress of this session will not be kept",
+                                     file.string(), why.message);
+                Log::Error("Preferences: " + unkept);
+                return true;
+            }
+        }
+        values.clear();
+        malformed.clear();
+        return false;
+    }
+
     void Open() {
         auto failure = TryOpen();
         if (!failure) return;
+        if (Exists(file) && TryReadOnly(*failure)) return;
         Close();
         values.clear();
         if (Transient(failure->code) || !Exists(file)) {
-            Log::ErrorF("Preferences: cannot use the store '{}' ({}); changes of this session will not be kept",
-                        file.string(), failure->message);
+            unkept = fmt::format("cannot use the store '{}' ({}); changes of this session will not be kept", file.string(),
+                                 failure->message);
+            Log::Error("Preferences: " + unkept);
             return;
         }
         auto moved = MoveAside();
@@ -238,8 +327,9 @@ struct SqlitePreferenceStore::Impl {
         if (auto again = TryOpen()) {
             Close();
             values.clear();
-            Log::ErrorF("Preferences: cannot create a new store '{}' ({}); changes of this session will not be kept",
-                        file.string(), again->message);
+            unkept = fmt::format("cannot create a new store '{}' ({}); changes of this session will not be kept",
+                                 file.string(), again->message);
+            Log::Error("Preferences: " + unkept);
         }
     }
 
@@ -256,43 +346,65 @@ struct SqlitePreferenceStore::Impl {
             if (!ec && Exists(from)) fs::rename(from, WithSuffix(target, side), ec);
         }
         if (ec) {
-            Log::ErrorF("Preferences: the store '{}' cannot be read and moving it to '{}' failed ({}); "
-                        "changes of this session will not be kept",
-                        file.string(), target.string(), ec.message());
+            unkept = fmt::format("the store '{}' cannot be read and moving it to '{}' failed ({}); "
+                                 "changes of this session will not be kept",
+                                 file.string(), target.string(), ec.message());
+            Log::Error("Preferences: " + unkept);
             return std::nullopt;
         }
         return target;
     }
 
-    bool Run(sqlite3_stmt* s) {
+    int Run(sqlite3_stmt* s) {
         int rc = sqlite3_step(s);
         sqlite3_reset(s);
         sqlite3_clear_bindings(s);
-        return rc == SQLITE_DONE;
+        return rc == SQLITE_DONE ? SQLITE_OK : rc;
     }
 
-    // After a failed write the file may miss changes: write the whole cache in one
-    // transaction at the next change or Save.
-    void WriteFailed(std::string_view what) {
+    // After a failed write the file misses changes: the whole cache is written in one
+    // transaction at the next change, frame or Save. Another process holding the lock is
+    // waited out that way, without a frame ever waiting; other failures are errors.
+    void WriteFailed(int rc, std::string_view what) {
         resyncNeeded = true;
-        Log::ErrorF("Preferences: writing {} to '{}' failed ({}); it is kept in memory and written again later",
-                    what, file.string(), sqlite3_errmsg(db));
+        if (Busy(rc)) {
+            if (!waitingForLock)
+                Log::WarningF("Preferences: another process holds '{}'; {} and later changes are kept in memory and "
+                              "written when it lets go", file.string(), what);
+            waitingForLock = true;
+            return;
+        }
+        std::string message = sqlite3_errmsg(db);
+        if (unkept.empty())
+            Log::ErrorF("Preferences: writing {} to '{}' failed ({}); it is kept in memory and written again later",
+                        what, file.string(), message);
+        unkept = fmt::format("writing the store '{}' failed ({})", file.string(), message);
     }
 
     bool Resync() {
-        bool ok = !Exec("BEGIN IMMEDIATE") && Run(removeAll.get());
-        for (auto it = values.begin(); ok && it != values.end(); ++it) {
+        int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) rc = Run(removeAll.get());
+        for (auto it = values.begin(); rc == SQLITE_OK && it != values.end(); ++it) {
             BindKey(upsert.get(), it->first);
             BindValue(upsert.get(), it->second);
-            ok = Run(upsert.get());
+            rc = Run(upsert.get());
         }
-        if (ok && !Exec("COMMIT")) {
-            resyncNeeded = false;
+        if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) {
+            if (waitingForLock || !unkept.empty())
+                Log::InfoF("Preferences: the changes kept in memory are written to '{}'", file.string());
+            resyncNeeded = waitingForLock = false;
+            unkept.clear();
             return true;
         }
         std::string error = sqlite3_errmsg(db);
-        Exec("ROLLBACK");
-        Log::ErrorF("Preferences: writing the store '{}' failed ({}); will try again", file.string(), error);
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (Busy(rc)) {
+            waitingForLock = true;
+            return false;
+        }
+        if (unkept.empty()) Log::ErrorF("Preferences: writing the store '{}' failed ({}); will try again", file.string(), error);
+        unkept = fmt::format("writing the store '{}' failed ({})", file.string(), error);
         return false;
     }
 
@@ -304,7 +416,7 @@ struct SqlitePreferenceStore::Impl {
         }
         BindKey(upsert.get(), key);
         BindValue(upsert.get(), value);
-        if (!Run(upsert.get())) WriteFailed(fmt::format("the key '{}'", key));
+        if (int rc = Run(upsert.get())) WriteFailed(rc, fmt::format("the key '{}'", key));
     }
 
     void WriteDelete(std::string_view key) {
@@ -314,7 +426,21 @@ struct SqlitePreferenceStore::Impl {
             return;
         }
         BindKey(remove.get(), key);
-        if (!Run(remove.get())) WriteFailed(fmt::format("the removal of '{}'", key));
+        if (int rc = Run(remove.get())) WriteFailed(rc, fmt::format("the removal of '{}'", key));
+    }
+
+    // The last chance to write: a short wait for another process is fine now.
+    void Finish() {
+        if (!db) return;
+        if (resyncNeeded) {
+            sqlite3_busy_timeout(db, 2000);
+            if (!Resync() && waitingForLock)
+                unkept = fmt::format("another process held the store '{}' until the end; changes of this session "
+                                     "were not written", file.string());
+            if (!unkept.empty()) Log::Error("Preferences: " + unkept);
+        }
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        Close();
     }
 };
 
@@ -323,12 +449,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(fs::path file) : impl_(std::make_un
     impl_->Open();
 }
 
-SqlitePreferenceStore::~SqlitePreferenceStore() {
-    if (impl_->db) {
-        if (impl_->resyncNeeded) impl_->Resync();
-        sqlite3_wal_checkpoint_v2(impl_->db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    }
-}
+SqlitePreferenceStore::~SqlitePreferenceStore() { impl_->Finish(); }
 
 fs::path SqlitePreferenceStore::DefaultFile() { return Application::persistentDataPath() / "prefs.sqlite"; }
 
@@ -364,7 +485,7 @@ void SqlitePreferenceStore::DeleteAll() {
         impl_->Resync();
         return;
     }
-    if (!impl_->Run(impl_->removeAll.get())) impl_->WriteFailed("the removal of every key");
+    if (int rc = impl_->Run(impl_->removeAll.get())) impl_->WriteFailed(rc, "the removal of every key");
 }
 
 void SqlitePreferenceStore::Save() {
@@ -375,7 +496,21 @@ void SqlitePreferenceStore::Save() {
         Log::ErrorF("Preferences: checkpoint of '{}' failed ({})", impl_->file.string(), sqlite3_errmsg(impl_->db));
 }
 
+void SqlitePreferenceStore::Poll() {
+    // Nothing while nothing is pending; a locked file answers at once, so asking once a frame
+    // costs a lock attempt.
+    if (impl_->db && impl_->resyncNeeded) impl_->Resync();
+}
+
+void SqlitePreferenceStore::Close() { impl_->Finish(); }
+
+std::optional<std::string> SqlitePreferenceStore::Unkept() const {
+    if (impl_->unkept.empty()) return std::nullopt;
+    return impl_->unkept;
+}
+
 const fs::path& SqlitePreferenceStore::file() const { return impl_->file; }
 bool SqlitePreferenceStore::persistent() const { return impl_->db != nullptr; }
+bool SqlitePreferenceStore::readOnly() const { return impl_->readOnly; }
 
 }  // namespace engine

@@ -1,13 +1,17 @@
 #pragma once
 // Preferences in one SQLite file. Every change is its own committed transaction in a WAL
 // journal, so a crash keeps every change made before it and never leaves a half-written
-// store. Values are cached in memory, so reads cost no query.
+// store. Values are cached in memory, so reads cost no query, and no write waits: when
+// another process holds the file's lock, changes stay in memory and are written (all at once)
+// at a later change, frame or Save once it lets go.
 //
-// A file that cannot be read as a store (not a database, corrupt, unreadable) is renamed to
+// The file is fully checked when it opens. A file that can be read but not written (a
+// read-only file, folder or mount, a journal link that leads nowhere) is read, and this
+// session's changes stay in memory; Unkept() then says why. Only a file that cannot be read
+// as a store (not a database, corrupt, unreadable) is renamed to
 // "<name>.damaged-<UTC yyyyMMddHHmmss>" (its journal files alongside), never deleted; the
-// error names both paths and the store starts empty. A file that is only unavailable for
-// now (locked, read-only, disk full, I/O error) is left as it is and this session's changes
-// stay in memory.
+// error names both paths and the store starts empty. A row that cannot be read as a value is
+// kept, as text, under "<key>_malformed_backup" before anything can replace it.
 #include <filesystem>
 #include <memory>
 
@@ -32,10 +36,15 @@ public:
     void DeleteAll() override;
     // Writes again whatever a failed write left behind and checkpoints the journal into the file.
     void Save() override;
+    void Poll() override;
+    void Close() override;
+    std::optional<std::string> Unkept() const override;
 
     const std::filesystem::path& file() const;
-    // False when the file could not be used: changes then live for this session only.
+    // False when the file could not be used for writing: changes then live for this session only.
     bool persistent() const;
+    // The file was read but cannot be written.
+    bool readOnly() const;
 
 private:
     struct Impl;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "game/core/save/OrderedMap.h"
@@ -58,6 +59,11 @@ public:
     // the text is not a valid record). The same reader serves the legacy plain record.
     std::string ToJson() const;
     static PlayerData FromJson(std::string_view json);
+    // Reads what can be read: a member value that cannot be taken keeps the member's default
+    // (an entry of a map is passed over alone), and a level position, level to resume at or
+    // costume below the least usable value is raised to it; each is told in
+    // `problems`. Text that is not a JSON object still throws SaveStoreError.
+    static PlayerData FromJson(std::string_view json, std::vector<std::string>* problems);
 
     // Saved state only.
     bool operator==(const PlayerData& other) const;

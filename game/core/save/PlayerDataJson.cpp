@@ -1,7 +1,8 @@
 // The JSON form of PlayerData: compact, members in a fixed order, sets and maps in the order
 // their elements were added. Reading fills a fresh record and is lenient about names
-// (letter case, unknown members) but strict about values, so that damage is not mistaken
-// for data.
+// (letter case, unknown members). A value it cannot take (a wrong type, an unknown pet, a
+// number out of range) is either an error or, when the caller collects problems, passed over
+// with the member's default kept, so that one bad member does not cost the whole record.
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -122,7 +123,8 @@ class RecordReader {
 public:
     using string_t = Json::string_t;
 
-    RecordReader(PlayerData& data, IntMembers& ints) : data_(data), ints_(ints) {}
+    RecordReader(PlayerData& data, IntMembers& ints, std::vector<std::string>* problems)
+        : data_(data), ints_(ints), problems_(problems) {}
 
     bool null() {
         if (Skip(false)) return true;
@@ -138,7 +140,7 @@ public:
     bool number_float(Json::number_float_t n, const string_t&) { return Number(ToInt32(n)); }
     bool string(string_t& text) {
         if (Skip(false)) return true;
-        if (depth_ != 2 || member_ != Member::flags) Misplaced();
+        if (depth_ != 2 || member_ != Member::flags) return Misplaced();
         data_.flags.Add(text);
         return true;
     }
@@ -157,6 +159,13 @@ public:
             skipNext_ = !member_;
         } else {
             entryKey_ = name;
+            // An entry under a key the map cannot take is passed over whole.
+            bool known = member_ == Member::hintsOpened ? LevelKey().has_value() : PetKey().has_value();
+            if (!known) {
+                Problem(Where(), "has a member \"" + entryKey_ + "\" that is " +
+                                     (member_ == Member::hintsOpened ? "not a 32-bit level number" : "no pet"));
+                skipNext_ = true;
+            }
         }
         return true;
     }
@@ -181,7 +190,12 @@ private:
         if (depth_ == 0 && !object) throw SaveStoreError("player record: expected a JSON object");
         bool fits = depth_ == 0 || (depth_ == 1 && (object ? IsMapMember(*member_) : IsArrayMember(*member_))) ||
                     (depth_ == 2 && !object && (member_ == Member::hintsOpened || member_ == Member::unlockedPets));
-        if (!fits) Misplaced();
+        if (!fits) {
+            Misplaced();
+            skipFrom_ = depth_ + 1;  // the container is passed over
+            ++depth_;
+            return true;
+        }
         if (depth_ == 2) pending_.Clear();
         ++depth_;
         return true;
@@ -194,40 +208,45 @@ private:
     bool Number(std::optional<int32_t> value) {
         if (Skip(false)) return true;
         if (depth_ == 0) throw SaveStoreError("player record: expected a JSON object");
-        if (!value) Fail(Where(), "must hold 32-bit integers");
+        if (!value) {
+            Problem(Where(), "must hold 32-bit integers");
+            return true;
+        }
         if (depth_ == 1 && IsIntMember(*member_)) ints_[static_cast<size_t>(*member_)] = *value;
         else if (depth_ == 2 && member_ == Member::completedLevels) data_.completedLevels.Add(*value);
-        else if (depth_ == 2 && member_ == Member::selectedPets) data_.selectedPets.Set(PetKey(), *value);
+        else if (depth_ == 2 && member_ == Member::selectedPets) data_.selectedPets.Set(*PetKey(), *value);
         else if (depth_ == 3) pending_.Add(*value);
         else Misplaced();
         return true;
     }
     // Map entries of the text replace entries of the same key and leave the others alone.
     void Commit() {
-        if (member_ == Member::hintsOpened) data_.hintsOpened.Set(LevelKey(), std::move(pending_));
-        else data_.unlockedPets.Set(PetKey(), std::move(pending_));
+        if (member_ == Member::hintsOpened) data_.hintsOpened.Set(*LevelKey(), std::move(pending_));
+        else data_.unlockedPets.Set(*PetKey(), std::move(pending_));
         pending_ = {};
     }
-    int32_t LevelKey() const {
+    std::optional<int32_t> LevelKey() const {
         int32_t level = 0;
         auto [end, ec] = std::from_chars(entryKey_.data(), entryKey_.data() + entryKey_.size(), level);
-        if (entryKey_.empty() || ec != std::errc{} || end != entryKey_.data() + entryKey_.size())
-            Fail(Where(), "has a member \"" + entryKey_ + "\" that is not a 32-bit level number");
+        if (entryKey_.empty() || ec != std::errc{} || end != entryKey_.data() + entryKey_.size()) return std::nullopt;
         return level;
     }
-    PlayerData::PetType PetKey() const {
-        std::optional<PlayerData::PetType> pet = PlayerData::ParsePetType(entryKey_);
-        if (!pet) Fail(Where(), "has a member \"" + entryKey_ + "\" that is no pet");
-        return *pet;
-    }
+    std::optional<PlayerData::PetType> PetKey() const { return PlayerData::ParsePetType(entryKey_); }
     std::string_view Where() const { return member_ ? kMemberNames[static_cast<size_t>(*member_)] : "record"; }
-    [[noreturn]] bool Misplaced() const {
+    // A value out of place: an error, or a problem passed over.
+    bool Misplaced() {
         if (depth_ == 0) throw SaveStoreError("player record: expected a JSON object");
-        Fail(Where(), "must be " + std::string(KindOf(*member_)));
+        Problem(Where(), "must be " + std::string(KindOf(*member_)));
+        return true;
+    }
+    void Problem(std::string_view where, std::string_view what) {
+        if (!problems_) Fail(where, what);
+        problems_->push_back("\"" + std::string(where) + "\" " + std::string(what));
     }
 
     PlayerData& data_;
     IntMembers& ints_;
+    std::vector<std::string>* problems_;
     int depth_ = 0;
     int skipFrom_ = 0;
     bool skipNext_ = false;
@@ -235,6 +254,18 @@ private:
     std::string entryKey_;
     OrderedSet<int32_t> pending_;
 };
+
+// Values that would send the game outside its tables are raised to the least one it can use:
+// a level position below 0 (0: never finished a level), a level to resume at below 1, a
+// costume below -1 (none chosen). Balances and the action level are not bounded, as the game
+// does not bound them (an unknown action level sends the player home).
+void ClampOnRead(int32_t& value, int32_t least, std::string_view name, std::vector<std::string>* problems) {
+    if (value >= least) return;
+    if (problems)
+        problems->push_back("\"" + std::string(name) + "\" " + std::to_string(value) + " is below " + std::to_string(least) +
+                            "; read as " + std::to_string(least));
+    value = least;
+}
 
 }  // namespace
 
@@ -258,14 +289,16 @@ std::string PlayerData::ToJson() const {
     return out.Take();
 }
 
-PlayerData PlayerData::FromJson(std::string_view json) {
+PlayerData PlayerData::FromJson(std::string_view json) { return FromJson(json, nullptr); }
+
+PlayerData PlayerData::FromJson(std::string_view json, std::vector<std::string>* problems) {
     PlayerData data;
     IntMembers ints;
     if (!ReadCompactRecord(json, data, ints)) {
         // Not in the form the game writes: the full reader reads it or says what is wrong.
         data = PlayerData();
         ints = {};
-        RecordReader reader(data, ints);
+        RecordReader reader(data, ints, problems);
         if (!Json::sax_parse(json, &reader)) throw SaveStoreError("player record: not valid JSON");
     }
     auto apply = [&ints](Member member, int32_t& field) {
@@ -277,6 +310,14 @@ PlayerData PlayerData::FromJson(std::string_view json) {
     apply(Member::lastReachedLevel, data.lastReachedLevel);
     apply(Member::lastPlayedLevel, data.lastPlayedLevel);
     apply(Member::activeActionLevel, data.activeActionLevel);
+    ClampOnRead(data.lastReachedLevel, 0, "lastReachedLevel", problems);
+    ClampOnRead(data.lastPlayedLevel, 1, "lastPlayedLevel", problems);
+    for (PetType pet : AllPets)
+        if (const int32_t* costume = data.selectedPets.Find(pet); costume && *costume < -1) {
+            int32_t value = *costume;
+            ClampOnRead(value, -1, "selectedPets." + std::string(PetName(pet)), problems);
+            data.selectedPets.Set(pet, value);
+        }
     return data;
 }
 

@@ -3,9 +3,13 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/io/PlayerPrefs.h"
+#include "game/core/save/Crypto.h"
+#include "game/core/save/GZip.h"
+#include "game/core/save/SaveStoreError.h"
 #include "game/core/save/SecurePreferenceStore.h"
 
 namespace game {
@@ -14,7 +18,8 @@ namespace {
 
 using engine::PlayerPrefs;
 using engine::PrefValue;
-using Reader = std::function<PlayerData(const std::string&)>;
+// Reads a stored text into a record, telling the parts it had to pass over in `problems`.
+using Reader = std::function<PlayerData(const std::string&, std::vector<std::string>& problems)>;
 
 bool HoldsNothing(const PrefValue& value) {
     const auto* text = std::get_if<std::string>(&value);
@@ -36,6 +41,16 @@ std::string KeepUnreadable(std::string_view name, const PrefValue& value) {
     }
 }
 
+// A record read in part: what was passed over would be lost at the next save, so the stored
+// text is kept first.
+void KeepPartlyRead(std::string_view name, const PrefValue& stored, const std::vector<std::string>& problems) {
+    std::string list;
+    for (const std::string& p : problems) list += (list.empty() ? "" : "; ") + p;
+    engine::Log::WarningF("Player data: parts of the stored record \"{}\" cannot be read and keep their defaults ({}); "
+                          "the stored value is kept under the preference key \"{}\"",
+                          name, list, KeepUnreadable(name, stored));
+}
+
 // Reads the record under preferenceKey; when it exists but cannot be read, keeps it, logs
 // why (with what happens to the original, `afterwards`) and answers nullopt.
 std::optional<PlayerData> TryRead(const std::string& preferenceKey, std::string_view name, std::string_view afterwards,
@@ -49,7 +64,10 @@ std::optional<PlayerData> TryRead(const std::string& preferenceKey, std::string_
         problem = "it is empty";
     } else {
         try {
-            return read(*text);
+            std::vector<std::string> problems;
+            PlayerData data = read(*text, problems);
+            if (!problems.empty()) KeepPartlyRead(name, *stored, problems);
+            return data;
         } catch (const std::exception& e) {
             problem = e.what();
         }
@@ -66,7 +84,8 @@ std::optional<PlayerData> ConvertLegacy() {
     engine::Log::Info("CONVERTING FROM OLD SAVE DATA");
     std::optional<PlayerData> data =
         TryRead(std::string(PlayerDataLoader::LegacyKey), PlayerDataLoader::LegacyKey,
-                "The legacy record stays in place.", [](const std::string& text) { return PlayerData::FromJson(text); });
+                "The legacy record stays in place.",
+                [](const std::string& text, std::vector<std::string>& problems) { return PlayerData::FromJson(text, &problems); });
     if (!data) return std::nullopt;
     PlayerDataLoader::Save(*data);
     PlayerPrefs::DeleteKey(PlayerDataLoader::LegacyKey);
@@ -82,7 +101,11 @@ PlayerData PlayerDataLoader::Load() {
     if (hasRecord) {
         std::optional<PlayerData> data =
             TryRead(saveKey, SaveKeyName, "The original stays until the next save replaces it.",
-                    [](const std::string& text) { return SerializationExtensions::Deserialize<PlayerData>(text); });
+                    [](const std::string& text, std::vector<std::string>& problems) {
+                        std::optional<std::string> json = GZip::DecompressData(Crypto::Decrypt(text));
+                        if (!json) throw SaveStoreError("the decrypted data is empty");
+                        return PlayerData::FromJson(*json, &problems);
+                    });
         if (data) {
             engine::Log::Info("V2 TYPE DATA LOADED");
             return *std::move(data);

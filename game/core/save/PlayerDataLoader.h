@@ -1,7 +1,9 @@
 #pragma once
 // Loading and saving the player record: the encrypted record first, else the legacy plain
 // record (converted once), else a new record. A stored record that cannot be read is kept
-// under a backup key and reported; the game then starts from the legacy or a new record.
+// under a backup key and reported; the game then starts from the legacy or a new record. A
+// record read only in part (a member it cannot take keeps its default) is kept the same way
+// before anything can replace it, and the part that was read is used.
 #include <string>
 #include <string_view>
 

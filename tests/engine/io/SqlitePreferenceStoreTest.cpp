@@ -6,6 +6,8 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <sqlite3.h>
@@ -219,6 +221,148 @@ TEST_F(SqlitePreferenceStoreTest, UnusablePlaceKeepsChangesInMemory) {
     store->Save();
     EXPECT_EQ(store->Get("coins"), PrefValue(3));
     EXPECT_EQ(ReadFile(dir_ / "data"), "a file where the folder should be");
+}
+
+// A changed byte in a row's key leaves the table and its key index apart: the open check
+// must see it, or the next write of that key would replace the wrong row through the index.
+TEST_F(SqlitePreferenceStoreTest, AKeyChangedInTheTableAloneIsDamage) {
+    {
+        auto store = Open();
+        store->Set("playerRecordKey", std::string(300, 'r'));
+        store->Set("coins", 5);
+        store->Save();
+    }
+    std::string bytes = ReadFile(file_);
+    size_t at = bytes.find("playerRecordKey", 4096);  // the table's page comes before the index's
+    ASSERT_NE(at, std::string::npos);
+    WriteFile(file_, "X", static_cast<std::streamoff>(at));
+    const std::string damagedBytes = ReadFile(file_);
+    WallClock::Set(DateTime::FromParts(2024, 3, 5, 6, 7, 8, DateTimeKind::Utc));
+    LogCapture log;
+    auto store = Open();
+    EXPECT_TRUE(log.Contains("integrity", LogType::Error));
+    EXPECT_EQ(ReadFile(file_.string() + ".damaged-20240305060708"), damagedBytes);
+    EXPECT_FALSE(store->Has("coins"));
+}
+
+// A row whose kind is not one of the store's is kept, as text, before a change of its key
+// replaces it; a later open finds the same copy and makes no other.
+TEST_F(SqlitePreferenceStoreTest, AMalformedRowIsKeptUnderABackupKey) {
+    {
+        auto store = Open();
+        store->Set("record", std::string("precious"));
+        store->Set("coins", 7);
+    }
+    sqlite3* db = nullptr;
+    sqlite3_open(file_.c_str(), &db);
+    sqlite3_exec(db, "UPDATE prefs SET kind = 9 WHERE key = 'record'", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    {
+        LogCapture log;
+        auto store = Open();
+        EXPECT_FALSE(store->Has("record"));
+        EXPECT_EQ(store->Get("record_malformed_backup"), PrefValue(std::string("precious")));
+        EXPECT_TRUE(log.Contains("record_malformed_backup", LogType::Warning));
+    }
+    {
+        auto store = Open();
+        EXPECT_FALSE(store->Has("record_malformed_backup_2"));
+        store->Set("record", std::string("new"));
+    }
+    auto store = Open();
+    EXPECT_EQ(store->Get("record"), PrefValue(std::string("new")));
+    EXPECT_EQ(store->Get("record_malformed_backup"), PrefValue(std::string("precious")));
+    EXPECT_EQ(store->Get("coins"), PrefValue(7));
+}
+
+// Another process holding the write lock: no write waits for it; the changes stay in memory
+// and go to the file at the first frame after it lets go.
+TEST_F(SqlitePreferenceStoreTest, ChangesWaitInMemoryWhileAnotherProcessHoldsTheLock) {
+    auto store = Open();
+    store->Set("coins", 1);
+    sqlite3* other = nullptr;
+    sqlite3_open(file_.c_str(), &other);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    LogCapture log;
+    store->Set("coins", 2);
+    store->Set("name", std::string("Ada"));
+    store->Poll();
+    EXPECT_EQ(store->Get("coins"), PrefValue(2));
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+    EXPECT_EQ(log.Count(LogType::Warning), 1);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    store->Poll();
+    EXPECT_FALSE(store->Unkept());
+    SqlitePreferenceStore reader(file_);
+    EXPECT_EQ(reader.Get("coins"), PrefValue(2));
+    EXPECT_EQ(reader.Get("name"), PrefValue(std::string("Ada")));
+}
+
+// A healthy store that cannot be written is read, left where it is, and says that this
+// session's changes are not kept: a journal link that leads nowhere, and (as a user without
+// rights over them) a read-only file in a read-only folder.
+TEST_F(SqlitePreferenceStoreTest, AStoreThatCannotBeWrittenIsReadAndLeftInPlace) {
+    auto fill = [&] {
+        fs::remove_all(dir_);
+        auto store = Open();
+        store->Set("coins", 1250);
+    };
+    auto expectKept = [&] {
+        EXPECT_EQ(Open()->Get("coins"), PrefValue(1250));
+        for (auto& entry : fs::directory_iterator(file_.parent_path()))
+            EXPECT_EQ(entry.path().string().find("damaged"), std::string::npos) << entry.path();
+    };
+    fill();
+    fs::create_symlink(dir_ / "nowhere" / "wal", file_.string() + "-wal");
+    {
+        LogCapture log;
+        auto store = Open();
+        EXPECT_TRUE(store->readOnly());
+        EXPECT_EQ(store->Get("coins"), PrefValue(1250));
+        ASSERT_TRUE(store->Unkept());
+        EXPECT_NE(store->Unkept()->find("not be kept"), std::string::npos);
+        EXPECT_TRUE(log.Contains(file_.string(), LogType::Error));
+        store->Set("coins", 3);
+        EXPECT_EQ(store->Get("coins"), PrefValue(3));
+    }
+    fs::remove(file_.string() + "-wal");
+    expectKept();
+
+    fill();
+    fs::permissions(file_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(file_.parent_path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    EXPECT_EXIT(
+        {
+            // Root is never refused a write: the check runs as a user without rights.
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(2);
+            SqlitePreferenceStore store(file_);
+            bool good = store.readOnly() && store.Get("coins") == PrefValue(1250) && store.Unkept();
+            store.Set("coins", 3);
+            std::_Exit(good ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    fs::permissions(file_.parent_path(), fs::perms::owner_all, fs::perm_options::add);
+    expectKept();
+}
+
+// A full disk: the write fails, the value stays in memory, and the store says why it is not kept.
+TEST_F(SqlitePreferenceStoreTest, AFailedWriteIsToldByUnkept) {
+    EXPECT_EXIT(
+        {
+            SqlitePreferenceStore store(file_);
+            bool opened = store.persistent() && !store.Unkept();
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit;
+            limit.rlim_cur = limit.rlim_max = 64 * 1024;
+            setrlimit(RLIMIT_FSIZE, &limit);
+            store.Set("big", std::string(256 * 1024, 'x'));
+            bool told = store.Unkept().has_value() && store.Get("big") == PrefValue(std::string(256 * 1024, 'x'));
+            store.Close();
+            std::_Exit(opened && told && store.Unkept() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(SqlitePreferenceStoreTest, PlayerPrefsOverSqlite) {

@@ -100,6 +100,38 @@ TEST_F(PlayerDataLoaderTest, AnUnreadableRecordIsKeptAndTheGameStartsFresh) {
     }
 }
 
+// What can be read is kept: an unknown pet passes over that entry alone, a value of the wrong
+// type keeps the member's default, and values below the least usable one are raised to it;
+// the stored text is kept aside first, as the next save replaces it.
+TEST_F(PlayerDataLoaderTest, APartlyReadableRecordKeepsWhatCanBeReadAndIsKeptAside) {
+    const std::string json =
+        R"({"coins":321,"gems":"many","completedLevels":[1,2,"x",3],"lastReachedLevel":-3,"lastPlayedLevel":-1,)"
+        R"("hintsOpened":{"4":[0],"four":[1]},"selectedPets":{"cat":2,"unicorn":1,"dog":-7},)"
+        R"("unlockedPets":{"dragon":[0],"bird":[0,1]},"activeActionLevel":-2})";
+    const std::string stored = *SerializationHelper<PlayerData>::CompressAndEncryptData(json);
+    PlayerPrefs::SetString(SaveKey(), stored);
+    LogCapture logs;
+    PlayerData d = PlayerDataLoader::Load();
+    EXPECT_EQ(d.Coins(), 321);
+    EXPECT_EQ(d.Gems(), 0);
+    EXPECT_EQ(d.completedLevels, (OrderedSet<int32_t>{1, 2, 3}));
+    EXPECT_EQ(d.LastReachedLevel(), 0);
+    EXPECT_EQ(d.lastPlayedLevel, 1);
+    EXPECT_EQ(d.activeActionLevel, -2) << "not bounded: an unknown action level sends the player home";
+    EXPECT_TRUE(d.GetHintOpen(4, 0));
+    EXPECT_EQ(d.hintsOpened.Count(), 1u);
+    EXPECT_EQ(*d.selectedPets.Find(PlayerData::PetType::cat), 2);
+    EXPECT_EQ(*d.selectedPets.Find(PlayerData::PetType::dog), -1);
+    EXPECT_TRUE(d.unlockedPets.Find(PlayerData::PetType::bird)->Contains(1));
+    EXPECT_EQ(logs.Count(LogType::Error), 0);
+    EXPECT_TRUE(logs.Contains("unicorn", LogType::Warning));
+    EXPECT_TRUE(logs.Contains(kBackup, LogType::Warning));
+    EXPECT_EQ(PlayerPrefs::GetString(kBackup), stored);
+    PlayerDataLoader::Save(d);
+    EXPECT_EQ(PlayerPrefs::GetString(kBackup), stored) << "the save leaves the kept text alone";
+    EXPECT_EQ(PlayerDataLoader::Load(), d);
+}
+
 TEST_F(PlayerDataLoaderTest, AnUnreadableRecordFallsBackToTheLegacyRecord) {
     PlayerPrefs::SetString(SaveKey(), "garbage");
     PlayerPrefs::SetString("playerData", kLegacyJson);
