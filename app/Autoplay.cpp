@@ -176,8 +176,8 @@ private:
     void Between(const std::string& active) {
         if (Player::Find<game::LevelBase>()) return BeginLevel(active);
         if (Player::PassIntro()) return;
+        if (miniGame_.Drive(SimNow())) return MiniGame();  // a mini-game takes its own time
         if (active == "Home") Home();
-        else if (miniGame_.Drive(SimNow())) MiniGame();
         else if (active == "NextLevelWin") TapOnce([] {
             game::NextLevelWin* win = Player::Find<game::NextLevelWin>();
             return win && !win->hasLeft() && Player::CanTap(win->buttonNext.tryGet()) ? win->buttonNext->gameObject() : nullptr;
