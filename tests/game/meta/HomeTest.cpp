@@ -74,8 +74,8 @@ TEST_P(HomeStartTest, TapToStartOpensTheLevelAtTheLastReachedIndex) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Indexes, HomeStartTest,
-                         ::testing::Values(StartCase{2, "Level3", 2}, StartCase{3, "BonusMain", 3},
-                                           StartCase{9, "Level4", 4}, StartCase{0, "Level2", 1}));
+                         ::testing::Values(StartCase{3, "Level3", 3}, StartCase{4, "BonusMain", 4},
+                                           StartCase{9, "Level4", 5}, StartCase{0, "Level1", 1}));
 
 TEST_F(HomeTest, ButtonsOpenTheMapThePetsAndTheSettings) {
     Visit();

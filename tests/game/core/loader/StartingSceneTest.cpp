@@ -78,6 +78,9 @@ TEST_F(StartingSceneTest, FreshInstallGoesThroughLoaderAndIntroToHomeAtTheFirstL
     // first level, so the home screen's play control opens it.
     EXPECT_EQ(game::DataManager::playerData().LastReachedLevel(), 1);
     ExpectCleanLog();
+    // The first visit asks the tutorial question in front of it.
+    ASSERT_TRUE(Until([] { return engine::GameObject::Find("Canvas/TutorialConsent") != nullptr; }, 5));
+    test::Tap(Find("Canvas/TutorialConsent/Window/NoButton"));
     test::Tap(Find("Canvas/TapToStart"));
     EXPECT_TRUE(Until([&] { return ActiveScene() == "Level1"; }, 2));
 }
