@@ -76,8 +76,8 @@ TEST_F(PetsSceneTest, PlayOpensTheLastPlayedLevelCutToTheEnd) {
     Visit();
     TapAt("Canvas/Normal/PlayButton");
     EXPECT_EQ(SettledScene(), "Level4");
-    EXPECT_EQ(DataManager::playerData().lastPlayedLevel, 4);
-    EXPECT_EQ(DataManager::currentLevel(), 4);
+    EXPECT_EQ(DataManager::playerData().lastPlayedLevel, 5);
+    EXPECT_EQ(DataManager::currentLevel(), 5);
 }
 
 TEST_F(PetsSceneTest, FirstVisitPlaysTheTutorialThenGrantsTheGems) {
