@@ -1,0 +1,19 @@
+#pragma once
+// What the small wizard-series puzzles share: their help plays no solution but ends the
+// puzzle with the win screen at once, once.
+#include "engine/tasks/Task.h"
+#include "game/core/SceneTransitionManager.h"
+#include "game/core/level/LevelBase.h"
+
+namespace game::wizard {
+
+// Opens the win screen with a win's bookkeeping unless `finished` is already set; answers
+// whether it did. `finished` is the puzzle's own end flag (the level's `over` for most).
+inline engine::Task<bool> WinThroughHelp(bool& finished) {
+    if (finished) return engine::FromResult(false);
+    finished = true;
+    SceneTransitionManager::OpenEndLevelScene(true);
+    return engine::FromResult(true);
+}
+
+}  // namespace game::wizard
