@@ -199,6 +199,7 @@ private:
         if (miniGame_.lastPrize() != reportedPrize_) {
             reportedPrize_ = miniGame_.lastPrize();
             report_.ShowProgress(reportedPrize_);
+            report_.AddPrize(reportedPrize_);
         }
     }
 

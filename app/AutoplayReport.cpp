@@ -90,6 +90,7 @@ void AutoplayReport::PrintTable(std::FILE* out, double simulatedSeconds, double 
                          .c_str());
     for (const Row& r : rows_)
         if (r.errors > 0) std::fprintf(out, "%s: %s\n", r.scene.c_str(), r.firstError.c_str());
+    if (!prizes_.empty()) std::fprintf(out, "mini-game prizes: %s\n", fmt::format("{}", fmt::join(prizes_, ", ")).c_str());
     double ratio = wallMs > 0 ? simulatedSeconds * 1000 / wallMs : 0;
     std::fprintf(out, "%d of %d levels won, %d forced, %d lost, %d stuck, %d not reached, %d with errors; "
                       "%.2f simulated s in %.1f wall ms (%.0fx real time)\n",

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -29,6 +30,9 @@ public:
         : levels_(levels), showProgress_(showProgress), lineByLine_(lineByLine) {}
 
     void Add(Row row);
+    // A prize a mini-game paid on the road ("MGG_WizardHats Gem25"), listed under the table.
+    void AddPrize(std::string prize) { prizes_.push_back(std::move(prize)); }
+    const std::vector<std::string>& prizes() const { return prizes_; }
     // Errors logged after the last added level had ended (on the screens that follow it).
     void AddErrorsToLast(int errors, const std::string& first);
     const std::vector<Row>& rows() const { return rows_; }
@@ -54,6 +58,7 @@ private:
     bool lineByLine_;
     size_t lastWidth_ = 0;
     std::vector<Row> rows_;
+    std::vector<std::string> prizes_;
 };
 
 }  // namespace app
