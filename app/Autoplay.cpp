@@ -24,6 +24,7 @@
 #include "game/core/hints/SkipLevelPanel.h"
 #include "game/core/level/LevelBase.h"
 #include "game/core/screens/NextLevelWin.h"
+#include "game/families/bonus/BonusMain.h"
 #include "game/meta/PlaceholderScreen.h"
 #include "platform/AdNetwork.h"
 
@@ -115,7 +116,8 @@ private:
 
     void BeginLevel(const std::string& scene) {
         inLevel_ = true;
-        level_ = {game::DataManager::currentLevel(), scene, SimNow(), Clock::now(), game::SkipLevelPanel::forcedWins};
+        level_ = {game::DataManager::currentLevel(), scene, SimNow(), Clock::now(), game::SkipLevelPanel::forcedWins,
+                  STM::isBonusLevel};
         helpedAt_ = -1;
         skipped_ = false;
         levelErrors_ = std::move(pendingErrors_);
@@ -151,6 +153,8 @@ private:
         if (active == "NextLevelWin") return EndLevel(Outcome::Won);
         if (active == "NextLevelLose") return EndLevel(Outcome::Lost);
         if (SimNow() - level_.simStart > options_.levelSeconds) return EndLevel(Outcome::Stuck);
+        // A bonus level's help skips it straight on to what follows: passed, as a bought skip.
+        if (level_.bonus && helpedAt_ >= 0 && active != level_.scene && !IsSlowScreen(active)) return EndLevel(Outcome::Won);
         if (active != level_.scene) return;  // an ad scene on the way to the end screen
         // The help button again when nothing came of it: no skip offer showed, or a free
         // solution (bonus levels, logic turns) did not end the level.
@@ -182,6 +186,7 @@ private:
             game::NextLevelWin* win = Player::Find<game::NextLevelWin>();
             return win && !win->hasLeft() && Player::CanTap(win->buttonNext.tryGet()) ? win->buttonNext->gameObject() : nullptr;
         });
+        else if (game::BonusMain* entry = Player::Find<game::BonusMain>()) BonusEntry(entry);
         else if (Player::Find<game::PlaceholderScreen>()) TapOnce([] {
             game::PlaceholderScreen* screen = Player::Find<game::PlaceholderScreen>();
             return Player::CanTap(screen->continueButton.tryGet()) ? screen->continueButton->gameObject() : nullptr;
@@ -201,6 +206,15 @@ private:
             report_.ShowProgress(reportedPrize_);
             report_.AddPrize(reportedPrize_);
         }
+    }
+
+    // The play button, again only when no ad came of a tap 5 s ago (the ad stand-in earns).
+    void BonusEntry(game::BonusMain* entry) {
+        if (tappedAt_ >= 0 && SimNow() - tappedAt_ < 5) return;
+        engine::GameObject* play = entry->playButton ? entry->playButton->gameObject() : nullptr;
+        if (!Player::CanTap(play)) return;
+        Player::Tap(play);
+        tappedAt_ = SimNow();
     }
 
     // Taps the control `find` answers, again only when a tap a second ago led nowhere.
@@ -236,6 +250,7 @@ private:
         double simStart = 0;
         Clock::time_point wallStart;
         int forcedBefore = 0;
+        bool bonus = false;
     };
 
     engine::Engine& engine_;

@@ -48,10 +48,6 @@ void PlaceholderScreen::Continue() {
             left_ = true;
             STM::OpenNextLevel();
             return;
-        case Mode::BonusLevel:
-            left_ = true;
-            STM::OpenScene(STM::currentLevelName());
-            return;
         case Mode::BackHome:
             left_ = true;
             STM::OpenScene("Home");

@@ -17,8 +17,6 @@ public:
         // The rating screen, the mini-games and the logic-turn entry (its miss button): what
         // follows the finished level, through the router.
         NextLevel,
-        // The bonus entry: plays the bonus level the router made current.
-        BonusLevel,
         // Any other screen: back home.
         BackHome,
     };
@@ -44,5 +42,4 @@ private:
 }  // namespace game
 
 ENGINE_ENUM_NAMES(game::PlaceholderScreen::Mode, {"NextLevel", game::PlaceholderScreen::Mode::NextLevel},
-                  {"BonusLevel", game::PlaceholderScreen::Mode::BonusLevel},
                   {"BackHome", game::PlaceholderScreen::Mode::BackHome});

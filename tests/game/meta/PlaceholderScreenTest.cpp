@@ -18,14 +18,6 @@ protected:
     void Continue() { test::Tap(Find("Canvas/ContinueButton")); }
 };
 
-TEST_F(PlaceholderScreenTest, BonusEntryPlaysTheBonusLevel) {
-    game::LevelStart::OpenLevelAt(4);
-    EXPECT_EQ(SettledScene(), "BonusMain");
-    EXPECT_TRUE(STM::isBonusLevel);
-    Continue();
-    EXPECT_EQ(SettledScene(), "Bonus1");
-}
-
 class FollowingScreenTest : public PlaceholderScreenTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(FollowingScreenTest, ContinueOpensWhatFollowsTheFinishedLevel) {
