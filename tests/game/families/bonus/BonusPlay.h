@@ -3,6 +3,7 @@
 // so that a bonus level is played from its entry screen and left to what follows it.
 #include <string>
 
+#include "engine/io/PlayerPrefs.h"
 #include "engine/io/Resources.h"
 #include "game/core/DataManager.h"
 #include "game/core/SceneTransitionManager.h"
@@ -21,6 +22,8 @@ protected:
         LevelPlayTest::SetUp();
         engine::Resources::Override("level_order", kOrder);
         RegisterEmptyScenes({"Level901", "Level902", "Level903"});
+        // The rating screen, once asked, would stand between a bonus level and what follows.
+        engine::PlayerPrefs::SetInt("rate_shown", 1);
         platform::AdNetwork::SetInitializationOutcome(true, 0);
         platform::AdNetwork::Initialize();
         platform::AdNetwork::SetRewardedFill(true);
