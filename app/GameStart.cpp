@@ -48,6 +48,7 @@ std::unique_ptr<engine::Engine> StartGame(const RunOptions& o, std::unique_ptr<e
         std::fprintf(stderr, "could not load scene %s\n", scene.c_str());
         return nullptr;
     }
+    AfterFirstScene();
     return engine;
 }
 

@@ -39,6 +39,7 @@ std::unique_ptr<engine::Engine> StartHeadless(const RunOptions& o) {
         std::fprintf(stderr, "could not load scene %s\n", o.scene.c_str());
         return nullptr;
     }
+    AfterFirstScene();
     return engine;
 }
 

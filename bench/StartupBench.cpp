@@ -22,8 +22,7 @@
 #include "game/core/localization/Strings.h"
 #include "game/services/ServicesStartup.h"
 #include "platform/AdNetwork.h"
-#include "platform/Analytics.h"
-#include "platform/RemoteConfig.h"
+#include "kit/analytics/ZelvoFirebaseService.h"
 #include "platform/StandIns.h"
 #include "support/ServicesFixture.h"
 
@@ -57,8 +56,7 @@ bool StartToHome(bool freshInstall) {
     engine::PlayerPrefs::Use(std::make_unique<engine::MemoryPreferenceStore>());
     if (!freshInstall) game::DataManager::playerData().SetLastReachedLevel(1);
     game::ServicesStartup::BeforeFirstScene();
-    platform::Analytics::Initialize();
-    platform::RemoteConfig::FetchAndActivate();
+    engine::Forget([]() -> engine::Task<> { co_await kit::ZelvoFirebaseService::InitializeAsync(); }(), "firebase start");
     platform::AdNetwork::Initialize();
     if (!engine::SceneManager::LoadSceneNow("StartingScene")) return false;
     bool skipped = false;

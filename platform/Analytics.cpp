@@ -14,6 +14,9 @@ struct State {
     double initializeLatency = 0.2;
     std::map<std::string, std::string, std::less<>> userProperties;
     int generation = 0;
+    std::map<Analytics::ConsentType, bool> consent;
+    bool collection = true;
+    std::vector<std::string> calls;
 };
 
 State& S() {
@@ -45,7 +48,30 @@ void Analytics::LogEvent(std::string_view name, std::span<const AnalyticsParamet
     AnalyticsRecorder::Record(AnalyticsEvent{std::string(name), {parameters.begin(), parameters.end()}});
 }
 
+void Analytics::SetConsent(const std::vector<std::pair<ConsentType, bool>>& consent) {
+    std::string call = "SetConsent(";
+    for (const auto& [type, granted] : consent) {
+        S().consent[type] = granted;
+        call += std::string(call.back() == '(' ? "" : ",") + (granted ? "1" : "0");
+    }
+    S().calls.push_back(call + ")");
+}
+
+bool Analytics::ConsentGranted(ConsentType type) {
+    auto it = S().consent.find(type);
+    return it != S().consent.end() && it->second;
+}
+
+void Analytics::SetAnalyticsCollectionEnabled(bool enabled) {
+    S().collection = enabled;
+    S().calls.push_back(std::string("SetAnalyticsCollectionEnabled(") + (enabled ? "1" : "0") + ")");
+}
+
+bool Analytics::AnalyticsCollectionEnabled() { return S().collection; }
+std::vector<std::string> Analytics::Calls() { return S().calls; }
+
 void Analytics::SetUserProperty(std::string_view name, std::string_view value) {
+    S().calls.push_back("SetUserProperty(" + std::string(name) + "," + std::string(value) + ")");
     S().userProperties[std::string(name)] = std::string(value);
 }
 

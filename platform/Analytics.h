@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "platform/AnalyticsRecorder.h"
@@ -32,7 +34,16 @@ public:
     static void SetUserProperty(std::string_view name, std::string_view value);
     static std::string UserProperty(std::string_view name);
 
+    // The four consent types of the SDK's consent mode, granted or denied.
+    enum class ConsentType { AnalyticsStorage, AdStorage, AdUserData, AdPersonalization };
+    static void SetConsent(const std::vector<std::pair<ConsentType, bool>>& consent);
+    static bool ConsentGranted(ConsentType type);  // false until set
+    static void SetAnalyticsCollectionEnabled(bool enabled);
+    static bool AnalyticsCollectionEnabled();        // true by default
+
     // --- test controls ---
+    // Every consent, collection and user-property call, in order ("SetConsent(1,1,0,0)", ...).
+    static std::vector<std::string> Calls();
     // A non-empty message makes every LogEvent throw it; empty clears the failure.
     static void SetFailure(std::string message);
     static void SetInitializeLatency(double seconds);

@@ -4,9 +4,11 @@
 #include <cctype>
 #include <charconv>
 #include <map>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
+#include "engine/core/Engine.h"
 #include "platform/Latency.h"
 
 namespace platform {
@@ -22,6 +24,12 @@ struct State {
     bool lastFetchSucceeded = false;
     int fetchRequests = 0;
     int generation = 0;  // fetches begun before a reset are dropped
+    std::map<std::string, std::string, std::less<>> fetched;  // waiting for activation
+    RemoteConfig::FetchScript fetchScript = RemoteConfig::FetchScript::Success;
+    AnswerScript answer{AnswerMode::MainThreadLater, 0};  // defaults and activation
+    RemoteConfig::FetchInfo info;
+    std::vector<std::string> calls;
+    std::vector<std::function<void(std::exception_ptr)>> unanswered;  // held, never called
 };
 
 State& S() {
@@ -64,6 +72,106 @@ void CompleteFetch(int generation, std::function<void(bool)> onCompleted) {
     RemoteConfig::OnFetchCompleted.Invoke(ok);
 }
 
+bool ParseWhole(const std::string& text, int64_t& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc{} && end == text.data() + text.size() && !text.empty();
+}
+
+double Realtime();
+
+}  // namespace
+
+int64_t RemoteConfig::ConfigValue::LongValue() const {
+    int64_t out = 0;
+    if (!ParseWhole(text, out)) throw std::invalid_argument("'" + text + "' is not a 64-bit whole number");
+    return out;
+}
+
+double RemoteConfig::ConfigValue::DoubleValue() const {
+    // Locale-independent: from_chars always reads a point.
+    double out = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    if (text.empty() || ec != std::errc{} || end != text.data() + text.size())
+        throw std::invalid_argument("'" + text + "' is not a number");
+    return out;
+}
+
+bool RemoteConfig::ConfigValue::BooleanValue() const {
+    std::string l = Lower(text);
+    for (const char* t : {"1", "true", "t", "yes", "y", "on"})
+        if (l == t) return true;
+    for (const char* f : {"0", "false", "f", "no", "n", "off"})
+        if (l == f) return false;
+    throw std::invalid_argument("ConfigValue '" + text + "' is not a boolean");
+}
+
+RemoteConfig::ConfigValue RemoteConfig::GetValue(std::string_view key) {
+    ConfigValue v;
+    v.source = Source(key);
+    if (const std::string* text = Lookup(key)) {
+        v.text = *text;
+        v.present = true;
+    }
+    return v;
+}
+
+RemoteConfig::FetchInfo RemoteConfig::Info() { return S().info; }
+
+void RemoteConfig::SetDefaultsAsync(const std::vector<std::pair<std::string, Value>>& defaults, std::function<void()> done) {
+    SetDefaults(defaults);
+    S().calls.push_back("SetDefaultsAsync(" + std::to_string(defaults.size()) + ")");
+    SdkAnswer::Deliver(S().answer, std::move(done));
+}
+
+void RemoteConfig::FetchAsync(double, std::function<void(std::exception_ptr)> done) {
+    auto& s = S();
+    ++s.fetchRequests;
+    s.calls.push_back("FetchAsync");
+    std::exception_ptr error;
+    auto fail = [&](FetchFailureReason reason) {
+        s.info.lastFetchStatus = LastFetchStatus::Failure;
+        s.info.lastFetchFailureReason = reason;
+    };
+    switch (s.fetchScript) {
+        case FetchScript::Success:
+            s.fetched = s.published;
+            s.info.lastFetchStatus = LastFetchStatus::Success;
+            s.info.fetchTime = Realtime();
+            break;
+        case FetchScript::Failure: fail(FetchFailureReason::Error); break;
+        case FetchScript::FailureWithoutReason: fail(FetchFailureReason::Invalid); break;
+        case FetchScript::Throttled:
+            fail(FetchFailureReason::Throttled);
+            s.info.throttledEndTime = Realtime() + 3600;
+            break;
+        case FetchScript::Pending: s.info.lastFetchStatus = LastFetchStatus::Pending; break;
+        case FetchScript::Throw: error = std::make_exception_ptr(std::runtime_error("fetch broke inside the SDK")); break;
+        case FetchScript::Never: s.unanswered.push_back(std::move(done)); return;
+    }
+    s.firstFetchCompleted = true;
+    s.lastFetchSucceeded = s.fetchScript == FetchScript::Success;
+    AnswerScript fetchAnswer{s.answer.mode, s.answer.mode == AnswerMode::AtOnce ? 0 : s.fetchLatency};
+    SdkAnswer::Deliver(fetchAnswer, [done = std::move(done), error] { done(error); });
+}
+
+void RemoteConfig::ActivateAsync(std::function<void(bool)> done) {
+    auto& s = S();
+    s.calls.push_back("ActivateAsync");
+    bool changed = !s.fetched.empty();
+    for (auto& [k, v] : s.fetched) s.active[k] = v;
+    s.fetched.clear();
+    SdkAnswer::Deliver(s.answer, [done = std::move(done), changed] { done(changed); });
+}
+
+void RemoteConfig::SetFetchScript(FetchScript script) { S().fetchScript = script; }
+void RemoteConfig::SetAnswer(AnswerScript script) { S().answer = script; }
+std::vector<std::string> RemoteConfig::Calls() { return S().calls; }
+
+namespace {
+double Realtime() {
+    engine::Engine* e = engine::Engine::Current();
+    return e ? e->time().realtime : 0;
+}
 }  // namespace
 
 void RemoteConfig::SetDefaults(const std::vector<std::pair<std::string, Value>>& defaults) {
@@ -147,6 +255,8 @@ void RemoteConfig::ClearRemoteValue(std::string_view key) {
 void RemoteConfig::SetFetchOutcome(bool succeeds, double latencySeconds) {
     S().fetchSucceeds = succeeds;
     S().fetchLatency = latencySeconds;
+    S().fetchScript = succeeds ? FetchScript::Success : FetchScript::Failure;
+    S().answer = AnswerScript{AnswerMode::MainThreadLater, 0};
 }
 
 void RemoteConfig::ResetForTests() {

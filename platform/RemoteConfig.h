@@ -3,6 +3,7 @@
 // tests publish server values and choose how a fetch goes. Values are kept as text, as the
 // real service keeps them, and converted when read.
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "platform/SdkAnswer.h"
 
 namespace platform {
 
@@ -41,7 +43,48 @@ public:
     static bool LastFetchSucceeded();
     static int FetchRequestCount();
 
+    // --- the SDK's asynchronous interface, as the service kit uses it ---
+    // A key's value: empty (no bytes) when neither fetched nor registered. The typed readers
+    // throw std::invalid_argument for a text they cannot read (booleans take 1/true/t/yes/y/on
+    // and 0/false/f/no/n/off in any letter case; numbers must be whole texts).
+    struct ConfigValue {
+        std::string text;
+        bool present = false;
+        ValueSource source = ValueSource::Static;
+        bool HasBytes() const { return present && !text.empty(); }
+        const std::string& StringValue() const { return text; }
+        int64_t LongValue() const;
+        double DoubleValue() const;
+        bool BooleanValue() const;
+    };
+    static ConfigValue GetValue(std::string_view key);
+
+    enum class LastFetchStatus { Success, Failure, Pending };
+    enum class FetchFailureReason { Invalid, Throttled, Error };
+    struct FetchInfo {
+        LastFetchStatus lastFetchStatus = LastFetchStatus::Pending;
+        FetchFailureReason lastFetchFailureReason = FetchFailureReason::Invalid;
+        double fetchTime = 0;          // real time of the last successful fetch
+        double throttledEndTime = 0;   // real time the throttling ends
+    };
+    static FetchInfo Info();
+
+    // Replaces the registered defaults, then calls `done` as scripted.
+    static void SetDefaultsAsync(const std::vector<std::pair<std::string, Value>>& defaults, std::function<void()> done);
+    // Fetches the published values (activated by ActivateAsync) as the script says; `done`
+    // gets an error when the fetch itself broke, else null.
+    static void FetchAsync(double cacheExpirationSeconds, std::function<void(std::exception_ptr)> done);
+    static void ActivateAsync(std::function<void(bool)> done);
+
     // --- test controls ---
+    // Never: the SDK never answers that fetch.
+    enum class FetchScript { Success, Failure, Throttled, FailureWithoutReason, Pending, Throw, Never };
+    static void SetFetchScript(FetchScript script);
+    // How SetDefaultsAsync and ActivateAsync answer, and FetchAsync (which, answering later,
+    // waits the fetch latency instead of the script's delay).
+    static void SetAnswer(AnswerScript script);
+    // Every call of the asynchronous interface: "SetDefaultsAsync(n)", "FetchAsync", "ActivateAsync".
+    static std::vector<std::string> Calls();
     // A value on the server: it becomes active with the next successful fetch.
     static void PublishValue(std::string key, Value value);
     // A value as if already fetched and activated.

@@ -3,13 +3,21 @@
 #include "platform/AdNetwork.h"
 #include "platform/Analytics.h"
 #include "platform/AndroidDevice.h"
+#include "platform/AndroidSharedPreferences.h"
 #include "platform/Attribution.h"
+#include "platform/ConsentInformation.h"
+#include "platform/FirebaseApp.h"
 #include "platform/GamesService.h"
 #include "platform/RemoteConfig.h"
+#include "platform/SdkAnswer.h"
 
 namespace platform {
 
 void StandIns::ResetForTests() {
+    SdkAnswer::JoinWorkers();
+    FirebaseApp::ResetForTests();
+    AndroidSharedPreferences::ResetForTests();
+    ConsentInformation::ResetForTests();
     AdNetwork::ResetForTests();
     Analytics::ResetForTests();
     AndroidDevice::ResetForTests();

@@ -7,13 +7,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/PlayerPrefs.h"
+#include "kit/remoteconfig/FirebaseRemoteConfigAdapter.h"
+#include "kit/remoteconfig/RemoteConfigValues.h"
 #include "game/services/FCMNotificationManager.h"
 #include "game/services/SingleInstance.h"
 
 namespace game {
 namespace {
 
-using Value = platform::RemoteConfig::Value;
+using Value = kit::RemoteValue;
 
 // The studio's own accounts and channel: settings of the build, not rules.
 namespace studio {
@@ -30,8 +32,8 @@ constexpr const char* YoutubeChannelId = "UCzelvoGamesStudio000000";
 }  // namespace studio
 
 struct Bindings {
-    int fetchHandler = 0;
-    int startHandler = 0;
+    kit::KitEvent<bool>::Id fetchHandler = 0;
+    kit::KitEvent<>::Id startHandler = 0;
 };
 
 struct State {
@@ -104,7 +106,7 @@ std::vector<FirebaseController::DefaultEntry> BuildDefaults() {
 }
 
 int GetInt(std::string_view key) {
-    int64_t v = platform::RemoteConfig::GetLong(key);
+    int64_t v = kit::RemoteConfigValues::GetLong(key);
     return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
@@ -125,18 +127,14 @@ const std::set<std::string, std::less<>>& FirebaseController::SdkOwnedKeys() {
 void FirebaseController::BindToZelvoFirebase() {
     auto& s = S();
     s.isInitialized = false;
-    // Until the service kit's remote-configuration step takes these over, they go to the
-    // configuration service directly; registering again replaces the earlier entries.
-    std::vector<DefaultEntry> handed;
-    for (const auto& entry : defaults())
-        if (!SdkOwnedKeys().contains(entry.first)) handed.push_back(entry);
-    platform::RemoteConfig::SetDefaults(handed);
+    for (const auto& [key, value] : defaults())
+        if (!SdkOwnedKeys().contains(key)) kit::FirebaseRemoteConfigAdapter::SetAdditionalParameter(key, value);
 
-    platform::Analytics::OnInitialized.RemoveListener(s.bindings.startHandler);
-    s.bindings.startHandler = platform::Analytics::OnInitialized.AddListener([] { OnZelvoFirebaseInitialized(); });
-    platform::RemoteConfig::OnFetchCompleted.RemoveListener(s.bindings.fetchHandler);
+    kit::ZelvoFirebaseService::OnInitialized.Remove(s.bindings.startHandler);
+    s.bindings.startHandler = kit::ZelvoFirebaseService::OnInitialized.Add([] { OnZelvoFirebaseInitialized(); });
+    kit::ZelvoFirebaseService::OnRemoteConfigFetchCompleted.Remove(s.bindings.fetchHandler);
     s.bindings.fetchHandler =
-        platform::RemoteConfig::OnFetchCompleted.AddListener([](bool success) { OnRemoteConfigFetchCompleted(success); });
+        kit::ZelvoFirebaseService::OnRemoteConfigFetchCompleted.Add([](bool success) { OnRemoteConfigFetchCompleted(success); });
 }
 
 void FirebaseController::OnZelvoFirebaseInitialized() {
@@ -159,7 +157,7 @@ FirebaseController::DependencyStatus FirebaseController::dependencyStatus() {
     return self ? self->status_ : DependencyStatus::UnavailableOther;
 }
 
-std::string FirebaseController::GetInterstitialMode() { return platform::RemoteConfig::GetString("interstitial_mode"); }
+std::string FirebaseController::GetInterstitialMode() { return kit::RemoteConfigValues::GetString("interstitial_mode"); }
 int FirebaseController::GetFirstInterstitialLevel() { return GetInt("first_interstitial_level_android"); }
 int FirebaseController::GetRateScreenShowLevel() { return GetInt("rate_level_index_android"); }
 int FirebaseController::GetMiniGameShowLevelRate() { return GetInt("mini_game_rate_and"); }
@@ -170,29 +168,29 @@ int FirebaseController::GetOdeeoFirstLevel() { return GetInt("first_odeeo_level"
 int FirebaseController::GetOdeeoRatio() { return GetInt("odeeo_ratio"); }
 int FirebaseController::GetOdeeoDuration() { return GetInt("odeeo_duration"); }
 int FirebaseController::GetFirstBannerLevel() { return GetInt("first_banner_level"); }
-bool FirebaseController::GetOpenAdActiveStatus() { return platform::RemoteConfig::GetBool("app_open_ad_active_android"); }
+bool FirebaseController::GetOpenAdActiveStatus() { return kit::RemoteConfigValues::GetBool("app_open_ad_active_android"); }
 bool FirebaseController::GetOpenAdOnStartActiveStatus() {
-    return platform::RemoteConfig::GetBool("app_open_ad_onstart_active_android");
+    return kit::RemoteConfigValues::GetBool("app_open_ad_onstart_active_android");
 }
 int FirebaseController::GetRewardedToInterstitialCapInSeconds() { return GetInt("rewarded_to_interstitial_cap_in_seconds"); }
 int FirebaseController::GetGivingBulbAmountForRewardedAd() { return GetInt("giving_bulb_rewarded_ad"); }
 int FirebaseController::GetGivingBulbAmountForSocialMedia() { return GetInt("giving_bulb_social_media"); }
-std::string FirebaseController::GetYouTubeChannelID() { return platform::RemoteConfig::GetString("youtube_channel_id"); }
+std::string FirebaseController::GetYouTubeChannelID() { return kit::RemoteConfigValues::GetString("youtube_channel_id"); }
 
 bool FirebaseController::GetAchievementsEnabled() {
-    return !IsInitialized() || platform::RemoteConfig::GetBool("achievements_enabled");
+    return !IsInitialized() || kit::RemoteConfigValues::GetBool("achievements_enabled");
 }
-bool FirebaseController::GetShowAdStats() { return IsInitialized() && platform::RemoteConfig::GetBool("show_adstats"); }
+bool FirebaseController::GetShowAdStats() { return IsInitialized() && kit::RemoteConfigValues::GetBool("show_adstats"); }
 int FirebaseController::GetNotificationAskLevel() { return IsInitialized() ? GetInt("notification_ask_level") : 1; }
 std::string FirebaseController::GetInternetCheckConfigJson() {
-    return IsInitialized() ? platform::RemoteConfig::GetString(INTERNET_CHECK_CONFIG_KEY) : std::string();
+    return IsInitialized() ? kit::RemoteConfigValues::GetString(INTERNET_CHECK_CONFIG_KEY) : std::string();
 }
 
 SocialLoginConfig FirebaseController::GetSocialLoginConfig() {
     SocialLoginConfig config;
     if (!IsInitialized()) return config;
     try {
-        config.FillFromJson(platform::RemoteConfig::GetString(SOCIAL_LOGIN_CONFIG_KEY));
+        config.FillFromJson(kit::RemoteConfigValues::GetString(SOCIAL_LOGIN_CONFIG_KEY));
     } catch (const std::exception& e) {
         engine::Log::Warning(std::string("social_login_config json invalid: ") + e.what());
     }
@@ -208,12 +206,9 @@ int FirebaseController::GetSocialLoginPromoDailyCap() { return GetSocialLoginCon
 
 void FirebaseController::LogFirebaseEvent(std::string_view key) { LogFirebaseEvent(key, {}); }
 
-void FirebaseController::LogFirebaseEvent(std::string_view key, std::span<const platform::AnalyticsParameter> parameters) {
-    try {
-        platform::Analytics::LogEvent(key, parameters);
-    } catch (...) {
-        engine::Log::Error("Firebase EventLog Error... " + std::string(key));
-    }
+void FirebaseController::LogFirebaseEvent(std::string_view key, std::span<const kit::SdkParameter> parameters) {
+    if (parameters.empty()) kit::ZelvoFirebaseService::LogEvent(key);
+    else kit::ZelvoFirebaseService::LogEvent(key, parameters);
 }
 
 void FirebaseController::Awake() {
@@ -224,7 +219,7 @@ void FirebaseController::Awake() {
 void FirebaseController::Start() {
     if (!SingleInstance<FirebaseController>::Is(this)) return;
     engine::DontDestroyOnLoad(gameObject());
-    if (platform::Analytics::IsInitialized()) status_ = DependencyStatus::Available;
+    if (kit::ZelvoFirebaseService::IsInitialized()) status_ = DependencyStatus::Available;
 }
 
 void FirebaseController::Describe(engine::TypeBuilder<FirebaseController>&) {}
@@ -233,8 +228,8 @@ ENGINE_REGISTER_COMPONENT(FirebaseController);
 
 void FirebaseController::ResetForTests() {
     auto& s = S();
-    platform::Analytics::OnInitialized.RemoveListener(s.bindings.startHandler);
-    platform::RemoteConfig::OnFetchCompleted.RemoveListener(s.bindings.fetchHandler);
+    kit::ZelvoFirebaseService::OnInitialized.Remove(s.bindings.startHandler);
+    kit::ZelvoFirebaseService::OnRemoteConfigFetchCompleted.Remove(s.bindings.fetchHandler);
     s = State{};
     SingleInstance<FirebaseController>::Clear();
     OnInitialized.RemoveAllListeners();

@@ -14,23 +14,24 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/scene/TypeRegistry.h"
-#include "platform/Analytics.h"
-#include "platform/RemoteConfig.h"
+#include "kit/analytics/AnalyticsParameter.h"
+#include "kit/analytics/ZelvoFirebaseService.h"
+#include "kit/remoteconfig/RemoteValue.h"
 #include "game/services/SocialLoginConfig.h"
 
 namespace game {
 
 class FirebaseController : public engine::Behaviour {
 public:
-    using DefaultEntry = std::pair<std::string, platform::RemoteConfig::Value>;
-    using DependencyStatus = platform::Analytics::DependencyStatus;
+    using DefaultEntry = std::pair<std::string, kit::RemoteValue>;
+    using DependencyStatus = kit::FirebaseDependencyStatus;
 
     static constexpr std::string_view SOCIAL_LOGIN_CONFIG_KEY = "social_login_config";
     static constexpr std::string_view INTERNET_CHECK_CONFIG_KEY = "internet_check_config_json";
     static constexpr std::string_view SOCIAL_MEDIA_URL_KEY = "social_media_url_rules";
     static const std::string SOCIAL_MEDIA_URL_DEFAULT_VALUE;
 
-    // Raised after each finished remote-configuration fetch.
+    // Raised after each finished remote-configuration fetch of the service kit.
     static inline engine::Event<> OnInitialized;
 
     // Every key the game knows with its default, in table order.
@@ -38,8 +39,8 @@ public:
     // Keys the service kit registers itself; never handed over by the game.
     static const std::set<std::string, std::less<>>& SdkOwnedKeys();
 
-    // Before the first scene: hands the defaults over and binds the two handlers, each once
-    // however often this runs.
+    // Before the first scene: hands the defaults to the service kit's Firebase service (which
+    // registers them with its own) and binds the two handlers, each once however often this runs.
     static void BindToZelvoFirebase();
     static void OnZelvoFirebaseInitialized();
     static void OnRemoteConfigFetchCompleted(bool success);
@@ -83,9 +84,9 @@ public:
     static int GetSocialLoginPromoRepeatLevels();
     static int GetSocialLoginPromoDailyCap();
 
-    // Sends an analytics event as given; an error of the service is logged, never thrown.
+    // Sends an analytics event as given through the service kit, which logs any error.
     static void LogFirebaseEvent(std::string_view key);
-    static void LogFirebaseEvent(std::string_view key, std::span<const platform::AnalyticsParameter> parameters);
+    static void LogFirebaseEvent(std::string_view key, std::span<const kit::SdkParameter> parameters);
 
     void Awake() override;
     void Start() override;

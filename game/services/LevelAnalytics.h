@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/AnalyticsRecorder.h"
+#include "kit/analytics/AnalyticsParameter.h"
 
 namespace game {
 
 class LevelAnalytics {
 public:
-    using Parameters = std::vector<platform::AnalyticsParameter>;
+    using Parameters = std::vector<kit::SdkParameter>;
 
     // Level kinds: the values of "level_type".
     static constexpr std::string_view Main = "main";

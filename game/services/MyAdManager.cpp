@@ -9,7 +9,6 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "platform/AdNetwork.h"
-#include "platform/Analytics.h"
 #include "game/core/localization/Language.h"
 #include "game/core/localization/Strings.h"
 #include "game/meta/Home.h"
@@ -155,13 +154,13 @@ void MyAdManager::SendRewardedFirebaseEvent(AdType adType) {
     if (extra) FirebaseController::LogFirebaseEvent(extra);
     try {
         int64_t level = withLevel ? CoreAccess::currentLevel() : -1;
-        const platform::AnalyticsParameter params[] = {
+        const kit::SdkParameter params[] = {
             {"adType", std::string("_rewarded")},
             {"adPlace", std::string(ToString(place))},
             {"language", std::string(LanguageName(Strings::curLang()))},
             {"levelNumber", level},
         };
-        platform::Analytics::LogEvent("c_ad", params);
+        FirebaseController::LogFirebaseEvent("c_ad", params);
     } catch (const std::exception& e) {
         engine::Log::ErrorF("{} --> {}", "MyAdManager", e.what());
     }

@@ -42,6 +42,11 @@
 #include "game/services/ServicesStartup.h"
 #include "game/services/TutorialConsent.h"
 #include "game/levels/Level5/Level5.h"
+#include "kit/analytics/ZelvoFirebaseService.h"
+#include "kit/consent/ZelvoConsentState.h"
+#include "kit/core/ThreadDispatcher.h"
+#include "platform/FirebaseApp.h"
+#include "platform/RemoteConfig.h"
 #include "platform/StandIns.h"
 #include "support/EngineTest.h"
 
@@ -82,6 +87,20 @@ inline void ResetGameServices() {
     NextLevelWin::ResetForTests();
     Accelerometer::ResetForTests();
     Level5::ResetForTests();
+    kit::ZelvoFirebaseService::ResetForTests();
+    kit::ZelvoConsentState::ResetForTests();
+    kit::ThreadDispatcher::ResetForTests();
+}
+
+// The service kit's Firebase service started as at the program's start, its SDKs answering at
+// once, with a first fetch that never answers: each test decides when a fetch completes.
+inline void StartKitFirebase() {
+    using platform::RemoteConfig;
+    platform::FirebaseApp::SetAnswer({platform::AnswerMode::AtOnce});
+    RemoteConfig::SetAnswer({platform::AnswerMode::AtOnce});
+    RemoteConfig::SetFetchScript(RemoteConfig::FetchScript::Never);
+    (void)kit::ZelvoFirebaseService::InitializeAsync();
+    RemoteConfig::SetFetchScript(RemoteConfig::FetchScript::Success);
 }
 
 class ServicesTest : public EngineTest {
@@ -96,6 +115,7 @@ protected:
         platform::StandIns::ResetForTests();
         ResetGameServices();
         game::ServicesStartup::BeforeFirstScene();
+        StartKitFirebase();
     }
     void TearDown() override {
         ResetGameServices();
@@ -106,10 +126,12 @@ protected:
         EngineTest::TearDown();
     }
 
-    // Remote configuration as after its first fetch (successful by default).
+    // Remote configuration as after a fetch through the kit (successful by default).
     void CompleteFirstFetch(bool success = true) {
-        platform::RemoteConfig::SetFetchOutcome(success, 0);
-        platform::RemoteConfig::FetchAndActivate();
+        using platform::RemoteConfig;
+        RemoteConfig::SetAnswer({platform::AnswerMode::AtOnce});
+        RemoteConfig::SetFetchScript(success ? RemoteConfig::FetchScript::Success : RemoteConfig::FetchScript::Failure);
+        (void)kit::ZelvoFirebaseService::FetchRemoteConfigAsync();
         Frames(1);
     }
 };

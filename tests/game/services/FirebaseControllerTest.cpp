@@ -70,10 +70,13 @@ TEST_F(FirebaseControllerTest, GettersAskTheServiceOnEveryCall) {
 }
 
 TEST_F(FirebaseControllerTest, HandsOverEveryDefaultButTheKitsOwnAndBindsOnce) {
+    // The kit registered the game's defaults beside its own catalogue and the game's part of it.
     auto keys = RemoteConfig::DefaultKeys();
-    EXPECT_EQ(keys.size(), FirebaseController::defaults().size() - 1);
-    EXPECT_EQ(std::count(keys.begin(), keys.end(), "is_user_property_set"), 0);
-    EXPECT_TRUE(std::count(keys.begin(), keys.end(), "mini_game_rate_ios"));
+    for (const auto& [key, value] : FirebaseController::defaults())
+        EXPECT_EQ(std::count(keys.begin(), keys.end(), key), 1) << key;
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), "rc_is_cloudx_active"), 1);
+    EXPECT_FALSE(RemoteConfig::GetBool("is_user_property_set")) << "the kit's own default";
+    EXPECT_FALSE(logs().Contains("overrides an SDK default value"));
 
     FirebaseController::BindToZelvoFirebase();  // a second time
     int raised = 0;
@@ -124,22 +127,23 @@ TEST_F(FirebaseControllerTest, LogFirebaseEventSendsAsGivenAndCatchesServiceErro
 
     platform::Analytics::SetFailure("service down");
     EXPECT_NO_THROW(FirebaseController::LogFirebaseEvent("c_lost"));
-    EXPECT_TRUE(logs().Contains("Firebase EventLog Error... c_lost", engine::LogType::Error));
+    EXPECT_TRUE(logs().Contains("Failed to log event 'c_lost': service down", engine::LogType::Error));
     EXPECT_EQ(platform::AnalyticsRecorder::Count("c_lost"), 0);
 }
 
-TEST_F(FirebaseControllerTest, DependencyStatusFollowsTheAnalyticsStart) {
+TEST_F(FirebaseControllerTest, DependencyStatusFollowsTheKitsFirebaseStart) {
     EXPECT_EQ(FirebaseController::dependencyStatus(), FirebaseController::DependencyStatus::UnavailableOther);
+    // A run whose Firebase has not started yet.
+    kit::ZelvoFirebaseService::ResetForTests();
+    FirebaseController::BindToZelvoFirebase();
     auto* go = engine::GameObject::Create("Firebase");
     go->AddComponent<FirebaseController>();
     Frames(1);
-    EXPECT_NE(FirebaseController::dependencyStatus(), 0);
+    EXPECT_EQ(FirebaseController::dependencyStatus(), FirebaseController::DependencyStatus::UnavailableOther);
     engine::PlayerPrefs::SetInt("att_notif_fcm", 1);
     engine::PlayerPrefs::SetInt("notifications_on", 1);
-    platform::Analytics::SetInitializeLatency(0);
-    platform::Analytics::Initialize();
-    Frames(1);
-    EXPECT_EQ(FirebaseController::dependencyStatus(), 0);
+    test::StartKitFirebase();
+    EXPECT_EQ(FirebaseController::dependencyStatus(), FirebaseController::DependencyStatus::Available);
     EXPECT_TRUE(game::FCMNotificationManager::IsSubscribed());
     // A second controller leaves the first in charge.
     auto* second = engine::GameObject::Create("Firebase2")->AddComponent<FirebaseController>();

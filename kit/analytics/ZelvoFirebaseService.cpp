@@ -1,0 +1,235 @@
+#include "kit/analytics/ZelvoFirebaseService.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/io/PlayerPrefs.h"
+#include "kit/consent/ZelvoConsentState.h"
+#include "kit/core/KitErrors.h"
+#include "kit/core/ZelvoUtil.h"
+#include "platform/FirebaseApp.h"
+
+namespace kit {
+namespace {
+
+struct State {
+    bool initialized = false;
+    bool initializing = false;
+    bool remoteConfigReady = false;
+    FirebaseConfig config;
+    std::unique_ptr<FirebaseRemoteConfigAdapter> remoteConfig;
+    std::unique_ptr<FirebaseAnalyticsAdapter> analytics;
+    std::map<std::string, RemoteValue> memo;
+    int consentSubscription = 0;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+void Fail(const std::string& text) {
+    ZelvoFirebaseService::OnInitializationFailed.InvokeEach("OnInitializationFailed", text);
+}
+
+void ApplyConsent(const ZelvoConsentState::Snapshot& snapshot) {
+    try {
+        bool doNotSell = ZelvoFirebaseService::DoNotSellGetter && ZelvoFirebaseService::DoNotSellGetter();
+        if (!S().analytics) return;
+        S().analytics->SetConsent(snapshot.AnalyticsAllowed(), snapshot.AdStorageAllowed(),
+                                  snapshot.AdUserDataAllowed() && !doNotSell,
+                                  snapshot.AdPersonalizationAllowed() && !doNotSell);
+        S().analytics->SetCollectionEnabled(snapshot.AnalyticsAllowed());
+    } catch (const std::exception& e) {
+        engine::Log::Error(fmt::format("[FirebaseCore] Applying analytics consent failed: {}", e.what()));
+    }
+}
+
+void SubscribeConsent() {
+    if (S().consentSubscription) return;
+    S().consentSubscription = ZelvoConsentState::Subscribe(ApplyConsent);
+}
+
+engine::Task<platform::FirebaseApp::DependencyStatus> CheckDependencies() {
+    using Status = platform::FirebaseApp::DependencyStatus;
+    std::function<void(std::function<void(Status)>)> check = [](std::function<void(Status)> done) {
+        platform::FirebaseApp::CheckAndFixDependenciesAsync(std::move(done));
+    };
+    return ZelvoUtil::ConvertToTaskOnCallingThread<Status>(check);
+}
+
+void MarkDevice() {
+    if (engine::PlayerPrefs::GetInt(ZelvoFirebaseService::RemoteConfigCachedKey, 0) == 1) return;
+    engine::PlayerPrefs::SetInt(ZelvoFirebaseService::RemoteConfigCachedKey, 1);
+    engine::PlayerPrefs::Save();
+}
+
+void AnnounceSuccess() {
+    if (S().remoteConfigReady) {
+        ZelvoFirebaseService::OnRemoteConfigUpdated.InvokeEach("OnRemoteConfigUpdated");
+        engine::Log::Info("\xF0\x9F\x94\x84 [FirebaseCore] Remote Config updated!");
+        return;
+    }
+    S().remoteConfigReady = true;
+    MarkDevice();
+    ZelvoFirebaseService::OnRemoteConfigReady.InvokeEach("OnRemoteConfigReady");
+    engine::Log::Info("\xF0\x9F\x8E\x89 [FirebaseCore] Remote Config ready!");
+}
+
+bool CanSend(std::string_view what) {
+    if (S().initialized && S().analytics) return true;
+    engine::Log::Warning(std::string(what) + " - Firebase not initialized");
+    return false;
+}
+
+// The body of InitializeAsync from the moment the app is usable.
+engine::Task<> StartAdapters() {
+    engine::Log::Info("\xE2\x9C\x85 [FirebaseCore] Firebase initialized successfully");
+    S().remoteConfig = std::make_unique<FirebaseRemoteConfigAdapter>();
+    S().analytics = std::make_unique<FirebaseAnalyticsAdapter>();
+    S().initializing = false;
+    S().initialized = true;
+    SubscribeConsent();
+    ZelvoFirebaseService::OnInitialized.InvokeEach("OnInitialized");
+    co_await S().remoteConfig->InitializeAsync();
+    co_await ZelvoFirebaseService::FetchRemoteConfigAsync();
+}
+
+}  // namespace
+
+bool ZelvoFirebaseService::IsInitialized() { return S().initialized; }
+bool ZelvoFirebaseService::IsRemoteConfigReady() { return S().remoteConfigReady; }
+bool ZelvoFirebaseService::HasCachedRemoteConfig() { return engine::PlayerPrefs::GetInt(RemoteConfigCachedKey, 0) == 1; }
+const FirebaseConfig& ZelvoFirebaseService::Config() { return S().config; }
+FirebaseRemoteConfigAdapter* ZelvoFirebaseService::RemoteConfigAdapter() { return S().remoteConfig.get(); }
+FirebaseRemoteConfigAdapter::Parameters& ZelvoFirebaseService::AdditionalParameters() {
+    return FirebaseRemoteConfigAdapter::AdditionalParameters();
+}
+
+engine::Task<bool> ZelvoFirebaseService::InitializeAsync(std::optional<FirebaseConfig> config) {
+    if (S().initialized) {
+        engine::Log::Warning("[FirebaseCore] Already initialized");
+        co_return true;
+    }
+    if (S().initializing) {
+        engine::Log::Warning("[FirebaseCore] Initialization already in progress");
+        co_return false;
+    }
+    S().initializing = true;
+    S().config = config.value_or(FirebaseConfig::Default());
+    engine::Log::Info("[FirebaseCore] Initializing Firebase...");
+    auto status = co_await CheckDependencies();
+    if (status != platform::FirebaseApp::DependencyStatus::Available) {
+        std::string message = fmt::format("Could not resolve Firebase dependencies: {}", platform::FirebaseApp::ToString(status));
+        engine::Log::Error(message);
+        S().initializing = false;
+        Fail(message);
+        co_return false;
+    }
+    std::exception_ptr failure;
+    try {
+        co_await StartAdapters();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure) co_return true;
+    S().initializing = false;
+    std::string text = "Firebase initialization failed: " + ExceptionMessage(failure);
+    engine::Log::Error("[FirebaseCore] " + text);
+    Fail(text);
+    co_return false;
+}
+
+engine::Task<bool> ZelvoFirebaseService::FetchRemoteConfigAsync() {
+    if (!S().initialized || !S().remoteConfig) {
+        engine::Log::Error("[FirebaseCore] Not initialized! Call InitializeAsync() first.");
+        co_return false;
+    }
+    bool success = false;
+    try {
+        success = co_await S().remoteConfig->FetchAsync(S().config.RemoteConfigCacheExpirationSeconds);
+        if (success) AnnounceSuccess();
+    } catch (const std::exception& e) {
+        engine::Log::Error(fmt::format("[FirebaseCore] Failed to fetch Remote Config: {}", e.what()));
+        success = false;
+    }
+    OnRemoteConfigFetchCompleted.InvokeEach("OnRemoteConfigFetchCompleted", success);
+    co_return success;
+}
+
+engine::Task<bool> ZelvoFirebaseService::WaitForFirstRemoteConfigAsync(int timeoutMs) {
+    if (S().remoteConfigReady || HasCachedRemoteConfig()) co_return true;
+    engine::TaskCompletionSource<bool> arrived;
+    // Completed from the next frame, never inside the raising of the event.
+    auto id = OnRemoteConfigReady.Add([arrived]() mutable {
+        engine::Forget([](engine::TaskCompletionSource<bool> a) -> engine::Task<> {
+            co_await engine::Yield();
+            a.TrySetResult(true);
+        }(arrived));
+    });
+    bool ready = S().remoteConfigReady;
+    if (!ready) {
+        engine::Task<> arrival = [](engine::Task<bool> t) -> engine::Task<> { co_await t; }(arrived.task());
+        std::vector<engine::Task<>> race{arrival, engine::Delay(timeoutMs)};
+        int first = co_await engine::WhenAny(std::move(race));
+        ready = first == 0;
+        if (ready) engine::Log::Info("[FirebaseCore] Remote Config arrived before the startup wait elapsed.");
+        else
+            engine::Log::Info(fmt::format("[FirebaseCore] Remote Config did not arrive within {}ms. Continuing with default values.",
+                                          timeoutMs));
+    }
+    OnRemoteConfigReady.Remove(id);
+    co_return ready;
+}
+
+std::map<std::string, RemoteValue>& ZelvoFirebaseService::CachedRemoteConfigValues() { return S().memo; }
+
+void ZelvoFirebaseService::ClearCache() {
+    S().memo.clear();
+    engine::Log::Info("Remote Config cache cleared");
+}
+
+void ZelvoFirebaseService::LogEvent(std::string_view eventName) {
+    if (CanSend("Cannot log event '" + std::string(eventName) + "'")) S().analytics->LogEvent(eventName);
+}
+
+void ZelvoFirebaseService::LogEvent(std::string_view eventName, const std::vector<EventParameter>& parameters) {
+    if (CanSend("Cannot log event '" + std::string(eventName) + "'")) S().analytics->LogEvent(eventName, parameters);
+}
+
+void ZelvoFirebaseService::LogEvent(FirebaseEventKeys key, const std::vector<EventParameter>& parameters) {
+    if (CanSend(fmt::format("Cannot log event '{}'", ToString(key)))) S().analytics->LogEvent(key, parameters);
+}
+
+void ZelvoFirebaseService::LogEvent(std::string_view eventName, const std::map<std::string, RemoteValue>& parameters) {
+    if (CanSend("Cannot log event '" + std::string(eventName) + "'")) S().analytics->LogEvent(eventName, parameters);
+}
+
+void ZelvoFirebaseService::LogEvent(std::string_view eventName, std::span<const SdkParameter> parameters) {
+    if (CanSend("Cannot log event '" + std::string(eventName) + "'")) S().analytics->LogEvent(eventName, parameters);
+}
+
+void ZelvoFirebaseService::SetUserProperty(std::string_view propertyName, std::string_view value) {
+    if (CanSend("Cannot set user property '" + std::string(propertyName) + "'"))
+        S().analytics->SetUserProperty(propertyName, value);
+}
+
+void ZelvoFirebaseService::ReapplyConsent() {
+    if (ZelvoConsentState::IsKnown()) ApplyConsent(ZelvoConsentState::Current());
+}
+
+void ZelvoFirebaseService::ResetForTests() {
+    if (S().consentSubscription) ZelvoConsentState::Unsubscribe(S().consentSubscription);
+    S().remoteConfig.reset();
+    S().analytics.reset();
+    S() = State{};
+    DoNotSellGetter = nullptr;
+    FirebaseRemoteConfigAdapter::AdditionalParameters().clear();
+    OnInitialized.Clear();
+    OnInitializationFailed.Clear();
+    OnRemoteConfigReady.Clear();
+    OnRemoteConfigUpdated.Clear();
+    OnRemoteConfigFetchCompleted.Clear();
+}
+
+}  // namespace kit
