@@ -24,7 +24,6 @@ void ActionQueue::Push(Action action) {
     node->action = std::move(action);
     Node* prev = head_.exchange(node, std::memory_order_acq_rel);
     prev->next.store(node, std::memory_order_release);
-    pushed_.fetch_add(1, std::memory_order_release);
 }
 
 bool ActionQueue::TryPop(Action& out) {
@@ -33,8 +32,25 @@ bool ActionQueue::TryPop(Action& out) {
     out = std::move(next->action);
     delete tail_;
     tail_ = next;
-    ++popped_;
     return true;
+}
+
+void ActionQueue::RunPushedSoFar() {
+    // The newest node exchanged so far marks the end of this run; a node it points to is
+    // never freed before the consumer has taken it.
+    Node* last = head_.load(std::memory_order_acquire);
+    Action action;
+    while (tail_ != last && TryPop(action)) {
+        Action run = std::move(action);
+        action = nullptr;
+        run();
+    }
+}
+
+size_t ActionQueue::Count() const {
+    size_t n = 0;
+    for (Node* p = tail_->next.load(std::memory_order_acquire); p; p = p->next.load(std::memory_order_acquire)) ++n;
+    return n;
 }
 
 }  // namespace kit

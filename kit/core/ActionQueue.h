@@ -1,6 +1,7 @@
 #pragma once
 // A lock-free queue of actions for many producers and one consumer (an intrusive list after
-// Vyukov): a push is one exchange and one store, a pop touches only the consumer's end.
+// Vyukov): a push is one exchange and one store, a pop touches only the consumer's end, so
+// producers share nothing but the head.
 #include <atomic>
 #include <cstddef>
 #include <functional>
@@ -18,12 +19,14 @@ public:
 
     // Any thread.
     void Push(Action action);
-    // Consumer only. False when the queue is empty, or when the next action is still being
-    // linked in by its producer (it is taken at a later pop).
+    // Consumer only: takes the oldest action, if any is fully linked in.
     bool TryPop(Action& out);
-    // Pushes completed so far; the consumer reads it to bound one drain.
-    size_t PushedCount() const { return pushed_.load(std::memory_order_acquire); }
-    size_t PoppedCount() const { return popped_; }
+    // Consumer only: runs, in order, the actions pushed before the call (as far as their
+    // producers have linked them in); what is pushed meanwhile waits for the next call. An
+    // exception from an action leaves through here, the rest staying queued.
+    void RunPushedSoFar();
+    // Consumer only: the actions linked in and not taken.
+    size_t Count() const;
 
 private:
     struct Node {
@@ -32,8 +35,6 @@ private:
     };
     std::atomic<Node*> head_;  // the producers' end
     Node* tail_;               // the consumer's end, a node already taken
-    std::atomic<size_t> pushed_{0};
-    size_t popped_ = 0;
 };
 
 }  // namespace kit

@@ -40,19 +40,12 @@ ThreadDispatcher* ThreadDispatcher::Instance() {
 }
 
 void ThreadDispatcher::Drain() {
-    ActionQueue& q = Queue();
-    size_t budget = q.PushedCount() - q.PoppedCount();
-    Action action;
-    for (size_t i = 0; i < budget && q.TryPop(action); ++i) {
-        // An exception leaves through the engine's boundary of this frame's drain; what is
-        // still queued runs at the next one.
-        Action run = std::move(action);
-        action = nullptr;
-        run();
-    }
+    // An exception leaves through the engine's boundary of this frame's drain; what is still
+    // queued runs at the next one.
+    Queue().RunPushedSoFar();
 }
 
-size_t ThreadDispatcher::Pending() { return Queue().PushedCount() - Queue().PoppedCount(); }
+size_t ThreadDispatcher::Pending() { return Queue().Count(); }
 
 void ThreadDispatcher::Clear() {
     Action drop;

@@ -12,6 +12,7 @@
 #include "platform/AndroidSharedPreferences.h"
 #include "platform/FirebaseApp.h"
 #include "platform/RemoteConfig.h"
+#include "platform/SdkAnswer.h"
 
 namespace {
 
@@ -123,7 +124,11 @@ TEST_F(ZelvoFirebaseServiceTest, AnswersFromWorkerThreadsComeBackOnTheMainThread
     RemoteConfig::SetFetchOutcome(true, 0.3);
     RemoteConfig::SetAnswer({AnswerMode::WorkerThread, 0});
     auto init = ZelvoFirebaseService::InitializeAsync();
-    Until([&] { return init.IsCompleted(); }, 5);
+    // Each frame waits for the answering threads it started, so the next frame drains their posts.
+    for (int frame = 0; frame < 300 && !init.IsCompleted(); ++frame) {
+        Frames(1);
+        platform::SdkAnswer::JoinWorkers();
+    }
     ASSERT_TRUE(init.IsCompleted());
     EXPECT_TRUE(init.Result());
     EXPECT_EQ(ready_, 1);
