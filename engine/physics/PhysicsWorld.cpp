@@ -789,6 +789,9 @@ void PhysicsWorld::PostStep() {
     }
 }
 
+// The cached pose is the transform's, as this leaves it, never the body's: a turn too small to
+// write must not count as a move of the transform at the next sync, which would push the old
+// angle back into the body and wake it (resting bodies would never sleep).
 void PhysicsWorld::WriteBack(BodyRecord* rec) {
     b2Body* body = rec->body;
     if (!body->IsAwake()) return;
@@ -800,7 +803,7 @@ void PhysicsWorld::WriteBack(BodyRecord* rec) {
         float half = body->GetAngle() * 0.5f;
         t->setRotation(Quaternion(0, 0, std::sin(half), std::cos(half)));  // Euler(0, 0, angle)
     }
-    rec->pose = now;
+    if (!ReadPose(t, rec->pose)) rec->pose = now;
 }
 
 // --- contacts ---

@@ -1,0 +1,123 @@
+// 200 dynamic boxes falling onto a floor through 50 trigger circles, 3,000 fixed steps: the
+// engine's physics against a bare Box2D world of the same bodies stepped the same way. Once
+// the pile rests its bodies sleep, and a step costs next to nothing in both.
+#include <benchmark/benchmark.h>
+
+#include <box2d/box2d.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/time/Time.h"
+#include "support/SettlingBoxes.h"
+
+namespace {
+
+using test::SettlingBoxes;
+using Clock = std::chrono::steady_clock;
+constexpr int kSteps = 3000, kCheckedStep = 1000;
+constexpr int kBoxes = SettlingBoxes::kColumns * SettlingBoxes::kRows;
+
+struct Run {
+    double seconds = 0;
+    int awakeAtCheck = 0;
+};
+
+Run EngineRun() {
+    engine::Log::SetOutputEnabled(false);
+    engine::Engine e;
+    engine::SceneManager::RegisterSceneText("SettlingBoxes", SettlingBoxes::SceneText());
+    engine::SceneManager::LoadSceneNow("SettlingBoxes");
+    std::vector<engine::Rigidbody2D*> boxes;
+    for (int i = 0; i < kBoxes; ++i)
+        boxes.push_back(engine::GameObject::Find("box" + std::to_string(i))->GetComponent<engine::Rigidbody2D>());
+    auto* physics = e.System<engine::PhysicsSystem>();
+    Run run;
+    auto start = Clock::now();
+    for (int step = 1; step <= kSteps; ++step) {
+        physics->FixedStep();
+        if (step == kCheckedStep)
+            for (auto* b : boxes) run.awakeAtCheck += b->IsAwake();
+    }
+    run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    return run;
+}
+
+// The same bodies in Box2D's own units: metres of 100 world units, mass 1, friction 0.4,
+// angular damping 0.05, triggers as sensors.
+Run BareRun() {
+    constexpr float m = 100;
+    b2World world({0, -9.81f});
+    b2BodyDef floorDef;
+    floorDef.position = {0, SettlingBoxes::kFloorY / m};
+    b2PolygonShape floorShape;
+    floorShape.SetAsBox(SettlingBoxes::kFloorWidth / m / 2, SettlingBoxes::kFloorHeight / m / 2);
+    world.CreateBody(&floorDef)->CreateFixture(&floorShape, 0);
+    b2PolygonShape boxShape;
+    float half = SettlingBoxes::kBox / m / 2;
+    boxShape.SetAsBox(half, half);
+    b2FixtureDef boxFixture;
+    boxFixture.shape = &boxShape;
+    boxFixture.density = 1.0f / (4 * half * half);
+    boxFixture.friction = 0.4f;
+    std::vector<b2Body*> boxes;
+    for (int i = 0; i < kBoxes; ++i) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.position = {SettlingBoxes::BoxX(i) / m, SettlingBoxes::BoxY(i) / m};
+        def.angularDamping = 0.05f;
+        b2Body* body = world.CreateBody(&def);
+        body->CreateFixture(&boxFixture);
+        boxes.push_back(body);
+    }
+    b2CircleShape circle;
+    circle.m_radius = SettlingBoxes::kTriggerRadius / m;
+    b2FixtureDef sensor;
+    sensor.shape = &circle;
+    sensor.isSensor = true;
+    for (int i = 0; i < SettlingBoxes::kTriggers; ++i) {
+        b2BodyDef def;
+        def.position = {SettlingBoxes::TriggerX(i) / m, SettlingBoxes::TriggerY(i) / m};
+        world.CreateBody(&def)->CreateFixture(&sensor);
+    }
+    float dt = engine::Time::fixedDeltaTime();
+    Run run;
+    auto start = Clock::now();
+    for (int step = 1; step <= kSteps; ++step) {
+        world.Step(dt, 8, 3);
+        if (step == kCheckedStep)
+            for (auto* b : boxes) run.awakeAtCheck += b->IsAwake();
+    }
+    run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    return run;
+}
+
+// Each iteration times both worlds; `xBareBox2D` is the engine's time over Box2D's (goal: at
+// most 2), `awakeAtStep1000` the engine's boxes still awake then (goal: 0).
+void BM_SettlingBoxesEngineAgainstBareBox2D(benchmark::State& state) {
+    double engineSeconds = 0, bareSeconds = 0;
+    int awake = 0, bareAwake = 0;
+    for (auto _ : state) {
+        Run e = EngineRun();
+        Run b = BareRun();
+        state.SetIterationTime(e.seconds);
+        engineSeconds += e.seconds;
+        bareSeconds += b.seconds;
+        awake = e.awakeAtCheck;
+        bareAwake = b.awakeAtCheck;
+    }
+    state.counters["xBareBox2D"] = bareSeconds > 0 ? engineSeconds / bareSeconds : 0;
+    state.counters["bareMs"] = 1000 * bareSeconds / static_cast<double>(state.iterations());
+    state.counters["awakeAtStep1000"] = awake;
+    state.counters["bareAwakeAtStep1000"] = bareAwake;
+}
+BENCHMARK(BM_SettlingBoxesEngineAgainstBareBox2D)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
