@@ -1,8 +1,10 @@
 #include "engine/scene/SceneLoader.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Behaviour.h"
@@ -75,6 +77,10 @@ std::optional<std::string> PrefabText(std::string_view name) {
     return Assets::ReadText("prefabs/" + std::string(name) + ".json");
 }
 
+// Far above any real scene; deeper files would only overflow the stack of the recursive
+// steps that build, activate and destroy a hierarchy.
+constexpr int kMaxDepth = 128;
+
 class Builder {
 public:
     Builder(std::string file, SceneData& scene) : scene_(scene) { ctx_.file = std::move(file); }
@@ -100,10 +106,17 @@ public:
     }
 
     std::vector<GameObject*>& created() { return created_; }
+    // This file is the prefab `name`: a copy of it inside refuses to load.
+    void BuildingPrefab(std::string name) { prefabs_.push_back(std::move(name)); }
 
 private:
     GameObject* BuildObject(const json& j, Transform* parent, const std::string& parentPath) {
         if (!j.is_object()) ctx_.Fail("an object must be a JSON object");
+        struct Nesting {
+            int& depth;
+            explicit Nesting(int& d) : depth(++d) {}
+            ~Nesting() { --depth; }
+        } nesting(depth_);
         std::string name = j.value("name", "");
         if (!j.contains("name") || !j["name"].is_string()) {
             ctx_.objectPath = parentPath;
@@ -115,6 +128,7 @@ private:
         ctx_.fieldName.clear();
         for (auto& [k, v] : j.items())
             if (!IsKnownObjectKey(k)) ctx_.Fail("unknown key \"" + k + "\"");
+        if (depth_ > kMaxDepth) ctx_.Fail(fmt::format("objects nest deeper than {} levels", kMaxDepth));
 
         GameObject* go = nullptr;
         if (j.contains("prefab")) {
@@ -142,7 +156,15 @@ private:
         std::string prefab = j["prefab"];
         auto text = PrefabText(prefab);
         if (!text) ctx_.Fail("unknown prefab \"" + prefab + "\"");
+        if (std::find(prefabs_.begin(), prefabs_.end(), prefab) != prefabs_.end()) {
+            std::string chain;
+            for (auto& p : prefabs_) chain += p + " > ";
+            ctx_.Fail("prefab \"" + prefab + "\" holds itself (" + chain + prefab + ")");
+        }
         Builder sub("prefabs/" + prefab + ".json", scene_);
+        sub.prefabs_ = prefabs_;
+        sub.prefabs_.push_back(prefab);
+        sub.depth_ = depth_ - 1;
         try {
             auto doc = CachedDocument(sub.ctx_.file, *text);
             GameObject* root = sub.BuildPrefabRoot(*doc, parent);
@@ -321,6 +343,8 @@ private:
 
     SceneData& scene_;
     LoadContext ctx_;
+    int depth_ = 0;                     // of the object being built, prefab copies included
+    std::vector<std::string> prefabs_;  // the prefabs being built around this file, outermost first
     std::vector<GameObject*> roots_;
     std::vector<GameObject*> created_;
 };
@@ -350,6 +374,7 @@ GameObject* SceneLoader::BuildPrefab(std::string_view name, SceneData& scene, Tr
     if (!text) throw SceneLoadError(file + ": no such prefab");
     auto doc = CachedDocument(file, *text);
     Builder b(file, scene);
+    b.BuildingPrefab(std::string(name));
     try {
         return b.BuildPrefabRoot(*doc, parent);
     } catch (...) {
@@ -390,6 +415,14 @@ GameObject* Prefabs::Template(std::string_view name) {
     SceneData* holderScene = scenes.Find(scenes.prefabHandle);
     GameObject* holder = holderScene && !holderScene->roots.empty() ? holderScene->roots.front() : nullptr;
     if (!holder) return nullptr;
+    // A template whose fields name itself ("@Name") would build itself again and again.
+    static std::vector<std::string> building;
+    if (std::find(building.begin(), building.end(), name) != building.end())
+        throw SceneLoadError(fmt::format("prefabs/{}.json: the prefab refers to its own template", name));
+    building.emplace_back(name);
+    struct Done {
+        ~Done() { building.pop_back(); }
+    } done;
     GameObject* root = SceneLoader::BuildPrefab(name, *holderScene, holder->transform());
     Engine::Get().ActivateLoaded({root});
     t[std::string(name)] = Ref<GameObject>(root);

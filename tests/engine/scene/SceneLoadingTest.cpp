@@ -146,6 +146,39 @@ TEST_F(SceneLoadingTest, PrefabsAndInstantiateCopyFieldsAndFollowInnerReferences
     ExpectCleanLog();
 }
 
+// Objects nested as deep as would overflow the loader's stack, and prefabs that hold
+// themselves, directly or through another prefab or a template reference, are refused with
+// an error naming the file and the object.
+TEST_F(SceneLoadingTest, DeepNestingAndPrefabCyclesAreRefusedByName) {
+    auto nested = [](int depth) {
+        std::string s = R"({ "scene": "Deep", "objects": [ )";
+        for (int i = 0; i < depth; ++i) s += R"({ "name": "n", "children": [ )";
+        s += R"({ "name": "leaf" })";
+        for (int i = 0; i < depth; ++i) s += " ] }";
+        return s + " ] }";
+    };
+    std::string err = SceneLoader::Check("scenes/Deep.json", nested(20000), false);
+    EXPECT_NE(err.find("scenes/Deep.json, object \"n/n/n"), std::string::npos) << err.substr(0, 200);
+    EXPECT_NE(err.find("nest deeper than"), std::string::npos) << err.substr(0, 200);
+    EXPECT_EQ(SceneLoader::Check("scenes/Deep.json", nested(100), false), "") << "real scenes are far shallower";
+
+    Prefabs::RegisterText("Egg", R"({ "prefab": "Egg", "root": { "name": "egg", "children": [ { "name": "hen", "prefab": "Hen" } ] } })");
+    Prefabs::RegisterText("Hen", R"({ "prefab": "Hen", "root": { "name": "hen", "children": [ { "name": "egg", "prefab": "Egg" } ] } })");
+    Prefabs::RegisterText("Self", R"({ "prefab": "Self", "root": { "name": "self", "components": [ { "type": "Fields", "target": "@Self" } ] } })");
+    err = SceneLoader::Check("scenes/Farm.json", R"({ "objects": [ { "name": "farm", "prefab": "Egg" } ] })", false);
+    EXPECT_NE(err.find("prefabs/Hen.json, object \"hen/egg\""), std::string::npos) << err;
+    EXPECT_NE(err.find("prefab \"Egg\" holds itself (Egg > Hen > Egg)"), std::string::npos) << err;
+    err = SceneLoader::Check("prefabs/Self.json", R"({ "prefab": "Self", "root": { "name": "self", "components": [
+        { "type": "Fields", "target": "@Self" } ] } })", true);
+    EXPECT_NE(err.find("prefabs/Self.json"), std::string::npos) << err;
+    EXPECT_NE(err.find("refers to its own template"), std::string::npos) << err;
+
+    size_t objects = engine().objects().size();
+    SceneManager::RegisterSceneText("Deep", nested(20000));
+    EXPECT_FALSE(SceneManager::LoadSceneNow("Deep"));
+    EXPECT_EQ(engine().objects().size(), objects) << "nothing of it is left behind";
+}
+
 TEST_F(SceneLoadingTest, EveryPrefabAndSceneFileOfTheGameLoads) {
     namespace fs = std::filesystem;
     int files = 0;
