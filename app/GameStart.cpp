@@ -44,12 +44,22 @@ std::unique_ptr<engine::Engine> StartGame(const RunOptions& o, std::unique_ptr<e
             return nullptr;
         }
     }
-    if (!engine::SceneManager::LoadSceneNow(scene)) {
-        std::fprintf(stderr, "could not load scene %s\n", scene.c_str());
-        return nullptr;
-    }
+    if (!LoadFirstScene(scene)) return nullptr;
     AfterFirstScene();
     return engine;
+}
+
+bool LoadFirstScene(const std::string& scene) {
+    engine::LogCapture capture;
+    if (engine::SceneManager::LoadSceneNow(scene)) return true;
+    // The engine's error line has the loader's precise reason; say it again with the verdict.
+    std::string reason;
+    for (const engine::LogEntry& e : capture.Entries())
+        if (e.type != engine::LogType::Log) reason = e.message;
+    std::string prefix = "Scene '" + scene + "' failed to load: ";
+    if (reason.rfind(prefix, 0) == 0) reason.erase(0, prefix.size());
+    std::fprintf(stderr, "could not load scene %s%s%s\n", scene.c_str(), reason.empty() ? "" : ": ", reason.c_str());
+    return false;
 }
 
 std::string RegisterSceneFile(const std::filesystem::path& file) {

@@ -23,4 +23,8 @@ std::unique_ptr<engine::Engine> StartGame(const RunOptions& options, std::unique
 // the file cannot be read.
 std::string RegisterSceneFile(const std::filesystem::path& file);
 
+// Loads the run's first scene; when it does not load, prints "could not load scene NAME: why"
+// on stderr and answers false.
+bool LoadFirstScene(const std::string& scene);
+
 }  // namespace app

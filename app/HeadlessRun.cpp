@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/GameStart.h"
 #include "app/LanguageOption.h"
 #include "app/Player.h"
 #include "app/ServicesBoot.h"
@@ -35,10 +36,7 @@ std::unique_ptr<engine::Engine> StartHeadless(const RunOptions& o) {
     engine::Log::SetOutputEnabled(false);
     if (!ApplyLanguageOption(o.language)) return nullptr;
     BootServices();
-    if (!engine::SceneManager::LoadSceneNow(o.scene)) {
-        std::fprintf(stderr, "could not load scene %s\n", o.scene.c_str());
-        return nullptr;
-    }
+    if (!LoadFirstScene(o.scene)) return nullptr;
     AfterFirstScene();
     return engine;
 }

@@ -8,6 +8,7 @@ namespace engine {
 namespace {
 
 std::atomic<bool> outputEnabled{true};
+std::atomic<bool> problemOutputEnabled{true};
 std::atomic<bool> quietByEnv{false};
 
 struct Listeners {
@@ -63,6 +64,7 @@ void Log::Exception(std::exception_ptr error, std::string_view context) {
 
 void Log::SetOutputEnabled(bool enabled) { outputEnabled = enabled; }
 bool Log::OutputEnabled() { return outputEnabled; }
+void Log::SetProblemOutputEnabled(bool enabled) { problemOutputEnabled = enabled; }
 
 int Log::AddListener(Listener listener) {
     auto& l = listeners();
@@ -79,7 +81,8 @@ void Log::RemoveListener(int id) {
 }
 
 void Log::Write(LogType type, std::string_view message) {
-    if (outputEnabled && !envQuiet()) {
+    bool shown = type == LogType::Log ? outputEnabled.load() : problemOutputEnabled.load();
+    if (shown && !envQuiet()) {
         std::fprintf(stderr, "%s%.*s\n", prefix(type), static_cast<int>(message.size()), message.data());
     }
     LogEntry entry{type, std::string(message)};

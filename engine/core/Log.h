@@ -33,9 +33,14 @@ public:
     template <class... A> static void WarningF(fmt::format_string<A...> f, A&&... a) { Warning(fmt::format(f, std::forward<A>(a)...)); }
     template <class... A> static void ErrorF(fmt::format_string<A...> f, A&&... a) { Error(fmt::format(f, std::forward<A>(a)...)); }
 
-    // The engine's own output (stderr). Listeners and captures still receive every line.
+    // The engine's own output of info lines on stderr; the game's loader switches it off.
+    // Warnings, errors and exceptions reach stderr whatever this says. Listeners and captures
+    // receive every line.
     static void SetOutputEnabled(bool enabled);
     static bool OutputEnabled();
+    // The output of warnings, errors and exceptions: off only in tests and benchmarks that
+    // raise them on purpose.
+    static void SetProblemOutputEnabled(bool enabled);
 
     // Called for every line, from whichever thread wrote it. Returns an id for removal.
     static int AddListener(Listener listener);

@@ -6,7 +6,9 @@
 namespace test {
 
 void EngineTest::SetUp() {
+    // Tests raise errors on purpose and read them from the capture.
     engine::Log::SetOutputEnabled(false);
+    engine::Log::SetProblemOutputEnabled(false);
     logs_ = std::make_unique<engine::LogCapture>();
     engine::Application::ResetForTests();
     engine::Random::InitState(12345);
@@ -17,6 +19,7 @@ void EngineTest::TearDown() {
     engine_.reset();
     logs_.reset();
     engine::Log::SetOutputEnabled(true);
+    engine::Log::SetProblemOutputEnabled(true);
 }
 
 bool EngineTest::Load(const std::string& scene) {
