@@ -20,6 +20,7 @@
 #include "app/FontLanguage.h"
 #include "app/GameStart.h"
 #include "app/InputScript.h"
+#include "app/OptionChecks.h"
 #include "app/render/FontLibrary.h"
 #include "app/render/ImageDiff.h"
 #include "app/render/Renderer.h"
@@ -258,14 +259,17 @@ int RunScreenshot(const ScreenshotOptions& given) {
 CLI::App* AddScreenshotCommand(CLI::App& cli, ScreenshotOptions& o) {
     auto* c = cli.add_subcommand("screenshot", "Write a PNG of a scene after it ran (no display needed)");
     c->add_option("--scene", o.run.scene, "Scene to picture")->capture_default_str();
-    c->add_option("--scene-file", o.sceneFile, "Picture a scene file outside assets/scenes");
-    c->add_option("--after", o.after, "Simulated seconds to run first")->capture_default_str();
-    c->add_option("--input", o.inputScript, "Input script to play after that (see app/InputScript.h)");
+    c->add_option("--scene-file", o.sceneFile, "Picture a scene file outside assets/scenes")->check(ReadableFile());
+    c->add_option("--after", o.after, "Simulated seconds to run first")->capture_default_str()->check(Within(0, kMaxRunSeconds));
+    c->add_option("--input", o.inputScript, "Input script to play after that (see app/InputScript.h)")->check(ReadableFile());
     c->add_option("--out", o.out, "The PNG to write");
     c->add_option("--all", o.allDir, "Write one picture of every level of the level order into this folder");
-    c->add_option("--all-after", o.allAfter, "Simulated seconds each level runs with --all")->capture_default_str();
-    c->add_option("--scale", o.scale, "Picture size as a share of the 1080 x 1920 screen")->capture_default_str();
-    c->add_option("--frames", o.frames, "Then time this many frames of game and drawing, and print the means");
+    c->add_option("--all-after", o.allAfter, "Simulated seconds each level runs with --all")
+        ->capture_default_str()
+        ->check(Within(0, kMaxRunSeconds));
+    c->add_option("--scale", o.scale, "Picture size as a share of the 1080 x 1920 screen")->capture_default_str()->check(Within(0.05, 4));
+    c->add_option("--frames", o.frames, "Then time this many frames of game and drawing, and print the means")
+        ->check(Within(0, 100000));
     c->add_option("--point", o.points, "Print this object's screen point (repeatable)");
     c->add_flag("!--no-labels", o.labels, "No names on placeholder rectangles");
     c->add_option("--seed", o.run.seed, "Seed of every random draw")->capture_default_str();
@@ -292,10 +296,12 @@ int RunCompare(const CompareOptions& o) {
 
 CLI::App* AddCompareCommand(CLI::App& cli, CompareOptions& o) {
     auto* c = cli.add_subcommand("compare", "Tell how far two pictures of the same size differ");
-    c->add_option("first", o.first, "A picture")->required();
-    c->add_option("second", o.second, "The other picture")->required();
-    c->add_option("--tolerance", o.tolerance, "Channel difference that counts a pixel as off")->capture_default_str();
-    c->add_option("--max-share", o.maxShare, "Share of pixels that may be off")->capture_default_str();
+    c->add_option("first", o.first, "A picture")->required()->check(ReadableFile());
+    c->add_option("second", o.second, "The other picture")->required()->check(ReadableFile());
+    c->add_option("--tolerance", o.tolerance, "Channel difference that counts a pixel as off")
+        ->capture_default_str()
+        ->check(Within(0, 255));
+    c->add_option("--max-share", o.maxShare, "Share of pixels that may be off")->capture_default_str()->check(Within(0, 1));
     return c;
 }
 

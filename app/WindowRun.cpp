@@ -16,6 +16,7 @@
 
 #include "app/FontLanguage.h"
 #include "app/GameStart.h"
+#include "app/OptionChecks.h"
 #include "app/render/FontLibrary.h"
 #include "app/render/ImageDiff.h"
 #include "app/render/Renderer.h"
@@ -343,9 +344,10 @@ CLI::App* AddWindowCommand(CLI::App& cli, WindowOptions& o) {
     auto* c = cli.add_subcommand("window", "Play the game in a desktop window (mouse: finger; Escape: back; "
                                            "arrows: tilt; S: shake; O: turn; F12: capture)");
     c->add_option("--scene", o.run.scene, "Scene to start from")->capture_default_str();
-    c->add_option("--scene-file", o.sceneFile, "Start from a scene file outside assets/scenes");
-    c->add_option("--scale", o.scale, "Window size as a share of the 1080 x 1920 screen")->capture_default_str();
-    c->add_option("--frames", o.frames, "Close after this many frames and print the mean frame time");
+    c->add_option("--scene-file", o.sceneFile, "Start from a scene file outside assets/scenes")->check(ReadableFile());
+    c->add_option("--scale", o.scale, "Window size as a share of the 1080 x 1920 screen")->capture_default_str()->check(Within(0.05, 4));
+    c->add_option("--frames", o.frames, "Close after this many frames and print the mean frame time")
+        ->check(Within(0, 10000000));
     c->add_flag("--software", o.software, "Draw the window with SDL's software renderer");
     c->add_flag("!--no-labels", o.labels, "No names on placeholder rectangles");
     c->add_option("--capture-dir", o.captureDir, "Folder for the pictures F12 or SIGUSR1 writes")->capture_default_str();

@@ -8,6 +8,7 @@
 
 #include "app/Autoplay.h"
 #include "app/HeadlessRun.h"
+#include "app/OptionChecks.h"
 #include "app/ScreenshotRun.h"
 #include "app/WindowRun.h"
 #include "engine/io/PlayerPrefs.h"
@@ -19,7 +20,8 @@ int main(int argc, char** argv) {
     auto* runCmd = cli.add_subcommand(
         "run", "Start the game from \"StartingScene\" through the loader and the intro to the home screen (the default)");
     for (auto* c : {static_cast<CLI::App*>(&cli), runCmd}) {
-        c->add_option("--seconds", run.seconds, "Simulated seconds to run (default: until the home screen)");
+        c->add_option("--seconds", run.seconds, "Simulated seconds to run (default: until the home screen)")
+            ->check(app::Within(0, app::kMaxRunSeconds));
         c->add_option("--seed", run.seed, "Seed of every random draw, so that a run repeats exactly")->capture_default_str();
         c->add_option("--scene", run.scene, "Scene to start from")->capture_default_str();
         c->add_option("--data", run.dataDir, "Folder for the preferences (default: in memory, a fresh install)");

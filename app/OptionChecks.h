@@ -1,0 +1,16 @@
+#pragma once
+// Checks of command-line values, so that a run that could never end or would read nonsense
+// is refused at once with a clear message. CLI11's own Range lets NaN through.
+#include <CLI/CLI.hpp>
+
+namespace app {
+
+// A finite number from `lo` to `hi`; the help shows the range.
+CLI::Validator Within(double lo, double hi);
+// A file that can be read: it exists and is no folder.
+CLI::Validator ReadableFile();
+
+// The longest simulated time a run, a wait or a level may be given: an hour of play.
+inline constexpr double kMaxRunSeconds = 3600;
+
+}  // namespace app
