@@ -442,6 +442,7 @@ void Engine::DestroyComponentNow(Component* c) {
     auto& list = go->components_;
     for (auto it = list.begin(); it != list.end(); ++it)
         if (it->get() == c) {
+            c->RecordEpitaph(go->name());
             auto owned = std::move(*it);
             list.erase(it);
             TouchHierarchy();

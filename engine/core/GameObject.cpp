@@ -18,6 +18,8 @@ GameObject::GameObject(std::string name, int sceneHandle, bool rect) : name_(std
 }
 
 GameObject::~GameObject() {
+    RecordEpitaph(name_);
+    for (auto& c : components_) c->RecordEpitaph(name_);
     // Components go first, newest first, while the object is still whole.
     while (components_.size() > 1) components_.pop_back();
     components_.clear();

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 
 namespace engine {
 
@@ -18,10 +19,15 @@ public:
 class Object;
 
 namespace detail {
-// Shared between an object and every Ref to it; cleared when the object is destroyed.
+// Shared between an object and every Ref to it; cleared when the object is destroyed. What
+// the object was (its type, its object's name) stays, for the message of a late access.
 struct Liveness {
     Object* object;
+    std::string name;
+    const std::type_info* type = nullptr;
 };
+// "The Level2 of \"Level\" has been destroyed but is still being accessed".
+std::string MissingMessage(const Liveness& life);
 }  // namespace detail
 
 class Object {
@@ -38,6 +44,12 @@ public:
     bool IsDestroyPending() const { return destroyPending_; }
 
     const std::shared_ptr<detail::Liveness>& liveness() const { return liveness_; }
+    // Keeps the type and the object's name for the messages of references that outlive it;
+    // called while the object is still whole, before it is destroyed.
+    void RecordEpitaph(const std::string& objectName) {
+        liveness_->name = objectName;
+        liveness_->type = &typeid(*this);
+    }
 
 protected:
     friend class Engine;
@@ -94,12 +106,13 @@ public:
         life_.reset();
         ptr_ = nullptr;
     }
+    // What the target's liveness is shared through; null when never assigned.
+    const std::shared_ptr<detail::Liveness>& life() const { return life_; }
 
 private:
     template <class U> friend class Ref;
     std::string missingMessage() const {
-        return life_ ? "The object of type referenced here has been destroyed but is still being accessed"
-                     : "The reference has not been assigned";
+        return life_ ? detail::MissingMessage(*life_) : "The reference has not been assigned";
     }
     std::shared_ptr<detail::Liveness> life_;
     T* ptr_ = nullptr;

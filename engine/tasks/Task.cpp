@@ -41,6 +41,8 @@ void WatchOwner(std::weak_ptr<TaskStateBase> state, const Object* owner) {
     if (Engine* e = Engine::Current()) e->tasks().Watch(std::move(state), owner);
 }
 
+OwnerGate MakeOwnerGate() { co_return; }
+
 void AddTimer(double due, std::coroutine_handle<> h) { Engine::Get().tasks().AddTimer(due, h); }
 void AddNextFrame(std::coroutine_handle<> h) { Engine::Get().tasks().AddNextFrame(h); }
 double Realtime() { return Engine::Get().time().realtime; }

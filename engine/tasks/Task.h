@@ -6,6 +6,11 @@
 //
 //   Task<bool> GetHelp() { co_await Delay(250); co_return true; }
 //
+// A task has an owner when its first parameter is a Ref to an object (`Task<> Opening(Ref<Level2>
+// self)`) or when it is a member function of an object: when the owner is destroyed while the
+// task awaits (a tween, a text, a delay, another task), the task ends there without resuming,
+// as a routine does, and what awaits the task is freed in turn.
+//
 // g++ 12 destroys a lambda temporary written inside a co_await expression twice: name such a
 // lambda in a local before the co_await (`auto done = [&] {...}; co_await WaitUntil(done);`).
 #include <coroutine>
@@ -38,6 +43,74 @@ struct FrameOwner {
         h = {};
         if (x) x.resume();
     }
+};
+
+// What a task's first parameter (or, for a member function, its object) says about its owner.
+template <class X>
+std::shared_ptr<Liveness> OwnerOf(const X& x) {
+    if constexpr (requires { x.life(); }) return x.life();
+    else if constexpr (std::is_class_v<X> && std::is_base_of_v<Object, X>) return x.liveness();
+    else return nullptr;
+}
+
+// Stands between an owned task and what it awaits: resumes the task only while its owner
+// lives; otherwise, and when it is dropped unresumed, destroys the task's frame (abandoning it).
+struct OwnerGate {
+    struct promise_type {
+        std::coroutine_handle<> target;
+        std::shared_ptr<Liveness> owner;
+        OwnerGate get_return_object() { return {std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        struct Final {
+            bool await_ready() noexcept { return false; }
+            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> gate) noexcept {
+                std::coroutine_handle<> target = gate.promise().target;
+                gate.promise().target = {};
+                bool alive = gate.promise().owner->object != nullptr;
+                gate.destroy();
+                if (alive) return target;
+                target.destroy();
+                return std::noop_coroutine();
+            }
+            void await_resume() noexcept {}
+        };
+        Final final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() noexcept {}
+        ~promise_type() {
+            if (target) target.destroy();
+        }
+    };
+    std::coroutine_handle<promise_type> h;
+};
+OwnerGate MakeOwnerGate();
+
+template <class A>
+decltype(auto) AwaiterOf(A&& a) {
+    if constexpr (requires { std::forward<A>(a).operator co_await(); }) return std::forward<A>(a).operator co_await();
+    else if constexpr (requires { operator co_await(std::forward<A>(a)); }) return operator co_await(std::forward<A>(a));
+    else return std::forward<A>(a);
+}
+
+// An await inside a task; with an owner it passes the gate, not the task, to the awaiter.
+template <class A>
+struct OwnedAwait {
+    A inner;
+    std::shared_ptr<Liveness> owner;
+    bool await_ready() { return inner.await_ready(); }
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> h) {
+        static_assert(std::is_void_v<decltype(inner.await_suspend(h))>, "task awaiters suspend unconditionally");
+        if (!owner) {
+            inner.await_suspend(h);
+            return;
+        }
+        OwnerGate gate = MakeOwnerGate();
+        gate.h.promise().target = h;
+        gate.h.promise().owner = owner;
+        inner.await_suspend(std::coroutine_handle<>(gate.h));
+    }
+    decltype(auto) await_resume() { return inner.await_resume(); }
 };
 
 struct TaskStateBase {
@@ -81,6 +154,18 @@ struct TaskAwaiter {
 template <class T, class Derived>
 struct PromiseBase {
     std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
+    std::shared_ptr<Liveness> owner;  // null: the task has none
+
+    PromiseBase() = default;
+    template <class First, class... Rest>
+    explicit PromiseBase(const First& first, const Rest&...) : owner(OwnerOf(first)) {}
+
+    template <class A>
+    auto await_transform(A&& a) {
+        using Awaiter = std::remove_cvref_t<decltype(AwaiterOf(std::forward<A>(a)))>;
+        return OwnedAwait<Awaiter>{AwaiterOf(std::forward<A>(a)), owner};
+    }
+
     std::suspend_never initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
@@ -105,6 +190,7 @@ template <class T = void>
 class Task {
 public:
     struct promise_type : detail::PromiseBase<T, promise_type> {
+        using detail::PromiseBase<T, promise_type>::PromiseBase;
         Task get_return_object() { return Task(this->state); }
         template <class V>
         void return_value(V&& v) {
@@ -137,6 +223,7 @@ private:
 
 template <>
 struct Task<void>::promise_type : detail::PromiseBase<void, Task<void>::promise_type> {
+    using detail::PromiseBase<void, Task<void>::promise_type>::PromiseBase;
     Task<void> get_return_object() { return Task<void>(this->state); }
     void return_void() {}
 };

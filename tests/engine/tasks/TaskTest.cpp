@@ -1,3 +1,4 @@
+#include <functional>
 #include <thread>
 
 #include "engine/core/Behaviour.h"
@@ -6,6 +7,7 @@
 #include "engine/tasks/MainThreadDispatcher.h"
 #include "engine/tasks/Task.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TransformTweens.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -15,6 +17,16 @@ namespace {
 class Owner : public Behaviour {
 public:
     static void Describe(TypeBuilder<Owner>&) {}
+    // An owned task of each form, awaiting `what` and then touching its owner.
+    static Task<> Walk(Ref<Owner> self, std::function<Task<>()> what) {
+        co_await what();
+        self->steps++;
+    }
+    Task<> Stroll(std::function<Task<>()> what) {
+        co_await what();
+        steps++;
+    }
+    int steps = 0;
 };
 ENGINE_REGISTER_COMPONENT(Owner);
 
@@ -98,6 +110,69 @@ TEST_F(TaskTest, AWaitWhoseOwnerDiesNeverCompletesAndItsFramesAreFreed) {
         co_await never.task();
     };
     forgotten();
+}
+
+// A level's task awaits a tween, a delay or another task when the level ends: the task ends
+// there, as a routine would, instead of touching its destroyed owner; what awaits it is freed.
+TEST_F(TaskTest, AnOwnedTaskEndsAtItsAwaitWhenItsOwnerIsDestroyed) {
+    struct Case {
+        const char* what;
+        std::function<Task<>(Owner*)> await;
+    };
+    const Case cases[] = {
+        {"delay", [](Owner*) { return Delay(500); }},
+        {"tween on the owner", [](Owner* o) -> Task<> { co_await DOMove(o->transform(), {100, 0, 0}, 1); }},
+        {"tween elsewhere", [](Owner*) -> Task<> { co_await DOMove(GameObject::Find("other")->transform(), {100, 0, 0}, 1); }},
+        {"task", [](Owner*) -> Task<> { co_await Yield(); co_await Delay(500); }},
+    };
+    GameObject::Create("other");
+    for (const Case& c : cases) {
+        for (bool member : {false, true}) {
+            GameObject* go = GameObject::Create("walker");
+            auto* owner = go->AddComponent<Owner>();
+            auto what = [&c, owner] { return c.await(owner); };
+            bool after = false;
+            auto chain = [&](Task<> walk) -> Task<> {
+                co_await walk;
+                after = true;
+            };
+            Task<> t = chain(member ? owner->Stroll(what) : Owner::Walk(owner, what));
+            Seconds(0.1);
+            Destroy(go);
+            Seconds(1.5);
+            EXPECT_FALSE(after) << c.what;
+            EXPECT_FALSE(t.IsCompleted()) << c.what;
+        }
+    }
+    ExpectCleanLog();
+
+    // Alive, it goes on.
+    auto* owner = GameObject::Create("walker")->AddComponent<Owner>();
+    Task<> t = Owner::Walk(owner, [] { return Delay(100); });
+    Seconds(0.5);
+    EXPECT_TRUE(t.IsCompletedSuccessfully());
+    EXPECT_EQ(owner->steps, 1);
+}
+
+TEST_F(TaskTest, ATouchOfADestroyedObjectNamesItsTypeAndObject) {
+    GameObject* go = GameObject::Create("walker");
+    Ref<Owner> owner(go->AddComponent<Owner>());
+    Ref<GameObject> object(go);
+    Ref<Owner> removed(GameObject::Create("stroller")->AddComponent<Owner>());
+    Destroy(go);
+    Destroy(removed.get());
+    Frames(1);
+    auto message = [](auto& ref) {
+        try {
+            ref->name();
+        } catch (const MissingReferenceError& e) {
+            return std::string(e.what());
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(message(owner), "The Owner of \"walker\" has been destroyed but is still being accessed");
+    EXPECT_EQ(message(object), "The GameObject \"walker\" has been destroyed but is still being accessed");
+    EXPECT_EQ(message(removed), "The Owner of \"stroller\" has been destroyed but is still being accessed");
 }
 
 TEST_F(TaskTest, RoutinesAndTasksAwaitEachOther) {
