@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputDriver.h"
+#include "engine/io/Application.h"
 
 namespace app {
 namespace {
@@ -22,6 +23,11 @@ constexpr double kMaxWaitSeconds = 3600;
 constexpr int kMaxFrames = 1000000;
 constexpr int kMaxGestureFrames = 10000;
 constexpr float kMaxAcceleration = 16;
+
+bool OnScreen(engine::Vector2 p) {
+    return p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(engine::Screen::width()) &&
+           p.y <= static_cast<float>(engine::Screen::height());
+}
 
 std::string Lower(std::string_view s) {
     std::string out;
@@ -84,7 +90,7 @@ public:
         if (v != std::floor(v)) Fail(fmt::format("{} must be a whole number", what));
         return static_cast<int>(v);
     }
-    ScriptPoint Point() {
+    ScriptPoint Point(bool offscreen) {
         ScriptPoint p;
         if (!more()) Fail(fmt::format("{} expects a point (X Y, or an object's path)", words_.front()));
         if (!IsNumber(words_[next_])) {
@@ -94,6 +100,9 @@ public:
         float x = static_cast<float>(Number("x"));
         float y = static_cast<float>(Number("y"));
         p.at = {x, y};
+        if (!offscreen && !OnScreen(p.at))
+            Fail(fmt::format("{} {} is off the {} x {} screen (allow it with \"offscreen on\")", x, y,
+                             engine::Screen::width(), engine::Screen::height()));
         return p;
     }
     void End() const {
@@ -149,8 +158,9 @@ engine::DeviceOrientation OrientationNamed(const std::string& name, const LineRe
     r.Fail(fmt::format("unknown orientation \"{}\"", name));
 }
 
-InputCommand ParseCommand(LineReader& r, const std::string& verb, bool& fingerDown) {
+InputCommand ParseCommand(LineReader& r, const std::string& verb, bool& fingerDown, bool& offscreen) {
     InputCommand c;
+    c.offscreen = offscreen;
     auto needFinger = [&](bool want) {
         if (fingerDown == want) return;
         r.Fail(want ? verb + " needs a finger down (press first)" : verb + " needs no finger down (release first)");
@@ -164,12 +174,12 @@ InputCommand ParseCommand(LineReader& r, const std::string& verb, bool& fingerDo
     } else if (verb == "press") {
         needFinger(false);
         c.kind = Kind::Press;
-        c.from = r.Point();
+        c.from = r.Point(offscreen);
         fingerDown = true;
     } else if (verb == "move") {
         needFinger(true);
         c.kind = Kind::Move;
-        c.from = r.Point();
+        c.from = r.Point(offscreen);
     } else if (verb == "release") {
         needFinger(true);
         c.kind = Kind::Release;
@@ -177,13 +187,13 @@ InputCommand ParseCommand(LineReader& r, const std::string& verb, bool& fingerDo
     } else if (verb == "drag") {
         needFinger(false);
         c.kind = Kind::Drag;
-        c.from = r.Point();
-        c.to = r.Point();
+        c.from = r.Point(offscreen);
+        c.to = r.Point(offscreen);
         c.frames = r.more() ? r.Count("frames", kMaxGestureFrames) : 10;
     } else if (verb == "tap") {
         needFinger(false);
         c.kind = Kind::Tap;
-        c.from = r.Point();
+        c.from = r.Point(offscreen);
     } else if (verb == "key" || verb == "back") {
         c.kind = Kind::Key;
         c.key = verb == "back" ? engine::KeyCode::Escape : KeyNamed(r.Word("a key name"), r);
@@ -199,6 +209,11 @@ InputCommand ParseCommand(LineReader& r, const std::string& verb, bool& fingerDo
     } else if (verb == "turn") {
         c.kind = Kind::Turn;
         c.orientation = OrientationNamed(r.Word("an orientation"), r);
+    } else if (verb == "offscreen") {
+        c.kind = Kind::Offscreen;
+        std::string v = Lower(r.Word("on or off"));
+        if (v != "on" && v != "off") r.Fail(fmt::format("offscreen expects on or off, not \"{}\"", v));
+        offscreen = c.offscreen = v == "on";
     } else {
         r.Fail(fmt::format("unknown command \"{}\"", verb));
     }
@@ -206,18 +221,22 @@ InputCommand ParseCommand(LineReader& r, const std::string& verb, bool& fingerDo
     return c;
 }
 
-engine::Vector2 Resolve(const ScriptPoint& p, int line) {
+engine::Vector2 Resolve(const ScriptPoint& p, const InputCommand& c) {
     if (p.path.empty()) return p.at;
     engine::GameObject* go = engine::GameObject::Find(p.path);
-    if (!go) throw InputScriptError(fmt::format("line {}: no active object \"{}\"", line, p.path));
-    return engine::InputDriver::ScreenPointOf(go);
+    if (!go) throw InputScriptError(fmt::format("line {}: no active object \"{}\"", c.line, p.path));
+    engine::Vector2 at = engine::InputDriver::ScreenPointOf(go);
+    if (!c.offscreen && !OnScreen(at))
+        throw InputScriptError(fmt::format("line {}: \"{}\" is off the screen, at {} {} (allow it with \"offscreen on\")",
+                                           c.line, p.path, at.x, at.y));
+    return at;
 }
 
 }  // namespace
 
 InputScript InputScript::Parse(std::string_view text) {
     InputScript script;
-    bool fingerDown = false;
+    bool fingerDown = false, offscreen = false;
     int lineNo = 0;
     size_t pos = 0;
     while (pos <= text.size()) {
@@ -230,7 +249,7 @@ InputScript InputScript::Parse(std::string_view text) {
         if (words.empty()) continue;
         std::string verb = Lower(words.front());
         LineReader reader(std::move(words), lineNo);
-        InputCommand c = ParseCommand(reader, verb, fingerDown);
+        InputCommand c = ParseCommand(reader, verb, fingerDown, offscreen);
         c.line = lineNo;
         script.commands_.push_back(std::move(c));
     }
@@ -258,20 +277,20 @@ void InputScript::Run() const {
             case Kind::Wait: engine.RunSeconds(c.seconds); break;
             case Kind::Frames: engine.RunFrames(c.frames); break;
             case Kind::Press:
-                finger = driver.Press(Resolve(c.from, c.line));
+                finger = driver.Press(Resolve(c.from, c));
                 if (!finger.held) throw InputScriptError(fmt::format("line {}: the finger was refused", c.line));
                 engine.Frame();
                 break;
             case Kind::Move:
-                engine::InputDriver::Move(finger, Resolve(c.from, c.line));
+                engine::InputDriver::Move(finger, Resolve(c.from, c));
                 engine.Frame();
                 break;
             case Kind::Release:
                 engine::InputDriver::Release(finger);
                 engine.Frame();
                 break;
-            case Kind::Drag: driver.Drag(Resolve(c.from, c.line), Resolve(c.to, c.line), c.frames); break;
-            case Kind::Tap: driver.Tap(Resolve(c.from, c.line)); break;
+            case Kind::Drag: driver.Drag(Resolve(c.from, c), Resolve(c.to, c), c.frames); break;
+            case Kind::Tap: driver.Tap(Resolve(c.from, c)); break;
             case Kind::Key:
                 engine::InputDriver::KeyDown(c.key);
                 engine::InputDriver::KeyUp(c.key);
@@ -286,6 +305,7 @@ void InputScript::Run() const {
                 engine::InputDriver::SetOrientation(c.orientation);
                 engine.Frame();
                 break;
+            case Kind::Offscreen: break;
         }
     }
 }

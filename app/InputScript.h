@@ -14,6 +14,8 @@
 //   shake [N]                 a shake over N frames (default 10)
 //   turn ORIENTATION          Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight,
 //                             FaceUp or FaceDown
+//   offscreen on | off        whether the commands after it may use points off the screen
+//                             (off at the start: a finger cannot touch beyond the screen)
 //
 // A POINT is either two numbers, screen pixels of the 1080 x 1920 screen with the origin at
 // the bottom-left as the engine counts them, or an object's path ("Canvas/rock", in double
@@ -44,7 +46,7 @@ struct ScriptPoint {
 };
 
 struct InputCommand {
-    enum class Kind { Wait, Frames, Press, Move, Release, Drag, Tap, Key, Tilt, Shake, Turn };
+    enum class Kind { Wait, Frames, Press, Move, Release, Drag, Tap, Key, Tilt, Shake, Turn, Offscreen };
     Kind kind = Kind::Wait;
     int line = 0;
     double seconds = 0;
@@ -53,6 +55,7 @@ struct InputCommand {
     engine::KeyCode key = engine::KeyCode::None;
     engine::Vector3 acceleration;
     engine::DeviceOrientation orientation = engine::DeviceOrientation::Portrait;
+    bool offscreen = false;  // its points may lie off the screen
 };
 
 class InputScript {

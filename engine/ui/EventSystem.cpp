@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/input/InputSystem.h"
+#include "engine/io/Application.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
@@ -69,6 +70,12 @@ RaycastResult EventSystem::FromGraphic(Graphic* g, Vector2 screenPoint, int inde
 
 namespace {
 
+// A finger only ever touches the screen: what lies beyond its edges (a panel slid off it to
+// hide) takes no input, whatever point a pointer reports.
+bool OnScreen(Vector2 p) {
+    return p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(Screen::width()) && p.y <= static_cast<float>(Screen::height());
+}
+
 std::vector<Collider2D*> CollidersAt(Vector2 screenPoint, Vector2& world) {
     Camera* cam = Camera::main();
     if (!cam) return {};
@@ -89,6 +96,7 @@ RaycastResult FromCollider(Collider2D* c, Vector2 screenPoint, Vector2 world, in
 }  // namespace
 
 RaycastResult EventSystem::Raycast(Vector2 screenPoint) const {
+    if (!OnScreen(screenPoint)) return {};
     auto graphics = GraphicRaycaster::RaycastAll(screenPoint);
     if (!graphics.empty()) return FromGraphic(graphics.front(), screenPoint, 0);
     Vector2 world;
@@ -99,6 +107,7 @@ RaycastResult EventSystem::Raycast(Vector2 screenPoint) const {
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
     std::vector<RaycastResult> out;
+    if (!OnScreen(screenPoint)) return out;
     for (Graphic* g : GraphicRaycaster::RaycastAll(screenPoint))
         out.push_back(FromGraphic(g, screenPoint, static_cast<int>(out.size())));
     Vector2 world;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/RectTransform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -82,6 +83,10 @@ TEST(InputScriptParseTest, RefusesWhatItCannotReadNamingTheLine) {
         {"turn Sideways", "unknown orientation \"Sideways\""},
         {"tilt 0 -1", "tilt expects z"},
         {"tilt 0 99 0", "y must be between -16 and 16"},
+        {"tap 540 -10", "line 1: 540 -10 is off the 1080 x 1920 screen"},
+        {"drag 10 10 1081 10", "is off the 1080 x 1920 screen"},
+        {"offscreen on\noffscreen off\npress 2000 10", "line 3: 2000 10 is off"},
+        {"offscreen maybe", "offscreen expects on or off"},
     };
     for (const Case& c : cases) {
         try {
@@ -126,6 +131,23 @@ wait 0.5)").Run();
     auto held = InputScript::Parse("press 540 1560\nframes 2");
     held.Run();
     EXPECT_EQ(engine::Input::touchCount(), 1) << "a script may end with the finger still down";
+}
+
+// A control slid off the screen to hide takes no presses: a script refuses to aim at it, and
+// a point off the screen, when asked for, reaches nothing.
+TEST_F(InputScriptRunTest, ControlsOffTheScreenTakeNoInput) {
+    Find("Canvas/play button")->rectTransform()->setAnchoredPosition({0, -1500});
+    try {
+        InputScript::Parse("tap \"Canvas/play button\"").Run();
+        ADD_FAILURE() << "no error";
+    } catch (const InputScriptError& e) {
+        EXPECT_NE(std::string(e.what()).find("line 1: \"Canvas/play button\" is off the screen"), std::string::npos) << e.what();
+    }
+    InputScript::Parse("offscreen on\ntap \"Canvas/play button\"\ntap 540 -540\ndrag 540 100 540 -540").Run();
+    EXPECT_EQ(clicks, 0);
+    Find("Canvas/play button")->rectTransform()->setAnchoredPosition({0, -900});
+    InputScript::Parse("tap 540 90").Run();
+    EXPECT_EQ(clicks, 1) << "the part still on the screen takes presses";
 }
 
 TEST_F(InputScriptRunTest, AMissingObjectStopsTheScriptWithItsLine) {
