@@ -20,7 +20,11 @@ public:
             ctx_.fieldName += key;
         }
         Scope(LoadContext& ctx, size_t index) : ctx_(ctx), saved_(ctx.fieldName) {
-            ctx_.fieldName += "[" + std::to_string(index) + "]";
+            // Appended piece by piece: `"[" + std::to_string(i)` inserts at the front of a
+            // temporary, which g++ 12 flags with a false -Wrestrict.
+            ctx_.fieldName += '[';
+            ctx_.fieldName += std::to_string(index);
+            ctx_.fieldName += ']';
         }
         ~Scope() { ctx_.fieldName = saved_; }
         Scope(const Scope&) = delete;

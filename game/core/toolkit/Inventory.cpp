@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "game/core/SceneTransitionManager.h"
@@ -32,7 +34,7 @@ void Inventory::Start() {
         });
     }
     if (engine::Text* text = rewardAmountText.tryGet())
-        text->setText("x" + std::to_string(FirebaseController::GetGivingBulbAmountForRewardedAd()));
+        text->setText(fmt::format("x{}", FirebaseController::GetGivingBulbAmountForRewardedAd()));
 }
 
 void Inventory::OnRewardedClick() {

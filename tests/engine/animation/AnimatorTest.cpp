@@ -93,9 +93,18 @@ struct CrossingCase {
     int frames;
     int hits;
     int notes;
+    friend void PrintTo(const CrossingCase& c, std::ostream* os) {
+        *os << (c.loop ? "looping" : "once") << ", time scale " << c.timeScale << ", " << c.frames << " frames: " << c.hits
+            << " hits, " << c.notes << " notes";
+    }
 };
 
 class AnimatorCrossingTest : public AnimatorTest, public ::testing::WithParamInterface<CrossingCase> {};
+
+std::string CrossingName(const ::testing::TestParamInfo<CrossingCase>& i) {
+    const char* names[] = {"OnceInOneLongFrame", "LoopingInOneLongFrame", "LoopingInShortFrames", "LoopingPaused"};
+    return names[i.index];
+}
 
 TEST_P(AnimatorCrossingTest, EventsFireOnceEachTimeTheirTimeIsCrossed) {
     const CrossingCase c = GetParam();
@@ -113,7 +122,8 @@ TEST_P(AnimatorCrossingTest, EventsFireOnceEachTimeTheirTimeIsCrossed) {
 // From 1/60 s: one frame at scale 150 reaches 2.517 s; 180 frames at scale 1 reach 3.017 s.
 INSTANTIATE_TEST_SUITE_P(Deltas, AnimatorCrossingTest,
                          ::testing::Values(CrossingCase{false, 150, 1, 1, 1}, CrossingCase{true, 150, 1, 3, 3},
-                                           CrossingCase{true, 1, 180, 4, 3}, CrossingCase{true, 0, 30, 1, 0}));
+                                           CrossingCase{true, 1, 180, 4, 3}, CrossingCase{true, 0, 30, 1, 0}),
+                         CrossingName);
 
 TEST_F(AnimatorTest, TriggerStartsItsTransitionAndIsConsumed) {
     ASSERT_TRUE(LoadText("Anim", HeroScene(kDoor)));

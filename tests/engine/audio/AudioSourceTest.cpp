@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <unistd.h>
 
 #include "engine/audio/AudioLog.h"
@@ -25,9 +26,17 @@ struct EndCase {
     float pitch;
     float timeScale;
     double ends;  // seconds of real time
+    friend void PrintTo(const EndCase& c, std::ostream* os) {
+        *os << "pitch " << c.pitch << ", time scale " << c.timeScale << ", ends after " << c.ends << " s";
+    }
 };
 
 class AudioSourceEndTest : public AudioSourceTest, public ::testing::WithParamInterface<EndCase> {};
+
+std::string EndName(const ::testing::TestParamInfo<EndCase>& i) {
+    const char* names[] = {"Pitch1", "Pitch1Paused", "Pitch1TimeScale3", "Pitch2", "PitchMinusHalf"};
+    return names[i.index];
+}
 
 // Sounds run on the real clock: the time scale neither holds nor hurries them; pitch does.
 TEST_P(AudioSourceEndTest, IsPlayingEndsAfterTheClipLength) {
@@ -46,7 +55,8 @@ TEST_P(AudioSourceEndTest, IsPlayingEndsAfterTheClipLength) {
 
 INSTANTIATE_TEST_SUITE_P(Clocks, AudioSourceEndTest,
                          ::testing::Values(EndCase{1, 1, 1.0}, EndCase{1, 0, 1.0}, EndCase{1, 3, 1.0}, EndCase{2, 1, 0.5},
-                                           EndCase{-0.5f, 1, 2.0}));
+                                           EndCase{-0.5f, 1, 2.0}),
+                         EndName);
 
 TEST_F(AudioSourceTest, LoopingSourceKeepsPlayingUntilStopped) {
     AudioSource* s = NewSource(AudioClip("engine", 1.0f));

@@ -164,7 +164,8 @@ TEST_P(IntroTest, LeadsHomeWithTheFirstLevelReached) {
     EXPECT_EQ(game::DataManager::playerData().LastReachedLevel(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(SkipOrWait, IntroTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(SkipOrWait, IntroTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return std::string(i.param ? "Skip" : "Wait"); });
 
 TEST_F(StartingSceneTest, IntroCaptionsTypeOutFromTheTextTable) {
     ASSERT_TRUE(Load("Intro"));

@@ -47,6 +47,10 @@ struct WinBackCase {
     const char* mode;
     int firstInterstitialLevel;
     bool adShown;
+    friend void PrintTo(const WinBackCase& c, std::ostream* os) {
+        *os << "mode " << c.mode << ", first interstitial level " << c.firstInterstitialLevel << ": "
+            << (c.adShown ? "an ad" : "no ad");
+    }
 };
 
 class WinScreenBackTest : public BackKeyTest, public ::testing::WithParamInterface<WinBackCase> {};
@@ -67,7 +71,11 @@ TEST_P(WinScreenBackTest, GoesHomeThroughAnInterstitialOnlyInModeA) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, WinScreenBackTest,
                          ::testing::Values(WinBackCase{"A", 3, true}, WinBackCase{"A", 4, false},
-                                           WinBackCase{"B", 0, false}));
+                                           WinBackCase{"B", 0, false}),
+                         [](const ::testing::TestParamInfo<WinBackCase>& i) {
+                             return std::string("Mode") + i.param.mode + "FirstAdLevel" +
+                                    std::to_string(i.param.firstInterstitialLevel);
+                         });
 
 TEST_F(BackKeyTest, LoseScreenGoesBackToTheLevelEvenAfterTheAdScene) {
     PlayThenEnd(2, false);

@@ -196,6 +196,10 @@ struct TextIndexCase {
     int startIndex;
     const char* expectedKey;
     int nextIndex;
+    friend void PrintTo(const TextIndexCase& c, std::ostream* os) {
+        *os << c.scene << (c.action ? " (action)" : "") << " from " << c.startIndex << ": " << c.expectedKey << ", then "
+            << c.nextIndex;
+    }
 };
 
 class WinTextIndexTest : public NextLevelWinTest, public ::testing::WithParamInterface<TextIndexCase> {};
@@ -218,7 +222,10 @@ TEST_P(WinTextIndexTest, GenericTextsCycle) {
 INSTANTIATE_TEST_SUITE_P(Wrap, WinTextIndexTest,
                          ::testing::Values(TextIndexCase{"CarChase1", true, 14, "dovir_facts_14", 0},
                                            TextIndexCase{"CarChase1", true, 3, "dovir_facts_3", 4},
-                                           TextIndexCase{"Alchemy1", false, 9, "borrick_text_9", 0}));
+                                           TextIndexCase{"Alchemy1", false, 9, "borrick_text_9", 0}),
+                         [](const ::testing::TestParamInfo<TextIndexCase>& i) {
+                             return std::string(i.param.scene) + "From" + std::to_string(i.param.startIndex);
+                         });
 
 TEST_F(NextLevelWinTest, ActionWinKeepsTheNextActionLevelWhenLeftEarly) {
     DataManager::playingActionLevels = true;
