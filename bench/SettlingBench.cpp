@@ -1,4 +1,4 @@
-// 200 dynamic boxes falling onto a floor through 50 trigger circles, 3,000 fixed steps: the
+// 200 dynamic boxes falling onto a floor between two walls through 50 trigger circles, 3,000 fixed steps: the
 // engine's physics against a bare Box2D world of the same bodies stepped the same way. Once
 // the pile rests its bodies sleep, and a step costs next to nothing in both.
 #include <benchmark/benchmark.h>
@@ -28,6 +28,7 @@ constexpr int kBoxes = SettlingBoxes::kColumns * SettlingBoxes::kRows;
 struct Run {
     double seconds = 0;
     int awakeAtCheck = 0;
+    float dt = 0;  // the fixed step
 };
 
 Run EngineRun() {
@@ -40,6 +41,7 @@ Run EngineRun() {
         boxes.push_back(engine::GameObject::Find("box" + std::to_string(i))->GetComponent<engine::Rigidbody2D>());
     auto* physics = e.System<engine::PhysicsSystem>();
     Run run;
+    run.dt = engine::Time::fixedDeltaTime();
     auto start = Clock::now();
     for (int step = 1; step <= kSteps; ++step) {
         physics->FixedStep();
@@ -52,7 +54,7 @@ Run EngineRun() {
 
 // The same bodies in Box2D's own units: metres of 100 world units, mass 1, friction 0.4,
 // angular damping 0.05, triggers as sensors.
-Run BareRun() {
+Run BareRun(float dt) {
     constexpr float m = 100;
     b2World world({0, -9.81f});
     b2BodyDef floorDef;
@@ -60,6 +62,13 @@ Run BareRun() {
     b2PolygonShape floorShape;
     floorShape.SetAsBox(SettlingBoxes::kFloorWidth / m / 2, SettlingBoxes::kFloorHeight / m / 2);
     world.CreateBody(&floorDef)->CreateFixture(&floorShape, 0);
+    b2PolygonShape wallShape;
+    wallShape.SetAsBox(SettlingBoxes::kWallWidth / m / 2, SettlingBoxes::kWallHeight / m / 2);
+    for (float x : {-SettlingBoxes::kWallX, SettlingBoxes::kWallX}) {
+        b2BodyDef wallDef;
+        wallDef.position = {x / m, SettlingBoxes::kWallY / m};
+        world.CreateBody(&wallDef)->CreateFixture(&wallShape, 0);
+    }
     b2PolygonShape boxShape;
     float half = SettlingBoxes::kBox / m / 2;
     boxShape.SetAsBox(half, half);
@@ -72,6 +81,7 @@ Run BareRun() {
         b2BodyDef def;
         def.type = b2_dynamicBody;
         def.position = {SettlingBoxes::BoxX(i) / m, SettlingBoxes::BoxY(i) / m};
+        def.angle = SettlingBoxes::BoxAngle(i) * b2_pi / 180;
         def.angularDamping = 0.05f;
         b2Body* body = world.CreateBody(&def);
         body->CreateFixture(&boxFixture);
@@ -87,7 +97,6 @@ Run BareRun() {
         def.position = {SettlingBoxes::TriggerX(i) / m, SettlingBoxes::TriggerY(i) / m};
         world.CreateBody(&def)->CreateFixture(&sensor);
     }
-    float dt = engine::Time::fixedDeltaTime();
     Run run;
     auto start = Clock::now();
     for (int step = 1; step <= kSteps; ++step) {
@@ -106,7 +115,7 @@ void BM_SettlingBoxesEngineAgainstBareBox2D(benchmark::State& state) {
     int awake = 0, bareAwake = 0;
     for (auto _ : state) {
         Run e = EngineRun();
-        Run b = BareRun();
+        Run b = BareRun(e.dt);
         state.SetIterationTime(e.seconds);
         engineSeconds += e.seconds;
         bareSeconds += b.seconds;

@@ -27,7 +27,8 @@ TEST_F(PhysicsSleepTest, APileOfBoxesFallsAsleepWithinAThousandSteps) {
     }
     EXPECT_EQ(awake, 0) << "still awake, first " << first;
     // Resting where they fell: on the floor, in stacks, not scattered.
-    EXPECT_NEAR(Find("box0")->transform()->position().y, SettlingBoxes::kFloorY + 50 + 20, 2);
+    for (const char* box : {"box0", "box39"})
+        EXPECT_NEAR(Find(box)->transform()->position().y, SettlingBoxes::kFloorY + 50 + 20, 2) << box;
 
     // A move the game makes is still pushed into its sleeping body, and wakes it.
     GameObject* top = Find("box199");

@@ -119,13 +119,13 @@ TEST_F(TaskTest, AnOwnedTaskEndsAtItsAwaitWhenItsOwnerIsDestroyed) {
         const char* what;
         std::function<Task<>(Owner*)> await;
     };
+    Transform* other = GameObject::Create("other")->transform();
     const Case cases[] = {
         {"delay", [](Owner*) { return Delay(500); }},
         {"tween on the owner", [](Owner* o) -> Task<> { co_await DOMove(o->transform(), {100, 0, 0}, 1); }},
-        {"tween elsewhere", [](Owner*) -> Task<> { co_await DOMove(GameObject::Find("other")->transform(), {100, 0, 0}, 1); }},
+        {"tween elsewhere", [other](Owner*) -> Task<> { co_await DOMove(other, {100, 0, 0}, 1); }},
         {"task", [](Owner*) -> Task<> { co_await Yield(); co_await Delay(500); }},
     };
-    GameObject::Create("other");
     for (const Case& c : cases) {
         for (bool member : {false, true}) {
             GameObject* go = GameObject::Create("walker");
