@@ -57,6 +57,8 @@ Run EngineRun() {
 Run BareRun(float dt) {
     constexpr float m = 100;
     b2World world({0, -9.81f});
+    // As the engine steps it: no time-of-impact sweeps while no body asks for them.
+    world.SetContinuousPhysics(false);
     b2BodyDef floorDef;
     floorDef.position = {0, SettlingBoxes::kFloorY / m};
     b2PolygonShape floorShape;

@@ -909,7 +909,18 @@ void PhysicsWorld::FindSolidPairs() {
         ColliderRecord* x = RecordOf(k->GetFixtureA());
         ColliderRecord* y = RecordOf(k->GetFixtureB());
         if (!x || !y) continue;
-        ContactPair& p = Touch(PairKey(x, y, false), x, y, false);
+        uint64_t key = PairKey(x, y, false);
+        if (!k->GetFixtureA()->GetBody()->IsAwake() && !k->GetFixtureB()->GetBody()->IsAwake()) {
+            // Box2D leaves a contact between resting bodies as it was: so are its points, and
+            // neither body moves.
+            auto it = pairs_.find(key);
+            if (it != pairs_.end() && it->second.seen + 1 == stepId_) {
+                it->second.seen = stepId_;
+                it->second.velocityA = it->second.velocityB = Vector2{};
+                continue;
+            }
+        }
+        ContactPair& p = Touch(key, x, y, false);
         b2WorldManifold wm;
         k->GetWorldManifold(&wm);
         float flip = p.a == x ? 1.0f : -1.0f;
@@ -966,6 +977,12 @@ void PhysicsWorld::CollectContacts() {
         ContactPair& p = it->second;
         if (p.seen == stepId_) {
             Phase phase = p.enteredA || p.enteredB ? Phase::Stay : Phase::Enter;
+            // Listeners count as they are now, before this step's callbacks: a resting pile
+            // keeps hundreds of contacts that nobody hears.
+            if (phase == Phase::Stay && !MayHear(p.a) && !MayHear(p.b)) {
+                ++it;
+                continue;
+            }
             events.push_back(EventOf(phase, it->first, p));
             ++it;
             continue;
@@ -1107,6 +1124,27 @@ void Append(std::vector<Ref<Behaviour>>& list, ReceiverCache& cache, const GameO
 // The behaviours that hear about a contact of `self`: those on its object and, when its body
 // sits on a parent, those on the body's object. Listed before any is called, so that a
 // callback adding or removing components changes nothing in this round.
+bool PhysicsWorld::MayHear(ColliderRecord* rec) {
+    if (rec->hearsAtStep != stepId_) {
+        rec->hears = FindsListener(rec);
+        rec->hearsAtStep = stepId_;
+    }
+    return rec->hears;
+}
+
+bool PhysicsWorld::FindsListener(ColliderRecord* rec) {
+    Collider2D* self = rec->component;
+    GameObject* go = self->gameObject();
+    if (!go->activeInHierarchy()) return false;
+    if (!CacheFresh(rec->receivers, go)) FillCache(rec->receivers, go);
+    if (!rec->receivers.list.empty()) return true;
+    Rigidbody2D* rb = self->attachedRigidbody();
+    GameObject* bodyObject = rb && rb->gameObject() != go ? rb->gameObject() : nullptr;
+    if (!bodyObject) return false;
+    if (!CacheFresh(rec->bodyReceivers, bodyObject)) FillCache(rec->bodyReceivers, bodyObject);
+    return !rec->bodyReceivers.list.empty();
+}
+
 std::vector<Ref<Behaviour>>& PhysicsWorld::Receivers(Collider2D* self) {
     if (receiverDepth_ >= receiverLists_.size()) receiverLists_.emplace_back();
     std::vector<Ref<Behaviour>>& list = receiverLists_[receiverDepth_];

@@ -97,6 +97,8 @@ struct ColliderRecord {
     float relAngle = 0;
     int layer = -1;
     ReceiverCache receivers, bodyReceivers;
+    uint64_t hearsAtStep = 0;  // the step `hears` was found for
+    bool hears = false;
 };
 
 struct JointRecord {
@@ -214,6 +216,9 @@ private:
     void CallEach(const std::vector<Ref<Behaviour>>& list, const Ref<Collider2D>& selfRef,
                   const Ref<Collider2D>& otherRef, const char* what, Call&& call);
     std::vector<Ref<Behaviour>>& Receivers(Collider2D* self);
+    // Whether a behaviour of its object (or its body's) hears its contacts.
+    bool MayHear(ColliderRecord* rec);  // once a step
+    bool FindsListener(ColliderRecord* rec);
     bool OverlapsAny(const ColliderRecord* a, const ColliderRecord* b) const;
     bool Simulated(const ColliderRecord* rec) const;
     void UpdateShadow(ColliderRecord* rec);

@@ -8,7 +8,7 @@ namespace engine {
 namespace detail {
 
 TaskStateBase::~TaskStateBase() {
-    if (error && !observed) Log::Exception(error, "unobserved task failure");
+    if (error && !observed && !ownerGone) Log::Exception(error, "unobserved task failure");
 }
 
 void TaskStateBase::Complete() {
@@ -40,8 +40,6 @@ void TaskStateBase::AddWaiter(std::coroutine_handle<> h) {
 void WatchOwner(std::weak_ptr<TaskStateBase> state, const Object* owner) {
     if (Engine* e = Engine::Current()) e->tasks().Watch(std::move(state), owner);
 }
-
-OwnerGate MakeOwnerGate() { co_return; }
 
 void AddTimer(double due, std::coroutine_handle<> h) { Engine::Get().tasks().AddTimer(due, h); }
 void AddNextFrame(std::coroutine_handle<> h) { Engine::Get().tasks().AddNextFrame(h); }
@@ -86,7 +84,7 @@ void Forget(const Task<>& task, const char* what) {
     if (!st) return;
     std::string name = what;
     auto report = [st, name] {
-        if (st->error) {
+        if (st->error && !st->ownerGone) {
             st->observed = true;
             Log::Exception(st->error, name);
         }

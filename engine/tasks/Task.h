@@ -7,9 +7,10 @@
 //   Task<bool> GetHelp() { co_await Delay(250); co_return true; }
 //
 // A task has an owner when its first parameter is a Ref to an object (`Task<> Opening(Ref<Level2>
-// self)`) or when it is a member function of an object: when the owner is destroyed while the
-// task awaits (a tween, a text, a delay, another task), the task ends there without resuming,
-// as a routine does, and what awaits the task is freed in turn.
+// self)`) or when it is a member function of an object. When the owner is destroyed while the
+// task awaits (a tween, a text, a delay, another task), the task ends there without running
+// on, as a routine does, and without a word; a task that awaits it and whose own owner lives
+// gets a MissingReferenceError naming the object that went.
 //
 // g++ 12 destroys a lambda temporary written inside a co_await expression twice: name such a
 // lambda in a local before the co_await (`auto done = [&] {...}; co_await WaitUntil(done);`).
@@ -53,37 +54,11 @@ std::shared_ptr<Liveness> OwnerOf(const X& x) {
     else return nullptr;
 }
 
-// Stands between an owned task and what it awaits: resumes the task only while its owner
-// lives; otherwise, and when it is dropped unresumed, destroys the task's frame (abandoning it).
-struct OwnerGate {
-    struct promise_type {
-        std::coroutine_handle<> target;
-        std::shared_ptr<Liveness> owner;
-        OwnerGate get_return_object() { return {std::coroutine_handle<promise_type>::from_promise(*this)}; }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        struct Final {
-            bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> gate) noexcept {
-                std::coroutine_handle<> target = gate.promise().target;
-                gate.promise().target = {};
-                bool alive = gate.promise().owner->object != nullptr;
-                gate.destroy();
-                if (alive) return target;
-                target.destroy();
-                return std::noop_coroutine();
-            }
-            void await_resume() noexcept {}
-        };
-        Final final_suspend() noexcept { return {}; }
-        void return_void() {}
-        void unhandled_exception() noexcept {}
-        ~promise_type() {
-            if (target) target.destroy();
-        }
-    };
-    std::coroutine_handle<promise_type> h;
+// Thrown into an owned task at an await whose owner was destroyed meanwhile: it ends the task
+// there (no std::exception, so that a task's own `catch (const std::exception&)` lets it by).
+struct OwnerGone {
+    std::shared_ptr<Liveness> owner;
 };
-OwnerGate MakeOwnerGate();
 
 template <class A>
 decltype(auto) AwaiterOf(A&& a) {
@@ -92,31 +67,29 @@ decltype(auto) AwaiterOf(A&& a) {
     else return std::forward<A>(a);
 }
 
-// An await inside a task; with an owner it passes the gate, not the task, to the awaiter.
+// An await inside a task: with an owner, the task goes on from it only while the owner lives.
 template <class A>
 struct OwnedAwait {
     A inner;
-    std::shared_ptr<Liveness> owner;
+    const std::shared_ptr<Liveness>* owner;  // the promise's; null: the task has none
     bool await_ready() { return inner.await_ready(); }
     template <class P>
-    void await_suspend(std::coroutine_handle<P> h) {
-        static_assert(std::is_void_v<decltype(inner.await_suspend(h))>, "task awaiters suspend unconditionally");
-        if (!owner) {
-            inner.await_suspend(h);
-            return;
-        }
-        OwnerGate gate = MakeOwnerGate();
-        gate.h.promise().target = h;
-        gate.h.promise().owner = owner;
-        inner.await_suspend(std::coroutine_handle<>(gate.h));
+    auto await_suspend(std::coroutine_handle<P> h) {
+        return inner.await_suspend(h);
     }
-    decltype(auto) await_resume() { return inner.await_resume(); }
+    decltype(auto) await_resume() {
+        if (owner && *owner && !(*owner)->object) throw OwnerGone{*owner};
+        return inner.await_resume();
+    }
 };
 
 struct TaskStateBase {
     bool done = false;
     bool abandoned = false;
     bool observed = false;
+    // Ended at an await because its owner was destroyed: `error` names the owner for whoever
+    // awaits the task, and nobody else hears of it.
+    bool ownerGone = false;
     std::exception_ptr error;
     std::vector<FrameOwner> waiters;
     std::vector<std::function<void()>> callbacks;
@@ -163,7 +136,7 @@ struct PromiseBase {
     template <class A>
     auto await_transform(A&& a) {
         using Awaiter = std::remove_cvref_t<decltype(AwaiterOf(std::forward<A>(a)))>;
-        return OwnedAwait<Awaiter>{AwaiterOf(std::forward<A>(a)), owner};
+        return OwnedAwait<Awaiter>{AwaiterOf(std::forward<A>(a)), owner ? &owner : nullptr};
     }
 
     std::suspend_never initial_suspend() noexcept { return {}; }
@@ -178,7 +151,16 @@ struct PromiseBase {
         void await_resume() noexcept {}
     };
     FinalAwaiter final_suspend() noexcept { return {}; }
-    void unhandled_exception() { state->error = std::current_exception(); }
+    void unhandled_exception() {
+        try {
+            throw;
+        } catch (const OwnerGone& gone) {
+            state->error = std::make_exception_ptr(MissingReferenceError(MissingMessage(*gone.owner)));
+            state->ownerGone = true;
+        } catch (...) {
+            state->error = std::current_exception();
+        }
+    }
     ~PromiseBase() {
         if (!state->done) state->Abandon();
     }

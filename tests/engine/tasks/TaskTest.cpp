@@ -21,6 +21,8 @@ public:
     static Task<> Walk(Ref<Owner> self, std::function<Task<>()> what) {
         co_await what();
         self->steps++;
+        co_await Yield();
+        self->steps++;
     }
     Task<> Stroll(std::function<Task<>()> what) {
         co_await what();
@@ -113,7 +115,8 @@ TEST_F(TaskTest, AWaitWhoseOwnerDiesNeverCompletesAndItsFramesAreFreed) {
 }
 
 // A level's task awaits a tween, a delay or another task when the level ends: the task ends
-// there, as a routine would, instead of touching its destroyed owner; what awaits it is freed.
+// there without a word, as a routine would, instead of touching its destroyed owner. A task
+// that awaits it and still lives learns which object went.
 TEST_F(TaskTest, AnOwnedTaskEndsAtItsAwaitWhenItsOwnerIsDestroyed) {
     struct Case {
         const char* what;
@@ -131,17 +134,22 @@ TEST_F(TaskTest, AnOwnedTaskEndsAtItsAwaitWhenItsOwnerIsDestroyed) {
             GameObject* go = GameObject::Create("walker");
             auto* owner = go->AddComponent<Owner>();
             auto what = [&c, owner] { return c.await(owner); };
-            bool after = false;
-            auto chain = [&](Task<> walk) -> Task<> {
-                co_await walk;
-                after = true;
+            auto walk = [&] { return member ? owner->Stroll(what) : Owner::Walk(owner, what); };
+            Forget(walk(), "walk");
+            std::string heard;
+            auto chain = [&](Task<> inner) -> Task<> {
+                try {
+                    co_await inner;
+                } catch (const MissingReferenceError& e) {
+                    heard = e.what();
+                }
             };
-            Task<> t = chain(member ? owner->Stroll(what) : Owner::Walk(owner, what));
+            Task<> t = chain(walk());
             Seconds(0.1);
             Destroy(go);
             Seconds(1.5);
-            EXPECT_FALSE(after) << c.what;
-            EXPECT_FALSE(t.IsCompleted()) << c.what;
+            EXPECT_TRUE(t.IsCompletedSuccessfully()) << c.what;
+            EXPECT_EQ(heard, "The Owner of \"walker\" has been destroyed but is still being accessed") << c.what;
         }
     }
     ExpectCleanLog();
@@ -151,7 +159,7 @@ TEST_F(TaskTest, AnOwnedTaskEndsAtItsAwaitWhenItsOwnerIsDestroyed) {
     Task<> t = Owner::Walk(owner, [] { return Delay(100); });
     Seconds(0.5);
     EXPECT_TRUE(t.IsCompletedSuccessfully());
-    EXPECT_EQ(owner->steps, 1);
+    EXPECT_EQ(owner->steps, 2) << "on past both awaits";
 }
 
 TEST_F(TaskTest, ATouchOfADestroyedObjectNamesItsTypeAndObject) {
