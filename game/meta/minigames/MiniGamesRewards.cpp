@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/math/Random.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -126,9 +128,11 @@ std::string MiniGamesRewards::LabelOf(Rewards reward) {
 
 std::string MiniGamesRewards::AnalyticsTextOf(Rewards reward) {
     if (reward == R::VIP) return "VIP";
-    if (int c = CoinsOf(reward)) return "x" + std::to_string(c);
-    if (int g = GemsOf(reward)) return "gem" + std::to_string(g);
-    if (int s = SaleOf(reward)) return "sale" + std::to_string(s);
+    // fmt, not `"x" + std::to_string(c)`: inserting at the front of a temporary draws g++ 12's
+    // false -Wrestrict.
+    if (int c = CoinsOf(reward)) return fmt::format("x{}", c);
+    if (int g = GemsOf(reward)) return fmt::format("gem{}", g);
+    if (int s = SaleOf(reward)) return fmt::format("sale{}", s);
     return "";
 }
 
