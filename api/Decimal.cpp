@@ -63,7 +63,7 @@ std::string Decimal::ToString() const {
   std::string d = digits_;
   if (scale_ > 0) {
     if (d.size() <= static_cast<size_t>(scale_)) d.insert(0, static_cast<size_t>(scale_) - d.size() + 1, '0');
-    d.insert(d.size() - static_cast<size_t>(scale_), ".");
+    d.insert(d.size() - static_cast<size_t>(scale_), 1, '.');  // a char: g++ 12 flags the string form with a false -Wrestrict
   }
   return negative_ ? "-" + d : d;
 }

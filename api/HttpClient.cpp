@@ -99,9 +99,12 @@ std::vector<Cookie> ParseCookieList(curl_slist* list, const std::string& url) {
     std::string domain = fields[0];
     if (domain.rfind("#HttpOnly_", 0) == 0) domain = domain.substr(10);
     if (!domain.empty() && domain[0] == '.') domain = domain.substr(1);
+    // Appended, not `"." + Lower(domain)`, which draws g++ 12's false -Wrestrict.
+    std::string dotted = ".";
+    dotted += Lower(domain);
     bool matches = host == Lower(domain) ||
                    (fields[1] == "TRUE" && host.size() > domain.size() &&
-                    host.compare(host.size() - domain.size() - 1, std::string::npos, "." + Lower(domain)) == 0);
+                    host.compare(host.size() - domain.size() - 1, std::string::npos, dotted) == 0);
     if (!matches) continue;
     cookies.push_back(Cookie{fields[5], fields[6], domain, fields[2]});
   }

@@ -119,8 +119,13 @@ std::future<HttpAnswer> RestClient::GetAsync(const std::string& endpoint) const 
 
 std::string RestClient::FormBody(const std::vector<std::pair<std::string, std::string>>& parameters) {
   std::string body;
-  for (const auto& [name, value] : parameters)
-    body += (body.empty() ? "" : "&") + ClientUtils::FormUrlEncode(name) + "=" + ClientUtils::FormUrlEncode(value);
+  for (const auto& [name, value] : parameters) {
+    // Piece by piece: `"&" + std::string` draws g++ 12's false -Wrestrict.
+    if (!body.empty()) body += '&';
+    body += ClientUtils::FormUrlEncode(name);
+    body += '=';
+    body += ClientUtils::FormUrlEncode(value);
+  }
   return body;
 }
 
