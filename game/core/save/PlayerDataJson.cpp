@@ -14,6 +14,7 @@
 #include <string>
 #include <type_traits>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "game/core/save/CompactRecordReader.h"
@@ -241,7 +242,8 @@ private:
     }
     void Problem(std::string_view where, std::string_view what) {
         if (!problems_) Fail(where, what);
-        problems_->push_back("\"" + std::string(where) + "\" " + std::string(what));
+        // fmt, not `"\"" + std::string(...)`: that front insert draws g++ 12's false -Wrestrict.
+        problems_->push_back(fmt::format("\"{}\" {}", where, what));
     }
 
     PlayerData& data_;
@@ -262,8 +264,7 @@ private:
 void ClampOnRead(int32_t& value, int32_t least, std::string_view name, std::vector<std::string>* problems) {
     if (value >= least) return;
     if (problems)
-        problems->push_back("\"" + std::string(name) + "\" " + std::to_string(value) + " is below " + std::to_string(least) +
-                            "; read as " + std::to_string(least));
+        problems->push_back(fmt::format("\"{}\" {} is below {}; read as {}", name, value, least, least));
     value = least;
 }
 
