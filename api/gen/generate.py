@@ -65,13 +65,13 @@ def enum_ident(wire):
 
 
 class Member:
-    def __init__(self, spec, record):
-        self.json = spec["json"]
-        self.type = spec["type"]
-        self.required = bool(spec.get("required", False))
-        self.values = spec.get("values", [])
-        self.spec = spec
-        self.name = spec.get("name") or member_name(self.json, record.name)
+    def __init__(self, desc, record):
+        self.json = desc["json"]
+        self.type = desc["type"]
+        self.required = bool(desc.get("required", False))
+        self.values = desc.get("values", [])
+        self.desc = desc
+        self.name = desc.get("name") or member_name(self.json, record.name)
         self.param = param_name(self.name)
         self.enum_name = self.name + "Enum"
         self.is_enum = self.type == "enum"
@@ -242,7 +242,7 @@ def gen_record(rec, records, ns, source):
     h.append("\n  // Rejects none for a required reference member.\n")
     h.append("  %s%s(%s);\n\n" % ("explicit " if len(members) == 1 else "", name, ctor_params))
     for m in members:
-        if m.spec.get("deprecated"):
+        if m.desc.get("deprecated"):
             h.append("  // Deprecated by the back end.\n")
         h.append("  %s %s = %s;\n" % (m.cpp_type(records), m.name, m.default(records)))
     h.append("\n  std::string ToString() const;\n  std::string ToJson() const;  // indented\n")
@@ -295,15 +295,15 @@ def gen_record(rec, records, ns, source):
     # Validate
     c.append("std::vector<api::ValidationResult> %s::Validate() const {\n  std::vector<api::ValidationResult> results;\n" % name)
     for m in members:
-        if "minLength" in m.spec:
+        if "minLength" in m.desc:
             c.append('  if (%s && %s->size() < %d) results.push_back({"Invalid value for %s, length must be greater than %d.", {"%s"}});\n'
-                     % (m.name, m.name, m.spec["minLength"], m.name, m.spec["minLength"] - 1 if m.spec["minLength"] else 0, m.name))
-        if "maximum" in m.spec:
+                     % (m.name, m.name, m.desc["minLength"], m.name, m.desc["minLength"] - 1 if m.desc["minLength"] else 0, m.name))
+        if "maximum" in m.desc:
             c.append('  if (%s > %s) results.push_back({"Invalid value for %s, must be a value less than or equal to %s.", {"%s"}});\n'
-                     % (m.name, m.spec["maximum"], m.name, m.spec["maximum"], m.name))
-        if "minimum" in m.spec:
+                     % (m.name, m.desc["maximum"], m.name, m.desc["maximum"], m.name))
+        if "minimum" in m.desc:
             c.append('  if (%s < %s) results.push_back({"Invalid value for %s, must be a value greater than or equal to %s.", {"%s"}});\n'
-                     % (m.name, m.spec["minimum"], m.name, m.spec["minimum"], m.name))
+                     % (m.name, m.desc["minimum"], m.name, m.desc["minimum"], m.name))
     c.append("  return results;\n}\n\n")
     # WriteJson: enumerations first, then the rest, each in schema order
     c.append("void %s::WriteJson(api::JsonTree& tree) const {\n" % name)
@@ -360,11 +360,11 @@ def gen_record(rec, records, ns, source):
 
 
 class Param:
-    def __init__(self, spec):
-        self.name = spec["name"]
-        self.where = spec.get("in", "query")
-        self.type = spec["type"]
-        self.required = bool(spec.get("required", False))
+    def __init__(self, desc):
+        self.name = desc["name"]
+        self.where = desc.get("in", "query")
+        self.type = desc["type"]
+        self.required = bool(desc.get("required", False))
         self.cpp = param_name(self.name)
 
     def cpp_type(self, records):
