@@ -1,7 +1,9 @@
 #pragma once
 // A lock-free queue of actions for many producers and one consumer (an intrusive list after
 // Vyukov): a push is one exchange and one store, a pop touches only the consumer's end, so
-// producers share nothing but the head.
+// producers share nothing but the head. Nodes come from blocks that each producer thread
+// carves up alone, so a push rarely reaches the allocator; the consumer hands every taken node
+// back, and the last one handed back frees its block.
 #include <atomic>
 #include <cstddef>
 #include <functional>
@@ -28,11 +30,9 @@ public:
     // Consumer only: the actions linked in and not taken.
     size_t Count() const;
 
+    struct Node;
+
 private:
-    struct Node {
-        std::atomic<Node*> next{nullptr};
-        Action action;
-    };
     std::atomic<Node*> head_;  // the producers' end
     Node* tail_;               // the consumer's end, a node already taken
 };

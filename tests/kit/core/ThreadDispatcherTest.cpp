@@ -50,6 +50,27 @@ TEST_F(ThreadDispatcherTest, EightProducersRunOnTheMainThreadEachInItsOrder) {
     }
 }
 
+// Posting threads carve nodes from blocks of their own: actions of threads that ended before the
+// drain still run, and what a dropped queue held is freed (the leak check at exit sees the rest).
+TEST_F(ThreadDispatcherTest, ActionsOfEndedThreadsRunAndDroppedOnesAreFreed) {
+    ThreadDispatcher::Init();
+    int ran = 0;
+    for (int round = 0; round < 3; ++round) {
+        std::thread([&] {
+            for (int i = 0; i < 100; ++i) ThreadDispatcher::AddAction([&ran] { ++ran; });
+        }).join();
+    }
+    EXPECT_EQ(ThreadDispatcher::Pending(), 300u);
+    Frames(1);
+    EXPECT_EQ(ran, 300);
+    std::thread([] {
+        for (int i = 0; i < 5; ++i) ThreadDispatcher::AddAction([] { FAIL() << "dropped action ran"; });
+    }).join();
+    ThreadDispatcher::Clear();
+    Frames(1);
+    EXPECT_EQ(ThreadDispatcher::Pending(), 0u);
+}
+
 TEST_F(ThreadDispatcherTest, AnActionThatPostsItselfAgainRunsOncePerFrame) {
     ThreadDispatcher::Init();
     int runs = 0;
