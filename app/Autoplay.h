@@ -10,7 +10,7 @@
 // reached". A win that only the skip offer's fallback brought about is "forced"; errors and
 // uncaught exceptions logged during a level show in the table. Prints progress while it runs
 // and a table at the end; the exit code is not 0 unless every level was won by its own
-// solution.
+// solution without an error.
 #include "app/HeadlessRun.h"
 #include "app/AutoplayReport.h"
 

@@ -24,7 +24,7 @@ int AutoplayReport::LevelsWithErrors() const {
 }
 
 bool AutoplayReport::AllWon() const {
-    return Count(Outcome::Won) == static_cast<int>(rows_.size()) && Count(Outcome::Won) >= levels_;
+    return Count(Outcome::Won) == static_cast<int>(rows_.size()) && Count(Outcome::Won) >= levels_ && LevelsWithErrors() == 0;
 }
 
 const char* AutoplayReport::Name(Outcome outcome) {

@@ -36,7 +36,8 @@ public:
     // Errors logged after the last added level had ended (on the screens that follow it).
     void AddErrorsToLast(int errors, const std::string& first);
     const std::vector<Row>& rows() const { return rows_; }
-    // Every level of the order has a row, each a win by the level's own solution.
+    // Every level of the order has a row, each a win by the level's own solution, and no
+    // level logged an error.
     bool AllWon() const;
     int Count(Outcome outcome) const;
     int LevelsWithErrors() const;

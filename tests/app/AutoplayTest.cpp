@@ -106,6 +106,13 @@ TEST_F(AutoplayTest, ALostLevelEndsTheRoadAndTheRestIsNotReached) {
 }
 
 // A log file gets one line per level, never a line redrawn with carriage returns.
+// A level that logged an error fails the run although it was won.
+TEST(AutoplayReportTest, AnErrorInAWonLevelFailsTheRun) {
+    app::AutoplayReport report(1, false);
+    report.Add({"Level1", Outcome::Won, 3, 10, 1, "boom"});
+    EXPECT_FALSE(report.AllWon());
+}
+
 TEST(AutoplayReportTest, LineByLineProgressWritesALinePerLevel) {
     app::AutoplayReport report(2, true, true);
     testing::internal::CaptureStderr();
