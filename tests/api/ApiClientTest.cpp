@@ -231,15 +231,18 @@ TEST_F(ApiClientTest, TwentyConcurrentRequestsSucceedAndReuseConnections) {
 }
 
 TEST_F(ApiClientTest, EachInjectedFaultGivesItsDocumentedError) {
-  config->Timeout = std::chrono::milliseconds(200);
+  // Only the stalls wait for the short time-out; the other faults get a long one, so that a
+  // loaded machine cannot turn them into time-outs.
+  using std::chrono::milliseconds;
   struct Case {
     Fault fault;
     std::function<void()> check;
+    milliseconds timeout = milliseconds(10'000);
   };
   auto get = [&] { return client->Get<std::shared_ptr<Record>>("/fault", Options(), config); };
   std::vector<Case> cases = {
-      {Fault::Stall, [&] { EXPECT_THROW(get(), TaskCanceledError); }},
-      {Fault::SlowBody, [&] { EXPECT_THROW(get(), TaskCanceledError); }},
+      {Fault::Stall, [&] { EXPECT_THROW(get(), TaskCanceledError); }, milliseconds(200)},
+      {Fault::SlowBody, [&] { EXPECT_THROW(get(), TaskCanceledError); }, milliseconds(200)},
       {Fault::Reset, [&] { EXPECT_THROW(get(), TransportError); }},
       {Fault::ServerError, [&] { EXPECT_EQ(get().StatusCode(), 503); }},
       {Fault::Garbage,
@@ -253,6 +256,7 @@ TEST_F(ApiClientTest, EachInjectedFaultGivesItsDocumentedError) {
        }},
   };
   for (const auto& c : cases) {
+    config->Timeout = c.timeout;
     server.InjectFault(c.fault);
     c.check();
   }
