@@ -1,6 +1,9 @@
 #pragma once
 // What the small wizard-series puzzles share: their help plays no solution but ends the
-// puzzle with the win screen at once, once.
+// puzzle with the win screen at once, once; random picks are uniform.
+#include <vector>
+
+#include "engine/math/Random.h"
 #include "engine/tasks/Task.h"
 #include "game/core/SceneTransitionManager.h"
 #include "game/core/level/LevelBase.h"
@@ -14,6 +17,12 @@ inline engine::Task<bool> WinThroughHelp(bool& finished) {
     finished = true;
     SceneTransitionManager::OpenEndLevelScene(true);
     return engine::FromResult(true);
+}
+
+// An entry at a uniform random index; the list must not be empty.
+template <class T>
+const T& AnyOf(const std::vector<T>& list) {
+    return list.at(static_cast<size_t>(engine::Random::Range(0, static_cast<int>(list.size()))));
 }
 
 }  // namespace game::wizard
