@@ -16,12 +16,15 @@ namespace test {
 
 class BonusPlayTest : public LevelPlayTest {
 protected:
-    static constexpr const char* kOrder = R"(["Level901", "Bonus1", "Level902", "Bonus2", "Level903", "Bonus3", "Level904", "Bonus4", "Level905"])";
+    static constexpr const char* kOrder = R"(["Level901", "Bonus1", "Level902", "Bonus2", "Level903", "Bonus3", "Level904", "Bonus4", "Level905",
+                                           "Bonus5", "Level906", "Bonus6", "Level907", "Bonus7", "Level908", "Bonus8", "Level909",
+                                           "Bonus9", "Level910", "Bonus10", "Level911"])";
 
     void SetUp() override {
         LevelPlayTest::SetUp();
         engine::Resources::Override("level_order", kOrder);
-        RegisterEmptyScenes({"Level901", "Level902", "Level903", "Level904", "Level905"});
+        RegisterEmptyScenes({"Level901", "Level902", "Level903", "Level904", "Level905", "Level906", "Level907", "Level908",
+                             "Level909", "Level910", "Level911"});
         // The rating screen, once asked, would stand between a bonus level and what follows.
         engine::PlayerPrefs::SetInt("rate_shown", 1);
         platform::AdNetwork::SetInitializationOutcome(true, 0);
