@@ -26,6 +26,8 @@
 #include "game/core/level/LevelBase.h"
 #include "game/core/screens/NextLevelWin.h"
 #include "game/families/bonus/BonusMain.h"
+#include "game/families/logic/LogicMain.h"
+#include "game/families/logic/LogicPuzzleUI.h"
 #include "game/meta/PlaceholderScreen.h"
 #include "platform/AdNetwork.h"
 
@@ -187,7 +189,9 @@ private:
             game::NextLevelWin* win = Player::Find<game::NextLevelWin>();
             return win && !win->hasLeft() && Player::CanTap(win->buttonNext.tryGet()) ? win->buttonNext->gameObject() : nullptr;
         });
-        else if (game::BonusMain* entry = Player::Find<game::BonusMain>()) BonusEntry(entry);
+        else if (game::BonusMain* entry = Player::Find<game::BonusMain>()) EntryPlay(entry->playButton.tryGet());
+        else if (game::LogicMain* logic = Player::Find<game::LogicMain>()) EntryPlay(logic->playButton.tryGet());
+        else if (game::LogicPuzzleUI* frame = Player::Find<game::LogicPuzzleUI>()) LogicPuzzle(frame);
         else if (Player::Find<game::PlaceholderScreen>()) TapOnce([] {
             game::PlaceholderScreen* screen = Player::Find<game::PlaceholderScreen>();
             return Player::CanTap(screen->continueButton.tryGet()) ? screen->continueButton->gameObject() : nullptr;
@@ -209,13 +213,25 @@ private:
         }
     }
 
-    // The play button, again only when no ad came of a tap 5 s ago (the ad stand-in earns).
-    void BonusEntry(game::BonusMain* entry) {
+    // An entry screen's play button (bonus level, logic turn), again only when no ad came of a
+    // tap 5 s ago (the ad stand-in earns).
+    void EntryPlay(engine::Transform* playButton) {
         if (tappedAt_ >= 0 && SimNow() - tappedAt_ < 5) return;
-        engine::GameObject* play = entry->playButton ? entry->playButton->gameObject() : nullptr;
+        engine::GameObject* play = playButton ? playButton->gameObject() : nullptr;
         if (!Player::CanTap(play)) return;
         Player::Tap(play);
         tappedAt_ = SimNow();
+    }
+
+    // A logic puzzle passes by its free skip: the help button opens the popup, its skip
+    // button moves on.
+    void LogicPuzzle(game::LogicPuzzleUI* frame) {
+        TapOnce([frame]() -> engine::GameObject* {
+            if (frame->isSkipPopupShown())
+                return Player::CanTap(frame->skipButton.tryGet()) ? frame->skipButton->gameObject() : nullptr;
+            game::HelpButton* help = Player::Find<game::HelpButton>();
+            return help && Player::CanTap(help->button.tryGet()) ? help->button->gameObject() : nullptr;
+        });
     }
 
     // Taps the control `find` answers, again only when a tap a second ago led nowhere.

@@ -14,8 +14,8 @@ namespace game {
 class PlaceholderScreen : public engine::Behaviour {
 public:
     enum class Mode {
-        // The rating screen, the mini-games and the logic-turn entry (its miss button): what
-        // follows the finished level, through the router.
+        // The rating screen and the mini-games: what follows the finished level, through the
+        // router.
         NextLevel,
         // Any other screen: back home.
         BackHome,

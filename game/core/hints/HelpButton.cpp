@@ -48,8 +48,10 @@ engine::Task<> HelpButton::Help() {
         IHelpableLevel* helpable = level();
         if (!helpable) co_return;
         // Nothing of this button is touched after the wait: the scene may be gone by then.
+        bool bonus = SceneTransitionManager::isBonusLevel;
         bool played = co_await helpable->GetHelp();
-        if (played) LevelAnalytics::Skipped("free");
+        // A logic puzzle only opens its skip popup here; the popup reports its own skip.
+        if (played && bonus) LevelAnalytics::Skipped("free");
         co_return;
     }
     if (CanvasUIController* canvas = CanvasUIController::instance()) canvas->EnableDisableSkipLevelPanel(true);

@@ -10,6 +10,7 @@
 #include "game/core/localization/SelectLanguagePanel.h"
 #include "game/core/screens/LastLevelScene.h"
 #include "game/core/util/ExtensionMethodsToolkit.h"
+#include "game/families/logic/LogicPuzzleUI.h"
 #include "game/pc/PcControlsMenu.h"
 #include "game/services/CloudSaveConflictPopup.h"
 #include "game/services/FirebaseController.h"
@@ -46,7 +47,8 @@ void AndroidBackButton::Update() {
     if (PopupRewarded::isOpen || PopupRewardedGem::isOpen || MyInternetCheckManager::IsBlocking()) return;
     // An open skip offer closes on this release itself; the key must not also leave the level.
     if (SkipLevelPanel::isOpened) return;
-    // (No logic-puzzle screen exists yet whose skip popup could take the key here.)
+    // A logic puzzle's skip popup only closes.
+    if (LogicPuzzleUI::TakeBackKey()) return;
     if (engine::SceneManager::GetActiveScene().name() != "Home") {
         GoToPreviousScene();
         return;

@@ -30,7 +30,7 @@ engine::Task<bool> SkipAsHelp() {
     return engine::FromResult(true);
 }
 
-void WrongMove(LevelBase& level, float seconds, std::function<void()> reset) {
+void WrongMove(engine::Behaviour& level, float seconds, std::function<void()> reset) {
     engine::GameObject* mark = nullptr;
     if (DataManager* data = DataManager::instance()) mark = data->bonusWrongIconTemplate.tryGet();
     // A level scene opened without the start-up scene still shows the mark.

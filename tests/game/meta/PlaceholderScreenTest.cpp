@@ -30,7 +30,7 @@ TEST_P(FollowingScreenTest, ContinueOpensWhatFollowsTheFinishedLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FollowingScreenTest,
-                         ::testing::Values("Rate", "LogicMain"),
+                         ::testing::Values("Rate"),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
 TEST_F(PlaceholderScreenTest, OtherScreensGoBackHome) {
