@@ -187,7 +187,7 @@ RawResponse BasicApiClient::Exec(const std::shared_ptr<HttpClient>& client_,
     raw.Answer = client_->Send(request, configuration.Timeout, token);
   } catch (const DeadlineExpiredError& e) {
     auto cause = std::make_exception_ptr(TimeoutError(e.what(), std::current_exception()));
-    throw TaskCanceledError("[" + request.Method + "] " + request.Url + " was timeout.", cause);
+    throw TaskCanceledError("[" + request.Method + "] " + ClientUtils::MaskSecretQuery(request.Url) + " was timeout.", cause);
   }
   if (!handler_) raw.Answer.Cookies.clear();
   return raw;

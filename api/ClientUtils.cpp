@@ -1,5 +1,6 @@
 #include "api/ClientUtils.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <istream>
@@ -140,6 +141,27 @@ std::string ClientUtils::FormatDouble(double value) {
     if (std::strtod(buf, nullptr) == value) break;
   }
   return buf;
+}
+
+std::string ClientUtils::MaskSecretQuery(const std::string& url) {
+  static const char* const kSecret[] = {"password", "refresh_token", "refreshToken", "token", "key"};
+  const size_t query = url.find('?');
+  if (query == std::string::npos) return url;
+  std::string out = url.substr(0, query + 1);
+  size_t at = query + 1;
+  while (at <= url.size()) {
+    size_t end = url.find('&', at);
+    if (end == std::string::npos) end = url.size();
+    const std::string pair = url.substr(at, end - at);
+    const size_t eq = pair.find('=');
+    const std::string name = pair.substr(0, eq);
+    const bool secret = eq != std::string::npos &&
+                        std::any_of(std::begin(kSecret), std::end(kSecret), [&](const char* s) { return name == s; });
+    out += secret ? name + "=***" : pair;
+    if (end < url.size()) out += '&';
+    at = end + 1;
+  }
+  return out;
 }
 
 }  // namespace api

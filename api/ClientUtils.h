@@ -81,6 +81,9 @@ class ClientUtils {
   static std::optional<std::string> SelectHeaderAccept(Variant variant, const std::vector<std::string>& accepts);
   static bool IsJsonMime(const std::optional<std::string>& mime);
   static std::string FormatDouble(double value);
+  // The address with the values of credential query parameters ("password", "refresh_token",
+  // "refreshToken", "token", "key") masked, for messages and logs.
+  static std::string MaskSecretQuery(const std::string& url);
 };
 
 }  // namespace api

@@ -13,6 +13,9 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "api/Guid.h"
+#include "support/backend/LoopbackAccounts.h"
+
 namespace testsupport::backend {
 namespace {
 
@@ -99,6 +102,11 @@ struct LoopbackBackend::Impl {
   std::deque<Scripted> scripts;
   std::deque<Fault> faults;
   std::map<std::string, ordered_json> wallets;  // token -> object
+  LoopbackAccounts accounts;
+  bool available = true;
+  std::vector<std::tuple<std::string, std::string, std::string>> posted;  // path, account, body
+  std::map<std::string, ordered_json> userTags;  // account -> tag
+  std::map<std::string, std::string> pairedAliases;  // device id -> alias
 
   void Record(const httplib::Request& req, const std::string& body) {
     RecordedRequest r;
@@ -152,6 +160,15 @@ struct LoopbackBackend::Impl {
       return;
     }
     if (fault) return Inject(*fault, req, res);
+    {
+      std::lock_guard lock(mutex);
+      if (!available) {
+        res.status = 503;
+        res.set_content("back end unavailable", "text/plain");
+        return;
+      }
+    }
+    if (ServeAuth(req, res, path, body) || ServeSettings(req, res, path) || ServeAccountRoutes(req, res, path, body)) return;
     Serve(req, res, path, body);
   }
 
@@ -198,6 +215,142 @@ struct LoopbackBackend::Impl {
     std::string auth = req.get_header_value("Authorization");
     if (auth.rfind("Bearer ", 0) != 0 || auth.size() <= 7) return std::nullopt;
     return auth.substr(7);
+  }
+
+  static void Json(httplib::Response& res, int status, const std::string& text) {
+    res.status = status;
+    res.set_content(text, "application/json");
+  }
+  static void Text(httplib::Response& res, const std::string& text) {
+    res.status = 200;
+    res.set_content(text, "text/plain");
+  }
+  static std::optional<ordered_json> ParseBody(const std::string& body) {
+    try {
+      return ordered_json::parse(body);
+    } catch (const std::exception&) {
+      return std::nullopt;
+    }
+  }
+
+  // Registration, refresh and the social link of the auth server.
+  bool ServeAuth(const httplib::Request& req, httplib::Response& res, const std::string& path, const std::string& body) {
+    if (req.method != "POST") return false;
+    const bool registration = path == "/v1/users" || path == "/v1/users/without-ad-ids" || path == "/v1/users/anonymous";
+    const bool social = path == "/v1/social/link-user" || path == "/v1/social/is-linked";
+    if (!registration && !social && path != "/token/refresh") return false;
+    std::lock_guard lock(mutex);
+    if (path == "/token/refresh") {
+      auto pair = accounts.Refresh(req.get_param_value("refreshToken"));
+      if (!pair) Json(res, 401, ErrorBody(401, "Unauthorized", "Invalid refresh token", path));
+      else Json(res, 200, pair->dump());
+      return true;
+    }
+    if (req.get_header_value("X-GAME-ID").empty()) {
+      Json(res, 400, ErrorBody(400, "Bad Request", "Missing X-GAME-ID", path));
+      return true;
+    }
+    auto request = ParseBody(body);
+    if (!request || !request->is_object()) {
+      Json(res, 400, ErrorBody(400, "Bad Request", "Body must be an object", path));
+      return true;
+    }
+    if (registration) {
+      bool created = false;
+      Json(res, 200, accounts.Register(*request, created).dump());
+      return true;
+    }
+    auto token = Bearer(req);
+    if (!token || !accounts.AccountOf(*token)) {
+      Json(res, 401, ErrorBody(401, "Unauthorized", "No valid access token", path));
+      return true;
+    }
+    const std::string provider = request->value("provider", ""), social_token = request->value("token", "");
+    if (path == "/v1/social/is-linked") Json(res, 200, accounts.IsLinked(provider, social_token) ? "true" : "false");
+    else Json(res, 200, accounts.Link(provider, social_token).dump());
+    return true;
+  }
+
+  // The game-settings service, authorised by a build key alone.
+  bool ServeSettings(const httplib::Request& req, httplib::Response& res, const std::string& path) {
+    const bool settings = path.rfind("/v1/game-settings/", 0) == 0;
+    if (req.method != "GET" || (!settings && path != "/v1/mediation-configs")) return false;
+    if (req.get_header_value("X-BUILD-KEY").empty()) {
+      Json(res, 401, ErrorBody(401, "Unauthorized", "Missing build key", path));
+      return true;
+    }
+    if (!settings) return Json(res, 200, "[]"), true;
+    const std::string rest = path.substr(std::string("/v1/game-settings/").size());
+    const std::string kind = rest.find('/') == std::string::npos ? "" : rest.substr(rest.find('/') + 1);
+    if (kind.empty())
+      Json(res, 200, R"({"gameSettings":{"common":{"googleMobileAds":{},"facebook":{},"applovin":{},"adjust":{}},"ads":{"mediationConfig":{}}}})");
+    else if (kind == "networks")
+      Json(res, 200, R"({"mediations":[],"networks":[]})");
+    else if (kind == "library-versions")
+      Json(res, 200, R"({"libraries":[],"mediations":[],"adapters":[],"properties":[],"common":[]})");
+    else if (kind == "validation")
+      Json(res, 200, R"({"valid":true,"issues":[]})");
+    else
+      Json(res, 404, ErrorBody(404, "Not Found", "No such operation", path));
+    return true;
+  }
+
+  // The game API's and the level-progress service's routes of a signed-in account.
+  bool ServeAccountRoutes(const httplib::Request& req, httplib::Response& res, const std::string& path,
+                          const std::string& body) {
+    static const std::set<std::string> kPaths = {
+        "/v2/progress", "/v2/progress/without-ad-ids", "/v1/eventlog/session", "/v1/eventlog/session/without-ad-ids",
+        "/v1/qa/pairing", "/v1/qa/logs", "/v1/qa/remote-config", "/v1/eventlog/index", "/v1/deletion-requests",
+        "/v1/user-tags"};
+    if (!kPaths.count(path) && path.rfind("/v1/eventlog/index/", 0) != 0) return false;
+    std::lock_guard lock(mutex);
+    auto token = Bearer(req);
+    std::optional<std::string> account = token ? accounts.AccountOf(*token) : std::nullopt;
+    if (!account) return Json(res, 401, ErrorBody(401, "Unauthorized", "No valid access token", path)), true;
+    if (req.get_header_value("X-GAME-ID").empty())
+      return Json(res, 400, ErrorBody(400, "Bad Request", "Missing X-GAME-ID", path)), true;
+    if (req.method == "POST") posted.emplace_back(path, *account, body);
+    auto parsed = ParseBody(body);
+    if (path == "/v1/user-tags") {
+      if (req.method == "GET") {
+        auto it = userTags.find(*account);
+        return Json(res, it == userTags.end() ? 404 : 200,
+                    it == userTags.end() ? ErrorBody(404, "Not Found", "No tag", path) : it->second.dump()),
+               true;
+      }
+      ordered_json tag{{"id", api::Guid::NewGuid().ToString()}, {"tag", req.get_param_value("tag")},
+                       {"company", req.get_param_value("company")}};
+      userTags[*account] = tag;
+      return Text(res, "OK"), true;
+    }
+    if (path == "/v1/qa/pairing" && req.method == "GET") {
+      auto it = pairedAliases.find(req.get_param_value("deviceId"));
+      if (it == pairedAliases.end()) return Json(res, 404, ErrorBody(404, "Not Found", "Device not paired", path)), true;
+      return Json(res, 200, ordered_json{{"paired", true}, {"ownerName", "qa"}, {"deviceAlias", it->second},
+                                         {"loggingEnabled", true}}.dump()),
+             true;
+    }
+    if (req.method != "POST") return Json(res, 405, ErrorBody(405, "Method Not Allowed", "Not supported", path)), true;
+    if (path == "/v1/deletion-requests")
+      return Json(res, 200, ordered_json{{"id", api::Guid::NewGuid().ToString()}}.dump()), true;
+    if (!parsed) return Json(res, 400, ErrorBody(400, "Bad Request", "Body must be JSON", path)), true;
+    if (path.rfind("/v2/progress", 0) == 0) return Text(res, "OK"), true;
+    if (path.rfind("/v1/eventlog/session", 0) == 0) return Text(res, api::Guid::NewGuid().ToString()), true;
+    if (path.rfind("/v1/eventlog/index", 0) == 0) return Json(res, 200, R"({"indexed":true})"), true;
+    if (path == "/v1/qa/pairing") {
+      const std::string alias = parsed->value("deviceAlias", "");
+      pairedAliases[parsed->value("deviceId", "")] = alias;
+      return Json(res, 200, ordered_json{{"outcome", "PAIRED"}, {"ownerName", "qa"}, {"deviceAlias", alias},
+                                         {"pairedAt", "2026-01-01T00:00:00Z"}, {"loggingEnabled", true}}.dump()),
+             true;
+    }
+    if (path == "/v1/qa/logs") {
+      const int count = parsed->is_array() ? static_cast<int>(parsed->size()) : 0;
+      return Json(res, 200, ordered_json{{"accepted", count}, {"duplicates", 0}, {"duplicate", false}}.dump()), true;
+    }
+    const int keys = parsed->contains("afterFetch") ? static_cast<int>((*parsed)["afterFetch"].size()) : 0;
+    Json(res, 200, ordered_json{{"keyCount", keys}, {"changedCount", 0}, {"duplicate", false}, {"sessionFound", true}}.dump());
+    return true;
   }
 
   void Serve(const httplib::Request& req, httplib::Response& res, const std::string& path, const std::string& body) {
@@ -337,6 +490,45 @@ std::map<std::string, std::string> LoopbackBackend::Wallet(const std::string& to
   auto it = impl_->wallets.find(token);
   if (it == impl_->wallets.end()) return out;
   for (const auto& [k, v] : it->second.items()) out[k] = v.dump();
+  return out;
+}
+
+void LoopbackBackend::SetAvailable(bool available) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->available = available;
+}
+
+std::string LoopbackBackend::NewAccount(const std::string& deviceId) {
+  std::lock_guard lock(impl_->mutex);
+  bool created = false;
+  return impl_->accounts.Register({{"deviceId", deviceId}}, created)["token"]["access_token"].get<std::string>();
+}
+
+std::optional<std::string> LoopbackBackend::AccountOf(const std::string& accessToken) const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->accounts.AccountOf(accessToken);
+}
+
+void LoopbackBackend::SetAccessTokenLifetime(int seconds) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->accounts.SetAccessLifetime(seconds);
+}
+
+void LoopbackBackend::RevokeToken(const std::string& token) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->accounts.Revoke(token);
+}
+
+int LoopbackBackend::Registrations() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->accounts.Registrations();
+}
+
+std::vector<std::pair<std::string, std::string>> LoopbackBackend::Posted(const std::string& path) const {
+  std::lock_guard lock(impl_->mutex);
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const auto& [p, account, body] : impl_->posted)
+    if (p == path) out.emplace_back(account, body);
   return out;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// A real HTTP server on 127.0.0.1 with a free port, for the back-end clients. It speaks the game
-// API's wallet, keeps what it is sent in memory per account (the bearer token), records every
-// request as it arrived, answers from scripts and injects faults. Stops (and releases every
-// stalled answer) when destroyed.
+// A real HTTP server on 127.0.0.1 with a free port, for the back-end clients. It speaks the auth
+// server (registration, refresh, social link), the game API (wallet, user tags, sessions, QA
+// pairing and logs, event log, deletion requests, game settings) and the level-progress service,
+// keeps what it is sent in memory per account, records every request as it arrived, answers from
+// scripts and injects faults. Stops (and releases every stalled answer) when destroyed.
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -66,6 +67,18 @@ class LoopbackBackend {
 
   // The wallet of an account (its bearer token), as stored.
   std::map<std::string, std::string> Wallet(const std::string& token) const;
+
+  // While unavailable, every request is answered 503 (a back end that is down).
+  void SetAvailable(bool available);
+  // A registered device account; answers its access token.
+  std::string NewAccount(const std::string& deviceId);
+  // The account id of a live access token (issued, not revoked, not expired).
+  std::optional<std::string> AccountOf(const std::string& accessToken) const;
+  void SetAccessTokenLifetime(int seconds);  // of tokens granted from now on
+  void RevokeToken(const std::string& token);
+  int Registrations() const;
+  // What accounts posted to a path of the game or level API: (account id, body), in order.
+  std::vector<std::pair<std::string, std::string>> Posted(const std::string& path) const;
 
   struct Impl;
 
