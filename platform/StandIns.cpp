@@ -10,6 +10,7 @@
 #include "platform/GamesService.h"
 #include "platform/RemoteConfig.h"
 #include "platform/SdkAnswer.h"
+#include "platform/SocialSdk.h"
 
 namespace platform {
 
@@ -24,6 +25,7 @@ void StandIns::ResetForTests() {
     Attribution::ResetForTests();
     GamesService::ResetForTests();
     RemoteConfig::ResetForTests();
+    SocialSdk::ResetForTests();
 }
 
 }  // namespace platform

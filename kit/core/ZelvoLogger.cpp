@@ -30,6 +30,10 @@ void ZelvoLogger::Log(std::string_view message, std::source_location where) {
     if (Allows(LogLevel::Info)) engine::Log::Info(Line(message, where));
 }
 
+void ZelvoLogger::LogDebug(std::string_view message, std::source_location where) {
+    if (Allows(LogLevel::Debug)) engine::Log::Info(Line(message, where));
+}
+
 void ZelvoLogger::LogWarning(std::string_view message, std::source_location where) {
     if (Allows(LogLevel::Warning)) engine::Log::Warning(Line(message, where));
 }

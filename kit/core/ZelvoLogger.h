@@ -18,6 +18,8 @@ public:
 
     // `caller` and `file` are filled in at the call site when left out.
     static void Log(std::string_view message, std::source_location where = std::source_location::current());
+    // Only at the Debug level: for raw SDK answers that release logs must not keep.
+    static void LogDebug(std::string_view message, std::source_location where = std::source_location::current());
     static void LogWarning(std::string_view message, std::source_location where = std::source_location::current());
     static void LogError(std::string_view message, std::source_location where = std::source_location::current());
 

@@ -117,7 +117,7 @@ TEST(AutoplayReportTest, LineByLineProgressWritesALinePerLevel) {
     app::AutoplayReport report(2, true, true);
     testing::internal::CaptureStderr();
     report.ShowProgress("Home");
-    report.Add({"Level1", Outcome::Won, 3, 10});
+    report.Add({"Level1", Outcome::Won, 3, 10, 0, ""});
     report.ShowLevelDone();
     report.Add({"Level2", Outcome::Forced, 4, 10, 2, "boom"});
     report.ShowLevelDone();

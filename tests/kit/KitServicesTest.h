@@ -7,7 +7,14 @@
 #include "engine/io/PlayerPrefs.h"
 #include "kit/KitTest.h"
 #include "kit/analytics/ZelvoFirebaseService.h"
+#include "kit/attribution/AdjustAdapter.h"
+#include "kit/attribution/ZelvoUserSegmentationConfig.h"
+#include "kit/attribution/ZelvoUserSegmentationService.h"
+#include "kit/consent/DoNotSell.h"
 #include "kit/consent/ZelvoConsentState.h"
+#include "kit/qa/LogDeliveryService.h"
+#include "kit/qa/ZelvoLoggingCollector.h"
+#include "kit/social/FacebookService.h"
 #include "platform/StandIns.h"
 
 namespace test {
@@ -18,15 +25,26 @@ protected:
         KitTest::SetUp();
         engine::PlayerPrefs::Use(std::make_unique<engine::MemoryPreferenceStore>());
         platform::StandIns::ResetForTests();
-        kit::ZelvoFirebaseService::ResetForTests();
-        kit::ZelvoConsentState::ResetForTests();
+        ResetServices();
     }
     void TearDown() override {
-        kit::ZelvoFirebaseService::ResetForTests();
-        kit::ZelvoConsentState::ResetForTests();
+        ResetServices();
         platform::StandIns::ResetForTests();
         engine::PlayerPrefs::Use(nullptr);
         KitTest::TearDown();
+    }
+
+private:
+    static void ResetServices() {
+        kit::ZelvoFirebaseService::ResetForTests();
+        kit::ZelvoConsentState::ResetForTests();
+        kit::DoNotSell::ResetForTests();
+        kit::AdjustAdapter::ResetForTests();
+        kit::ZelvoUserSegmentationService::ResetForTests();
+        kit::ZelvoUserSegmentationConfig::ResetForTests();
+        kit::FacebookService::ResetForTests();
+        kit::ZelvoLoggingCollector::ResetForTests();
+        kit::LogDeliveryService::ResetForTests();
     }
 };
 

@@ -1,0 +1,67 @@
+#include "kit/consent/DoNotSell.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/io/PlayerPrefs.h"
+#include "kit/consent/ZelvoConsentState.h"
+
+namespace kit {
+namespace {
+
+struct State {
+    std::optional<bool> legacy;  // the legacy preference, read once
+    std::optional<bool> lastRaised;
+    bool subscribed = false;
+    int subscription = 0;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+const char* Word(bool b) { return b ? "True" : "False"; }
+
+}  // namespace
+
+bool DoNotSell::IsDoNotSell() {
+    if (auto gpp = ZelvoConsentState::Current().UsPrivacyOptOut) return *gpp;
+    if (!S().legacy) S().legacy = engine::PlayerPrefs::GetInt(LEGACY_DO_NOT_SELL_KEY, 0) == 1;
+    return *S().legacy;
+}
+
+void DoNotSell::SubscribeSync() {
+    if (S().subscribed) return;
+    S().subscribed = true;
+    RetireLegacyKey();
+    S().lastRaised = IsDoNotSell();
+    S().subscription = ZelvoConsentState::OnConsentKnown.Add([](const ZelvoConsentState::Snapshot&) { OnConsentPublished(); });
+}
+
+void DoNotSell::RetireLegacyKey() {
+    const std::optional<bool> gpp = ZelvoConsentState::Current().UsPrivacyOptOut;
+    if (!gpp || !engine::PlayerPrefs::HasKey(LEGACY_DO_NOT_SELL_KEY)) return;
+    const bool legacy = engine::PlayerPrefs::GetInt(LEGACY_DO_NOT_SELL_KEY, 0) == 1;
+    engine::PlayerPrefs::DeleteKey(LEGACY_DO_NOT_SELL_KEY);
+    engine::PlayerPrefs::Save();
+    S().legacy = false;
+    engine::Log::Info(fmt::format("[ZelvoSdkCheck] Do Not Sell legacy key retired: legacy={} gpp={}", Word(legacy), Word(*gpp)));
+}
+
+void DoNotSell::OnConsentPublished() {
+    RetireLegacyKey();
+    const bool now = IsDoNotSell();
+    if (S().lastRaised == now) return;
+    S().lastRaised = now;
+    engine::Log::Info(fmt::format("[ZelvoSdkCheck] Do Not Sell changed: value={}", Word(now)));
+    DoNotSellChanged.InvokeEach("Do Not Sell subscriber", now);
+}
+
+void DoNotSell::ResetForTests() {
+    if (S().subscription) ZelvoConsentState::OnConsentKnown.Remove(S().subscription);
+    S() = State{};
+    DoNotSellChanged.Clear();
+}
+
+}  // namespace kit

@@ -1,0 +1,32 @@
+#pragma once
+// Builds the typed QA messages at the points where the kit's services act, and hands them to
+// the delivery service. Every recording does nothing while QA logging is off. Any thread.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "kit/qa/LogMessage.h"
+
+namespace kit {
+
+class ZelvoLoggingCollector {
+public:
+    static constexpr size_t MaxUniqueErrorsPerSession = 100;
+    static constexpr size_t MaxStackTraceLength = 4000;
+
+    static void LogSdkInitSuccess(std::string_view sdkType);
+    static void LogSdkInitFailure(std::string_view sdkType, std::string_view errorMessage);
+    static void LogConsentResult(std::string_view outcome, std::string_view umpStatus, std::string_view gdprType,
+                                 bool canRequestAds, int64_t durationMs, std::optional<std::string> error);
+
+    // The engine's errors and exceptions, at most 100 distinct ones until capture is switched off.
+    static void SetErrorCaptureEnabled(bool enabled);
+    static void OnEngineLog(const std::string& condition, const std::string& stackTrace, engine::LogType type);
+
+    static void AddMessage(std::shared_ptr<const LogMessage> message);
+    static void ResetForTests();
+};
+
+}  // namespace kit
