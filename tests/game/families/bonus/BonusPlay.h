@@ -23,6 +23,8 @@ protected:
     void SetUp() override {
         LevelPlayTest::SetUp();
         engine::Resources::Override("level_order", kOrder);
+        // No logic turn after a plain level of this order.
+        engine::Resources::Override("logic_places", "{}");
         RegisterEmptyScenes({"Level901", "Level902", "Level903", "Level904", "Level905", "Level906", "Level907", "Level908",
                              "Level909", "Level910", "Level911"});
         // The rating screen, once asked, would stand between a bonus level and what follows.
