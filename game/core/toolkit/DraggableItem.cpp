@@ -36,6 +36,10 @@ void DraggableItem::Awake() {
 
 void DraggableItem::Start() {
     PrepareDrag();
+    SetFirstPositionData();
+}
+
+void DraggableItem::SetFirstPositionData() {
     engine::Vector3 p = autoResetSpace == Space::Local ? transform()->localPosition() : transform()->position();
     startPos = {p.x, p.y};
     RememberCanvasPlace(transform()->position());

@@ -26,6 +26,9 @@ public:
     // wrote it.
     engine::Vector3 StartInWorld() const override;
 
+    // Records the item's present place as the place it slides back to.
+    void SetFirstPositionData();
+
     engine::Vector3 transformPosition() const;
     // Sets x, y and depth 0.
     void setTransformPosition(engine::Vector3 p);
