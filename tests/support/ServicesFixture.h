@@ -14,7 +14,9 @@
 #include "game/core/save/PlayerData.h"
 #include "game/core/screens/NextLevelWin.h"
 #include "game/core/toolkit/Accelerometer.h"
+#include "game/meta/CoinsPanel.h"
 #include "game/meta/CommonCoinAnimator.h"
+#include "game/meta/GemsPanel.h"
 #include "game/meta/DailyRewardController.h"
 #include "game/meta/Home.h"
 #include "game/meta/MapScript.h"
@@ -81,6 +83,7 @@ inline void ResetGameServices() {
     ShopPanel::ResetForTests();
     DailyRewardController::ResetForTests();
     CommonCoinAnimator::ResetForTests();
+    CoinsPanel::animPlaying = GemsPanel::animPlaying = false;
     PcPlatform::SetForTests(std::nullopt);
     PcMouseInput::ResetForTests();
     PcMotionSimulator::ResetForTests();

@@ -1,7 +1,10 @@
 #include "game/core/save/PlayerDataLoader.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -120,6 +123,13 @@ PlayerData PlayerDataLoader::Load() {
     return PlayerData{};
 }
 
-void PlayerDataLoader::Save(const PlayerData& data) { SecurePreferenceStore::SetToPreferences(data, SaveKeyName); }
+void PlayerDataLoader::Save(const PlayerData& data) {
+    int64_t inFlight = coinsInFlight ? coinsInFlight() : 0;
+    if (inFlight <= 0) return SecurePreferenceStore::SetToPreferences(data, SaveKeyName);
+    PlayerData record = data;
+    int64_t total = static_cast<int64_t>(data.Coins()) + inFlight;
+    record.SetCoinsForCloudRestore(static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max())));
+    SecurePreferenceStore::SetToPreferences(record, SaveKeyName);
+}
 
 }  // namespace game

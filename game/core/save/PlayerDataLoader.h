@@ -4,6 +4,8 @@
 // under a backup key and reported; the game then starts from the legacy or a new record. A
 // record read only in part (a member it cannot take keeps its default) is kept the same way
 // before anything can replace it, and the part that was read is used.
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,11 @@ public:
     // An unreadable record named N is kept under N + BackupSuffix; when that key already
     // holds a different value, under N + BackupSuffix + "_2", "_3", ... (never overwritten).
     static constexpr std::string_view BackupSuffix = "_unreadable_backup";
+
+    // Coins already granted that are still on their way into the balance (a coin award's
+    // flying icons); installed by their owner. A save writes them with the balance, so a
+    // process ended mid-flight loses none.
+    static inline std::function<int64_t()> coinsInFlight;
 
     static PlayerData Load();
     // Writes the whole record as the encrypted record; does not flush the store.

@@ -33,7 +33,7 @@ TEST_F(KickTheChestTest, FiveKicksEachPayOneBurstAndTheLastOpensTheChest) {
         hundreds += prize == R::Coin100;
         coins += MiniGamesRewards::CoinsOf(prize);
         gems += MiniGamesRewards::GemsOf(prize);
-        EXPECT_EQ(Coins(), coins) << kick;
+        EXPECT_EQ(CoinsLanded(), coins) << kick;
         EXPECT_EQ(Gems(), gems) << kick;
         ASSERT_TRUE(Until([&] { return !PanelShown(); }, 5));
         Seconds(0.6);

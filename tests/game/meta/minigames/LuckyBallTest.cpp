@@ -38,11 +38,11 @@ TEST_F(LuckyBallTest, TheBallFallsThroughThePegsAndTheFirstSlotPaysOnce) {
         MiniGamesRewards::Rewards prize = winner->reward;
         ASSERT_TRUE(Until([&] { return Get<MiniGamesRewards>("Screen")->showing(); }, 3));
         Seconds(0.6);
-        EXPECT_EQ(Coins(), coins + MiniGamesRewards::CoinsOf(prize)) << seed;
+        EXPECT_EQ(CoinsLanded(), coins + MiniGamesRewards::CoinsOf(prize)) << seed;
         EXPECT_EQ(Gems(), gems + MiniGamesRewards::GemsOf(prize)) << seed;
         // One drop a visit: the game leaves once the prize is paid.
         EXPECT_TRUE(LeftForNextLevel(6));
-        EXPECT_EQ(Coins(), coins + MiniGamesRewards::CoinsOf(prize));
+        EXPECT_EQ(CoinsLanded(), coins + MiniGamesRewards::CoinsOf(prize));
     }
 }
 

@@ -35,6 +35,14 @@ protected:
         return loaded;
     }
     static int Coins() { return game::DataManager::playerData().Coins(); }
+    // The coins once every coin award of the scene has landed.
+    int CoinsLanded() {
+        Until([] {
+            game::CommonCoinAnimator* awards = game::CommonCoinAnimator::instance();
+            return !awards || !awards->isAwarding();
+        }, 3);
+        return Coins();
+    }
     static int Gems() { return game::DataManager::playerData().Gems(); }
     void TapObject(const std::string& path) { Tap(Find(path)); }
     // The scene the next level opens into once the mini-game is left.

@@ -43,7 +43,7 @@ TEST_F(ShakeTheTreeTest, EachShakeDropsOnePrizeThatLandsAndIsPaid) {
         Seconds(0.6);
         coins += MiniGamesRewards::CoinsOf(fell->_reward);
         gems += MiniGamesRewards::GemsOf(fell->_reward);
-        EXPECT_EQ(Coins(), coins);
+        EXPECT_EQ(CoinsLanded(), coins);
         EXPECT_EQ(Gems(), gems);
         EXPECT_FALSE(fell->gameObject()->activeSelf());
         ASSERT_TRUE(Until([&] { return !PanelShown(); }, 5));

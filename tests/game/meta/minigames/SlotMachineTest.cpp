@@ -36,7 +36,7 @@ TEST_F(SlotMachineTest, ATestModePullLinesUpThreeBundlesAndPaysThem) {
         }
         ASSERT_TRUE(Until([&] { return PanelShown(); }, 2));
         Seconds(0.6);
-        EXPECT_EQ(Coins(), coins + 150) << seed;
+        EXPECT_EQ(CoinsLanded(), coins + 150) << seed;
         // The machine waits for the next pull once the panel has closed.
         ASSERT_TRUE(Until([&] { return !PanelShown(); }, 5));
         Seconds(1);

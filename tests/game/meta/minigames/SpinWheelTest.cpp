@@ -40,13 +40,13 @@ TEST_F(SpinWheelTest, ABoughtSpinStopsOnTheDrawnSectorAndPaysItOnce) {
     Seconds(0.6);
     MiniGamesRewards::Rewards prize = wheel()->rewards[SectorUnderPointer()].reward;
     EXPECT_NEAR(std::fmod(Find("Canvas/Wheel")->transform()->localEulerAngles().z + 3600, 45.0f), 0, 0.5f);
-    EXPECT_EQ(Coins(), coins + MiniGamesRewards::CoinsOf(prize));
+    EXPECT_EQ(CoinsLanded(), coins + MiniGamesRewards::CoinsOf(prize));
     EXPECT_EQ(Gems(), gems + MiniGamesRewards::GemsOf(prize));
     // The panel closes (another ad is ready) and the wheel waits for the next spin.
     ASSERT_TRUE(Until([&] { return !PanelShown(); }, 5));
     EXPECT_TRUE(Get<engine::Button>("Canvas/SpinButton")->interactable);
     Seconds(1);
-    EXPECT_EQ(Coins(), coins + MiniGamesRewards::CoinsOf(prize));
+    EXPECT_EQ(CoinsLanded(), coins + MiniGamesRewards::CoinsOf(prize));
     TapObject("Canvas/SkipButton");
     EXPECT_TRUE(LeftForNextLevel());
 }
@@ -86,7 +86,7 @@ TEST_F(SpinWheelTest, WithoutAnAdTheWheelStaysAndSkipWakesAfterTwoSeconds) {
     Seconds(1.2);
     TapObject("Canvas/SkipButton");
     EXPECT_TRUE(LeftForNextLevel());
-    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(CoinsLanded(), coins);
 }
 
 TEST_F(SpinWheelTest, AnUnwatchedAdLeavesTheWheelAsItWas) {

@@ -37,7 +37,7 @@ TEST_F(TrickyClownTest, EveryPickPaysTheCupStandingAtThatPlace) {
         Seconds(0.6);
         coins += MiniGamesRewards::CoinsOf(expected);
         gems += MiniGamesRewards::GemsOf(expected);
-        EXPECT_EQ(Coins(), coins);
+        EXPECT_EQ(CoinsLanded(), coins);
         EXPECT_EQ(Gems(), gems);
         EXPECT_FALSE(clown()->continueButton->gameObject()->activeSelf());
         ASSERT_TRUE(Until([&] { return !PanelShown(); }, 5));

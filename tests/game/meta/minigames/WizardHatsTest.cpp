@@ -33,7 +33,7 @@ TEST_F(WizardHatsTest, ThreeBoughtPicksPayFromTheirTablesThenOnlyContinueRemains
         Seconds(0.6);
         coins += MiniGamesRewards::CoinsOf(prize);
         gems += MiniGamesRewards::GemsOf(prize);
-        EXPECT_EQ(Coins(), coins);
+        EXPECT_EQ(CoinsLanded(), coins);
         EXPECT_EQ(Gems(), gems);
         ASSERT_TRUE(Until([&] { return !PanelShown(); }, 5));
     }
