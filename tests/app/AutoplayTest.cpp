@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/level/IHelpableLevel.h"
 #include "game/core/level/LevelEndTestSupport.h"
+#include "platform/AdNetwork.h"
 #include "support/GameTest.h"
 
 namespace test {
@@ -103,6 +104,24 @@ TEST_F(AutoplayTest, ALostLevelEndsTheRoadAndTheRestIsNotReached) {
     EXPECT_NE(report.rows()[1].outcome, Outcome::Won);
     EXPECT_EQ(report.rows()[2].outcome, Outcome::NotReached);
     EXPECT_FALSE(report.AllWon());
+}
+
+// A logic turn offered on the road is played through its entry screen and both puzzles.
+TEST_F(AutoplayTest, PlaysThroughALogicTurnOnItsRoad) {
+    engine::Resources::Override("level_order", R"(["Intro", "Level1", "Level2"])");
+    engine::SceneManager::RegisterSceneText("Level2", test::LevelSceneWithCanvas("SolvedLevel"));
+    engine::Resources::Override("logic_places", R"({"LogicPuzzle1": 1})");
+    platform::AdNetwork::SetInitializationOutcome(true, 0);
+    platform::AdNetwork::Initialize();
+    platform::AdNetwork::SetRewardedFill(true);
+    game::DataManager::playerData().SetLastReachedLevel(1);
+    ASSERT_TRUE(Load("Home"));
+    app::AutoplayReport report(2, false);
+    app::PlayRoad(engine(), {}, report);
+    ASSERT_EQ(report.rows().size(), 2u);
+    EXPECT_TRUE(report.AllWon());
+    EXPECT_EQ(game::SceneTransitionManager::currentLogicPuzzleNo(), 2);
+    EXPECT_TRUE(game::DataManager::playerData().flags.Contains("logic_2_played"));
 }
 
 // A log file gets one line per level, never a line redrawn with carriage returns.
