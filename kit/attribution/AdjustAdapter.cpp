@@ -84,6 +84,7 @@ void AdjustAdapter::Init() {
     if (config.AdjustAppToken().empty()) {
         engine::Log::Error("AdjustController --> Init() --> config or AdjustAppToken is null!");
         ZelvoLoggingCollector::LogSdkInitFailure(kAdjust, "config or AdjustAppToken is null");
+        OnInitializationFailed.InvokeEach("AdjustAdapter.OnInitializationFailed", "config or AdjustAppToken is null");
         return;
     }
     platform::AttributionConfig sdk;
@@ -110,6 +111,7 @@ void AdjustAdapter::Init() {
         OnInitialized.InvokeEach("AdjustAdapter.OnInitialized");
     } catch (const std::exception& e) {
         ZelvoLoggingCollector::LogSdkInitFailure(kAdjust, e.what());
+        OnInitializationFailed.InvokeEach("AdjustAdapter.OnInitializationFailed", e.what());
     }
 }
 
@@ -334,6 +336,7 @@ void AdjustAdapter::ResetForTests() {
     if (S().doNotSellSubscription) DoNotSell::DoNotSellChanged.Remove(S().doNotSellSubscription);
     S() = State{};
     OnInitialized.Clear();
+    OnInitializationFailed.Clear();
     AdjustAttributionChangedDelegate.Clear();
     AttributionInfoFetched.Clear();
 }

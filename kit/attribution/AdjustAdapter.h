@@ -72,6 +72,9 @@ public:
     static engine::Task<> FallbackEndFirstSessionDelay();
 
     static inline KitEvent<> OnInitialized;
+    // A start that will not happen in this run (no token, the SDK's start threw), so that the
+    // start-up step waiting on the start can end as failed.
+    static inline KitEvent<const std::string&> OnInitializationFailed;
     static inline KitEvent<const std::optional<AdjustAttribution>&> AdjustAttributionChangedDelegate;
     static inline KitEvent<const AdjustAttribution&> AttributionInfoFetched;
 

@@ -29,6 +29,7 @@ public:
     static std::string OfferIdInfo() { return AdjustAdapter::OfferIdInfo(); }
 
     static inline KitEvent<>& OnInitialized = AdjustAdapter::OnInitialized;
+    static inline KitEvent<const std::string&>& OnInitializationFailed = AdjustAdapter::OnInitializationFailed;
     static inline KitEvent<const std::optional<AdjustAttribution>&>& AdjustAttributionChangedDelegate =
         AdjustAdapter::AdjustAttributionChangedDelegate;
     static inline KitEvent<const AdjustAttribution&>& OnAttributionInfoFetched = AdjustAdapter::AttributionInfoFetched;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/io/PlayerPrefs.h"
 #include "kit/attribution/ZelvoAdjustService.h"
@@ -27,6 +28,14 @@ State& S() {
 const char* Word(bool b) { return b ? "True" : "False"; }
 
 std::string Or(const std::string& value, const char* fallback) { return value.empty() ? fallback : value; }
+
+// Analytics event names allow letters, digits and underscores only; the network is the
+// provider's free text.
+std::string EventNamePart(std::string text) {
+    for (char& c : text)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') c = '_';
+    return text;
+}
 
 }  // namespace
 
@@ -103,7 +112,7 @@ void ZelvoUserSegmentationService::SendFirebaseEventAndUserProperty(const Adjust
         c.FirebaseSetUserProperty(campaignKey, campaign);
         ZelvoLogger::Log("[ZelvoSdkCheck] Set User Property - Network : [" + networkKey + ": " + network + "]");
         ZelvoLogger::Log("[ZelvoSdkCheck] Set User Property - Campaign : [" + campaignKey + ": " + campaign + "]");
-        const std::string custom = TruncateForFirebase(Or(c.AttributionCustomEventNamePrefix, "c_adj_") + ZelvoAdjustService::NetworkInfo(),
+        const std::string custom = TruncateForFirebase(Or(c.AttributionCustomEventNamePrefix, "c_adj_") + EventNamePart(ZelvoAdjustService::NetworkInfo()),
                                                        MaxFirebaseEventNameLength);
         const std::string parametric = Or(c.AttributionParametricEventName, "c_adjust_attribution");
         c.FirebaseLogEvent(custom);

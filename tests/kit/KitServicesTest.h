@@ -11,6 +11,7 @@
 #include "kit/attribution/ZelvoUserSegmentationConfig.h"
 #include "kit/attribution/ZelvoUserSegmentationService.h"
 #include "kit/consent/DoNotSell.h"
+#include "kit/consent/ZelvoGdprManager.h"
 #include "kit/consent/ZelvoConsentState.h"
 #include "kit/qa/LogDeliveryService.h"
 #include "kit/qa/ZelvoLoggingCollector.h"
@@ -39,6 +40,7 @@ private:
         kit::ZelvoFirebaseService::ResetForTests();
         kit::ZelvoConsentState::ResetForTests();
         kit::DoNotSell::ResetForTests();
+        kit::ZelvoGdprManager::ResetForTests();
         kit::AdjustAdapter::ResetForTests();
         kit::ZelvoUserSegmentationService::ResetForTests();
         kit::ZelvoUserSegmentationConfig::ResetForTests();

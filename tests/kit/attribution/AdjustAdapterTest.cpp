@@ -7,6 +7,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "kit/attribution/AdjustAdapter.h"
 #include "kit/attribution/ZelvoAdjustService.h"
+#include "kit/core/StartupAnnouncement.h"
 
 namespace {
 
@@ -108,19 +109,25 @@ TEST_F(AdjustAdapterTest, KnownConsentIsSharedAndFollowsLaterPublications) {
     EXPECT_EQ(Attribution::Sharing()[1].options[0].value, "1");
 }
 
-TEST_F(AdjustAdapterTest, AMissingTokenOrAThrowingStartNeverAnnouncesTheStart) {
+// The start-up step waits on the start's announcements: a start that cannot happen fails it.
+TEST_F(AdjustAdapterTest, AMissingTokenOrAThrowingStartFailsTheWaitingStepAndIsNotRetried) {
     kit::ZelvoConfig::Instance().adjustAppToken = "";
-    int started = 0;
-    AdjustAdapter::OnInitialized.Add([&] { ++started; });
+    auto step = kit::StartupAnnouncement::Await(AdjustAdapter::OnInitialized, AdjustAdapter::OnInitializationFailed);
     AdjustAdapter::Init();
     EXPECT_TRUE(logs().Contains("AdjustController --> Init() --> config or AdjustAppToken is null!", engine::LogType::Error));
+    Frames(1);
+    ASSERT_TRUE(step.IsCompleted());
+    EXPECT_FALSE(step.IsCompletedSuccessfully());
+
     AdjustAdapter::ResetForTests();
-    AdjustAdapter::OnInitialized.Add([&] { ++started; });
     kit::ZelvoConfig::Instance().adjustAppToken = "app-token";
     Attribution::SetInitFailure("sdk broke");
+    auto again = kit::StartupAnnouncement::Await(AdjustAdapter::OnInitialized, AdjustAdapter::OnInitializationFailed);
     AdjustAdapter::Init();
     AdjustAdapter::Init();
-    EXPECT_EQ(started, 0);
+    Frames(1);
+    ASSERT_TRUE(again.IsCompleted());
+    EXPECT_FALSE(again.IsCompletedSuccessfully());
     EXPECT_EQ(Attribution::Calls(), std::vector<std::string>{"InitSdk"}) << "a failed start is not retried";
 }
 

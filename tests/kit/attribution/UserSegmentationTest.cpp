@@ -68,6 +68,12 @@ TEST_F(UserSegmentationTest, WithConsentTheAdidTravelsAndLongNetworksAreCut) {
     EXPECT_EQ(parametric->Text("adid"), std::optional<std::string>("adid-9"));
 }
 
+TEST_F(UserSegmentationTest, TheNetworksFreeTextBecomesAValidEventName) {
+    Run(Record("Ads-Net.io/Fr\xc3\xa9"));
+    EXPECT_EQ(AnalyticsRecorder::Count("c_adj_Ads_Net_io_Fr__"), 1);
+    EXPECT_EQ(platform::Analytics::UserProperty("user_network"), "Ads-Net.io/Fr\xc3\xa9") << "the property keeps the text";
+}
+
 TEST_F(UserSegmentationTest, AnOlderOnceOnlyFlagCountsAsLoggedAndIsCopied) {
     struct Applier : kit::IZelvoUserSegmentationConfigApplier {
         void Apply(ZelvoUserSegmentationConfig& c) override { c.AdjustAttributionLoggedPPKey = "IsUserPropertySetInClient"; }
