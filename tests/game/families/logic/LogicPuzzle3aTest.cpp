@@ -52,8 +52,8 @@ TEST_F(LogicPuzzle3aTest, IsSolvedByTurningTwoTilesAndStretchingTheThird) {
     auto* tile3 = Obj("tile3")->rectTransform();
     auto* end = Obj("tile3Btn")->rectTransform();
     EXPECT_NEAR(tile3->sizeDelta().x, (end->anchoredPosition() - tile3->anchoredPosition()).magnitude(), 0.5);
-    EXPECT_EQ(BoxSprite("box1"), "limegreen");
-    EXPECT_EQ(BoxSprite("box2"), "limegreen");
+    EXPECT_EQ(BoxSprite("box1"), "lime");
+    EXPECT_EQ(BoxSprite("box2"), "lime");
     Seconds(0.9);
     EXPECT_FALSE(CorrectMarkShown());
     Seconds(0.2);
@@ -93,7 +93,7 @@ TEST_F(LogicPuzzle3aTest, InAnyOrderTheBoxesTurnGreenOnlyWithTheLastTile) {
     Seconds(2);
     EXPECT_FALSE(CorrectMarkShown());
     Turn("tile1", -85);
-    EXPECT_EQ(BoxSprite("box2"), "limegreen");
+    EXPECT_EQ(BoxSprite("box2"), "lime");
     EXPECT_TRUE(WinScreenWithin(2.2));
 }
 
