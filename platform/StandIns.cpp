@@ -9,6 +9,7 @@
 #include "platform/FirebaseApp.h"
 #include "platform/GamesService.h"
 #include "platform/RemoteConfig.h"
+#include "platform/SecureKeyStore.h"
 #include "platform/SdkAnswer.h"
 #include "platform/SocialSdk.h"
 
@@ -26,6 +27,7 @@ void StandIns::ResetForTests() {
     GamesService::ResetForTests();
     RemoteConfig::ResetForTests();
     SocialSdk::ResetForTests();
+    SecureKeyStore::ResetForTests();
 }
 
 }  // namespace platform

@@ -1,0 +1,136 @@
+#include "kit/backend/Authentication.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <thread>
+
+#include "kit/backend/AuthErrors.h"
+#include "kit/backend/ConsoleLogger.h"
+
+namespace kit {
+namespace {
+
+std::mutex& InitLock() {
+    static std::mutex m;
+    return m;
+}
+std::mutex& SlotLock() {
+    static std::mutex m;
+    return m;
+}
+std::shared_ptr<Authentication>& Slot() {
+    static std::shared_ptr<Authentication> instance;
+    return instance;
+}
+
+}  // namespace
+
+Authentication::Authentication(const std::string& gameId, const std::string& dataDirectory, std::shared_ptr<ILogger> logger)
+    : _logger(logger ? std::move(logger) : std::make_shared<ConsoleLogger>()) {
+    if (std::all_of(gameId.begin(), gameId.end(), [](unsigned char c) { return std::isspace(c); }))
+        throw std::invalid_argument("Game ID cannot be null or empty. (Parameter 'gameId')");
+    _fileStorage = std::make_shared<FileStorage>(dataDirectory, _logger);
+    _tokenManager = std::make_shared<TokenManager>(_fileStorage, _logger,
+                                                   [] { return std::make_shared<api::authserver::TokenControllerApi>(); });
+    _userManager = std::make_shared<UserManager>(_fileStorage, _logger);
+    _apiClientFactory = std::make_shared<ApiClientFactory>(gameId, [this] { return AccessToken(); });
+    _authenticationService =
+        std::make_shared<AuthenticationService>(_logger, _fileStorage, _tokenManager, _userManager, _apiClientFactory);
+    _sleep = [](std::chrono::milliseconds d) { std::this_thread::sleep_for(d); };
+}
+
+void Authentication::Init(const std::string& gameId, const std::string& dataDirectory, std::shared_ptr<ILogger> logger) {
+    std::lock_guard lock(InitLock());
+    auto made = std::make_shared<Authentication>(gameId, dataDirectory, std::move(logger));
+    std::lock_guard slot(SlotLock());
+    Slot() = std::move(made);
+}
+
+std::shared_ptr<Authentication> Authentication::Instance() {
+    std::lock_guard slot(SlotLock());
+    return Slot();
+}
+
+const std::function<std::string()>& Authentication::TokenProvider() {
+    static const std::function<std::string()> provider = [] {
+        auto instance = Instance();
+        if (!instance) throw std::logic_error("The authentication client is not initialised: call ApiUtil.Init first.");
+        return instance->AccessToken();
+    };
+    return provider;
+}
+
+std::map<std::string, std::string> Authentication::GetApiKeyPrefix() {
+    auto instance = Instance();
+    if (!instance) throw std::logic_error("The authentication client is not initialised: call ApiUtil.Init first.");
+    return instance->_apiClientFactory->GetApiKeyPrefix();
+}
+
+std::string Authentication::FreshAccessToken() {
+    const std::string token = _tokenManager->AccessToken();
+    if (!token.empty() && _tokenManager->IsTokenExpired()) {
+        _tokenManager->RefreshIfStill(token);
+        return _tokenManager->AccessToken();
+    }
+    return token;
+}
+
+void Authentication::RefreshAfterRejection(const std::string& rejected) { _tokenManager->RefreshIfStill(rejected); }
+
+void Authentication::WithRetry(const std::function<void()>& ensureAuthenticated, int maxRetries, int initialDelayMs) {
+    if (maxRetries < 1) throw std::invalid_argument("Max retries must be greater than 0 (Parameter 'maxRetries')");
+    if (initialDelayMs <= 0) throw std::invalid_argument("Initial delay must be greater than 0 (Parameter 'initialDelayMs')");
+    int attempt = 0;
+    int delay = initialDelayMs;
+    while (true) {
+        try {
+            ensureAuthenticated();
+            return;
+        } catch (const std::invalid_argument&) {
+            throw;
+        } catch (const SocialLoginStateException&) {
+            throw;
+        } catch (const CallbackFailedError&) {
+            throw;
+        } catch (const std::exception& e) {
+            if (++attempt >= maxRetries) {
+                _logger->LogError("EnsureAuthenticated failed after " + std::to_string(maxRetries) +
+                                  " attempts. Last error: " + e.what());
+                throw;
+            }
+            _logger->LogWarning("EnsureAuthenticated attempt " + std::to_string(attempt) + " failed. Retrying in " +
+                                std::to_string(delay) + "ms. Error: " + e.what());
+        }
+        _sleep(std::chrono::milliseconds(delay));
+        delay *= 2;
+    }
+}
+
+void Authentication::BackupCredentials() {
+    _tokenManager->Backup();
+    _userManager->Backup();
+}
+
+void Authentication::RestoreCredentials() {
+    _tokenManager->Restore();
+    _userManager->Restore();
+}
+
+bool Authentication::isUserLinked(const std::shared_ptr<api::authserver::model::SocialLoginRequest>& request) {
+    return _authenticationService->IsUserLinked(request);
+}
+
+api::authserver::model::User Authentication::LinkSocialUser(
+    const std::shared_ptr<api::authserver::model::SocialLoginRequest>& request) {
+    BackupCredentials();
+    struct DropBackups {
+        Authentication& self;
+        ~DropBackups() {
+            self._tokenManager->DeleteBackup();
+            self._userManager->DeleteBackup();
+        }
+    } drop{*this};
+    return _authenticationService->LinkSocialUser(request);
+}
+
+}  // namespace kit

@@ -1,0 +1,119 @@
+#include "kit/backend/FileStorage.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <system_error>
+
+namespace kit {
+namespace {
+
+[[noreturn]] void Fail(const std::string& what, const std::string& path) {
+    throw std::system_error(errno, std::generic_category(), what + " " + path);
+}
+
+bool Blank(const std::string& s) {
+    return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c); });
+}
+
+}  // namespace
+
+FileStorage::FileStorage(const std::string& dataDirectory, std::shared_ptr<ILogger> logger)
+    : _dataDirectory(dataDirectory), _logger(std::move(logger)) {
+    if (Blank(dataDirectory)) throw std::invalid_argument("Data directory cannot be null or empty. (Parameter 'dataDirectory')");
+    if (!std::filesystem::is_directory(dataDirectory))
+        throw std::runtime_error("The specified data directory does not exist: " + dataDirectory);
+}
+
+std::string FileStorage::Path(const std::string& fileName) const { return (std::filesystem::path(_dataDirectory) / fileName).string(); }
+
+bool FileStorage::Exists(const std::string& fileName) const {
+    std::lock_guard lock(_lock);
+    return std::filesystem::exists(Path(fileName));
+}
+
+std::string FileStorage::ReadData(const std::string& fileName) const {
+    std::lock_guard lock(_lock);
+    const auto path = Path(fileName);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return "";
+    try {
+        if (!std::filesystem::is_regular_file(path)) throw std::runtime_error("not a file");
+        std::ifstream in(path, std::ios::binary);
+        if (!in) throw std::runtime_error(std::strerror(errno));
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::exception& e) {
+        _logger->LogError("Error reading file " + fileName + ": " + e.what());
+        return "";
+    }
+}
+
+void FileStorage::WriteAtomically(const std::string& fileName, const std::string& data) {
+    const auto path = Path(fileName);
+    const auto temp = path + ".tmp";
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) Fail("cannot create", temp);
+    size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            ::unlink(temp.c_str());
+            Fail("cannot write", temp);
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        Fail("cannot flush", temp);
+    }
+    ::close(fd);
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        Fail("cannot replace", path);
+    }
+    // The rename itself reaches the disk with the folder.
+    int dir = ::open(_dataDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+void FileStorage::WriteData(const std::string& fileName, const std::string& data) {
+    std::lock_guard lock(_lock);
+    WriteAtomically(fileName, data);
+}
+
+void FileStorage::DeleteFile(const std::string& fileName) {
+    std::lock_guard lock(_lock);
+    std::error_code ec;
+    std::filesystem::remove(Path(fileName), ec);
+    if (ec) _logger->LogError("Error deleting file " + fileName + ": " + ec.message());
+}
+
+void FileStorage::Copy(const std::string& from, const std::string& to) {
+    std::lock_guard lock(_lock);
+    const auto source = Path(from);
+    if (!std::filesystem::exists(source)) throw std::runtime_error("Could not find file '" + source + "'.");
+    std::ifstream in(source, std::ios::binary);
+    if (!in) Fail("cannot read", source);
+    WriteAtomically(to, std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+}
+
+void FileStorage::Replace(const std::string& from, const std::string& to) {
+    std::lock_guard lock(_lock);
+    if (::rename(Path(from).c_str(), Path(to).c_str()) != 0) Fail("cannot replace", Path(to));
+}
+
+}  // namespace kit

@@ -1,0 +1,37 @@
+#pragma once
+// The account files in one folder. Every write goes to a temporary file in the same folder, is
+// flushed to disk and renamed over the old file, so a crash leaves the old or the new file whole.
+// One lock serialises every operation on the folder.
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "kit/backend/ILogger.h"
+
+namespace kit {
+
+class FileStorage {
+public:
+    FileStorage(const std::string& dataDirectory, std::shared_ptr<ILogger> logger);
+
+    std::string ReadData(const std::string& fileName) const;  // empty when missing or unreadable
+    void WriteData(const std::string& fileName, const std::string& data);
+    void DeleteFile(const std::string& fileName);
+    bool Exists(const std::string& fileName) const;
+    void Copy(const std::string& from, const std::string& to);  // throws when `from` is missing
+    // Renames `from` over `to` (both in the folder) in one step.
+    void Replace(const std::string& from, const std::string& to);
+
+    const std::string& Directory() const { return _dataDirectory; }
+    std::recursive_mutex& Lock() const { return _lock; }
+
+private:
+    std::string Path(const std::string& fileName) const;
+    void WriteAtomically(const std::string& fileName, const std::string& data);
+
+    std::string _dataDirectory;
+    std::shared_ptr<ILogger> _logger;
+    mutable std::recursive_mutex _lock;
+};
+
+}  // namespace kit
