@@ -9,8 +9,8 @@
 #include "platform/FirebaseApp.h"
 #include "platform/GamesService.h"
 #include "platform/RemoteConfig.h"
-#include "platform/SecureKeyStore.h"
 #include "platform/SdkAnswer.h"
+#include "platform/SecureKeyStore.h"
 #include "platform/SocialSdk.h"
 
 namespace platform {
