@@ -95,6 +95,7 @@ std::shared_ptr<api::gameapi::GameSettingsApi> ApiUtil::GameSettingsApi(const st
 }
 
 void ApiUtil::ResetForTests() {
+    kit::Authentication::ResetForTests();
     std::lock_guard lock(S().lock);
     S().gameId.clear();
     S().logger = std::make_shared<ConsoleLogger>();

@@ -46,6 +46,11 @@ void Authentication::Init(const std::string& gameId, const std::string& dataDire
     Slot() = std::move(made);
 }
 
+void Authentication::ResetForTests() {
+    std::lock_guard slot(SlotLock());
+    Slot().reset();
+}
+
 std::shared_ptr<Authentication> Authentication::Instance() {
     std::lock_guard slot(SlotLock());
     return Slot();

@@ -28,6 +28,7 @@ public:
     // One function for the process: the current instance's access token, read anew on each call.
     static const std::function<std::string()>& TokenProvider();
     static std::map<std::string, std::string> GetApiKeyPrefix();
+    static void ResetForTests();  // no instance, as before Init
 
     bool HasUser() const { return _userManager->HasUser(); }
     bool Authenticated() const { return _tokenManager->IsAuthenticated(); }

@@ -1,0 +1,180 @@
+// The back-end facade's start-up and services against the loopback back end, driven by the
+// engine's frames as the game runs them.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include "api/authserver/model/SocialLoginRequest.h"
+#include "engine/io/Application.h"
+#include "kit/KitTest.h"
+#include "kit/backend/ApiUtil.h"
+#include "kit/backend/BackendWorkers.h"
+#include "kit/backend/ZelvoApi.h"
+#include "platform/SecureKeyStore.h"
+#include "support/backend/LoopbackBackend.h"
+
+namespace {
+
+using testsupport::backend::LoopbackBackend;
+
+class FakeFetcher : public kit::IAttributionFetcher {
+public:
+    bool adIdsAllowed = true;
+    bool AreAdIdsAllowed() const override { return adIdsAllowed; }
+    engine::Task<std::string> GetAdjustIdAsync() override { return engine::FromResult<std::string>("adjust-device-1"); }
+    engine::Task<std::optional<std::string>> GetAdjustIdfvAsync() override {
+        return engine::FromResult<std::optional<std::string>>("idfv-1");
+    }
+    engine::Task<std::optional<std::string>> GetVendorIdAsync() override {
+        return engine::FromResult<std::optional<std::string>>("gaid-1");
+    }
+    std::string GetNetworkInfo() const override { return "Organic Net"; }
+    std::string GetCampaignInfo() const override { return "spring"; }
+    std::string GetChannelInfo() const override { return "tracker-7"; }
+    std::string GetOfferIdInfo() const override { return ""; }
+};
+
+template <class C>
+void PointAt(const std::string& url) {
+    C::SetDefaultBasePath(url);
+    api::GlobalConfiguration<C>::SetInstance(nullptr);
+}
+
+class ZelvoApiTest : public test::KitTest {
+protected:
+    LoopbackBackend server;
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("facade-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
+    std::shared_ptr<FakeFetcher> fetcher = std::make_shared<FakeFetcher>();
+
+    void SetUp() override {
+        KitTest::SetUp();
+        std::filesystem::create_directories(dir);
+        engine::Application::setPersistentDataPath(dir);
+        platform::SecureKeyStore::SetFolder(dir);
+        Point(server.BaseUrl());
+        kit::ZelvoConfig::Instance().gameId = "game-1";
+        kit::ZelvoConfig::Instance().ZelvoLoggerLogLevel = kit::ZelvoLogger::LogLevel::Info;
+        kit::ZelvoApi::ResetForTests();
+    }
+    void TearDown() override {
+        kit::ZelvoApi::ResetForTests();
+        kit::ApiUtil::ResetForTests();
+        Point("https://backend.invalid");
+        platform::SecureKeyStore::ResetForTests();
+        std::filesystem::remove_all(dir);
+        KitTest::TearDown();
+    }
+    static void Point(const std::string& url) {
+        PointAt<api::authserver::Client>(url);
+        PointAt<api::gameapi::Client>(url);
+        PointAt<api::levelapi::Client>(url);
+    }
+    // Frames until `done`, on the wall clock: the requests run on real threads.
+    bool WaitFor(const std::function<bool()>& done) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+    bool StartUp() {
+        kit::ZelvoApi::Init(fetcher);
+        return WaitFor([] { return kit::ZelvoApi::StartUp().IsCompleted(); });
+    }
+    size_t Count(const std::string& path) const {
+        size_t n = 0;
+        for (const auto& r : server.Requests()) n += r.Path == path;
+        return n;
+    }
+};
+
+TEST_F(ZelvoApiTest, AFreshDeviceRegistersAndALevelWinSendsItsProgressRecord) {
+    int created = 0, initialised = 0, authenticated = 0;
+    kit::ZelvoApi::ServicesCreated.Add([&] { ++created; });
+    kit::ZelvoApi::OnInitialized.Add([&] { ++initialised; });
+    kit::ZelvoApi::AuthenticationService().AddAuthenticated([&] { ++authenticated; });
+    ASSERT_TRUE(StartUp());
+    kit::ZelvoApi::Init(fetcher);  // a second call starts nothing
+    EXPECT_TRUE(kit::ZelvoApi::IsInitialized());
+    EXPECT_EQ(std::make_tuple(created, initialised, authenticated), std::make_tuple(1, 1, 1));
+    EXPECT_EQ(Count("/v1/users"), 1u);
+    EXPECT_TRUE(logs().Contains("[ZelvoSdkCheck] Backend request: name=registration adIds=included"));
+    int late = 0;
+    kit::ZelvoApi::AuthenticationService().AddAuthenticated([&] { ++late; });
+    EXPECT_EQ(late, 1) << "a late subscriber is called at once";
+
+    kit::ZelvoApi::ProgressService().SendLevelCompleteEventAsync(12);
+    ASSERT_TRUE(WaitFor([&] { return server.Posted("/v2/progress").size() == 1; }));
+    const auto [account, body] = server.Posted("/v2/progress")[0];
+    EXPECT_EQ(body, R"({"levelType":"TYPE_1","platform":"ANDROID","level":12,"network":"Organic Net","campaign":"spring",)"
+                    R"("channel":"tracker-7","deviceId":"adjust-device-1","vendorAdId":"gaid-1","appVersion":")" +
+                        engine::Application::version() + "\"}");
+    EXPECT_EQ(account, kit::ApiUtil::Authentication()->User().Id.ToString());
+
+    fetcher->adIdsAllowed = false;
+    kit::ZelvoApi::ProgressService().SendLevelCompleteEventAsync(13);
+    ASSERT_TRUE(WaitFor([&] { return server.Posted("/v2/progress/without-ad-ids").size() == 1; }));
+    EXPECT_EQ(server.Posted("/v2/progress/without-ad-ids")[0].second.find("vendorAdId"), std::string::npos);
+    EXPECT_TRUE(logs().Contains("[ZelvoSdkCheck] Backend request: name=progress adIds=excluded"));
+
+    // After a social link the next record goes to the linked account.
+    kit::BackendWorkers::JoinAll();
+    auto linked = kit::ApiUtil::Authentication()->LinkSocialUser(std::make_shared<api::authserver::model::SocialLoginRequest>(
+        api::authserver::model::SocialLoginRequest::ProviderEnum::GOOGLE, "g"));
+    kit::ZelvoApi::ProgressService().SendLevelCompleteEventAsync(14);
+    ASSERT_TRUE(WaitFor([&] { return server.Posted("/v2/progress/without-ad-ids").size() == 2; }));
+    EXPECT_EQ(server.Posted("/v2/progress/without-ad-ids")[1].first, linked.Id.ToString());
+}
+
+TEST_F(ZelvoApiTest, WithTheBackEndDownTheRunGoesOnAndAuthenticatesOnceItAnswers) {
+    server.SetAvailable(false);
+    kit::ZelvoApi::AuthenticationService().MaxRetries = 2;
+    kit::ZelvoApi::AuthenticationService().InitialDelayMs = 1;
+    int authenticated = 0;
+    kit::ZelvoApi::AuthenticationService().AddAuthenticated([&] { ++authenticated; });
+    ASSERT_TRUE(StartUp());
+    EXPECT_TRUE(kit::ZelvoApi::IsServicesCreated());
+    EXPECT_FALSE(kit::ZelvoApi::AuthenticationService().IsAuthenticated());
+    EXPECT_TRUE(logs().Contains("Authenticated : False"));
+    kit::ZelvoApi::ProgressService().SendLevelCompleteEventAsync(3);
+    EXPECT_TRUE(logs().Contains("Cannot run SendLevelCompleteEventAsync. Authentication is not completed."));
+
+    server.SetAvailable(true);
+    kit::ZelvoApi::OnConnectionRegained();
+    ASSERT_TRUE(WaitFor([] { return kit::ZelvoApi::AuthenticationService().IsAuthenticated(); }));
+    EXPECT_EQ(authenticated, 1);
+    EXPECT_TRUE(kit::ApiUtil::Authentication()->HasUser());
+    kit::ZelvoApi::OnApplicationResume();  // authenticated: nothing more
+    Frames(3);
+    kit::BackendWorkers::JoinAll();
+    EXPECT_EQ(Count("/v1/users"), 3u) << "two failed attempts, then the one that made the account";
+}
+
+TEST_F(ZelvoApiTest, QaSessionsNeedAnAccountAndCarryTheDeviceId) {
+    server.SetAvailable(false);
+    kit::ZelvoApi::AuthenticationService().MaxRetries = 1;
+    ASSERT_TRUE(StartUp());
+    auto none = kit::ZelvoApi::TestService().CreateSessionAsync();
+    ASSERT_TRUE(WaitFor([&] { return none.IsCompleted(); }));
+    EXPECT_TRUE(none.IsFaulted());
+    server.SetAvailable(true);
+    EXPECT_EQ(Count("/v1/eventlog/session"), 0u) << "nothing sent under the placeholder device id";
+
+    kit::ZelvoApi::OnApplicationResume();
+    ASSERT_TRUE(WaitFor([] { return kit::ZelvoApi::AuthenticationService().IsAuthenticated(); }));
+    auto session = kit::ZelvoApi::TestService().CreateSessionAsync();
+    ASSERT_TRUE(WaitFor([&] { return session.IsCompleted(); }));
+    EXPECT_EQ(kit::ZelvoApi::TestService().SessionId().ToString(), session.Result());
+    const auto posted = server.Posted("/v1/eventlog/session");
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_NE(posted[0].second.find(R"("deviceId":"adjust-device-1")"), std::string::npos);
+    EXPECT_NE(posted[0].second.find(R"("vendorId":"gaid-1")"), std::string::npos);
+}
+
+}  // namespace
