@@ -57,7 +57,10 @@ TEST_F(Borrick_4Test, IsWonByWateringTheTreeAndShakingTheApplesOntoHisHead) {
     EXPECT_TRUE(Shown("borrickHead/awakenFace"));
     EXPECT_FALSE(Shown("sleepEffect"));
     EXPECT_EQ(engine::AudioLog::CountPlayed("borrick_ha"), 1);
-    EXPECT_TRUE(WinScreenWithin(6));
+    Seconds(2.5);
+    EXPECT_FALSE(level->IsEnded()) << "the win comes 3 s after the apple";
+    EXPECT_EQ(engine::AudioLog::CountPlayed("borrick_ha"), 1) << "later apples on the head do not shout again";
+    EXPECT_TRUE(WinScreenWithin(3));
     ExpectCleanLog();
 }
 
@@ -74,6 +77,30 @@ TEST_F(Borrick_4Test, TheHandleAndTheShakeDoNothingBeforeTheirTurn) {
     test::Shake();
     EXPECT_TRUE(level->treeShakenOK);
     EXPECT_TRUE(WinScreenWithin(8));
+}
+
+// A shake as soon as the tree bears lets every apple go, also those not shown yet; those fall
+// once shown.
+TEST_F(Borrick_4Test, AShakeWhileTheApplesAppearLetsThemAllGo) {
+    auto* level = Start();
+    test::DragTo(Thing("emptyBucket"), Obj("well"));
+    ASSERT_TRUE(Until([&] { return level->bucketOk; }, 2));
+    test::Tap(Obj("wellHandle"));
+    ASSERT_TRUE(Until([&] { return level->bucketWithWaterOK; }, 6));
+    test::DragTo(Thing("fullBucket"), Obj("treeTrigger"));
+    ASSERT_TRUE(Until([&] { return level->treeGrownOK; }, 4));
+    ASSERT_FALSE(level->apples.back()->gameObject()->activeSelf());
+    test::Shake(2);
+    EXPECT_TRUE(level->treeShakenOK);
+    Seconds(1);
+    for (auto& apple : level->apples) {
+        EXPECT_TRUE(apple->gameObject()->activeSelf());
+        EXPECT_EQ(apple->bodyType(), engine::RigidbodyType2D::Dynamic);
+    }
+    engine::Vector3 last = level->apples.back()->transform()->position();
+    Seconds(0.3);
+    EXPECT_LT(level->apples.back()->transform()->position().y, last.y - 10) << "the last one falls";
+    EXPECT_TRUE(WinScreenWithin(6));
 }
 
 // With the head out of the apples' way he wakes by himself 8 s after the first lands.
