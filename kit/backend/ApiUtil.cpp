@@ -38,6 +38,7 @@ void ApiUtil::Init(const std::string& gameId, const std::string& dataDirectory, 
         chosen = S().logger;
     }
     kit::Authentication::Init(gameId, dataDirectory, chosen);
+    IpCheckService::Instance().SetLogger(chosen);
 }
 
 std::shared_ptr<kit::Authentication> ApiUtil::Authentication() { return kit::Authentication::Instance(); }

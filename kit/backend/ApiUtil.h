@@ -15,6 +15,7 @@
 #include "api/gameapi/WalletRestControllerApi.h"
 #include "api/levelapi/ProgressLogRestControllerV2Api.h"
 #include "kit/backend/Authentication.h"
+#include "kit/backend/IpCheckService.h"
 
 namespace kit {
 
@@ -39,6 +40,7 @@ public:
     static std::shared_ptr<api::levelapi::ProgressLogRestControllerV2Api> ProgressLogApi();
     // Authorised by the build key alone (trimmed): no access token, no game id.
     static std::shared_ptr<api::gameapi::GameSettingsApi> GameSettingsApi(const std::string& buildKey);
+    static IpCheckService& IpCheckApi() { return IpCheckService::Instance(); }
 
     static void ResetForTests();
 

@@ -85,7 +85,7 @@ void AuthenticationService::RegisterAnonymously(const RegistrationRequest& reque
     const std::string device =
         "DeviceId (" + LogMask::Id(request->DeviceId) + "), VendorAdId (" + LogMask::Id(request->VendorAdId) + ")";
     try {
-        auto answer = _apiClientFactory->CreateUserApi()->CreateByDeviceIdAsync(request).get();
+        auto answer = _apiClientFactory->CreateUserApi()->CreateByDeviceId(request);
         SaveRegistration(answer, device, [&](const std::string& m) -> void { throw UserCreationException(m, request); });
     } catch (const ApiError& e) {
         _logger->LogError("API error during anonymous login: " + std::string(e.what()) + ", status code: " +
@@ -98,7 +98,7 @@ void AuthenticationService::RegisterAnonymously(const RegistrationWithoutAdIdsRe
     if (!request) throw std::invalid_argument("Value cannot be null. (Parameter 'request')");
     const std::string device = "DeviceId (" + LogMask::Id(request->DeviceId) + ")";
     try {
-        auto answer = _apiClientFactory->CreateUserApi()->CreateByDeviceIdWithoutAdIdsAsync(request).get();
+        auto answer = _apiClientFactory->CreateUserApi()->CreateByDeviceIdWithoutAdIds(request);
         SaveRegistration(answer, device, [&](const std::string& m) -> void { throw UserCreationException(m, request); });
     } catch (const ApiError& e) {
         _logger->LogError("API error during anonymous login: " + std::string(e.what()) + ", status code: " +

@@ -1,6 +1,13 @@
 #include "kit/backend/TestService.h"
 
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
+#include <typeinfo>
+
+#include "api/ClientUtils.h"
 
 #include "api/gameapi/QATestObservabilityApi.h"
 #include "api/gameapi/SessionRestControllerApi.h"
@@ -27,6 +34,15 @@ std::shared_ptr<api::JsonObject> DeviceInfo() {
     (*info)["device_type"] = api::Json::String("Handheld");
     (*info)["os_version"] = api::Json::String(engine::SystemInfo::operatingSystem());
     return info;
+}
+
+// The type's own name for log lines ("std::runtime_error", not its mangled form).
+std::string TypeName(const std::exception& e) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && name ? name : typeid(e).name();
+    std::free(name);
+    return out;
 }
 
 }  // namespace
@@ -74,7 +90,11 @@ engine::Task<std::string> TestService::CreateSessionAsync() {
         auto pending = OffMainThread(create);
         answer = co_await pending;
     }
-    _sessionId = api::Guid::Parse(answer);
+    const api::Guid id = api::Guid::Parse(answer);
+    {
+        std::lock_guard lock(_lock);
+        _sessionId = id;
+    }
     co_return answer;
 }
 
@@ -89,7 +109,10 @@ engine::Task<std::shared_ptr<api::gameapi::model::PairDeviceResponse>> TestServi
     };
     auto pending = OffMainThread(pair);
     auto answer = co_await pending;
-    _deviceAlias = answer ? answer->DeviceAlias : std::nullopt;
+    {
+        std::lock_guard lock(_lock);
+        _deviceAlias = answer ? answer->DeviceAlias : std::nullopt;
+    }
     co_return answer;
 }
 
@@ -101,8 +124,122 @@ engine::Task<std::shared_ptr<api::gameapi::model::PairingStatusResponse>> TestSe
     };
     auto pending = OffMainThread(status);
     auto answer = co_await pending;
-    _deviceAlias = answer ? answer->DeviceAlias : std::nullopt;
+    {
+        std::lock_guard lock(_lock);
+        _deviceAlias = answer ? answer->DeviceAlias : std::nullopt;
+    }
     co_return answer;
+}
+
+api::Guid TestService::SessionId() const {
+    std::lock_guard lock(_lock);
+    return _sessionId;
+}
+
+std::optional<std::string> TestService::DeviceAlias() const {
+    std::lock_guard lock(_lock);
+    return _deviceAlias;
+}
+
+std::shared_ptr<api::JsonObject> TestService::ToPrimitiveValues(const LogData& values) {
+    auto out = std::make_shared<api::JsonObject>();
+    for (const auto& [key, value] : values) {
+        api::Json json;
+        if (auto* b = std::get_if<bool>(&value)) json = api::Json::Parse(*b ? "true" : "false");
+        else if (auto* i = std::get_if<int64_t>(&value)) json = api::Json::Parse(std::to_string(*i));
+        else if (auto* d = std::get_if<double>(&value)) json = api::Json::Parse(api::ClientUtils::FormatDouble(*d));
+        else if (auto* t = std::get_if<std::string>(&value)) json = api::Json::String(*t);
+        out->Append(key, std::move(json));
+    }
+    return out;
+}
+
+std::shared_ptr<api::gameapi::model::TestLogRequest> TestService::ToRequest(
+    const LogMessage& message, const std::optional<std::string>& country,
+    const std::optional<std::string>& acquisitionNetwork) const {
+    constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
+    const auto since = std::chrono::duration_cast<std::chrono::microseconds>(message.LogTime.time_since_epoch()).count();
+    const api::DateTime timestamp(kUnixEpochTicks + since * 10, api::DateTime::Kind::Utc);
+    std::string severity = message.Severity();
+    if (severity == "WARN") severity = "warning";
+    for (auto& c : severity) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const auto alias = DeviceAlias();
+    return std::make_shared<api::gameapi::model::TestLogRequest>(
+        message.Id, timestamp, SessionId().ToString(), PairingDeviceId().value_or(""), engine::Application::version(), "0",
+        alias.value_or(engine::SystemInfo::deviceModel()), Platform, Brand(), engine::SystemInfo::deviceModel(),
+        engine::SystemInfo::operatingSystem(), severity, message.Category(), message.LogType, message.Description(),
+        ToPrimitiveValues(message.Data), nullptr, country, acquisitionNetwork);
+}
+
+void TestService::SendLogs(const std::vector<std::shared_ptr<const LogMessage>>& messages) {
+    if (messages.empty()) return;
+    const auto count = std::to_string(messages.size());
+    if (!_initialised) return ZelvoLogger::LogWarning("[ZelvoSdkCheck] " + count + " logs dropped (TestService not initialized)");
+    if (SessionId().IsEmpty()) return ZelvoLogger::LogWarning("[ZelvoSdkCheck] " + count + " logs dropped (no session)");
+    try {
+        std::optional<std::string> network;
+        if (auto* fetcher = ZelvoApi::AttributionFetcher(); fetcher && !fetcher->GetNetworkInfo().empty())
+            network = fetcher->GetNetworkInfo();
+        std::vector<std::shared_ptr<api::gameapi::model::TestLogRequest>> requests;
+        for (const auto& message : messages) requests.push_back(ToRequest(*message, std::nullopt, network));
+        for (size_t at = 0; at < requests.size(); at += MaxLogsPerRequest) {
+            const size_t end = std::min(requests.size(), at + MaxLogsPerRequest);
+            SendLogsAsync({requests.begin() + static_cast<std::ptrdiff_t>(at), requests.begin() + static_cast<std::ptrdiff_t>(end)});
+        }
+    } catch (const std::exception& e) {
+        ZelvoLogger::LogWarning(std::string("[ZelvoSdkCheck] SendLogs failed: ") + TypeName(e) + ": " + e.what());
+    }
+}
+
+void TestService::SendLogsAsync(std::vector<std::shared_ptr<api::gameapi::model::TestLogRequest>> batch) {
+    auto auth = ApiUtil::Authentication();
+    auto lines = std::make_shared<std::vector<std::shared_ptr<api::gameapi::model::TestLogRequest>>>(std::move(batch));
+    auto rejected = OnLogsRejected;
+    BackendWorkers::Start([auth, lines, rejected] {
+        const auto size = std::to_string(lines->size());
+        try {
+            auto answer = AuthorizedCall(*auth, [&](const std::string& t) { return With(ApiUtil::TestObservabilityApi(), t)->Logs(lines); });
+            ZelvoLogger::Log("[ZelvoSdkCheck] Logs sent count=" + size + " accepted=" + (answer ? std::to_string(answer->Accepted) : "") +
+                             " duplicates=" + (answer ? std::to_string(answer->Duplicates) : ""));
+        } catch (const api::gameapi::ApiException& e) {
+            if (e.ErrorCode == 403 || e.ErrorCode == 404) {
+                ZelvoLogger::LogWarning("[ZelvoSdkCheck] " + size + " logs rejected (" + std::to_string(e.ErrorCode) +
+                                        "), checking pairing: " + e.what());
+                if (rejected) rejected();
+            } else {
+                ZelvoLogger::LogWarning("[ZelvoSdkCheck] " + size + " logs failed: ApiException: " + e.what());
+            }
+        } catch (const std::exception& e) {
+            ZelvoLogger::LogWarning("[ZelvoSdkCheck] " + size + " logs failed: " + TypeName(e) + ": " + e.what());
+        }
+    });
+}
+
+void TestService::SendRemoteConfigSnapshot(const std::shared_ptr<const RemoteConfigSnapshotMessage>& snapshot) {
+    if (!snapshot) return;
+    if (!_initialised)
+        return ZelvoLogger::LogWarning("[ZelvoSdkCheck] RemoteConfig snapshot dropped (TestService not initialized) fetchId=" +
+                                       snapshot->fetchId);
+    if (SessionId().IsEmpty())
+        return ZelvoLogger::LogWarning("[ZelvoSdkCheck] RemoteConfig snapshot dropped (no session) fetchId=" + snapshot->fetchId);
+    auto request = std::make_shared<api::gameapi::model::RemoteConfigSnapshotRequest>(
+        SessionId().ToString(), snapshot->fetchId, ToRequest(*snapshot, std::nullopt, std::nullopt)->Timestamp,
+        ToPrimitiveValues(snapshot->beforeFetch), ToPrimitiveValues(snapshot->afterFetch));
+    auto auth = ApiUtil::Authentication();
+    const std::string fetchId = snapshot->fetchId;
+    BackendWorkers::Start([auth, request, fetchId] {
+        try {
+            auto answer = AuthorizedCall(
+                *auth, [&](const std::string& t) { return With(ApiUtil::TestObservabilityApi(), t)->RemoteConfig(request); });
+            ZelvoLogger::Log("[ZelvoSdkCheck] RemoteConfig snapshot sent fetchId=" + fetchId +
+                             " keyCount=" + (answer ? std::to_string(answer->KeyCount) : "") +
+                             " changedCount=" + (answer ? std::to_string(answer->ChangedCount) : "") +
+                             " duplicate=" + (answer ? (answer->Duplicate ? "True" : "False") : ""));
+        } catch (const std::exception& e) {
+            ZelvoLogger::LogWarning("[ZelvoSdkCheck] RemoteConfig snapshot fetchId=" + fetchId + " failed: " + TypeName(e) +
+                                    ": " + e.what());
+        }
+    });
 }
 
 }  // namespace kit

@@ -66,7 +66,7 @@ void TokenManager::RefreshTokens() {
     if (refreshToken.empty()) throw std::logic_error("No refresh token available");
     try {
         auto api = _tokenApiProvider();
-        auto answer = api->GrantTokenByRefreshTokenAsync(refreshToken).get();
+        auto answer = api->GrantTokenByRefreshToken(refreshToken);
         if (!answer) throw std::runtime_error("the refresh was answered without tokens");
         SaveTokenResponse(*answer);
     } catch (const std::exception& e) {

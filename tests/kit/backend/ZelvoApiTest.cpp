@@ -7,12 +7,15 @@
 #include <random>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "api/authserver/model/SocialLoginRequest.h"
 #include "engine/io/Application.h"
 #include "kit/KitTest.h"
 #include "kit/backend/ApiUtil.h"
 #include "kit/backend/BackendWorkers.h"
 #include "kit/backend/ZelvoApi.h"
+#include "kit/qa/LogMessage.h"
 #include "platform/SecureKeyStore.h"
 #include "support/backend/LoopbackBackend.h"
 
@@ -175,6 +178,46 @@ TEST_F(ZelvoApiTest, QaSessionsNeedAnAccountAndCarryTheDeviceId) {
     ASSERT_EQ(posted.size(), 1u);
     EXPECT_NE(posted[0].second.find(R"("deviceId":"adjust-device-1")"), std::string::npos);
     EXPECT_NE(posted[0].second.find(R"("vendorId":"gaid-1")"), std::string::npos);
+}
+
+struct WarningMessage : kit::LogMessage {
+    WarningMessage() : kit::LogMessage("ad_load_failed", {{"attempt", int64_t{2}}, {"ok", false}}) {}
+    std::string Severity() const override { return "WARN"; }
+};
+
+TEST_F(ZelvoApiTest, QaLogsGoInBatchesOfAHundredAndARejectedBatchChecksThePairing) {
+    ASSERT_TRUE(StartUp());
+    auto& qa = kit::ZelvoApi::TestService();
+    std::vector<std::shared_ptr<const kit::LogMessage>> messages;
+    for (int i = 0; i < 250; ++i) messages.push_back(std::make_shared<kit::LogMessage>("event", kit::LogData{{"n", int64_t{i}}}));
+    qa.SendLogs(messages);
+    EXPECT_TRUE(logs().Contains("[ZelvoSdkCheck] 250 logs dropped (no session)"));
+    qa.SendLogs({});
+    auto session = qa.CreateSessionAsync();
+    ASSERT_TRUE(WaitFor([&] { return session.IsCompleted(); }));
+
+    qa.SendLogs(messages);
+    kit::BackendWorkers::JoinAll();
+    std::vector<size_t> sizes;
+    for (const auto& [account, body] : server.Posted("/v1/qa/logs")) sizes.push_back(nlohmann::json::parse(body).size());
+    std::sort(sizes.begin(), sizes.end());
+    EXPECT_EQ(sizes, (std::vector<size_t>{50, 100, 100}));
+
+    const auto line = qa.ToRequest(WarningMessage(), std::nullopt, "Organic Net");
+    EXPECT_EQ(line->Severity, "warning");
+    EXPECT_EQ(line->SessionId, session.Result());
+    EXPECT_EQ(line->DeviceId, "adjust-device-1");
+    EXPECT_EQ(line->BuildNumber, "0");
+    EXPECT_EQ(line->Metadata->size(), 2u);
+    EXPECT_EQ(line->ToJson().find("\"country\""), std::string::npos);
+
+    int rejected = 0;
+    qa.OnLogsRejected = [&] { ++rejected; };
+    server.Script("POST", "/v1/qa/logs", {404, "not paired"});
+    qa.SendLogs({messages[0]});
+    kit::BackendWorkers::JoinAll();
+    EXPECT_EQ(rejected, 1);
+    EXPECT_TRUE(logs().Contains("[ZelvoSdkCheck] 1 logs rejected (404), checking pairing: "));
 }
 
 }  // namespace
