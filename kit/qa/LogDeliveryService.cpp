@@ -60,6 +60,7 @@ void LogDeliveryService::Disable() {
     engine::PlayerPrefs::Save();
     buffer_.Clear();
     ApplyCaptureState(false);
+    ZelvoLoggingCollector::ResetAdBlockLogs();
     ZelvoLogger::Log("[ZelvoSdkCheck] LogDeliveryService stopped");
 }
 

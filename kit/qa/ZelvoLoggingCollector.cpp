@@ -22,6 +22,19 @@ ErrorCapture& Errors() {
     return capture;
 }
 
+struct AdBlockLog {
+    std::mutex lock;
+    std::set<std::string> sent;
+    bool configErrorSent = false;
+};
+
+AdBlockLog& AdBlocks() {
+    static AdBlockLog log;
+    return log;
+}
+
+RemoteValue OptionalText(const std::optional<std::string>& text) { return text ? RemoteValue(*text) : RemoteValue(); }
+
 bool On() { return LogDeliveryService::LogDeliveryServiceEnabled(); }
 
 std::string Word(bool b) { return b ? "True" : "False"; }
@@ -56,6 +69,60 @@ void ZelvoLoggingCollector::LogConsentResult(std::string_view outcome, std::stri
                                               std::move(data)));
 }
 
+void ZelvoLoggingCollector::LogAdShowRequested(std::optional<std::string> mediation, std::string_view adType,
+                                               std::optional<std::string> blockReason) {
+    if (!On()) return;
+    const std::string type(adType);
+    const std::string description =
+        blockReason ? type + " show requested, not ready: " + *blockReason : type + " show requested, ready";
+    LogData data{{"adType", type}, {"mediation", OptionalText(mediation)}, {"ready", !blockReason}, {"reason", OptionalText(blockReason)}};
+    AddMessage(std::make_shared<QaLogMessage>("AD_SHOW_REQUESTED", "ad_request", "INFO", description, std::move(data)));
+}
+
+void ZelvoLoggingCollector::LogAdShowResult(std::optional<std::string> mediation, std::string_view adType, bool shown) {
+    if (!On()) return;
+    const std::string type(adType);
+    LogData data{{"adType", type}, {"mediation", OptionalText(mediation)}, {"shown", shown}};
+    AddMessage(std::make_shared<QaLogMessage>("AD_SHOW_RESULT", "ad_request", "INFO",
+                                              type + " show result returned to game: " + Word(shown), std::move(data)));
+}
+
+void ZelvoLoggingCollector::LogAdBlocked(std::string_view network, std::string_view adType, int adIndex, std::string_view reason,
+                                         std::string_view deviceModel, int ramMb) {
+    if (!On()) return;
+    {
+        AdBlockLog& log = AdBlocks();
+        std::lock_guard lock(log.lock);
+        if (!log.sent.insert(std::string(network) + "|" + std::string(adType) + "|" + std::to_string(adIndex)).second) return;
+    }
+    const std::string description = std::string(network) + " " + std::string(adType) + " blocked on this device (" +
+                                    std::string(reason) + "): model=" + std::string(deviceModel) + " ram=" +
+                                    std::to_string(ramMb) + "MB";
+    LogData data{{"network", std::string(network)}, {"adType", std::string(adType)},      {"adIndex", int64_t(adIndex)},
+                 {"reason", std::string(reason)},   {"deviceModel", std::string(deviceModel)}, {"ramMb", int64_t(ramMb)}};
+    AddMessage(std::make_shared<QaLogMessage>("AD_BLOCKED", "adblock", "WARN", description, std::move(data)));
+}
+
+void ZelvoLoggingCollector::LogAdBlockConfigError(std::string_view error) {
+    if (!On()) return;
+    {
+        AdBlockLog& log = AdBlocks();
+        std::lock_guard lock(log.lock);
+        if (log.configErrorSent) return;
+        log.configErrorSent = true;
+    }
+    AddMessage(std::make_shared<QaLogMessage>("AD_BLOCK_CONFIG_ERROR", "adblock", "ERROR",
+                                              "Ad block list could not be read, nothing is blocked: " + std::string(error),
+                                              LogData{{"errorMessage", std::string(error)}}));
+}
+
+void ZelvoLoggingCollector::ResetAdBlockLogs() {
+    AdBlockLog& log = AdBlocks();
+    std::lock_guard lock(log.lock);
+    log.sent.clear();
+    log.configErrorSent = false;
+}
+
 void ZelvoLoggingCollector::SetErrorCaptureEnabled(bool enabled) {
     ErrorCapture& e = Errors();
     std::lock_guard lock(e.lock);
@@ -82,6 +149,9 @@ void ZelvoLoggingCollector::OnEngineLog(const std::string& condition, const std:
     AddMessage(std::make_shared<QaLogMessage>("ERROR_LOG", "error", "ERROR", condition, std::move(data)));
 }
 
-void ZelvoLoggingCollector::ResetForTests() { SetErrorCaptureEnabled(false); }
+void ZelvoLoggingCollector::ResetForTests() {
+    SetErrorCaptureEnabled(false);
+    ResetAdBlockLogs();
+}
 
 }  // namespace kit

@@ -21,6 +21,17 @@ public:
     static void LogConsentResult(std::string_view outcome, std::string_view umpStatus, std::string_view gdprType,
                                  bool canRequestAds, int64_t durationMs, std::optional<std::string> error);
 
+    // The ad facade around every full-screen show request; `blockReason` none when it can be served.
+    static void LogAdShowRequested(std::optional<std::string> mediation, std::string_view adType,
+                                   std::optional<std::string> blockReason);
+    static void LogAdShowResult(std::optional<std::string> mediation, std::string_view adType, bool shown);
+    // Ad blocking: each network, type and index once until QA logging is switched off; the
+    // configuration error once.
+    static void LogAdBlocked(std::string_view network, std::string_view adType, int adIndex, std::string_view reason,
+                             std::string_view deviceModel, int ramMb);
+    static void LogAdBlockConfigError(std::string_view error);
+    static void ResetAdBlockLogs();
+
     // The engine's errors and exceptions, at most 100 distinct ones until capture is switched off.
     static void SetErrorCaptureEnabled(bool enabled);
     static void OnEngineLog(const std::string& condition, const std::string& stackTrace, engine::LogType type);
