@@ -7,6 +7,8 @@
 #include "kit/consent/ZelvoConsentState.h"
 #include "kit/core/KitErrors.h"
 #include "kit/core/ZelvoUtil.h"
+#include "kit/qa/LogConstants.h"
+#include "kit/qa/ZelvoLoggingCollector.h"
 #include "platform/FirebaseApp.h"
 
 namespace kit {
@@ -21,6 +23,7 @@ struct State {
     std::unique_ptr<FirebaseAnalyticsAdapter> analytics;
     std::map<std::string, RemoteValue> memo;
     int consentSubscription = 0;
+    bool defaultsRegistered = false;
 };
 
 State& S() {
@@ -30,6 +33,26 @@ State& S() {
 
 void Fail(const std::string& text) {
     ZelvoFirebaseService::OnInitializationFailed.InvokeEach("OnInitializationFailed", text);
+    ZelvoLoggingCollector::LogSdkInitFailure(LogConstants::SdkType::Firebase, text);
+}
+
+using QaParameters = std::vector<std::pair<std::string, RemoteValue>>;
+
+// Every analytics call is also a QA record (kept only while QA logging is on).
+void RecordForQa(std::string_view eventName, QaParameters parameters) {
+    ZelvoLoggingCollector::LogAnalyticsEvent(eventName, S().initialized, parameters);
+}
+
+QaParameters ForQa(const std::vector<EventParameter>& parameters) {
+    QaParameters out;
+    for (const auto& p : parameters) out.emplace_back(p.name, p.value);
+    return out;
+}
+
+QaParameters ForQa(std::span<const SdkParameter> parameters) {
+    QaParameters out;
+    for (const auto& p : parameters) std::visit([&](const auto& v) { out.emplace_back(p.name, RemoteValue(v)); }, p.value);
+    return out;
 }
 
 void ApplyConsent(const ZelvoConsentState::Snapshot& snapshot) {
@@ -73,6 +96,7 @@ void AnnounceSuccess() {
     S().remoteConfigReady = true;
     MarkDevice();
     ZelvoFirebaseService::OnRemoteConfigReady.InvokeEach("OnRemoteConfigReady");
+    ZelvoLoggingCollector::LogSdkInitSuccess(LogConstants::SdkType::FirebaseRemoteConfig);
     engine::Log::Info("\xF0\x9F\x8E\x89 [FirebaseCore] Remote Config ready!");
 }
 
@@ -91,7 +115,10 @@ engine::Task<> StartAdapters() {
     S().initialized = true;
     SubscribeConsent();
     ZelvoFirebaseService::OnInitialized.InvokeEach("OnInitialized");
+    ZelvoLoggingCollector::LogSdkInitSuccess(LogConstants::SdkType::Firebase);
     co_await S().remoteConfig->InitializeAsync();
+    S().defaultsRegistered = true;
+    ZelvoLoggingCollector::OnRemoteConfigDefaultsLoaded();
     co_await ZelvoFirebaseService::FetchRemoteConfigAsync();
 }
 
@@ -146,13 +173,22 @@ engine::Task<bool> ZelvoFirebaseService::FetchRemoteConfigAsync() {
         co_return false;
     }
     bool success = false;
+    // The values before and after the fetch, for QA; the snapshot is handed over once.
+    const bool snapshotDue = S().defaultsRegistered;
+    const std::optional<LogData> before = snapshotDue ? ZelvoLoggingCollector::CaptureRemoteConfigSnapshot() : std::nullopt;
+    bool snapshotGiven = false;
     try {
         success = co_await S().remoteConfig->FetchAsync(S().config.RemoteConfigCacheExpirationSeconds);
+        if (snapshotDue) {
+            snapshotGiven = true;
+            ZelvoLoggingCollector::LogRemoteConfigSnapshot(before, success);
+        }
         if (success) AnnounceSuccess();
     } catch (const std::exception& e) {
         engine::Log::Error(fmt::format("[FirebaseCore] Failed to fetch Remote Config: {}", e.what()));
         success = false;
     }
+    if (snapshotDue && !snapshotGiven) ZelvoLoggingCollector::LogRemoteConfigSnapshot(before, false);
     OnRemoteConfigFetchCompleted.InvokeEach("OnRemoteConfigFetchCompleted", success);
     co_return success;
 }
@@ -190,26 +226,32 @@ void ZelvoFirebaseService::ClearCache() {
 }
 
 void ZelvoFirebaseService::LogEvent(std::string_view eventName) {
+    RecordForQa(eventName, {});
     if (CanSend("Cannot log event '" + std::string(eventName) + "'")) S().analytics->LogEvent(eventName);
 }
 
 void ZelvoFirebaseService::LogEvent(std::string_view eventName, const std::vector<EventParameter>& parameters) {
+    RecordForQa(eventName, ForQa(parameters));
     if (CanSend("Cannot log event '" + std::string(eventName) + "'")) S().analytics->LogEvent(eventName, parameters);
 }
 
 void ZelvoFirebaseService::LogEvent(FirebaseEventKeys key, const std::vector<EventParameter>& parameters) {
+    RecordForQa(ToString(key), ForQa(parameters));
     if (CanSend(fmt::format("Cannot log event '{}'", ToString(key)))) S().analytics->LogEvent(key, parameters);
 }
 
 void ZelvoFirebaseService::LogEvent(std::string_view eventName, const std::map<std::string, RemoteValue>& parameters) {
+    RecordForQa(eventName, QaParameters(parameters.begin(), parameters.end()));
     if (CanSend("Cannot log event '" + std::string(eventName) + "'")) S().analytics->LogEvent(eventName, parameters);
 }
 
 void ZelvoFirebaseService::LogEvent(std::string_view eventName, std::span<const SdkParameter> parameters) {
+    RecordForQa(eventName, ForQa(parameters));
     if (CanSend("Cannot log event '" + std::string(eventName) + "'")) S().analytics->LogEvent(eventName, parameters);
 }
 
 void ZelvoFirebaseService::SetUserProperty(std::string_view propertyName, std::string_view value) {
+    ZelvoLoggingCollector::LogAnalyticsUserProperty(propertyName, value, S().initialized);
     if (CanSend("Cannot set user property '" + std::string(propertyName) + "'"))
         S().analytics->SetUserProperty(propertyName, value);
 }

@@ -52,6 +52,7 @@ void LogDeliveryService::SetLoggingEnabled(bool enabled) {
     engine::PlayerPrefs::SetInt(QaTestLogsEnabledKey, 1);
     engine::PlayerPrefs::Save();
     ApplyCaptureState(true);
+    ZelvoLoggingCollector::OnRemoteConfigLoggingEnabled();
 }
 
 void LogDeliveryService::Disable() {
@@ -61,10 +62,14 @@ void LogDeliveryService::Disable() {
     buffer_.Clear();
     ApplyCaptureState(false);
     ZelvoLoggingCollector::ResetAdBlockLogs();
+    ZelvoLoggingCollector::ResetRemoteConfigSnapshots();
     ZelvoLogger::Log("[ZelvoSdkCheck] LogDeliveryService stopped");
 }
 
-void LogDeliveryService::ApplyCaptureState(bool enabled) { ZelvoLoggingCollector::SetErrorCaptureEnabled(enabled); }
+void LogDeliveryService::ApplyCaptureState(bool enabled) {
+    ZelvoLoggingCollector::SetErrorCaptureEnabled(enabled);
+    ZelvoLoggingCollector::SetMonitorEnabled(enabled);
+}
 
 void LogDeliveryService::Echo(const LogMessage& message) const {
     if (auto* sdk = dynamic_cast<const SdkInitMessage*>(&message)) {

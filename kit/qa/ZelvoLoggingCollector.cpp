@@ -1,12 +1,22 @@
 #include "kit/qa/ZelvoLoggingCollector.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
 #include <mutex>
 #include <set>
 
+#include "engine/io/Application.h"
+#include "engine/io/Profiler.h"
+#include "engine/tasks/Task.h"
 #include "kit/core/ZelvoLogger.h"
+#include "kit/core/ZelvoThirdPartyInitiator.h"
 #include "kit/qa/LogDeliveryService.h"
 #include "kit/qa/QaLogMessage.h"
+#include "kit/qa/QaMonitor.h"
+#include "kit/qa/RemoteConfigSnapshotMessage.h"
 #include "kit/qa/SdkInitMessage.h"
+#include "kit/remoteconfig/RemoteConfigData.h"
 
 namespace kit {
 namespace {
@@ -36,6 +46,74 @@ AdBlockLog& AdBlocks() {
 RemoteValue OptionalText(const std::optional<std::string>& text) { return text ? RemoteValue(*text) : RemoteValue(); }
 
 bool On() { return LogDeliveryService::LogDeliveryServiceEnabled(); }
+
+struct Snapshots {
+    std::mutex lock;
+    int nextFetchNo = 0;
+    bool defaultsLoaded = false;
+    std::optional<LogData> last;
+};
+
+Snapshots& Rc() {
+    static Snapshots s;
+    return s;
+}
+
+struct Startup {
+    bool complete = false;
+    int subscription = 0;
+};
+
+Startup& Steps() {
+    static Startup s;
+    return s;
+}
+
+std::string Join(const std::vector<std::string>& ids, const char* separator) {
+    std::string out;
+    for (const auto& id : ids) out += (out.empty() ? "" : separator) + id;
+    return out;
+}
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string ReachabilityName(engine::NetworkReachability r) {
+    switch (r) {
+        case engine::NetworkReachability::ReachableViaCarrierDataNetwork: return "ReachableViaCarrierDataNetwork";
+        case engine::NetworkReachability::ReachableViaLocalAreaNetwork: return "ReachableViaLocalAreaNetwork";
+        default: return "NotReachable";
+    }
+}
+
+LogData ToLogData(const RemoteConfigData::ValueMap& values) { return LogData(values.begin(), values.end()); }
+
+// Rounded to one decimal, halves to even.
+double OneDecimal(double value) { return std::nearbyint(value * 10) / 10; }
+
+void Record(const char* event, const char* category, const char* severity, std::string description, LogData data = {}) {
+    ZelvoLoggingCollector::AddMessage(
+        std::make_shared<QaLogMessage>(event, category, severity, std::move(description), std::move(data)));
+}
+
+engine::Task<> StallCheck(std::vector<std::string> ids) {
+    co_await engine::Delay(ZelvoLoggingCollector::StartupStallTimeoutMs);
+    if (Steps().complete || !On()) co_return;
+    std::vector<std::string> waiting;
+    for (const auto& id : ids) {
+        auto result = ZelvoThirdPartyInitiator::GetSdkResult(id);
+        using S = SdkInitializationState;
+        if (!result || (result->State != S::Completed && result->State != S::Failed && result->State != S::Skipped))
+            waiting.push_back(id);
+    }
+    Record("STARTUP_STALLED", "startup", "ERROR",
+           fmt::format("Startup not finished after {}s, waiting: {}", ZelvoLoggingCollector::StartupStallTimeoutMs / 1000,
+                       Join(waiting, ", ")),
+           {{"waitingSteps", Join(waiting, ",")}});
+}
 
 std::string Word(bool b) { return b ? "True" : "False"; }
 
@@ -123,6 +201,143 @@ void ZelvoLoggingCollector::ResetAdBlockLogs() {
     log.configErrorSent = false;
 }
 
+void ZelvoLoggingCollector::OnStartupBegin(const std::vector<std::string>& sdkIds) {
+    if (!On()) return;
+    Steps().complete = false;
+    if (Steps().subscription) ZelvoThirdPartyInitiator::OnSdkInitialized.Remove(Steps().subscription);
+    Steps().subscription = ZelvoThirdPartyInitiator::OnSdkInitialized.Add(&LogStartupStep);
+    StallCheck(sdkIds);
+}
+
+void ZelvoLoggingCollector::LogStartupStep(const SdkInitResult& result) {
+    if (!On()) return;
+    using S = SdkInitializationState;
+    if (result.State != S::Completed && result.State != S::Failed && result.State != S::Skipped) return;
+    const bool failed = result.State == S::Failed;
+    const int64_t ms = int64_t(result.InitializationDuration * 1000);
+    std::string description =
+        fmt::format("{} {} in {:.0f}ms", result.SdkId, Lower(ToString(result.State)), result.InitializationDuration * 1000);
+    if (failed) description += ": " + result.ExceptionMessage();
+    Record("STARTUP_STEP", "startup", failed ? "ERROR" : "INFO", std::move(description),
+           {{"step", result.SdkId},
+            {"state", std::string(ToString(result.State))},
+            {"durationMs", ms},
+            {"errorMessage", failed ? RemoteValue(result.ExceptionMessage()) : RemoteValue()}});
+}
+
+void ZelvoLoggingCollector::OnStartupComplete(const InitializationResult* result) {
+    Steps().complete = true;
+    if (Steps().subscription) ZelvoThirdPartyInitiator::OnSdkInitialized.Remove(Steps().subscription);
+    Steps().subscription = 0;
+    if (!On() || !result) return;
+    const auto failed = result->FailedSdks();
+    Record("STARTUP_COMPLETE", "startup", failed.empty() ? "INFO" : "WARN",
+           fmt::format("Startup finished in {:.1f}s, failed: {}", result->TotalDuration, failed.empty() ? "none" : Join(failed, ", ")),
+           {{"durationMs", int64_t(result->TotalDuration * 1000)},
+            {"failedSteps", Join(failed, ",")},
+            {"skippedSteps", Join(result->SkippedSdks(), ",")}});
+}
+
+void ZelvoLoggingCollector::LogRemoteConfigWaitTimeout(int timeoutMs) {
+    if (!On()) return;
+    Record("REMOTE_CONFIG_WAIT_TIMEOUT", "startup", "WARN",
+           fmt::format("Remote Config not ready after {}ms; continuing without the first fetch", timeoutMs),
+           {{"timeoutMs", int64_t(timeoutMs)}});
+}
+
+void ZelvoLoggingCollector::LogAnalyticsEvent(std::string_view eventName, bool firebaseReady,
+                                              const std::vector<std::pair<std::string, RemoteValue>>& parameters) {
+    if (!On()) return;
+    LogData data;
+    for (const auto& [name, value] : parameters)
+        if (!name.empty()) data[name] = value;
+    data["firebaseReady"] = firebaseReady;
+    Record("ANALYTICS_EVENT", "analytics", firebaseReady ? "INFO" : "WARN", std::string(eventName), std::move(data));
+}
+
+void ZelvoLoggingCollector::LogAnalyticsUserProperty(std::string_view propertyName, std::string_view value, bool firebaseReady) {
+    if (!On()) return;
+    Record("ANALYTICS_USER_PROPERTY", "analytics", firebaseReady ? "INFO" : "WARN", std::string(propertyName),
+           {{"value", std::string(value)}, {"firebaseReady", firebaseReady}});
+}
+
+void ZelvoLoggingCollector::LogAppPaused() { Record("APP_PAUSED", "app", "INFO", "App paused"); }
+
+void ZelvoLoggingCollector::LogAppResumed(double pausedSeconds) {
+    Record("APP_RESUMED", "app", "INFO", fmt::format("App resumed after {:.0f}s", pausedSeconds),
+           {{"pausedSeconds", OneDecimal(pausedSeconds)}});
+}
+
+void ZelvoLoggingCollector::LogHeartbeat(double fps) {
+    const QaMonitor::AdState ads = QaMonitor::AdStateProvider ? QaMonitor::AdStateProvider() : QaMonitor::AdState{};
+    const int64_t memoryMb = engine::Profiler::GetTotalAllocatedMemoryLong() / 1048576;
+    const std::string internet = ReachabilityName(engine::Application::internetReachability());
+    auto word = [](std::optional<bool> b) { return !b ? std::string() : *b ? std::string("True") : std::string("False"); };
+    Record("HEARTBEAT", "health", "INFO",
+           fmt::format("fps={:.0f} memory={}MB interLoaded={} rewarded={} internet={}", fps, memoryMb, word(ads.interstitialLoaded),
+                       word(ads.rewardedReady), internet),
+           {{"fps", OneDecimal(fps)},
+            {"memoryMb", memoryMb},
+            {"interstitialLoaded", ads.interstitialLoaded ? RemoteValue(*ads.interstitialLoaded) : RemoteValue()},
+            {"rewardedReady", ads.rewardedReady},
+            {"bannerVisible", ads.bannerVisible},
+            {"internet", internet}});
+}
+
+void ZelvoLoggingCollector::OnRemoteConfigDefaultsLoaded() {
+    std::lock_guard lock(Rc().lock);
+    Rc().defaultsLoaded = true;
+}
+
+void ZelvoLoggingCollector::OnRemoteConfigLoggingEnabled() {
+    try {
+        std::lock_guard lock(Rc().lock);
+        if (Rc().defaultsLoaded && !Rc().last) Rc().last = ToLogData(RemoteConfigData::GetAllParameters());
+    } catch (const std::exception& e) {
+        ZelvoLogger::LogError(fmt::format("[ZelvoSdkCheck] OnRemoteConfigLoggingEnabled error: {}", e.what()));
+    }
+}
+
+std::optional<LogData> ZelvoLoggingCollector::CaptureRemoteConfigSnapshot() {
+    if (!On()) return std::nullopt;
+    try {
+        return ToLogData(RemoteConfigData::GetAllParameters());
+    } catch (const std::exception& e) {
+        ZelvoLogger::LogError(fmt::format("[ZelvoSdkCheck] CaptureRemoteConfigSnapshot error: {}", e.what()));
+        return std::nullopt;
+    }
+}
+
+void ZelvoLoggingCollector::LogRemoteConfigSnapshot(const std::optional<LogData>& beforeFetch, bool success) {
+    if (!On()) return;
+    try {
+        LogData after = success ? ToLogData(RemoteConfigData::GetAllParameters()) : LogData{};
+        std::shared_ptr<RemoteConfigSnapshotMessage> message;
+        {
+            std::lock_guard lock(Rc().lock);
+            const std::optional<LogData> before = beforeFetch ? beforeFetch : Rc().last;
+            if (!before) {
+                ZelvoLogger::LogWarning(fmt::format("[ZelvoSdkCheck] RemoteConfig snapshot skipped: no before values (success={})",
+                                                    success ? "True" : "False"));
+                return;
+            }
+            message = std::make_shared<RemoteConfigSnapshotMessage>(std::to_string(Rc().nextFetchNo++), *before, after);
+            Rc().last = success ? after : *before;
+        }
+        AddMessage(std::move(message));
+    } catch (const std::exception& e) {
+        ZelvoLogger::LogError(fmt::format("[ZelvoSdkCheck] LogRemoteConfigSnapshot error: {}", e.what()));
+    }
+}
+
+void ZelvoLoggingCollector::ResetRemoteConfigSnapshots() {
+    std::lock_guard lock(Rc().lock);
+    Rc().nextFetchNo = 0;
+    Rc().last.reset();
+}
+
+void ZelvoLoggingCollector::SetMonitorEnabled(bool enabled) { QaMonitor::SetEnabled(enabled); }
+
 void ZelvoLoggingCollector::SetErrorCaptureEnabled(bool enabled) {
     ErrorCapture& e = Errors();
     std::lock_guard lock(e.lock);
@@ -152,6 +367,13 @@ void ZelvoLoggingCollector::OnEngineLog(const std::string& condition, const std:
 void ZelvoLoggingCollector::ResetForTests() {
     SetErrorCaptureEnabled(false);
     ResetAdBlockLogs();
+    ResetRemoteConfigSnapshots();
+    {
+        std::lock_guard lock(Rc().lock);
+        Rc().defaultsLoaded = false;
+    }
+    if (Steps().subscription) ZelvoThirdPartyInitiator::OnSdkInitialized.Remove(Steps().subscription);
+    Steps() = Startup{};
 }
 
 }  // namespace kit

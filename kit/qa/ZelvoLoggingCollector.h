@@ -5,8 +5,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "kit/core/InitializationResult.h"
+#include "kit/core/SdkInitResult.h"
 #include "kit/qa/LogMessage.h"
 
 namespace kit {
@@ -15,6 +19,7 @@ class ZelvoLoggingCollector {
 public:
     static constexpr size_t MaxUniqueErrorsPerSession = 100;
     static constexpr size_t MaxStackTraceLength = 4000;
+    static constexpr int StartupStallTimeoutMs = 30000;
 
     static void LogSdkInitSuccess(std::string_view sdkType);
     static void LogSdkInitFailure(std::string_view sdkType, std::string_view errorMessage);
@@ -31,6 +36,30 @@ public:
                              std::string_view deviceModel, int ramMb);
     static void LogAdBlockConfigError(std::string_view error);
     static void ResetAdBlockLogs();
+    // The start-up: each finished step, the end, and one stall report 30 s after the begin.
+    static void OnStartupBegin(const std::vector<std::string>& sdkIds);
+    static void LogStartupStep(const SdkInitResult& result);
+    static void OnStartupComplete(const InitializationResult* result);
+    static void LogRemoteConfigWaitTimeout(int timeoutMs);
+
+    static void LogAnalyticsEvent(std::string_view eventName, bool firebaseReady,
+                                  const std::vector<std::pair<std::string, RemoteValue>>& parameters);
+    static void LogAnalyticsUserProperty(std::string_view propertyName, std::string_view value, bool firebaseReady);
+
+    // The monitor's records: written whether or not QA logging is on (the monitor exists only
+    // while it is).
+    static void LogAppPaused();
+    static void LogAppResumed(double pausedSeconds);
+    static void LogHeartbeat(double fps);
+
+    // The remote-configuration values before and after every fetch.
+    static void OnRemoteConfigDefaultsLoaded();
+    static void OnRemoteConfigLoggingEnabled();
+    static std::optional<LogData> CaptureRemoteConfigSnapshot();
+    static void LogRemoteConfigSnapshot(const std::optional<LogData>& beforeFetch, bool success);
+    static void ResetRemoteConfigSnapshots();
+
+    static void SetMonitorEnabled(bool enabled);
 
     // The engine's errors and exceptions, at most 100 distinct ones until capture is switched off.
     static void SetErrorCaptureEnabled(bool enabled);

@@ -15,6 +15,11 @@
 #include "kit/qa/RemoteConfigSnapshotMessage.h"
 #include "kit/qa/Ulid.h"
 #include "kit/qa/ZelvoLoggingCollector.h"
+#include "kit/qa/ZelvoQaLog.h"
+#include "kit/qa/QaMonitor.h"
+#include "kit/core/ZelvoThirdPartyInitiator.h"
+#include "engine/time/Time.h"
+#include "kit/core/ZelvoConfig.h"
 
 namespace {
 
@@ -110,6 +115,117 @@ TEST_F(QaCollectionTest, SwitchingOffForgetsTheBufferAndTheStoredSwitch) {
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("com.zelvo.qaTestLogsEnabled"));
     ZelvoLoggingCollector::LogSdkInitSuccess("adjust");
     EXPECT_EQ(Buffered(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+using kit::LogDeliveryService;
+using kit::ZelvoLoggingCollector;
+
+class QaRecordsTest : public test::KitServicesTest {
+protected:
+    void SetUp() override {
+        KitServicesTest::SetUp();
+        LogDeliveryService::InitializeOnLoad();
+        LogDeliveryService::Instance().SetLoggingEnabled(true);
+        kit::ZelvoConfig::Instance().ZelvoLoggerLogLevel = kit::ZelvoLogger::LogLevel::Warning;
+    }
+    std::vector<std::shared_ptr<const kit::LogMessage>> Take() {
+        return const_cast<kit::LogBuffer&>(LogDeliveryService::Instance().Buffer()).GetAndClearSessionMessages();
+    }
+    std::vector<std::string> Types() {
+        std::vector<std::string> out;
+        for (const auto& m : Take()) out.push_back(m->LogType);
+        return out;
+    }
+};
+
+TEST_F(QaRecordsTest, AStartUpStillRunningAfterThirtySecondsIsReportedOnceWithItsWaitingSteps) {
+    ZelvoLoggingCollector::OnStartupBegin({"Firebase", "Ads"});
+    kit::SdkInitResult done{"Firebase", kit::SdkInitializationState::Completed, 0.25};
+    kit::ZelvoThirdPartyInitiator::OnSdkInitialized.Invoke(done);
+    kit::SdkInitResult running{"Ads", kit::SdkInitializationState::Initializing, 0};
+    kit::ZelvoThirdPartyInitiator::OnSdkInitialized.Invoke(running);
+    auto steps = Take();
+    ASSERT_EQ(steps.size(), 1u) << "only finished steps";
+    EXPECT_EQ(steps[0]->Description(), "Firebase completed in 250ms");
+    Seconds(31);
+    auto stalled = Take();
+    ASSERT_EQ(stalled.size(), 1u);
+    EXPECT_EQ(stalled[0]->LogType, "STARTUP_STALLED");
+    EXPECT_EQ(stalled[0]->Description(), "Startup not finished after 30s, waiting: Firebase, Ads")
+        << "steps the scheduler does not know count as waiting";
+
+    ZelvoLoggingCollector::OnStartupBegin({"Firebase"});
+    kit::InitializationResult result;
+    result.TotalDuration = 1.25;
+    ZelvoLoggingCollector::OnStartupComplete(&result);
+    Seconds(31);
+    std::vector<std::string> startup;
+    for (const auto& m : Take())
+        if (m->Category() == "startup") startup.push_back(m->Description());
+    EXPECT_EQ(startup, std::vector<std::string>{"Startup finished in 1.2s, failed: none"}) << "a finished start-up reports no stall";
+}
+
+TEST_F(QaRecordsTest, SnapshotsNumberTheFetchesAndAFailedFetchKeepsTheEarlierValues) {
+    ZelvoLoggingCollector::LogRemoteConfigSnapshot(std::nullopt, true);
+    EXPECT_TRUE(Take().empty()) << "no before values yet";
+    EXPECT_TRUE(logs().Contains("RemoteConfig snapshot skipped: no before values (success=True)"));
+    ZelvoLoggingCollector::OnRemoteConfigDefaultsLoaded();
+    ZelvoLoggingCollector::OnRemoteConfigLoggingEnabled();
+    ZelvoLoggingCollector::LogRemoteConfigSnapshot(std::nullopt, false);
+    ZelvoLoggingCollector::LogRemoteConfigSnapshot(std::nullopt, true);
+    auto messages = Take();
+    ASSERT_EQ(messages.size(), 2u);
+    auto* first = dynamic_cast<const kit::RemoteConfigSnapshotMessage*>(messages[0].get());
+    auto* second = dynamic_cast<const kit::RemoteConfigSnapshotMessage*>(messages[1].get());
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->fetchId, "0");
+    EXPECT_TRUE(first->afterFetch.empty());
+    EXPECT_FALSE(first->beforeFetch.empty());
+    EXPECT_EQ(second->fetchId, "1");
+    EXPECT_EQ(second->beforeFetch, first->beforeFetch) << "the failed fetch kept the earlier values";
+    EXPECT_FALSE(second->afterFetch.empty());
+}
+
+TEST_F(QaRecordsTest, TheMonitorBeatsEverySixtyUnscaledSecondsAndTellsPauses) {
+    ASSERT_NE(kit::QaMonitor::Instance(), nullptr);
+    engine::Time::setTimeScale(0);
+    Seconds(59);
+    EXPECT_TRUE(Take().empty());
+    Seconds(1.1);
+    auto beat = Take();
+    ASSERT_EQ(beat.size(), 1u);
+    EXPECT_EQ(beat[0]->LogType, "HEARTBEAT");
+    EXPECT_NE(beat[0]->Description().find("fps=60 "), std::string::npos) << beat[0]->Description();
+    engine::Time::setTimeScale(1);
+    engine().SetPaused(true);
+    engine().SetPaused(false);
+    EXPECT_EQ(Types(), (std::vector<std::string>{"APP_PAUSED", "APP_RESUMED"}));
+    ZelvoLoggingCollector::LogAppResumed(75.26);
+    auto resumed = Take();
+    EXPECT_EQ(resumed[0]->Description(), "App resumed after 75s");
+    EXPECT_EQ(resumed[0]->Data.at("pausedSeconds"), kit::RemoteValue(75.3));
+    LogDeliveryService::Instance().SetLoggingEnabled(false);
+    Frames(1);
+    EXPECT_EQ(kit::QaMonitor::Instance(), nullptr);
+}
+
+TEST_F(QaRecordsTest, TheGamesMessagesNeedAnEventNameAndAnalyticsCallsAreRecorded) {
+    kit::ZelvoQaLog::Log("", "nothing");
+    const kit::LogData data{{"level", int64_t(7)}};
+    kit::ZelvoQaLog::Warning("LEVEL_STUCK", "no move for a minute", &data);
+    kit::ZelvoFirebaseService::LogEvent("c_level_win", std::vector<kit::EventParameter>{{"level", int64_t(3)}, {"", int64_t(1)}});
+    auto messages = Take();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0]->Category(), "game");
+    EXPECT_EQ(messages[0]->Severity(), "WARN");
+    EXPECT_EQ(messages[0]->Data, data);
+    EXPECT_EQ(messages[1]->LogType, "ANALYTICS_EVENT");
+    EXPECT_EQ(messages[1]->Severity(), "WARN") << "analytics is not up";
+    EXPECT_EQ(messages[1]->Data, (kit::LogData{{"level", int64_t(3)}, {"firebaseReady", false}})) << "unnamed parameters dropped";
 }
 
 }  // namespace
