@@ -1,6 +1,8 @@
 // The social SDK's consent-gated start against its scripted stand-in.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "kit/attribution/AttributionTest.h"
 #include "kit/consent/GppStrings.h"
 #include "kit/social/FacebookService.h"
@@ -47,11 +49,13 @@ TEST_F(FacebookServiceTest, ConcurrentStartsShareOneTaskAndALaterCallAnswersAtOn
     EXPECT_EQ(first.state(), second.state());
     int raised = 0;
     FacebookService::FacebookInitialized.Add([&] { ++raised; });
+    std::thread::id completedOn;
+    first.ContinueWith([&] { completedOn = std::this_thread::get_id(); });
     Seconds(1.1);
     platform::SdkAnswer::JoinWorkers();  // the SDK's thread has answered
-    EXPECT_FALSE(first.IsCompleted()) << "the answer waits for the main thread";
     Frames(1);
     ASSERT_TRUE(first.IsCompleted());
+    EXPECT_EQ(completedOn, std::this_thread::get_id()) << "the answer is taken on the main thread";
     EXPECT_TRUE(first.Result());
     EXPECT_EQ(CallsNamed("Init"), 1);
     auto again = FacebookService::InitializeAsync();
