@@ -19,6 +19,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/io/Application.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "game/core/DataManager.h"
 #include "game/core/SceneTransitionManager.h"
 #include "game/core/hints/HelpButton.h"
@@ -28,6 +29,7 @@
 #include "game/families/bonus/BonusMain.h"
 #include "game/families/logic/LogicMain.h"
 #include "game/families/logic/LogicPuzzleUI.h"
+#include "game/meta/DailyRewardController.h"
 #include "game/meta/PlaceholderScreen.h"
 #include "platform/AdNetwork.h"
 
@@ -185,6 +187,7 @@ private:
         if (Player::PassIntro()) return;
         if (miniGame_.Drive(SimNow())) return MiniGame();  // a mini-game takes its own time
         if (active == "Home") Home();
+        else if (active == "NextLevelWin" && DailyReward()) return;
         else if (active == "NextLevelWin") TapOnce([] {
             game::NextLevelWin* win = Player::Find<game::NextLevelWin>();
             return win && !win->hasLeft() && Player::CanTap(win->buttonNext.tryGet()) ? win->buttonNext->gameObject() : nullptr;
@@ -244,12 +247,40 @@ private:
         }
     }
 
+    // The daily reward over the win screen: today's open slot, then its single claim.
+    bool DailyReward() {
+        game::DailyRewardController* daily = game::DailyRewardController::instance();
+        engine::GameObject* screen = daily ? daily->dailyRewardScreen.tryGet() : nullptr;
+        if (!screen || !screen->activeInHierarchy()) return false;
+        TapOnce([daily]() -> engine::GameObject* {
+            engine::GameObject* claimScreen = daily->doubleRewardScreen.tryGet();
+            if (claimScreen && claimScreen->activeInHierarchy()) {
+                engine::GameObject* claim = Player::FindNamed("ClaimButton");
+                return Player::CanTap(claim) ? claim : nullptr;
+            }
+            for (const auto& slot : daily->days) {
+                engine::Transform* t = slot.tryGet();
+                engine::Button* button = t ? t->gameObject()->GetComponent<engine::Button>() : nullptr;
+                if (button && button->interactable && Player::CanTap(t->gameObject())) return t->gameObject();
+            }
+            return nullptr;
+        });
+        return true;
+    }
+
     // The home screen's play control continues at the last reached level; at the end of the
     // level order the router sent the player home for good.
     void Home() {
         if (SimNow() - sceneSince_ < 0.5) return;  // let the screen start
         if (game::DataManager::playerData().LastReachedLevel() >= count_) {
             done_ = true;
+            return;
+        }
+        if (Player::FindNamed("RewardPopup")) {  // the level reward: its plain claim
+            TapOnce([]() -> engine::GameObject* {
+                engine::GameObject* claim = Player::FindNamed("ContinueButton");
+                return Player::CanTap(claim) ? claim : nullptr;
+            });
             return;
         }
         TapOnce([]() -> engine::GameObject* {

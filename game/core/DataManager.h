@@ -12,6 +12,7 @@
 #include "engine/tasks/Task.h"
 #include "game/core/save/OrderedMap.h"
 #include "game/core/save/PlayerData.h"
+#include "game/core/save/StoredFlag.h"
 
 namespace game {
 
@@ -47,7 +48,9 @@ public:
     std::vector<LanguageFont> fontsBold, fontsregular;
     std::vector<FontMaterial> fontMaps;
     std::vector<PetSprites> petSprites;
-    bool ShouldGiveProgressBarReward = false;
+    // A full level-reward bar waits for its reward on the home screen; kept in the
+    // preferences, so that a reward pending when the game ends is still paid.
+    StoredFlag ShouldGiveProgressBarReward{"rewarded_bar_reward_pending"};
 
     static void Describe(engine::TypeBuilder<DataManager>& t);
 

@@ -9,7 +9,6 @@
 #include "game/core/localization/Strings.h"
 #include "game/core/util/ExtensionMethodsToolkit.h"
 #include "game/meta/PetsScene.h"
-#include "game/meta/PlaceholderScreen.h"
 #include "platform/AndroidDevice.h"
 
 namespace game {
@@ -38,8 +37,6 @@ void Home::Start() { StartCoroutine(StartRoutine()); }
 engine::Routine Home::StartRoutine() {
     mainMenuStarted = true;
     if (AudioManager* audio = AudioManager::instance()) audio->ChangeMusic();
-    // The level-reward popup is not built yet: its plain reward is paid here.
-    PlaceholderScreen::PayPendingLevelReward();
     ShowFlagPopup();
     if (!DataManager::playerData().flags.Contains(std::string(NewLevelPopupFlag))) ShowNewLevelsPopup();
     auto popupClosed = [this] { return !playNewLevels || !playNewLevels->gameObject()->activeSelf(); };

@@ -4,18 +4,26 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "game/core/audio/AudioManager.h"
 
 namespace game {
 
 void InGameIntegratedShopPanel::EnableShopPanel() {
     engine::Time::setTimeScale(0);
     transform()->setLocalScale({0, 0, 0});
+    if (engine::Canvas* own = canvas.tryGet()) own->setEnabled(true);
     gameObject()->SetActive(true);  // runs the enable handling
-    transform()->setLocalScale({1, 1, 1});
+    engine::Tweens::Kill(transform());
+    engine::DOScale(transform(), 1.0f, PopSeconds).SetEase(engine::Ease::OutBack, PopOvershoot).SetUpdate(true);
 }
 
 void InGameIntegratedShopPanel::DisableShopPanel() {
     engine::Time::setTimeScale(1);
+    if (engine::Canvas* own = canvas.tryGet()) own->setEnabled(false);
+    engine::Tweens::Kill(transform());
     gameObject()->SetActive(false);
     transform()->setLocalScale({0, 0, 0});
     if (isShopOpened) {
@@ -27,13 +35,27 @@ void InGameIntegratedShopPanel::DisableShopPanel() {
 void InGameIntegratedShopPanel::OnEnable() {
     ShopPanel::OnEnable();
     isShopOpened = true;
+    if (engine::Button* rewarded = rewardedButton.tryGet()) rewarded->interactable = true;
+}
+
+void InGameIntegratedShopPanel::Start() {
+    ShopPanel::Start();
+    engine::Ref<InGameIntegratedShopPanel> self(this);
+    if (engine::Button* back = backButton.tryGet()) back->onClick.AddListener([self] {
+            AudioManager::PlayButton();
+            if (InGameIntegratedShopPanel* panel = self.tryGet()) panel->DisableShopPanel();
+        });
 }
 
 // A level left while its shop is open must not stay paused.
 void InGameIntegratedShopPanel::OnDestroy() { engine::Time::setTimeScale(1); }
 
 void InGameIntegratedShopPanel::Describe(engine::TypeBuilder<InGameIntegratedShopPanel>& t) {
-    t.Method("EnableShopPanel", &InGameIntegratedShopPanel::EnableShopPanel)
+    t.Base<ShopPanel>()
+        .Field("canvas", &InGameIntegratedShopPanel::canvas)
+        .Field("backButton", &InGameIntegratedShopPanel::backButton)
+        .Field("rewardedButton", &InGameIntegratedShopPanel::rewardedButton)
+        .Method("EnableShopPanel", &InGameIntegratedShopPanel::EnableShopPanel)
         .Method("DisableShopPanel", &InGameIntegratedShopPanel::DisableShopPanel);
 }
 

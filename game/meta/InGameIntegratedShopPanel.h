@@ -1,17 +1,28 @@
 #pragma once
-// The in-level coin shop overlay: opening pauses the game, closing resumes it and applies
-// the leave rule once per opening. The overlay's canvas, offers and opening animation come
-// with the UI work; the panel shows at full size at once.
+// The in-level coin shop overlay: opening pauses the game and pops the panel in on real time,
+// closing resumes the game and applies the leave rule once per opening; a level left while
+// it is open does not stay paused.
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "game/meta/ShopPanel.h"
 
 namespace game {
 
 class InGameIntegratedShopPanel : public ShopPanel {
 public:
+    static constexpr float PopSeconds = 0.25f;
+    static constexpr float PopOvershoot = 5;
+
+    // --- scene ---
+    engine::Ref<engine::Canvas> canvas;
+    engine::Ref<engine::Button> backButton;
+    engine::Ref<engine::Button> rewardedButton;
+
     void EnableShopPanel();
     void DisableShopPanel();
 
     void OnEnable() override;
+    void Start() override;
     void OnDestroy() override;
     static void Describe(engine::TypeBuilder<InGameIntegratedShopPanel>& t);
 

@@ -29,17 +29,6 @@ void PlaceholderScreen::Start() {
     }
 }
 
-void PlaceholderScreen::PayPendingLevelReward() {
-    DataManager* data = DataManager::instance();
-    if (data && data->ShouldGiveProgressBarReward) {
-        data->ShouldGiveProgressBarReward = false;
-        PlayerData& player = DataManager::playerData();
-        int64_t total = static_cast<int64_t>(player.Coins()) + 25;
-        player.SetCoins(static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max())));
-        DataManager::SavePlayerData();
-    }
-}
-
 void PlaceholderScreen::Continue() {
     if (left_) return;
     AudioManager::PlayButton();

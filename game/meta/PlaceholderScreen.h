@@ -28,10 +28,6 @@ public:
 
     void Continue();
 
-    // A full level-reward bar sent the player home: the reward popup's plain reward, paid
-    // once (the popup itself is not built yet).
-    static void PayPendingLevelReward();
-
     void Start() override;
     static void Describe(engine::TypeBuilder<PlaceholderScreen>& t);
 

@@ -1,5 +1,15 @@
 #include "game/meta/ShopPanel.h"
 
+#include <fmt/format.h>
+
+#include "engine/ui/Button.h"
+#include "game/core/SceneTransitionManager.h"
+#include "game/core/audio/AudioManager.h"
+#include "game/core/util/ExtensionMethods.h"
+#include "game/meta/CommonCoinAnimator.h"
+#include "game/services/FirebaseController.h"
+#include "game/services/MyAdManager.h"
+#include "game/services/NetworkPopup.h"
 #include "game/services/PopupRewarded.h"
 
 namespace game {
@@ -14,9 +24,50 @@ void ShopPanel::Awake() {
     if (OpensOnCreation()) isShopOpened = true;
 }
 
-void ShopPanel::OnEnable() { rewardedWatchedThisSession = false; }
+void ShopPanel::OnEnable() {
+    rewardedWatchedThisSession = false;
+    if (engine::Text* amount = rewardAmountText.tryGet())
+        amount->setText(fmt::format("x{}", FirebaseController::GetGivingBulbAmountForRewardedAd()));
+}
 
-void ShopPanel::Describe(engine::TypeBuilder<ShopPanel>&) {}
+void ShopPanel::Start() {
+    if (engine::ScrollRect* scroll = scrollRect.tryGet()) scroll->setVerticalNormalizedPosition(1);
+}
+
+void ShopPanel::RewardedButton(engine::GameObject* button) {
+    engine::Button* control = button ? button->GetComponent<engine::Button>() : nullptr;
+    if (control) {
+        control->interactable = false;
+        engine::Ref<engine::Button> again(control);
+        ExtensionMethods::WaitAndDoRT(engine::Ref<engine::Behaviour>(this), RewardedButtonPauseSeconds, [again] {
+            if (engine::Button* b = again.tryGet()) b->interactable = true;
+        });
+    }
+    AudioManager::PlayButton();
+    if (!MyAdManager::IsRewardedAdReady() && !NetworkPopup::Instance().CheckConnection(true)) return;
+    MyAdManager::ShowRewardedAd(MyAdManager::AdType::c_rewarded_shop, [](bool earned) {
+        if (earned) OnRewardedEarned();
+    });
+}
+
+void ShopPanel::OnRewardedEarned() {
+    rewardedWatchedThisSession = true;
+    if (CommonCoinAnimator* awards = CommonCoinAnimator::instance())
+        awards->AnimFromBottom(FirebaseController::GetGivingBulbAmountForRewardedAd());
+    if (!MyAdManager::OnRewardedWatched.empty()) MyAdManager::OnRewardedWatched.Invoke("shop");
+}
+
+void ShopPanel::Back() {
+    AudioManager::PlayButton();
+    SceneTransitionManager::OpenScene(SceneTransitionManager::lastSceneName);
+}
+
+void ShopPanel::Describe(engine::TypeBuilder<ShopPanel>& t) {
+    t.Field("scrollRect", &ShopPanel::scrollRect)
+        .Field("rewardAmountText", &ShopPanel::rewardAmountText)
+        .Method("RewardedButton", &ShopPanel::RewardedButton)
+        .Method("Back", &ShopPanel::Back);
+}
 
 ENGINE_REGISTER_COMPONENT(ShopPanel);
 

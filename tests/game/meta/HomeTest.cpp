@@ -188,16 +188,6 @@ TEST_F(HomeTest, TutorialQuestionWaitsForTheNewLevelsPopupAndIsAskedOnce) {
     EXPECT_TRUE(game::TutorialConsent::IsTutorialConsentOK);
 }
 
-TEST_F(HomeTest, PaysAPendingLevelRewardOnce) {
-    auto* data = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
-    data->ShouldGiveProgressBarReward = true;
-    Visit();
-    EXPECT_FALSE(data->ShouldGiveProgressBarReward);
-    EXPECT_EQ(DataManager::playerData().Coins(), 75);
-    Visit();
-    EXPECT_EQ(DataManager::playerData().Coins(), 75);
-}
-
 // Leaving any scene but the win screen, or with the interstitial mode "B", goes home at once.
 TEST_F(HomeTest, HomeButtonOpensHomeDirectlyWithoutTheInterstitialRule) {
     const char* scene = R"({ "objects": [ { "name": "Canvas", "components": [ {"type": "Canvas"} ], "children": [

@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, FollowingScreenTest,
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
 TEST_F(PlaceholderScreenTest, OtherScreensGoBackHome) {
-    for (const char* screen : {"Settings", "Shop"}) {
+    for (const char* screen : {"Settings"}) {
         ASSERT_TRUE(Load(screen));
         Continue();
         EXPECT_EQ(SettledScene(), "Home") << screen;

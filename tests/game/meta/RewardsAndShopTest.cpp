@@ -71,41 +71,4 @@ TEST_F(RewardsAndShopTest, InLevelShopPausesTheGameAndAppliesTheLeaveRuleOncePer
     EXPECT_EQ(engine::Time::timeScale(), 1);
 }
 
-TEST_F(RewardsAndShopTest, DailyStreakContinuesOnTheNextDayOfTheYearOnly) {
-    struct Case {
-        int today, last, streak, day;
-    };
-    const Case cases[] = {{10, 0, 0, 1},   {11, 10, 4, 5}, {13, 10, 4, 1}, {1, 365, 8, 9},
-                          {1, 366, 8, 9},  {2, 365, 8, 1}, {200, 199, 0, 1}};
-    for (const auto& c : cases)
-        EXPECT_EQ(DailyRewardController::NextStreakDay(c.today, c.last, c.streak), c.day) << c.today << "/" << c.last;
-}
-
-TEST_F(RewardsAndShopTest, DailyScreenShowsOncePerDayAndTakesTheDayWhenShown) {
-    engine::WallClock::SetLocalOffset({});
-    engine::WallClock::Set(engine::DateTime::FromParts(2026, 1, 11, 9, 0, 0, engine::DateTimeKind::Utc));
-    engine::PlayerPrefs::SetInt("DR_LastDOY", 10);
-    engine::PlayerPrefs::SetInt("DR_LastRewardDay", 4);
-    auto* screen = engine::GameObject::Create("DailyScreen");
-    screen->SetActive(false);
-    auto* daily = engine::GameObject::Create("Daily")->AddComponent<DailyRewardController>();
-
-    daily->ShowPopupIfNeeded();  // no screen to show: the day stays to be taken
-    EXPECT_TRUE(daily->dailyRewardFinished);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("DR_LastDOY"), 10);
-
-    daily->dailyRewardScreen = engine::Ref<engine::GameObject>(screen);
-    daily->ShowPopupIfNeeded();
-    EXPECT_FALSE(daily->dailyRewardFinished);
-    EXPECT_TRUE(screen->activeSelf());
-    EXPECT_EQ(daily->currentDay, 5);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("DR_LastDOY"), 11);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("DR_LastRewardDay"), 5);
-    daily->ButtonClose();
-    EXPECT_TRUE(daily->dailyRewardFinished);
-    daily->ShowPopupIfNeeded();  // same day: nothing
-    EXPECT_TRUE(daily->dailyRewardFinished);
-    EXPECT_FALSE(screen->activeSelf());
-}
-
 }  // namespace

@@ -103,6 +103,7 @@ TEST_F(HintPanelTest, TooFewCoinsOpenTheCoinShopButNothingIsSoldOnceAllAreOpen) 
     EXPECT_EQ(Coins(), 10);
     EXPECT_FALSE(DataManager::playerData().GetHintOpen(7, 0));
     ASSERT_NE(engine::GameObject::Find("CanvasUI/InGameShopPanel"), nullptr);
+    Seconds(0.3);  // the panel pops in
     test::Tap(Find("CanvasUI/InGameShopPanel/Window/CloseButton"));
 
     DataManager::playerData().SetHintOpen(7, 0, false);

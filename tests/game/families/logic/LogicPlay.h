@@ -12,6 +12,7 @@
 #include "game/core/level/SceneComponents.h"
 #include "game/core/screens/NextLevelWin.h"
 #include "game/families/logic/LogicPuzzleUI.h"
+#include "game/meta/DailyStreak.h"
 #include "game/services/LevelAnalytics.h"
 #include "platform/AdNetwork.h"
 #include "support/LevelPlay.h"
@@ -35,6 +36,8 @@ protected:
                              "Level905", "BonusMain"});
         // The rating screen, once asked, would stand between the turn and what follows.
         engine::PlayerPrefs::SetInt("rate_shown", 1);
+        // Today's daily reward was taken: its screen would cover the win screen.
+        game::DailyStreak::Take(engine::DateTime::Now(), 1);
         platform::AdNetwork::SetInitializationOutcome(true, 0);
         platform::AdNetwork::Initialize();
         platform::AdNetwork::SetRewardedFill(true);
