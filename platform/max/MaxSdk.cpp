@@ -1,0 +1,356 @@
+#include "platform/max/MaxSdk.h"
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+
+namespace platform::max {
+namespace {
+
+struct UnitState {
+    bool ready = false;    // a loaded ad waits to be shown
+    bool created = false;  // banner made
+    bool shown = false;    // banner on screen
+    std::optional<MaxSdk::Color> color;
+    std::map<std::string, std::string> extras;
+    std::set<std::string> localExtras;
+};
+
+struct StandIn {
+    std::mutex lock;
+    std::vector<std::string> calls;
+    std::map<std::string, MaxAdUnitScript> scripts;
+    std::map<std::string, UnitState> units;
+    std::map<std::string, std::string> extras;
+    std::optional<bool> consent, doNotSell;
+    bool initialized = false;
+    bool initThrows = false;
+    AnswerScript initAnswer;
+};
+
+StandIn& State() {
+    static StandIn state;
+    return state;
+}
+
+void Record(std::string call) {
+    std::lock_guard hold(State().lock);
+    State().calls.push_back(std::move(call));
+}
+
+MaxAdInfo Info(const std::string& unit, const std::string& format, const MaxAdUnitScript& script) {
+    static std::atomic<int> next{1};
+    return MaxAdInfo{unit, format, script.networkName, "", script.placement, "creative-" + std::to_string(next++),
+                     script.revenue, "exact"};
+}
+
+void Load(MaxSdkCallbacks& callbacks, const std::string& kind, const std::string& format, const std::string& unit) {
+    Record("Load" + kind + " " + unit);
+    const MaxAdUnitScript script = MaxSdk::Script(unit);
+    if (script.fill) {
+        std::lock_guard hold(State().lock);
+        State().units[unit].ready = false;
+    }
+    const MaxAdInfo info = Info(unit, format, script);
+    SdkAnswer::Deliver(script.load, [&callbacks, unit, script, info] {
+        if (script.fill) {
+            {
+                std::lock_guard hold(State().lock);
+                State().units[unit].ready = true;
+            }
+            callbacks.OnAdLoadedEvent.Raise(unit, info);
+        } else {
+            callbacks.OnAdLoadFailedEvent.Raise(unit, MaxErrorInfo{script.errorCode, "No fill"});
+        }
+    });
+}
+
+bool Ready(const std::string& unit) {
+    std::lock_guard hold(State().lock);
+    auto found = State().units.find(unit);
+    return found != State().units.end() && found->second.ready;
+}
+
+void Show(MaxSdkCallbacks& callbacks, const std::string& kind, const std::string& format, const std::string& unit,
+          bool rewarded) {
+    Record("Show" + kind + " " + unit);
+    const MaxAdUnitScript script = MaxSdk::Script(unit);
+    const MaxAdInfo info = Info(unit, format, script);
+    bool wasReady = false;
+    {
+        std::lock_guard hold(State().lock);
+        wasReady = State().units[unit].ready;
+        State().units[unit].ready = false;
+    }
+    if (!wasReady || script.displayFails) {
+        SdkAnswer::Deliver(script.show, [&callbacks, unit, info, wasReady] {
+            callbacks.OnAdDisplayFailedEvent.Raise(unit, MaxErrorInfo{-23, wasReady ? "Display failed" : "Not ready"},
+                                                  info);
+        });
+        return;
+    }
+    SdkAnswer::Deliver(script.show, [&callbacks, unit, info, script] {
+        callbacks.OnAdDisplayedEvent.Raise(unit, info);
+        if (script.revenue > 0) callbacks.OnAdRevenuePaidEvent.Raise(unit, info);
+    });
+    AnswerScript close = script.show;
+    if (close.mode == AnswerMode::AtOnce) close.mode = AnswerMode::MainThreadLater;
+    close.delaySeconds += script.showSeconds;
+    SdkAnswer::Deliver(close, [&callbacks, unit, info, script, rewarded] {
+        if (rewarded && script.rewardEarned) callbacks.OnAdReceivedRewardEvent.Raise(unit, MaxReward{}, info);
+        callbacks.OnAdHiddenEvent.Raise(unit, info);
+    });
+}
+
+}  // namespace
+
+MaxNotice<>& MaxSdk::OnSdkInitializedEvent() {
+    static MaxNotice<> notice;
+    return notice;
+}
+
+void MaxSdk::InitializeSdk(const std::vector<std::string>& adUnitIds) {
+    std::string call = "Initialize";
+    for (const std::string& unit : adUnitIds) call += " " + unit;
+    Record(call);
+    AnswerScript answer;
+    {
+        std::lock_guard hold(State().lock);
+        if (State().initThrows) throw std::runtime_error("MAX SDK failed to start");
+        answer = State().initAnswer;
+    }
+    SdkAnswer::Deliver(answer, [] {
+        {
+            std::lock_guard hold(State().lock);
+            State().initialized = true;
+        }
+        OnSdkInitializedEvent().Raise();
+    });
+}
+
+bool MaxSdk::IsInitialized() {
+    std::lock_guard hold(State().lock);
+    return State().initialized;
+}
+
+void MaxSdk::SetHasUserConsent(bool consent) {
+    Record(std::string("SetHasUserConsent ") + (consent ? "true" : "false"));
+    std::lock_guard hold(State().lock);
+    State().consent = consent;
+}
+
+std::optional<bool> MaxSdk::HasUserConsent() {
+    std::lock_guard hold(State().lock);
+    return State().consent;
+}
+
+void MaxSdk::SetDoNotSell(bool doNotSell) {
+    Record(std::string("SetDoNotSell ") + (doNotSell ? "true" : "false"));
+    std::lock_guard hold(State().lock);
+    State().doNotSell = doNotSell;
+}
+
+std::optional<bool> MaxSdk::IsDoNotSell() {
+    std::lock_guard hold(State().lock);
+    return State().doNotSell;
+}
+
+void MaxSdk::SetExtraParameter(const std::string& key, const std::string& value) {
+    Record("SetExtraParameter " + key);
+    std::lock_guard hold(State().lock);
+    State().extras[key] = value;
+}
+
+std::optional<std::string> MaxSdk::ExtraParameter(const std::string& key) {
+    std::lock_guard hold(State().lock);
+    auto found = State().extras.find(key);
+    return found == State().extras.end() ? std::nullopt : std::optional<std::string>(found->second);
+}
+
+void MaxSdk::SetCreativeDebuggerEnabled(bool enabled) {
+    Record(std::string("SetCreativeDebuggerEnabled ") + (enabled ? "true" : "false"));
+}
+
+void MaxSdk::ShowMediationDebugger() { Record("ShowMediationDebugger"); }
+
+MaxSdkCallbacks& MaxSdk::Interstitial() {
+    static MaxSdkCallbacks callbacks;
+    return callbacks;
+}
+
+MaxSdkCallbacks& MaxSdk::Rewarded() {
+    static MaxSdkCallbacks callbacks;
+    return callbacks;
+}
+
+MaxSdkCallbacks& MaxSdk::Banner() {
+    static MaxSdkCallbacks callbacks;
+    return callbacks;
+}
+
+void MaxSdk::LoadInterstitial(const std::string& adUnitId) { Load(Interstitial(), "Interstitial", "INTER", adUnitId); }
+bool MaxSdk::IsInterstitialReady(const std::string& adUnitId) { return Ready(adUnitId); }
+void MaxSdk::ShowInterstitial(const std::string& adUnitId) {
+    Show(Interstitial(), "Interstitial", "INTER", adUnitId, false);
+}
+void MaxSdk::LoadRewardedAd(const std::string& adUnitId) { Load(Rewarded(), "Rewarded", "REWARDED", adUnitId); }
+bool MaxSdk::IsRewardedAdReady(const std::string& adUnitId) { return Ready(adUnitId); }
+void MaxSdk::ShowRewardedAd(const std::string& adUnitId) { Show(Rewarded(), "Rewarded", "REWARDED", adUnitId, true); }
+
+namespace {
+
+void SetUnitExtra(const std::string& unit, const std::string& key, const std::string& value) {
+    Record("SetExtraParameter " + unit + " " + key);
+    std::lock_guard hold(State().lock);
+    State().units[unit].extras[key] = value;
+}
+
+void SetUnitLocalExtra(const std::string& unit, const std::string& key) {
+    Record("SetLocalExtraParameter " + unit + " " + key);
+    std::lock_guard hold(State().lock);
+    State().units[unit].localExtras.insert(key);
+}
+
+}  // namespace
+
+void MaxSdk::SetInterstitialExtraParameter(const std::string& adUnitId, const std::string& key, const std::string& value) {
+    SetUnitExtra(adUnitId, key, value);
+}
+void MaxSdk::SetRewardedAdExtraParameter(const std::string& adUnitId, const std::string& key, const std::string& value) {
+    SetUnitExtra(adUnitId, key, value);
+}
+void MaxSdk::SetBannerExtraParameter(const std::string& adUnitId, const std::string& key, const std::string& value) {
+    SetUnitExtra(adUnitId, key, value);
+}
+void MaxSdk::SetInterstitialLocalExtraParameter(const std::string& adUnitId, const std::string& key, std::any) {
+    SetUnitLocalExtra(adUnitId, key);
+}
+void MaxSdk::SetRewardedAdLocalExtraParameter(const std::string& adUnitId, const std::string& key, std::any) {
+    SetUnitLocalExtra(adUnitId, key);
+}
+void MaxSdk::SetBannerLocalExtraParameter(const std::string& adUnitId, const std::string& key, std::any) {
+    SetUnitLocalExtra(adUnitId, key);
+}
+
+void MaxSdk::CreateBanner(const std::string& adUnitId, BannerPosition position) {
+    Record("CreateBanner " + adUnitId + " " + std::to_string(static_cast<int>(position)));
+    std::lock_guard hold(State().lock);
+    State().units[adUnitId].created = true;
+}
+
+void MaxSdk::LoadBanner(const std::string& adUnitId) {
+    Record("LoadBanner " + adUnitId);
+    const MaxAdUnitScript script = Script(adUnitId);
+    const MaxAdInfo info = Info(adUnitId, "BANNER", script);
+    SdkAnswer::Deliver(script.load, [adUnitId, script, info] {
+        if (script.fill) {
+            Banner().OnAdLoadedEvent.Raise(adUnitId, info);
+            if (script.revenue > 0) Banner().OnAdRevenuePaidEvent.Raise(adUnitId, info);
+        } else {
+            Banner().OnAdLoadFailedEvent.Raise(adUnitId, MaxErrorInfo{script.errorCode, "No fill"});
+        }
+    });
+}
+
+void MaxSdk::ShowBanner(const std::string& adUnitId) {
+    Record("ShowBanner " + adUnitId);
+    std::lock_guard hold(State().lock);
+    State().units[adUnitId].shown = true;
+}
+
+void MaxSdk::HideBanner(const std::string& adUnitId) {
+    Record("HideBanner " + adUnitId);
+    std::lock_guard hold(State().lock);
+    State().units[adUnitId].shown = false;
+}
+
+void MaxSdk::DestroyBanner(const std::string& adUnitId) {
+    Record("DestroyBanner " + adUnitId);
+    std::lock_guard hold(State().lock);
+    State().units[adUnitId].shown = false;
+    State().units[adUnitId].created = false;
+}
+
+void MaxSdk::SetBannerBackgroundColor(const std::string& adUnitId, Color color) {
+    Record("SetBannerBackgroundColor " + adUnitId);
+    std::lock_guard hold(State().lock);
+    State().units[adUnitId].color = color;
+}
+
+void MaxSdk::StopBannerAutoRefresh(const std::string& adUnitId) { Record("StopBannerAutoRefresh " + adUnitId); }
+
+bool MaxSdk::IsBannerShown(const std::string& adUnitId) {
+    std::lock_guard hold(State().lock);
+    return State().units[adUnitId].shown;
+}
+
+std::optional<MaxSdk::Color> MaxSdk::BannerBackgroundColor(const std::string& adUnitId) {
+    std::lock_guard hold(State().lock);
+    return State().units[adUnitId].color;
+}
+
+std::vector<std::string> MaxSdk::Calls() {
+    std::lock_guard hold(State().lock);
+    return State().calls;
+}
+
+int MaxSdk::CountCalls(const std::string& prefix) {
+    int count = 0;
+    for (const std::string& call : Calls())
+        if (call.rfind(prefix, 0) == 0) ++count;
+    return count;
+}
+
+std::optional<std::string> MaxSdk::UnitExtraParameter(const std::string& adUnitId, const std::string& key) {
+    std::lock_guard hold(State().lock);
+    const auto& extras = State().units[adUnitId].extras;
+    auto found = extras.find(key);
+    return found == extras.end() ? std::nullopt : std::optional<std::string>(found->second);
+}
+
+bool MaxSdk::HasLocalExtraParameter(const std::string& adUnitId, const std::string& key) {
+    std::lock_guard hold(State().lock);
+    return State().units[adUnitId].localExtras.count(key) > 0;
+}
+
+void MaxSdk::SetScript(const std::string& adUnitId, MaxAdUnitScript script) {
+    std::lock_guard hold(State().lock);
+    State().scripts[adUnitId] = std::move(script);
+}
+
+MaxAdUnitScript MaxSdk::Script(const std::string& adUnitId) {
+    std::lock_guard hold(State().lock);
+    auto found = State().scripts.find(adUnitId);
+    return found == State().scripts.end() ? MaxAdUnitScript{} : found->second;
+}
+
+void MaxSdk::SetInitializationAnswer(AnswerScript answer) {
+    std::lock_guard hold(State().lock);
+    State().initAnswer = answer;
+}
+
+void MaxSdk::SetInitializationThrows(bool throws) {
+    std::lock_guard hold(State().lock);
+    State().initThrows = throws;
+}
+
+void MaxSdk::ResetForTests() {
+    OnSdkInitializedEvent().Clear();
+    Interstitial().Clear();
+    Rewarded().Clear();
+    Banner().Clear();
+    std::lock_guard hold(State().lock);
+    State().calls.clear();
+    State().scripts.clear();
+    State().units.clear();
+    State().extras.clear();
+    State().consent.reset();
+    State().doNotSell.reset();
+    State().initialized = false;
+    State().initThrows = false;
+    State().initAnswer = {};
+}
+
+}  // namespace platform::max

@@ -1,0 +1,124 @@
+#include "platform/max/NeftaMaxWrapper.h"
+
+#include <map>
+#include <mutex>
+
+#include "platform/SdkAnswer.h"
+#include "platform/max/MaxSdk.h"
+
+namespace platform::max {
+namespace {
+
+struct Logic {
+    bool optimized = false;
+    std::string a, b;
+};
+
+struct StandIn {
+    std::mutex lock;
+    std::vector<std::string> calls;
+    std::map<NeftaMaxWrapper::Format, Logic> logics;
+    int inits = 0;
+};
+
+StandIn& State() {
+    static StandIn state;
+    return state;
+}
+
+void Record(std::string call) {
+    std::lock_guard hold(State().lock);
+    State().calls.push_back(std::move(call));
+}
+
+Logic LogicOf(NeftaMaxWrapper::Format format) {
+    std::lock_guard hold(State().lock);
+    return State().logics[format];
+}
+
+const char* Name(NeftaMaxWrapper::Format format) {
+    return format == NeftaMaxWrapper::Format::Interstitial ? "Interstitial" : "Rewarded";
+}
+
+bool SdkReady(NeftaMaxWrapper::Format format, const std::string& unit) {
+    return format == NeftaMaxWrapper::Format::Interstitial ? MaxSdk::IsInterstitialReady(unit)
+                                                           : MaxSdk::IsRewardedAdReady(unit);
+}
+
+void SdkLoad(NeftaMaxWrapper::Format format, const std::string& unit) {
+    if (format == NeftaMaxWrapper::Format::Interstitial)
+        MaxSdk::LoadInterstitial(unit);
+    else
+        MaxSdk::LoadRewardedAd(unit);
+}
+
+}  // namespace
+
+void NeftaMaxWrapper::EnableLogging(bool enabled) { Record(std::string("EnableLogging ") + (enabled ? "true" : "false")); }
+
+void NeftaMaxWrapper::SetHasUserConsent(bool consent) {
+    Record(std::string("SetHasUserConsent ") + (consent ? "true" : "false"));
+}
+
+void NeftaMaxWrapper::Init(const std::string& appId, std::function<void(const std::string&)> onInitialized) {
+    Record("Init " + appId);
+    {
+        std::lock_guard hold(State().lock);
+        ++State().inits;
+    }
+    SdkAnswer::Deliver({AnswerMode::AtOnce, 0}, [onInitialized] {
+        if (onInitialized) onInitialized("nuid-standin");
+    });
+}
+
+void NeftaMaxWrapper::InitLogic(Format format, bool optimized, const std::string& adUnitA, const std::string& adUnitB) {
+    Record(std::string("InitLogic ") + Name(format) + " " + (optimized ? "optimized" : "plain"));
+    std::lock_guard hold(State().lock);
+    State().logics[format] = Logic{optimized && !adUnitA.empty() && !adUnitB.empty(), adUnitA, adUnitB};
+}
+
+bool NeftaMaxWrapper::IsOptimized(Format format) { return LogicOf(format).optimized; }
+
+void NeftaMaxWrapper::Load(Format format, const std::string& adUnitA) {
+    Record(std::string("Load") + Name(format) + " " + adUnitA);
+    const Logic logic = LogicOf(format);
+    // An optimized logic tries the B unit first when it has fill, else A.
+    if (logic.optimized && MaxSdk::Script(logic.b).fill)
+        SdkLoad(format, logic.b);
+    else
+        SdkLoad(format, adUnitA);
+}
+
+bool NeftaMaxWrapper::IsReady(Format format, const std::string& adUnitA) {
+    const Logic logic = LogicOf(format);
+    return SdkReady(format, adUnitA) || (logic.optimized && SdkReady(format, logic.b));
+}
+
+void NeftaMaxWrapper::Show(Format format, const std::string& adUnitA) {
+    Record(std::string("Show") + Name(format) + " " + adUnitA);
+    const Logic logic = LogicOf(format);
+    const std::string unit = logic.optimized && !SdkReady(format, adUnitA) && SdkReady(format, logic.b) ? logic.b : adUnitA;
+    if (format == Format::Interstitial)
+        MaxSdk::ShowInterstitial(unit);
+    else
+        MaxSdk::ShowRewardedAd(unit);
+}
+
+std::vector<std::string> NeftaMaxWrapper::Calls() {
+    std::lock_guard hold(State().lock);
+    return State().calls;
+}
+
+int NeftaMaxWrapper::InitCount() {
+    std::lock_guard hold(State().lock);
+    return State().inits;
+}
+
+void NeftaMaxWrapper::ResetForTests() {
+    std::lock_guard hold(State().lock);
+    State().calls.clear();
+    State().logics.clear();
+    State().inits = 0;
+}
+
+}  // namespace platform::max
