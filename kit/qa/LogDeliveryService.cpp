@@ -1,8 +1,12 @@
 #include "kit/qa/LogDeliveryService.h"
 
+#include <fmt/format.h>
+
 #include <thread>
 
+#include "api/ApiException.h"
 #include "engine/io/PlayerPrefs.h"
+#include "kit/backend/ZelvoApi.h"
 #include "kit/core/ThreadDispatcher.h"
 #include "kit/core/ZelvoLogger.h"
 #include "kit/qa/RemoteConfigSnapshotMessage.h"
@@ -18,7 +22,31 @@ std::unique_ptr<LogDeliveryService>& Slot() {
     return service;
 }
 
+const char* Word(bool b) { return b ? "True" : "False"; }
+
+// The facade's getters throw before it exists.
+bool BackendReady() {
+    try {
+        return ZelvoApi::IsInitialized();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 }  // namespace
+
+LogDeliveryService::LogDeliveryService() {
+    // The facade announces its start where its start-up ends; the check writes the preference
+    // store, so it runs on the main thread.
+    backendSubscription_ = ZelvoApi::OnInitialized.Add([] {
+        ThreadDispatcher::AddAction([] { Instance().BindToBackend(); });
+    });
+}
+
+void LogDeliveryService::BindToBackend() {
+    ZelvoApi::TestService().OnLogsRejected = [] { ThreadDispatcher::AddAction([] { Instance().OnLogsRejected(); }); };
+    CheckPairingAsync();
+}
 
 void LogDeliveryService::InitializeOnLoad() {
     mainThread = std::this_thread::get_id();
@@ -28,19 +56,123 @@ void LogDeliveryService::InitializeOnLoad() {
 }
 
 LogDeliveryService& LogDeliveryService::Instance() {
-    if (!Slot()) Slot() = std::make_unique<LogDeliveryService>();
+    if (!Slot()) {
+        Slot() = std::make_unique<LogDeliveryService>();
+        if (BackendReady()) Slot()->BindToBackend();
+    }
     return *Slot();
 }
 
 void LogDeliveryService::AddMessage(std::shared_ptr<const LogMessage> message) {
     if (!message) return;
     if (std::this_thread::get_id() != mainThread.load()) {
-        ThreadDispatcher::AddAction([this, message] { AddMessage(message); });
+        ThreadDispatcher::AddAction([message] { Instance().AddMessage(message); });
         return;
     }
     if (!LogDeliveryServiceEnabled()) return;
     Echo(*message);
+    const bool error = message->Severity() == "ERROR";
     buffer_.AddMessage(std::move(message));
+    if (!isRunning_) return;
+    if (error) ThreadDispatcher::AddAction([] { Instance().Flush(); });
+    else if (!flushScheduled_) FlushLater();
+}
+
+engine::Task<> LogDeliveryService::FlushLater() {
+    flushScheduled_ = true;
+    co_await engine::Delay(FlushIntervalMs);
+    flushScheduled_ = false;
+    Flush();
+}
+
+void LogDeliveryService::Flush() {
+    if (isRunning_) Deliver(buffer_.GetAndClearSessionMessages());
+}
+
+void LogDeliveryService::Deliver(const std::vector<std::shared_ptr<const LogMessage>>& messages) {
+    try {
+        std::vector<std::shared_ptr<const LogMessage>> logs;
+        for (const auto& m : messages) {
+            if (auto snapshot = std::dynamic_pointer_cast<const RemoteConfigSnapshotMessage>(m))
+                ZelvoApi::TestService().SendRemoteConfigSnapshot(snapshot);
+            else logs.push_back(m);
+        }
+        ZelvoApi::TestService().SendLogs(logs);
+    } catch (const std::exception& e) {
+        ZelvoLogger::LogError(std::string("[ZelvoSdkCheck] LogDelivery error: ") + e.what());
+    }
+}
+
+engine::Task<> LogDeliveryService::Start() {
+    if (isRunning_ || isStarting_) co_return;
+    isStarting_ = true;
+    for (;;) {
+        std::string failure;
+        try {
+            if (LogDeliveryServiceEnabled()) co_await ZelvoApi::TestService().CreateSessionAsync();
+            if (LogDeliveryServiceEnabled()) {
+                isRunning_ = true;
+                Deliver(buffer_.GetAndClearSessionMessages());
+                ZelvoLogger::Log("[ZelvoSdkCheck] LogDeliveryService started");
+            }
+            break;
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+        ZelvoLogger::LogError(fmt::format("[ZelvoSdkCheck] LogDeliveryService start failed, retrying in {}s: {}",
+                                          SessionRetryDelayMs / 1000, failure));
+        co_await engine::Delay(SessionRetryDelayMs);
+        if (!LogDeliveryServiceEnabled()) break;
+    }
+    isStarting_ = false;
+}
+
+engine::Task<> LogDeliveryService::CheckPairingAsync() {
+    if (!TestService::PairingDeviceId()) {
+        if (LogDeliveryServiceEnabled()) ZelvoLogger::LogWarning("[ZelvoSdkCheck] Pairing status skipped: no device id");
+        co_return;
+    }
+    isCheckingPairing_ = true;
+    for (;;) {
+        std::string failure;
+        try {
+            auto answer = co_await ZelvoApi::TestService().GetPairingStatusAsync();
+            if (!answer) throw std::runtime_error("empty response");
+            ZelvoLogger::Log(fmt::format("[ZelvoSdkCheck] Pairing status: paired={} loggingEnabled={} owner={}", Word(answer->Paired),
+                                         Word(answer->LoggingEnabled), answer->OwnerName.value_or("")));
+            SetLoggingEnabled(answer->Paired && answer->LoggingEnabled);
+            break;
+        } catch (const api::ApiExceptionBase& e) {
+            if (e.ErrorCode == 404) {
+                if (LogDeliveryServiceEnabled()) ZelvoLogger::Log("[ZelvoSdkCheck] Pairing status: device is not paired");
+                SetLoggingEnabled(false);
+                break;
+            }
+            if (e.ErrorCode == 400 || e.ErrorCode == 409) {
+                if (LogDeliveryServiceEnabled())
+                    ZelvoLogger::LogWarning(fmt::format("[ZelvoSdkCheck] Pairing status failed ({}): {}", e.ErrorCode, e.what()));
+                break;
+            }
+            failure = e.what();
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+        if (!LogDeliveryServiceEnabled()) break;
+        ZelvoLogger::LogWarning(
+            fmt::format("[ZelvoSdkCheck] Pairing status failed, retrying in {}s: {}", SessionRetryDelayMs / 1000, failure));
+        co_await engine::Delay(SessionRetryDelayMs);
+    }
+    isCheckingPairing_ = false;
+}
+
+void LogDeliveryService::OnLogsRejected() {
+    if (!LogDeliveryServiceEnabled() || isCheckingPairing_) return;
+    const auto now = std::chrono::system_clock::now();
+    if (lastRejectedCheck_ != std::chrono::system_clock::time_point::min() &&
+        now - lastRejectedCheck_ < std::chrono::seconds(RejectedCheckIntervalSeconds))
+        return;
+    lastRejectedCheck_ = now;
+    CheckPairingAsync();
 }
 
 void LogDeliveryService::SetLoggingEnabled(bool enabled) {
@@ -53,6 +185,7 @@ void LogDeliveryService::SetLoggingEnabled(bool enabled) {
     engine::PlayerPrefs::Save();
     ApplyCaptureState(true);
     ZelvoLoggingCollector::OnRemoteConfigLoggingEnabled();
+    Start();
 }
 
 void LogDeliveryService::Disable() {
@@ -60,6 +193,7 @@ void LogDeliveryService::Disable() {
     engine::PlayerPrefs::DeleteKey(QaTestLogsEnabledKey);
     engine::PlayerPrefs::Save();
     buffer_.Clear();
+    isRunning_ = false;
     ApplyCaptureState(false);
     ZelvoLoggingCollector::ResetAdBlockLogs();
     ZelvoLoggingCollector::ResetRemoteConfigSnapshots();
@@ -90,6 +224,7 @@ void LogDeliveryService::Echo(const LogMessage& message) const {
 
 void LogDeliveryService::ResetForTests() {
     enabled_ = false;
+    if (Slot()) ZelvoApi::OnInitialized.Remove(Slot()->backendSubscription_);
     Slot().reset();
     mainThread = std::this_thread::get_id();
 }

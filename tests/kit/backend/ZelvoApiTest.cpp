@@ -11,7 +11,7 @@
 
 #include "api/authserver/model/SocialLoginRequest.h"
 #include "engine/io/Application.h"
-#include "kit/KitTest.h"
+#include "kit/backend/BackendTest.h"
 #include "kit/backend/ApiUtil.h"
 #include "kit/backend/BackendWorkers.h"
 #include "kit/backend/ZelvoApi.h"
@@ -21,81 +21,9 @@
 
 namespace {
 
-using testsupport::backend::LoopbackBackend;
 
-class FakeFetcher : public kit::IAttributionFetcher {
-public:
-    bool adIdsAllowed = true;
-    bool AreAdIdsAllowed() const override { return adIdsAllowed; }
-    engine::Task<std::string> GetAdjustIdAsync() override { return engine::FromResult<std::string>("adjust-device-1"); }
-    engine::Task<std::optional<std::string>> GetAdjustIdfvAsync() override {
-        return engine::FromResult<std::optional<std::string>>("idfv-1");
-    }
-    engine::Task<std::optional<std::string>> GetVendorIdAsync() override {
-        return engine::FromResult<std::optional<std::string>>("gaid-1");
-    }
-    std::string GetNetworkInfo() const override { return "Organic Net"; }
-    std::string GetCampaignInfo() const override { return "spring"; }
-    std::string GetChannelInfo() const override { return "tracker-7"; }
-    std::string GetOfferIdInfo() const override { return ""; }
-};
-
-template <class C>
-void PointAt(const std::string& url) {
-    C::SetDefaultBasePath(url);
-    api::GlobalConfiguration<C>::SetInstance(nullptr);
-}
-
-class ZelvoApiTest : public test::KitTest {
-protected:
-    LoopbackBackend server;
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("facade-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
-    std::shared_ptr<FakeFetcher> fetcher = std::make_shared<FakeFetcher>();
-
-    void SetUp() override {
-        KitTest::SetUp();
-        std::filesystem::create_directories(dir);
-        engine::Application::setPersistentDataPath(dir);
-        platform::SecureKeyStore::SetFolder(dir);
-        Point(server.BaseUrl());
-        kit::ZelvoConfig::Instance().gameId = "game-1";
-        kit::ZelvoConfig::Instance().ZelvoLoggerLogLevel = kit::ZelvoLogger::LogLevel::Info;
-        kit::ZelvoApi::ResetForTests();
-    }
-    void TearDown() override {
-        kit::ZelvoApi::ResetForTests();
-        kit::ApiUtil::ResetForTests();
-        Point("https://backend.invalid");
-        platform::SecureKeyStore::ResetForTests();
-        std::filesystem::remove_all(dir);
-        KitTest::TearDown();
-    }
-    static void Point(const std::string& url) {
-        PointAt<api::authserver::Client>(url);
-        PointAt<api::gameapi::Client>(url);
-        PointAt<api::levelapi::Client>(url);
-    }
-    // Frames until `done`, on the wall clock: the requests run on real threads.
-    bool WaitFor(const std::function<bool()>& done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
-    bool StartUp() {
-        kit::ZelvoApi::Init(fetcher);
-        return WaitFor([] { return kit::ZelvoApi::StartUp().IsCompleted(); });
-    }
-    size_t Count(const std::string& path) const {
-        size_t n = 0;
-        for (const auto& r : server.Requests()) n += r.Path == path;
-        return n;
-    }
-};
+using ZelvoApiTest = test::BackendTest;
+using test::FakeFetcher;
 
 TEST_F(ZelvoApiTest, AFreshDeviceRegistersAndALevelWinSendsItsProgressRecord) {
     int created = 0, initialised = 0, authenticated = 0;
