@@ -3,16 +3,28 @@
 namespace platform {
 namespace {
 int sdkInt = AndroidDevice::DefaultSdkInt;
+bool notificationsGranted = false;
+int notificationSettingsOpened = 0;
 std::vector<std::string> openedUrls;
-}
+std::vector<AndroidDevice::SharedText> sharedTexts;
+}  // namespace
 
 int AndroidDevice::SdkInt() { return sdkInt; }
 void AndroidDevice::SetSdkInt(int level) { sdkInt = level; }
 void AndroidDevice::OpenUrl(const std::string& address) { openedUrls.push_back(address); }
+void AndroidDevice::Share(const std::string& text, const std::string& title) { sharedTexts.push_back({text, title}); }
+bool AndroidDevice::NotificationPermissionGranted() { return notificationsGranted; }
+void AndroidDevice::SetNotificationPermissionGranted(bool granted) { notificationsGranted = granted; }
+void AndroidDevice::OpenAppNotificationSettings() { ++notificationSettingsOpened; }
 const std::vector<std::string>& AndroidDevice::OpenedUrls() { return openedUrls; }
+const std::vector<AndroidDevice::SharedText>& AndroidDevice::SharedTexts() { return sharedTexts; }
+int AndroidDevice::NotificationSettingsOpened() { return notificationSettingsOpened; }
 void AndroidDevice::ResetForTests() {
     sdkInt = DefaultSdkInt;
+    notificationsGranted = false;
+    notificationSettingsOpened = 0;
     openedUrls.clear();
+    sharedTexts.clear();
 }
 
 }  // namespace platform

@@ -1,5 +1,9 @@
 #pragma once
-// Stand-in for the Android facts the game asks the system for.
+// Stand-in for the Android facts and system features the game asks the system for: opening an
+// address outside the game (a web or store page, an app intent, a mail draft), the share
+// sheet, and the notification permission with the app's notification settings page. It
+// records what it was asked; leaving the app and coming back are the engine's pause and
+// resume, which tests drive.
 #include <string>
 #include <vector>
 
@@ -9,15 +13,29 @@ class AndroidDevice {
 public:
     static constexpr int DefaultSdkInt = 34;
 
+    struct SharedText {
+        std::string text, title;
+        bool operator==(const SharedText&) const = default;
+    };
+
     // The device's API level.
     static int SdkInt();
 
-    // Opens a web or store address outside the game; the stand-in only records it.
+    // Opens an address outside the game; the stand-in only records it.
     static void OpenUrl(const std::string& address);
+    // Opens the system share sheet with a text and a title.
+    static void Share(const std::string& text, const std::string& title);
+    // Whether the system lets the app post notifications (asked for from API level 33).
+    static bool NotificationPermissionGranted();
+    // Opens the system's notification settings page of the app.
+    static void OpenAppNotificationSettings();
 
     // --- test controls ---
     static void SetSdkInt(int level);
+    static void SetNotificationPermissionGranted(bool granted);
     static const std::vector<std::string>& OpenedUrls();
+    static const std::vector<SharedText>& SharedTexts();
+    static int NotificationSettingsOpened();
     static void ResetForTests();
 };
 

@@ -29,6 +29,7 @@ constexpr const char* TiktokWeb = "https://www.tiktok.com/@zelvogames";
 constexpr const char* InstagramWeb = "https://www.instagram.com/zelvogames";
 constexpr const char* YoutubeWeb = "https://www.youtube.com/@zelvogames";
 constexpr const char* YoutubeChannelId = "UCzelvoGamesStudio000000";
+constexpr const char* YoutubeChannelPagePrefix = "https://www.youtube.com/channel/";
 }  // namespace studio
 
 struct Bindings {
@@ -176,6 +177,20 @@ int FirebaseController::GetRewardedToInterstitialCapInSeconds() { return GetInt(
 int FirebaseController::GetGivingBulbAmountForRewardedAd() { return GetInt("giving_bulb_rewarded_ad"); }
 int FirebaseController::GetGivingBulbAmountForSocialMedia() { return GetInt("giving_bulb_social_media"); }
 std::string FirebaseController::GetYouTubeChannelID() { return kit::RemoteConfigValues::GetString("youtube_channel_id"); }
+
+game::SocialMediaUrls FirebaseController::GetSocialMediaUrls() {
+    return game::SocialMediaUrls::Parse(kit::RemoteConfigValues::GetString(SOCIAL_MEDIA_URL_KEY));
+}
+
+std::string FirebaseController::GetYoutubeWebUrl() {
+    std::string url = GetSocialMediaUrls().youtube_web_url;
+    size_t first = url.find_first_not_of(" \t\r\n");
+    if (first != std::string::npos) {
+        size_t last = url.find_last_not_of(" \t\r\n");
+        return url.substr(first, last - first + 1);
+    }
+    return std::string(studio::YoutubeChannelPagePrefix) + GetYouTubeChannelID();
+}
 
 bool FirebaseController::GetAchievementsEnabled() {
     return !IsInitialized() || kit::RemoteConfigValues::GetBool("achievements_enabled");

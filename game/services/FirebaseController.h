@@ -18,6 +18,7 @@
 #include "kit/analytics/ZelvoFirebaseService.h"
 #include "kit/remoteconfig/RemoteValue.h"
 #include "game/services/SocialLoginConfig.h"
+#include "game/services/SocialMediaUrls.h"
 
 namespace game {
 
@@ -70,6 +71,9 @@ public:
     static int GetGivingBulbAmountForRewardedAd();
     static int GetGivingBulbAmountForSocialMedia();
     static std::string GetYouTubeChannelID();
+    static game::SocialMediaUrls GetSocialMediaUrls();
+    // The record's youtube_web_url when not blank, else the channel page of youtube_channel_id.
+    static std::string GetYoutubeWebUrl();
     // Guarded: a fixed answer until the first fetch has finished.
     static bool GetAchievementsEnabled();        // true before
     static bool GetShowAdStats();                // false before

@@ -3,12 +3,47 @@
 #include "engine/core/Log.h"
 #include "engine/io/PlayerPrefs.h"
 #include "game/services/SingleInstance.h"
+#include "platform/AndroidDevice.h"
 
 namespace game {
 
 LocalNotificationManager* LocalNotificationManager::instance() { return SingleInstance<LocalNotificationManager>::Get(); }
 
 bool LocalNotificationManager::IsInGameNotificationsEnabled() { return engine::PlayerPrefs::GetInt(InGameSwitchKey, 0) == 1; }
+
+namespace {
+bool waitingForSettings = false;
+}
+
+void LocalNotificationManager::SetInGameNotificationsEnabled(bool enabled) {
+    engine::PlayerPrefs::SetInt(InGameSwitchKey, enabled ? 1 : 0);
+    engine::PlayerPrefs::Save();
+    LocalNotificationManager* self = instance();
+    if (!self) return;
+    if (enabled) self->ScheduleNotifications();
+    else self->ClearAllNotifications();
+}
+
+bool LocalNotificationManager::IsSystemNotificationPermissionGranted() {
+    return platform::AndroidDevice::SdkInt() < 33 || platform::AndroidDevice::NotificationPermissionGranted();
+}
+
+void LocalNotificationManager::OpenNotificationSettings() {
+    waitingForSettings = true;
+    platform::AndroidDevice::OpenAppNotificationSettings();
+}
+
+bool LocalNotificationManager::waitingForSettingsReturn() { return waitingForSettings; }
+
+void LocalNotificationManager::SyncNotificationPermissionWithSystem() {
+    waitingForSettings = false;
+    if (IsSystemNotificationPermissionGranted()) {
+        SetNotificationPermission(PermissionType::Granted);
+    } else if (NotificationPermission() == PermissionType::Granted) {
+        SetNotificationPermission(PermissionType::Denied);
+        engine::PlayerPrefs::SetInt(InGameSwitchKey, 0);
+    }
+}
 
 LocalNotificationManager::PermissionType LocalNotificationManager::NotificationPermission() {
     int v = engine::PlayerPrefs::GetInt(PermissionKey, 0);
@@ -45,6 +80,9 @@ void LocalNotificationManager::Describe(engine::TypeBuilder<LocalNotificationMan
 
 ENGINE_REGISTER_COMPONENT(LocalNotificationManager);
 
-void LocalNotificationManager::ResetForTests() { SingleInstance<LocalNotificationManager>::Clear(); }
+void LocalNotificationManager::ResetForTests() {
+    SingleInstance<LocalNotificationManager>::Clear();
+    waitingForSettings = false;
+}
 
 }  // namespace game

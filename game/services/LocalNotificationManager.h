@@ -20,6 +20,16 @@ public:
     static LocalNotificationManager* instance();
 
     static bool IsInGameNotificationsEnabled();
+    // Stores the switch; on: the reminders are scheduled, off: cleared.
+    static void SetInGameNotificationsEnabled(bool enabled);
+    // True below API level 33, else whether the system grants the notification permission.
+    static bool IsSystemNotificationPermissionGranted();
+    // Opens the app's notification settings of the system; the game waits for the return.
+    static void OpenNotificationSettings();
+    static bool waitingForSettingsReturn();
+    // Records the system's answer: granted, or, when it was granted and is now denied,
+    // denied with the switch turned off.
+    static void SyncNotificationPermissionWithSystem();
     static PermissionType NotificationPermission();
     static void SetNotificationPermission(PermissionType permission);
 

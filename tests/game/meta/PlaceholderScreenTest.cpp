@@ -33,12 +33,4 @@ INSTANTIATE_TEST_SUITE_P(Screens, FollowingScreenTest,
                          ::testing::Values("Rate"),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
-TEST_F(PlaceholderScreenTest, OtherScreensGoBackHome) {
-    for (const char* screen : {"Settings"}) {
-        ASSERT_TRUE(Load(screen));
-        Continue();
-        EXPECT_EQ(SettledScene(), "Home") << screen;
-    }
-}
-
 }  // namespace
