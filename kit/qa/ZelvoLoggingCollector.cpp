@@ -16,6 +16,7 @@
 #include "kit/qa/QaMonitor.h"
 #include "kit/qa/RemoteConfigSnapshotMessage.h"
 #include "kit/qa/SdkInitMessage.h"
+#include "kit/qa/SecretMask.h"
 #include "kit/remoteconfig/RemoteConfigData.h"
 
 namespace kit {
@@ -359,9 +360,10 @@ void ZelvoLoggingCollector::OnEngineLog(const std::string& condition, const std:
         std::lock_guard lock(e.lock);
         if (e.sent.size() >= MaxUniqueErrorsPerSession || !e.sent.insert(key).second) return;
     }
+    // Engine lines may quote a request with its credentials: they never reach the QA back end.
     LogData data{{"logType", std::string(type == engine::LogType::Error ? "Error" : "Exception")},
-                 {"stackTrace", stackTrace.substr(0, MaxStackTraceLength)}};
-    AddMessage(std::make_shared<QaLogMessage>("ERROR_LOG", "error", "ERROR", condition, std::move(data)));
+                 {"stackTrace", SecretMask::Mask(stackTrace.substr(0, MaxStackTraceLength))}};
+    AddMessage(std::make_shared<QaLogMessage>("ERROR_LOG", "error", "ERROR", SecretMask::Mask(condition), std::move(data)));
 }
 
 void ZelvoLoggingCollector::ResetForTests() {

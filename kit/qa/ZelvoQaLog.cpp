@@ -4,6 +4,7 @@
 
 #include "kit/qa/LogDeliveryService.h"
 #include "kit/qa/QaLogMessage.h"
+#include "kit/qa/SecretMask.h"
 
 namespace kit {
 
@@ -22,7 +23,7 @@ void ZelvoQaLog::Error(std::string_view eventName, std::string_view message, con
 void ZelvoQaLog::Send(std::string_view eventName, std::string_view severity, std::string_view message, const LogData* data) {
     if (!LogDeliveryService::LogDeliveryServiceEnabled() || eventName.empty()) return;
     LogDeliveryService::Instance().AddMessage(std::make_shared<QaLogMessage>(
-        std::string(eventName), std::string(Category), std::string(severity), std::string(message), data ? *data : LogData{}));
+        std::string(eventName), std::string(Category), std::string(severity), SecretMask::Mask(std::string(message)), data ? *data : LogData{}));
 }
 
 }  // namespace kit

@@ -104,6 +104,18 @@ TEST_F(QaCollectionTest, EngineErrorsAreCapturedOnceEachUpToAHundredWhileQaLoggi
     engine::Log::SetProblemOutputEnabled(true);
 }
 
+TEST_F(QaCollectionTest, CredentialsInEngineErrorsNeverReachAQaMessage) {
+    LogDeliveryService::Instance().SetLoggingEnabled(true);
+    ZelvoLoggingCollector::OnEngineLog(
+        "GET https://api.example/v1/x?id=7&key=ABC123&token=t0k failed; Authorization: Bearer eyJhbGciOi.payload.sig",
+        "at Call (url ?refresh_token=r1)\n", engine::LogType::Error);
+    auto messages = const_cast<kit::LogBuffer&>(LogDeliveryService::Instance().Buffer()).GetAndClearSessionMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0]->Description(),
+              "GET https://api.example/v1/x?id=7&key=***&token=*** failed; Authorization: Bearer ***");
+    EXPECT_EQ(messages[0]->Data.at("stackTrace"), kit::RemoteValue(std::string("at Call (url ?refresh_token=***)\n")));
+}
+
 TEST_F(QaCollectionTest, SwitchingOffForgetsTheBufferAndTheStoredSwitch) {
     LogDeliveryService::Instance().SetLoggingEnabled(true);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("com.zelvo.qaTestLogsEnabled"), 1);
