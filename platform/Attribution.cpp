@@ -10,6 +10,7 @@ namespace {
 
 struct State {
     std::vector<AttributionEvent> tracked;
+    std::vector<AttributionAdRevenue> adRevenue;
     std::string failure, initFailure, requestFailure;
     AnswerScript answer;
     std::deque<std::optional<AttributionRecord>> attributionAnswers;
@@ -108,6 +109,13 @@ void Attribution::TrackEvent(const AttributionEvent& event) {
 }
 
 const std::vector<AttributionEvent>& Attribution::Tracked() { return S().tracked; }
+
+void Attribution::TrackAdRevenue(const AttributionAdRevenue& revenue) {
+    if (!S().failure.empty()) throw std::runtime_error(S().failure);
+    S().adRevenue.push_back(revenue);
+}
+
+const std::vector<AttributionAdRevenue>& Attribution::TrackedAdRevenue() { return S().adRevenue; }
 
 std::vector<AttributionEvent> Attribution::Counted() {
     std::vector<AttributionEvent> out;

@@ -13,6 +13,13 @@
 
 namespace platform {
 
+struct AttributionAdRevenue {
+    std::string source;  // "admob_sdk", "applovin_max_sdk", ...
+    double revenue = 0;
+    std::string currency;
+    bool operator==(const AttributionAdRevenue&) const = default;
+};
+
 struct AttributionEvent {
     std::string token;
     std::string transactionId;  // empty: none
@@ -74,6 +81,9 @@ public:
     static const std::vector<AttributionEvent>& Tracked();
     // The events the service counts: a repeated transaction id is not counted again.
     static std::vector<AttributionEvent> Counted();
+    // Throws std::runtime_error while a failure is set.
+    static void TrackAdRevenue(const AttributionAdRevenue& revenue);
+    static const std::vector<AttributionAdRevenue>& TrackedAdRevenue();
 
     // --- test controls ---
     static void SetFailure(std::string message);

@@ -12,6 +12,10 @@
 #include "platform/SdkAnswer.h"
 #include "platform/SecureKeyStore.h"
 #include "platform/SocialSdk.h"
+#include "platform/gma/AdPreloader.h"
+#include "platform/gma/BannerView.h"
+#include "platform/gma/GoogleMobileAds.h"
+#include "platform/gma/MobileAds.h"
 
 namespace platform {
 
@@ -28,6 +32,11 @@ void StandIns::ResetForTests() {
     RemoteConfig::ResetForTests();
     SocialSdk::ResetForTests();
     SecureKeyStore::ResetForTests();
+    gma::GoogleMobileAds::ResetForTests();
+    gma::MobileAds::ResetForTests();
+    gma::InterstitialAdPreloader::ResetForTests();
+    gma::RewardedAdPreloader::ResetForTests();
+    gma::BannerView::ResetForTests();
 }
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include "kit/core/ZelvoLogger.h"
 #include "kit/core/ZelvoThirdPartyInitiator.h"
 #include "kit/qa/LogDeliveryService.h"
+#include "kit/qa/AdLogMessage.h"
 #include "kit/qa/QaLogMessage.h"
 #include "kit/qa/QaMonitor.h"
 #include "kit/qa/RemoteConfigSnapshotMessage.h"
@@ -338,6 +339,76 @@ void ZelvoLoggingCollector::ResetRemoteConfigSnapshots() {
 }
 
 void ZelvoLoggingCollector::SetMonitorEnabled(bool enabled) { QaMonitor::SetEnabled(enabled); }
+
+namespace {
+
+std::shared_ptr<AdLogMessage> AdMessage(std::string eventType, std::string_view mediation, std::string_view adType,
+                                        std::string_view adUnitId) {
+    auto m = std::make_shared<AdLogMessage>(std::move(eventType));
+    m->mediation = std::string(mediation);
+    m->adType = std::string(adType);
+    m->adUnit = std::string(adUnitId);
+    return m;
+}
+
+}  // namespace
+
+void ZelvoLoggingCollector::LogAdMobAdLoaded(std::string_view mediation, std::string_view adType, std::string_view adUnitId,
+                                             const std::optional<platform::gma::ResponseInfo>& responseInfo) {
+    if (!On()) return;
+    auto m = AdMessage("LOADED", mediation, adType, adUnitId);
+    if (responseInfo) {
+        m->network = responseInfo->AdSourceName;
+        m->latencyMs = responseInfo->LatencyMillis;
+    }
+    AddMessage(std::move(m));
+}
+
+void ZelvoLoggingCollector::LogAdMobAdLoadFailed(std::string_view mediation, std::string_view adType, std::string_view adUnitId,
+                                                 const std::optional<platform::gma::AdError>& error) {
+    LogAdLoadFailure(mediation, adType, adUnitId, error ? std::optional(std::to_string(error->Code)) : std::nullopt,
+                     error ? std::optional(error->GetMessage()) : std::nullopt);
+}
+
+void ZelvoLoggingCollector::LogAdLoadFailure(std::string_view mediation, std::string_view adType, std::string_view adUnitId,
+                                             std::optional<std::string> errorCode, std::optional<std::string> errorMessage) {
+    if (!On()) return;
+    auto m = AdMessage("LOAD_FAILED", mediation, adType, adUnitId);
+    m->errorCode = std::move(errorCode);
+    m->errorMessage = std::move(errorMessage);
+    AddMessage(std::move(m));
+}
+
+void ZelvoLoggingCollector::LogAdMobAdShown(std::string_view mediation, std::string_view adType, std::string_view adUnitId,
+                                            const std::optional<platform::gma::ResponseInfo>& responseInfo) {
+    if (!On()) return;
+    auto m = AdMessage("SHOWN", mediation, adType, adUnitId);
+    if (responseInfo) m->network = responseInfo->AdSourceName;
+    AddMessage(std::move(m));
+}
+
+void ZelvoLoggingCollector::LogAdMobAdShowFailed(std::string_view mediation, std::string_view adType, std::string_view adUnitId,
+                                                 const std::optional<platform::gma::AdError>& error) {
+    if (!On()) return;
+    auto m = AdMessage("SHOW_FAILED", mediation, adType, adUnitId);
+    if (error) {
+        m->errorCode = std::to_string(error->Code);
+        m->errorMessage = error->GetMessage();
+    }
+    AddMessage(std::move(m));
+}
+
+void ZelvoLoggingCollector::LogAdMobAdRevenue(std::string_view mediation, std::string_view adType, std::string_view adUnitId,
+                                              const std::optional<platform::gma::AdValue>& adValue,
+                                              const std::optional<platform::gma::ResponseInfo>& responseInfo) {
+    if (!On() || !adValue) return;
+    auto m = AdMessage("REVENUE", mediation, adType, adUnitId);
+    if (responseInfo) m->network = responseInfo->AdSourceName;
+    m->revenue = double(adValue->Value) / 1000000.0;
+    m->currency = adValue->CurrencyCode.empty() ? "USD" : adValue->CurrencyCode;
+    m->Data["revenuePrecision"] = std::string(platform::gma::AdValue::PrecisionName(adValue->Precision));
+    AddMessage(std::move(m));
+}
 
 void ZelvoLoggingCollector::SetErrorCaptureEnabled(bool enabled) {
     ErrorCapture& e = Errors();

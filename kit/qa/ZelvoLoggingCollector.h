@@ -12,6 +12,9 @@
 #include "kit/core/InitializationResult.h"
 #include "kit/core/SdkInitResult.h"
 #include "kit/qa/LogMessage.h"
+#include "platform/gma/AdError.h"
+#include "platform/gma/AdValue.h"
+#include "platform/gma/ResponseInfo.h"
 
 namespace kit {
 
@@ -60,6 +63,21 @@ public:
     static void ResetRemoteConfigSnapshots();
 
     static void SetMonitorEnabled(bool enabled);
+
+    // AdMob ad events of the AdMob adapters (`mediation` "admob-mediation", "admob-backfill", ...).
+    static void LogAdMobAdLoaded(std::string_view mediation, std::string_view adType, std::string_view adUnitId,
+                                 const std::optional<platform::gma::ResponseInfo>& responseInfo);
+    static void LogAdMobAdLoadFailed(std::string_view mediation, std::string_view adType, std::string_view adUnitId,
+                                     const std::optional<platform::gma::AdError>& error);
+    static void LogAdLoadFailure(std::string_view mediation, std::string_view adType, std::string_view adUnitId,
+                                 std::optional<std::string> errorCode, std::optional<std::string> errorMessage);
+    static void LogAdMobAdShown(std::string_view mediation, std::string_view adType, std::string_view adUnitId,
+                                const std::optional<platform::gma::ResponseInfo>& responseInfo);
+    static void LogAdMobAdShowFailed(std::string_view mediation, std::string_view adType, std::string_view adUnitId,
+                                     const std::optional<platform::gma::AdError>& error);
+    static void LogAdMobAdRevenue(std::string_view mediation, std::string_view adType, std::string_view adUnitId,
+                                  const std::optional<platform::gma::AdValue>& adValue,
+                                  const std::optional<platform::gma::ResponseInfo>& responseInfo);
 
     // The engine's errors and exceptions, at most 100 distinct ones until capture is switched off.
     static void SetErrorCaptureEnabled(bool enabled);

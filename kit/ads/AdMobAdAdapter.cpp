@@ -1,0 +1,491 @@
+#include "kit/ads/AdMobAdAdapter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/tasks/Task.h"
+#include "kit/ads/AdBlockHelper.h"
+#include "kit/ads/AdMobAdRequests.h"
+#include "kit/ads/ZelvoAdSettings.h"
+#include "kit/consent/ZelvoGdprManager.h"
+#include "kit/core/RoutineHost.h"
+#include "kit/core/RoutineHostExtensions.h"
+#include "kit/core/ThreadDispatcher.h"
+#include "kit/core/TimeHelper.h"
+#include "kit/core/ZelvoLogger.h"
+#include "kit/qa/ZelvoLoggingCollector.h"
+#include "platform/gma/MobileAds.h"
+
+namespace kit {
+namespace {
+
+namespace gma = platform::gma;
+
+constexpr std::string_view Prefix = "AdManager::AdMobMediationManager: ";
+
+void Log(std::string_view line) { engine::Log::Info(std::string(Prefix) + std::string(line)); }
+void Warn(std::string_view line) { engine::Log::Warning(std::string(Prefix) + std::string(line)); }
+void Error(std::string_view line) { engine::Log::Error(std::string(Prefix) + std::string(line)); }
+
+const char* StateName(AbstractAdMediation::InitState s) {
+    switch (s) {
+        case AbstractAdMediation::InitState::NotInitialized: return "NotInitialized";
+        case AbstractAdMediation::InitState::Initializing: return "Initializing";
+        default: return "Initialized";
+    }
+}
+
+std::string Setting(std::string (ZelvoAdSettings::*id)() const) {
+    const auto& settings = AbstractAdMediation::ZelvoAdSettings();
+    return settings ? ((*settings).*id)() : std::string();
+}
+
+// Ad unit ids in log lines keep only their tail.
+std::string Shown(const std::string& id) { return ZelvoAdSettings::Masked(id); }
+
+}  // namespace
+
+AdMobAdAdapter::AdMobAdAdapter() : life_(std::make_shared<AdMobAdAdapter*>(this)) {}
+
+AdMobAdAdapter::~AdMobAdAdapter() {
+    if (_doNotSellSubscribed) ZelvoGdprManager::DoNotSellChanged.Remove(doNotSellHandler_);
+    if (_bannerView) _bannerView->OnBannerAdLoaded = nullptr;
+}
+
+std::string AdMobAdAdapter::BannerAdUnitId() const { return Setting(&ZelvoAdSettings::AdMobPreloadBannerAdUnitId); }
+std::string AdMobAdAdapter::InterstitialAdUnitId() const { return Setting(&ZelvoAdSettings::AdMobPreloadInterstitialAdUnitId); }
+std::string AdMobAdAdapter::RewardedAdUnitId() const { return Setting(&ZelvoAdSettings::AdMobPreloadRewardedAdUnitId); }
+
+void AdMobAdAdapter::PostTo(std::weak_ptr<AdMobAdAdapter*> weak, Work work) {
+    ThreadDispatcher::AddAction([weak, work = std::move(work)] {
+        if (auto self = weak.lock()) work(**self);
+    });
+}
+
+// --- start-up ---
+
+void AdMobAdAdapter::Init(gma::AdPosition bannerViewPosition, bool initializeBannerView, bool initializeInterstitialAd) {
+    if (initializationState_ != InitState::NotInitialized || AdBlockHelper::IsAdTypeBlocked("admob", "all")) return;
+    _bannerViewPosition = bannerViewPosition;
+    _initializeBannerView = initializeBannerView;
+    _initializeInterstitialAd = initializeInterstitialAd;
+    initializationState_ = InitState::Initializing;
+    if (!_doNotSellSubscribed) {
+        std::weak_ptr<AdMobAdAdapter*> weak = life_;
+        doNotSellHandler_ = ZelvoGdprManager::DoNotSellChanged.Add([weak](bool doNotSell) {
+            if (auto self = weak.lock()) (*self)->OnDoNotSellChanged(doNotSell);
+        });
+        _doNotSellSubscribed = true;
+    }
+    try {
+        gma::MobileAds::SetiOSAppPauseOnBackground(true);
+        gma::MobileAds::SetRequestConfiguration({gma::RequestConfiguration::TagForChildDirectedTreatment::Unspecified});
+        gma::MobileAds::Initialize([life = Life()] { PostTo(life, [](AdMobAdAdapter& a) { a.OnSdkStarted(); }); });
+    } catch (const std::exception& e) {
+        ZelvoLoggingCollector::LogSdkInitFailure(QaSdk, e.what());
+        ZelvoLogger::LogError(std::string("[ZelvoSdkCheck] AdMobMediationManager.Init() failed: ") + e.what());
+        initializationState_ = InitState::NotInitialized;
+    }
+}
+
+void AdMobAdAdapter::OnSdkStarted() {
+    initializationState_ = InitState::Initialized;
+    ZelvoLoggingCollector::LogSdkInitSuccess(QaSdk);
+    Initialized.Invoke();
+    RequestBanner(_bannerViewPosition);
+    StagedLoading(life_);
+}
+
+engine::Task<> AdMobAdAdapter::StagedLoading(std::weak_ptr<AdMobAdAdapter*> life) {
+    co_await engine::Delay(3000);
+    if (auto self = life.lock()) (*self)->PreloadInterstitialAd();
+    else co_return;
+    co_await engine::Delay(2000);
+    if (auto self = life.lock()) (*self)->PreloadRewardedAd();
+}
+
+// --- preloading ---
+
+std::optional<gma::PreloadConfiguration> AdMobAdAdapter::GetPreloadConfiguration(bool rewarded, const std::string& adUnitId,
+                                                                                  bool allowed, int bufferSize) const {
+    if (AdBlockHelper::IsAdTypeBlocked("admob", rewarded ? "rewarded" : "inter")) return std::nullopt;
+    const char* format = rewarded ? "Rewarded" : "Interstitial";
+    if (adUnitId.empty()) {
+        engine::Log::InfoF("{} --> {}()  Ad format: {} --> AdMobAdUnitId is : {}!", "AdMobAdAdapter", "GetPreloadConfiguration", format,
+                           adUnitId);
+        return std::nullopt;
+    }
+    if (!allowed) {
+        engine::Log::InfoF("{} --> {}()  Ad format: {} --> initializeAdFlag is : {}", "AdMobAdAdapter", "GetPreloadConfiguration",
+                           format, "False");
+        return std::nullopt;
+    }
+    return gma::PreloadConfiguration{adUnitId, AdMobAdRequests::Create(), bufferSize};
+}
+
+gma::PreloadCallbacks AdMobAdAdapter::PreloadCallbacksFor(bool rewarded) {
+    const std::string kind = rewarded ? "Rewarded " : "Interstitial ";
+    const std::string adType = rewarded ? "rewarded" : "interstitial";
+    gma::PreloadCallbacks callbacks;
+    callbacks.OnAdPreloaded = [life = Life(), kind, adType, rewarded](const std::string& id, const gma::ResponseInfo& info) {
+        PostTo(life, [kind, adType, rewarded, id, info](AdMobAdAdapter& a) {
+            Log("Preload ad is available. - " + kind + Shown(id));
+            ZelvoLoggingCollector::LogAdMobAdLoaded(QaMediation, adType, id, info);
+            if (rewarded) a.RewardedAdLoaded.Invoke();
+        });
+    };
+    callbacks.OnAdFailedToPreload = [life = Life(), kind, adType, rewarded](const std::string& id, const gma::AdError& error) {
+        PostTo(life, [kind, adType, rewarded, id, error](AdMobAdAdapter&) {
+            ZelvoLoggingCollector::LogAdMobAdLoadFailed(QaMediation, adType, id, error);
+            if (rewarded) Log("Ad failed to preload. - Rewarded " + Shown(id));
+        });
+    };
+    callbacks.OnAdsExhausted = [life = Life(), kind](const std::string& id) {
+        PostTo(life, [kind, id](AdMobAdAdapter&) { Log("Preload ad is exhausted. - " + kind + Shown(id)); });
+    };
+    return callbacks;
+}
+
+void AdMobAdAdapter::PreloadInterstitialAd() {
+    const std::string unit = InterstitialAdUnitId();
+    _preloadConfigInterstitial = GetPreloadConfiguration(false, unit, _initializeInterstitialAd, InterstitialBufferSize);
+    if (_preloadConfigInterstitial) gma::InterstitialAdPreloader::Start(unit, *_preloadConfigInterstitial, PreloadCallbacksFor(false));
+}
+
+void AdMobAdAdapter::PreloadRewardedAd() {
+    const std::string unit = RewardedAdUnitId();
+    _preloadConfigRewarded = GetPreloadConfiguration(true, unit, true, RewardedBufferSize);
+    if (_preloadConfigRewarded) gma::RewardedAdPreloader::Start(unit, *_preloadConfigRewarded, PreloadCallbacksFor(true));
+}
+
+bool AdMobAdAdapter::IsInterstitialReady() const {
+    const std::string unit = InterstitialAdUnitId();
+    return !unit.empty() && _preloadConfigInterstitial && gma::InterstitialAdPreloader::IsAdAvailable(unit);
+}
+
+bool AdMobAdAdapter::IsRewardedReady() const {
+    const std::string unit = RewardedAdUnitId();
+    return !unit.empty() && _preloadConfigRewarded && gma::RewardedAdPreloader::IsAdAvailable(unit);
+}
+
+// --- interstitial ---
+
+void AdMobAdAdapter::PollAndShowInterstitialAd(std::function<void(bool)> onComplete) {
+    auto answer = [&onComplete](bool shown) {
+        if (onComplete) onComplete(shown);
+    };
+    if (AdBlockHelper::IsAdTypeBlocked("admob", "inter")) return answer(false);
+    if (initializationState_ != InitState::Initialized) {
+        Log(fmt::format("{}() --> {}!", "PollAndShowInterstitialAd", StateName(initializationState_)));
+        return answer(false);
+    }
+    const std::string unit = InterstitialAdUnitId();
+    if (unit.empty()) {
+        Log("PollAndShowInterstitialAd() --> AdMobInterstitialAdUnitId is : " + unit + "!");
+        return answer(false);
+    }
+    if (_interstitialAdCallback) {
+        // One interstitial at a time: the pending caller keeps its answer.
+        Warn("PollAndShowInterstitialAd() --> an interstitial is still showing, refused.");
+        return answer(false);
+    }
+    if (!_preloadConfigInterstitial || !gma::InterstitialAdPreloader::IsAdAvailable(unit)) {
+        Warn("preloaded interstitial ad is unavailable.");
+        return answer(false);
+    }
+    if (currentInterstitialAd) currentInterstitialAd->Destroy();
+    currentInterstitialAd = gma::InterstitialAdPreloader::DequeueAd(_preloadConfigInterstitial->AdUnitId);
+    if (!currentInterstitialAd) return answer(false);
+    _interstitialAdCallback = std::move(onComplete);
+    AttachInterstitialCallbacks();
+    currentInterstitialAd->Show();
+}
+
+void AdMobAdAdapter::AttachInterstitialCallbacks() {
+    gma::InterstitialAd& ad = *currentInterstitialAd;
+    std::weak_ptr<gma::InterstitialAd> weakAd = currentInterstitialAd;
+    ad.OnAdFullScreenContentOpened = [life = Life(), weakAd] {
+        PostTo(life, [weakAd](AdMobAdAdapter& a) {
+            auto held = weakAd.lock();
+            ZelvoLoggingCollector::LogAdMobAdShown(QaMediation, "interstitial", a.InterstitialAdUnitId(),
+                                                   held ? std::optional(held->GetResponseInfo()) : std::nullopt);
+        });
+    };
+    ad.OnAdFullScreenContentClosed = [life = Life()] {
+        PostTo(life, [](AdMobAdAdapter& a) {
+            Log("Interstitial ad full screen content closed.");
+            a.FinishInterstitial(true);
+        });
+    };
+    ad.OnAdFullScreenContentFailed = [life = Life()](const gma::AdError& error) {
+        PostTo(life, [error](AdMobAdAdapter& a) {
+            ZelvoLoggingCollector::LogAdMobAdShowFailed(QaMediation, "interstitial", a.InterstitialAdUnitId(), error);
+            Error("Interstitial ad failed to open full screen content with error : " + error.GetMessage());
+            a.FinishInterstitial(false);
+        });
+    };
+    ad.OnAdPaid = [life = Life(), weakAd](const gma::AdValue& value) {
+        PostTo(life, [weakAd, value](AdMobAdAdapter& a) {
+            auto held = weakAd.lock();
+            a.OnPaid("InterstitialAd", "interstitial", a.InterstitialAdUnitId(), value,
+                     held ? std::optional(held->GetResponseInfo()) : std::nullopt, a.InterstitialAdPaid);
+        });
+    };
+}
+
+void AdMobAdAdapter::FinishInterstitial(bool shown) {
+    auto callback = std::move(_interstitialAdCallback);
+    _interstitialAdCallback = nullptr;
+    if (callback) callback(shown);
+}
+
+// --- rewarded ---
+
+void AdMobAdAdapter::PollAndShowRewardedAd(std::function<void(RewardedAdResult)> callback) {
+    auto answer = [&callback](RewardedAdResult result) {
+        if (callback) callback(result);
+    };
+    if (AdBlockHelper::IsAdTypeBlocked("admob", "rewarded")) return answer(RewardedAdResult::NotLoaded);
+    if (initializationState_ != InitState::Initialized) {
+        Log(fmt::format("{}() --> {}!", "PollAndShowRewardedAd", StateName(initializationState_)));
+        return answer(RewardedAdResult::NotLoaded);
+    }
+    const std::string unit = RewardedAdUnitId();
+    if (unit.empty()) {
+        Log("PollAndShowRewardedAd() --> AdMobRewardedAdUnitId is : " + unit + "!");
+        return answer(RewardedAdResult::NotLoaded);
+    }
+    if (_rewardedAdCallback) {
+        Warn("PollAndShowRewardedAd() --> a rewarded ad is still showing, refused.");
+        return answer(RewardedAdResult::NotLoaded);
+    }
+    if (!_preloadConfigRewarded || !gma::RewardedAdPreloader::IsAdAvailable(unit)) {
+        Warn("preloaded rewarded ad is unavailable.");
+        return answer(RewardedAdResult::NotLoaded);
+    }
+    if (currentRewardedAd) currentRewardedAd->Destroy();
+    currentRewardedAd = gma::RewardedAdPreloader::DequeueAd(_preloadConfigRewarded->AdUnitId);
+    if (!currentRewardedAd) return answer(RewardedAdResult::NotLoaded);
+    _rewardedAdCallback = std::move(callback);
+    _isRewardedAdRewardEarned = false;
+    AttachRewardedCallbacks();
+    currentRewardedAd->Show([life = Life()](const gma::Reward& reward) {
+        PostTo(life, [reward](AdMobAdAdapter& a) {
+            Log(fmt::format("Rewarded ad granted a reward: {} {}", reward.Amount, reward.Type));
+            a._isRewardedAdRewardEarned = true;
+            a.FinishRewarded(RewardedAdResult::Rewarded);
+        });
+    });
+}
+
+void AdMobAdAdapter::AttachRewardedCallbacks() {
+    gma::RewardedAd& ad = *currentRewardedAd;
+    std::weak_ptr<gma::RewardedAd> weakAd = currentRewardedAd;
+    ad.OnAdFullScreenContentOpened = [life = Life(), weakAd] {
+        PostTo(life, [weakAd](AdMobAdAdapter& a) {
+            auto held = weakAd.lock();
+            ZelvoLoggingCollector::LogAdMobAdShown(QaMediation, "rewarded", a.RewardedAdUnitId(),
+                                                   held ? std::optional(held->GetResponseInfo()) : std::nullopt);
+        });
+    };
+    ad.OnAdFullScreenContentClosed = [life = Life()] {
+        PostTo(life, [](AdMobAdAdapter& a) {
+            Log("HandleRewardedAdClosed() called");
+            Log("Rewarded Close wait for 1 second...");
+            std::weak_ptr<AdMobAdAdapter*> weak = a.life_;
+            RoutineHostExtensions::StartRoutine(RoutineHost::RunDelayedRoutine(
+                1.0f,
+                [weak] {
+                    auto self = weak.lock();
+                    if (!self) return;
+                    AdMobAdAdapter& adapter = **self;
+                    Log(std::string("Rewarded ad full screen content closed. : ") + (adapter._isRewardedAdRewardEarned ? "True" : "False"));
+                    if (!adapter._isRewardedAdRewardEarned) adapter.FinishRewarded(RewardedAdResult::Cancelled);
+                },
+                {}, TimeHelper::UnscaledDeltaTimeFunc()));
+        });
+    };
+    ad.OnAdFullScreenContentFailed = [life = Life()](const gma::AdError& error) {
+        PostTo(life, [error](AdMobAdAdapter& a) {
+            ZelvoLoggingCollector::LogAdMobAdShowFailed(QaMediation, "rewarded", a.RewardedAdUnitId(), error);
+            Error("Rewarded ad failed to open full screen content with error : " + error.GetMessage());
+            a.FinishRewarded(RewardedAdResult::FailedToDisplay);
+        });
+    };
+    ad.OnAdPaid = [life = Life(), weakAd](const gma::AdValue& value) {
+        PostTo(life, [weakAd, value](AdMobAdAdapter& a) {
+            auto held = weakAd.lock();
+            a.OnPaid("RewardedAd", "rewarded", a.RewardedAdUnitId(), value,
+                     held ? std::optional(held->GetResponseInfo()) : std::nullopt, a.RewardedAdPaid);
+        });
+    };
+}
+
+void AdMobAdAdapter::FinishRewarded(RewardedAdResult result) {
+    auto callback = std::move(_rewardedAdCallback);
+    _rewardedAdCallback = nullptr;
+    if (callback) callback(result);
+}
+
+// --- revenue ---
+
+void AdMobAdAdapter::OnPaid(std::string_view format, std::string_view adType, const std::string& unitId, const gma::AdValue& value,
+                            const std::optional<gma::ResponseInfo>& info, PaidEvent& event) {
+    const char* line = format == "BannerAd" ? "Banner view paid {} {}." : format == "InterstitialAd" ? "Interstitial ad paid {} {}." : "Rewarded ad paid {} {}.";
+    engine::Log::Info(fmt::format(fmt::runtime(line), value.Value, value.CurrencyCode));
+    event.Invoke(std::string(format), unitId, value);
+    ZelvoLoggingCollector::LogAdMobAdRevenue(QaMediation, adType, unitId, value, info);
+}
+
+// --- banner ---
+
+void AdMobAdAdapter::RequestBanner(gma::AdPosition position) {
+    if (AdBlockHelper::IsAdTypeBlocked("admob", "banner")) return;
+    const std::string unit = BannerAdUnitId();
+    if (unit.empty()) {
+        Log("RequestBanner() --> AdmobBannerAdUnitId is : " + unit + "!");
+        return;
+    }
+    if (!_initializeBannerView) {
+        Log(fmt::format("{}() --> AdmobInitializeBannerView is : {}", "RequestBanner", "False"));
+        return;
+    }
+    if (_bannerInitializationState != InitState::NotInitialized) return;
+    _bannerInitializationState = InitState::Initializing;
+    if (!_bannerView) {
+        Log("Creating banner view.");
+        _bannerView = std::make_shared<gma::BannerView>(unit, position);
+        AttachBannerCallbacks();
+        Log("Banner view created.");
+        if (!IsBannerViewVisible) _bannerView->Hide();
+    }
+    const gma::AdRequest request = AdMobAdRequests::Create();
+    Log("Loading banner ad.");
+    _bannerView->LoadAd(request);
+    _bannerInitializationState = InitState::Initialized;
+    BannerAdInitialized.Invoke();
+}
+
+void AdMobAdAdapter::AttachBannerCallbacks() {
+    std::weak_ptr<gma::BannerView> view = _bannerView;
+    _bannerView->OnBannerAdLoaded = [life = Life()] { PostTo(life, [](AdMobAdAdapter& a) { a.OnBannerLoaded(); }); };
+    _bannerView->OnBannerAdLoadFailed = [life = Life()](const gma::AdError& error) {
+        PostTo(life, [error](AdMobAdAdapter& a) { a.OnBannerLoadFailed(error); });
+    };
+    _bannerView->OnAdClicked = [life = Life()] { PostTo(life, [](AdMobAdAdapter& a) { a.BannerViewClicked.Invoke(); }); };
+    _bannerView->OnAdPaid = [life = Life(), view](const gma::AdValue& value) {
+        PostTo(life, [view, value](AdMobAdAdapter& a) {
+            auto v = view.lock();
+            a.OnPaid("BannerAd", "banner", a.BannerAdUnitId(), value, v ? v->GetResponseInfo() : std::nullopt, a.BannerViewAdPaid);
+        });
+    };
+}
+
+void AdMobAdAdapter::OnBannerLoaded() {
+    if (!_bannerView) return;
+    const auto info = _bannerView->GetResponseInfo();
+    Log("Banner view loaded an ad with response : " + (info ? info->ToString() : std::string()));
+    _retryAttemptBannerView = 0;
+    _isBannerAdLoaded = true;
+    ZelvoLoggingCollector::LogAdMobAdLoaded(QaMediation, "banner", BannerAdUnitId(), info);
+    if (IsBannerViewVisible) _bannerView->Show();
+    else _bannerView->Hide();
+    BannerViewLoaded.Invoke();
+}
+
+void AdMobAdAdapter::OnBannerLoadFailed(const gma::AdError& error) {
+    if (_isBannerAdLoaded) {
+        Log("Banner refresh failed, keeping the loaded ad : " + error.ToString());
+        ZelvoLoggingCollector::LogAdMobAdLoadFailed(QaMediation, "banner", BannerAdUnitId(), error);
+        BannerViewLoadFailed.Invoke();
+        return;
+    }
+    ++_retryAttemptBannerView;
+    const float delay = float(std::pow(2.0, std::min(_retryAttemptBannerView, 6)));
+    std::weak_ptr<gma::BannerView> remembered = _bannerView;
+    ZelvoLoggingCollector::LogAdMobAdLoadFailed(QaMediation, "banner", BannerAdUnitId(), error);
+    BannerViewLoadFailed.Invoke();
+    std::weak_ptr<AdMobAdAdapter*> weak = life_;
+    RoutineHostExtensions::StartRoutine(RoutineHost::RunDelayedRoutine(
+        delay,
+        [weak, remembered] {
+            auto self = weak.lock();
+            auto view = remembered.lock();
+            if (!self || !view || view->IsDestroyed() || (*self)->_bannerView != view) return;
+            (*self)->_bannerInitializationState = InitState::NotInitialized;
+            (*self)->RequestBanner((*self)->_bannerViewPosition);
+        },
+        {}, TimeHelper::UnscaledDeltaTimeFunc()));
+}
+
+bool AdMobAdAdapter::TryShowBannerView() {
+    if (initializationState_ != InitState::Initialized) {
+        Log(fmt::format("{}() --> {}!", "TryShowBannerView", StateName(initializationState_)));
+        return false;
+    }
+    const std::string unit = BannerAdUnitId();
+    if (unit.empty()) {
+        Log("TryShowBannerView() --> AdMobBannerAdUnitId is : " + unit + "!");
+        return false;
+    }
+    if (_bannerInitializationState == InitState::Initialized && _bannerView) {
+        if (!_isBannerAdLoaded) {
+            Log("TryShowBannerView() --> Not loaded!");
+            return false;
+        }
+        IsBannerViewVisible = true;
+        _bannerView->Show();
+        BannerViewShown.Invoke();
+        Log("TryShowBannerView() --> Show banner...");
+        return true;
+    }
+    RequestBanner(_bannerViewPosition);
+    return false;
+}
+
+void AdMobAdAdapter::HideBannerView() {
+    if (!_bannerView || !IsBannerViewVisible) return;
+    _bannerView->Hide();
+    IsBannerViewVisible = false;
+    Log("--> HideBannerView...");
+}
+
+void AdMobAdAdapter::DestroyBannerView() {
+    // The failure count is kept: the next first-load failure goes on with the delay sequence.
+    _isBannerAdLoaded = false;
+    IsBannerViewVisible = false;
+    if (!_bannerView) return;
+    _bannerView->OnBannerAdLoaded = nullptr;
+    _bannerView->OnBannerAdLoadFailed = nullptr;
+    _bannerView->OnAdClicked = nullptr;
+    _bannerView->OnAdPaid = nullptr;
+    _bannerView->Destroy();
+    _bannerView.reset();
+    _bannerInitializationState = InitState::NotInitialized;
+    BannerAdDestroyed.Invoke();
+    Log("--> DestroyBannerView...");
+}
+
+// --- do-not-sell ---
+
+void AdMobAdAdapter::OnDoNotSellChanged(bool) {
+    if (initializationState_ != InitState::Initialized) return;
+    if (_bannerView) {
+        const bool visible = IsBannerViewVisible;
+        DestroyBannerView();
+        IsBannerViewVisible = visible;
+        RequestBanner(_bannerViewPosition);
+    }
+    if (_preloadConfigInterstitial) {
+        gma::InterstitialAdPreloader::Destroy(InterstitialAdUnitId());
+        PreloadInterstitialAd();
+    }
+    if (_preloadConfigRewarded) {
+        gma::RewardedAdPreloader::Destroy(RewardedAdUnitId());
+        PreloadRewardedAd();
+    }
+}
+
+}  // namespace kit

@@ -1,0 +1,50 @@
+#include "platform/gma/MobileAds.h"
+
+#include <atomic>
+#include <mutex>
+
+#include "platform/SdkAnswer.h"
+#include "platform/gma/GoogleMobileAds.h"
+
+namespace platform::gma {
+namespace {
+
+std::atomic<bool> initialized{false};
+std::mutex configLock;
+RequestConfiguration& Config() {
+    static RequestConfiguration config;
+    return config;
+}
+
+}  // namespace
+
+void MobileAds::Initialize(std::function<void()> onDone) {
+    GoogleMobileAds::Record("Initialize");
+    if (GoogleMobileAds::InitializationThrows()) throw std::runtime_error("Mobile Ads SDK failed to start");
+    SdkAnswer::Deliver(GoogleMobileAds::InitializationAnswer(), [onDone = std::move(onDone)] {
+        initialized = true;
+        if (onDone) onDone();
+    });
+}
+
+bool MobileAds::IsInitialized() { return initialized; }
+
+void MobileAds::SetiOSAppPauseOnBackground(bool pause) { GoogleMobileAds::Record(pause ? "iOSAppPauseOnBackground True" : "iOSAppPauseOnBackground False"); }
+
+void MobileAds::SetRequestConfiguration(RequestConfiguration configuration) {
+    std::lock_guard lock(configLock);
+    Config() = configuration;
+}
+
+RequestConfiguration MobileAds::GetRequestConfiguration() {
+    std::lock_guard lock(configLock);
+    return Config();
+}
+
+void MobileAds::ResetForTests() {
+    initialized = false;
+    std::lock_guard lock(configLock);
+    Config() = RequestConfiguration();
+}
+
+}  // namespace platform::gma
