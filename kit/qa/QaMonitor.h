@@ -16,14 +16,6 @@ class QaMonitor : public engine::Behaviour {
 public:
     static constexpr float HeartbeatIntervalSeconds = 60;
 
-    // What the heartbeat tells of the ads; the ad facade provides it once it exists.
-    struct AdState {
-        std::optional<bool> interstitialLoaded;
-        bool rewardedReady = false;
-        bool bannerVisible = false;
-    };
-    static inline std::function<AdState()> AdStateProvider;
-
     // Enabling makes a kept object "ZelvoQaMonitor" with the monitor; disabling destroys it.
     static void SetEnabled(bool enabled);
     static QaMonitor* Instance();

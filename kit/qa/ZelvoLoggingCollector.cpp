@@ -9,6 +9,7 @@
 #include "engine/io/Application.h"
 #include "engine/io/Profiler.h"
 #include "engine/tasks/Task.h"
+#include "kit/ads/ZelvoAdService.h"
 #include "kit/core/ZelvoLogger.h"
 #include "kit/core/ZelvoThirdPartyInitiator.h"
 #include "kit/qa/LogDeliveryService.h"
@@ -271,18 +272,20 @@ void ZelvoLoggingCollector::LogAppResumed(double pausedSeconds) {
 }
 
 void ZelvoLoggingCollector::LogHeartbeat(double fps) {
-    const QaMonitor::AdState ads = QaMonitor::AdStateProvider ? QaMonitor::AdStateProvider() : QaMonitor::AdState{};
+    const std::optional<bool> interstitialLoaded = ZelvoAdService::IsInterstitialLoadedForQa();
+    const bool rewardedReady = ZelvoAdService::IsRewardedAdReady();
+    const bool bannerVisible = ZelvoAdService::IsBannerViewVisible();
     const int64_t memoryMb = engine::Profiler::GetTotalAllocatedMemoryLong() / 1048576;
     const std::string internet = ReachabilityName(engine::Application::internetReachability());
     auto word = [](std::optional<bool> b) { return !b ? std::string() : *b ? std::string("True") : std::string("False"); };
     Record("HEARTBEAT", "health", "INFO",
-           fmt::format("fps={:.0f} memory={}MB interLoaded={} rewarded={} internet={}", fps, memoryMb, word(ads.interstitialLoaded),
-                       word(ads.rewardedReady), internet),
+           fmt::format("fps={:.0f} memory={}MB interLoaded={} rewarded={} internet={}", fps, memoryMb, word(interstitialLoaded),
+                       word(rewardedReady), internet),
            {{"fps", OneDecimal(fps)},
             {"memoryMb", memoryMb},
-            {"interstitialLoaded", ads.interstitialLoaded ? RemoteValue(*ads.interstitialLoaded) : RemoteValue()},
-            {"rewardedReady", ads.rewardedReady},
-            {"bannerVisible", ads.bannerVisible},
+            {"interstitialLoaded", interstitialLoaded ? RemoteValue(*interstitialLoaded) : RemoteValue()},
+            {"rewardedReady", rewardedReady},
+            {"bannerVisible", bannerVisible},
             {"internet", internet}});
 }
 
