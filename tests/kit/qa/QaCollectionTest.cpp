@@ -156,9 +156,9 @@ protected:
 
 TEST_F(QaRecordsTest, AStartUpStillRunningAfterThirtySecondsIsReportedOnceWithItsWaitingSteps) {
     ZelvoLoggingCollector::OnStartupBegin({"Firebase", "Ads"});
-    kit::SdkInitResult done{"Firebase", kit::SdkInitializationState::Completed, 0.25};
+    kit::SdkInitResult done{"Firebase", kit::SdkInitializationState::Completed, 0.25, nullptr};
     kit::ZelvoThirdPartyInitiator::OnSdkInitialized.Invoke(done);
-    kit::SdkInitResult running{"Ads", kit::SdkInitializationState::Initializing, 0};
+    kit::SdkInitResult running{"Ads", kit::SdkInitializationState::Initializing, 0, nullptr};
     kit::ZelvoThirdPartyInitiator::OnSdkInitialized.Invoke(running);
     auto steps = Take();
     ASSERT_EQ(steps.size(), 1u) << "only finished steps";
