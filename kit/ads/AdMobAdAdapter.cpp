@@ -15,6 +15,7 @@
 #include "kit/core/ThreadDispatcher.h"
 #include "kit/core/TimeHelper.h"
 #include "kit/core/ZelvoLogger.h"
+#include "kit/qa/SecretMask.h"
 #include "kit/qa/ZelvoLoggingCollector.h"
 #include "platform/gma/MobileAds.h"
 
@@ -43,7 +44,7 @@ std::string Setting(std::string (ZelvoAdSettings::*id)() const) {
 }
 
 // Ad unit ids in log lines keep only their tail.
-std::string Shown(const std::string& id) { return ZelvoAdSettings::Masked(id); }
+std::string Shown(const std::string& id) { return SecretMask::Id(id); }
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "kit/core/ThreadDispatcher.h"
 #include "kit/core/TimeHelper.h"
 #include "kit/core/ZelvoLogger.h"
+#include "kit/qa/ZelvoLoggingCollector.h"
 #include "platform/gma/AppOpenAd.h"
 #include "platform/gma/AppStateEventNotifier.h"
 
@@ -67,6 +68,11 @@ void AppOpenAdAdapter::Init(BoolGetter shouldShowAppOpenAdGetter, BoolGetter sho
     LoadAd(TryShowOnStart);
 }
 
+std::optional<platform::gma::ResponseInfo> AppOpenAdAdapter::ResponseOf(const std::shared_ptr<platform::gma::AppOpenAd>& ad) {
+    if (!ad) return std::nullopt;
+    return platform::gma::ResponseInfo{ad->ResponseId(), "AdMob Network", 0};
+}
+
 void AppOpenAdAdapter::DestroyAd() {
     if (!appOpenAd_) return;
     ZelvoLogger::Log("Destroying app open ad.");
@@ -94,6 +100,7 @@ void AppOpenAdAdapter::LoadAd(std::function<void()> onAdLoaded) {
 void AppOpenAdAdapter::OnAdLoadFailed(const std::string& error, std::function<void()> onAdLoaded) {
     isLoading_ = false;
     ZelvoLogger::LogWarning("Failed to load the ad. (reason: " + error + ")");
+    ZelvoLoggingCollector::LogAdMobAdLoadFailed(QaMediation, "app_open", AppOpenAdUnitId(), platform::gma::AdError{0, error});
     ScheduleRetry(std::move(onAdLoaded));
 }
 
@@ -101,6 +108,7 @@ void AppOpenAdAdapter::OnAdLoaded(std::shared_ptr<platform::gma::AppOpenAd> ad, 
     isLoading_ = false;
     retryAttempt_ = 0;
     ZelvoLogger::Log("App open ad loaded.");
+    ZelvoLoggingCollector::LogAdMobAdLoaded(QaMediation, "app_open", AppOpenAdUnitId(), ResponseOf(ad));
     appOpenAd_ = std::move(ad);
     expireTicksUtc_ = NowTicks() + static_cast<int64_t>(ExpiryHours * engine::TimeSpan::TicksPerHour);
     Subscribe(appOpenAd_);
@@ -130,9 +138,11 @@ void AppOpenAdAdapter::StopRetry() {
 }
 
 void AppOpenAdAdapter::Subscribe(const std::shared_ptr<platform::gma::AppOpenAd>& ad) {
-    ad->OnAdFullScreenContentOpened = [] {
-        ThreadDispatcher::AddAction([] {
+    std::weak_ptr<platform::gma::AppOpenAd> weak = ad;
+    ad->OnAdFullScreenContentOpened = [weak] {
+        ThreadDispatcher::AddAction([weak] {
             ZelvoLogger::Log("App open ad full screen content opened.");
+            ZelvoLoggingCollector::LogAdMobAdShown(QaMediation, "app_open", AppOpenAdUnitId(), ResponseOf(weak.lock()));
             AnswerShow(true);
         });
     };
@@ -147,6 +157,7 @@ void AppOpenAdAdapter::Subscribe(const std::shared_ptr<platform::gma::AppOpenAd>
     ad->OnAdFullScreenContentFailed = [](const std::string& error) {
         ThreadDispatcher::AddAction([error] {
             ZelvoLogger::LogWarning("App open ad failed to open full screen content with error : " + error);
+            ZelvoLoggingCollector::LogAdMobAdShowFailed(QaMediation, "app_open", AppOpenAdUnitId(), platform::gma::AdError{0, error});
             AnswerShow(false);
             LoadAd({});
         });
@@ -158,8 +169,11 @@ void AppOpenAdAdapter::Subscribe(const std::shared_ptr<platform::gma::AppOpenAd>
         });
     };
     ad->OnAdImpressionRecorded = [] { ZelvoLogger::Log("App open ad recorded an impression."); };
-    ad->OnAdPaid = [](const platform::gma::AdValue& value) {
+    ad->OnAdPaid = [weak](const platform::gma::AdValue& value) {
         ZelvoLogger::Log(fmt::format("App open ad paid {0} {1}.", value.Value, value.CurrencyCode));
+        ThreadDispatcher::AddAction([weak, value] {
+            ZelvoLoggingCollector::LogAdMobAdRevenue(QaMediation, "app_open", AppOpenAdUnitId(), value, ResponseOf(weak.lock()));
+        });
     };
 }
 

@@ -7,10 +7,13 @@
 // 32 s) of real time, so app-open ads do not stop for the rest of a launch. Main thread.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Object.h"
 #include "engine/routines/Routine.h"
+#include "platform/gma/ResponseInfo.h"
 
 namespace platform::gma {
 class AppOpenAd;
@@ -57,6 +60,7 @@ private:
     friend class AppOpenAdComponent;
 
     static std::string AppOpenAdUnitId();
+    static constexpr std::string_view QaMediation = "app-open-ads";
     static bool Blocked();
     static bool ShouldShowAppOpenAd();
     static void SetIsSafeExit(bool value);
@@ -67,6 +71,7 @@ private:
     static void StopRetry();
     static void DestroyAd();
     static void Subscribe(const std::shared_ptr<platform::gma::AppOpenAd>& ad);
+    static std::optional<platform::gma::ResponseInfo> ResponseOf(const std::shared_ptr<platform::gma::AppOpenAd>& ad);
     static void ShowAd(std::function<void(bool)> callback);
     static void TryShowOnStart();
     static void LogEvent(const std::string& name);

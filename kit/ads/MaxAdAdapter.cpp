@@ -145,16 +145,17 @@ engine::Routine MaxAdAdapter::SetUpSequence() {
 
 void MaxAdAdapter::SubscribeBanner() {
     auto& banner = MaxSdk::Banner();
-    Subscribe(banner.OnAdLoadedEvent, [this](const std::string& unit, const AdInfo&) {
+    Subscribe(banner.OnAdLoadedEvent, [this](const std::string& unit, const AdInfo& info) {
         retryAttemptBanner_ = 0;
         isBannerLoading_ = false;
         isBannerAdLoaded_ = true;
         BannerAdLoaded.Invoke();
-        (void)unit;
+        ZelvoLoggingCollector::LogMaxAdLoaded("banner", unit, &info);
     }, bannerUnsubscribe_);
-    Subscribe(banner.OnAdLoadFailedEvent, [this](const std::string& unit, const ErrorInfo&) {
+    Subscribe(banner.OnAdLoadFailedEvent, [this](const std::string& unit, const ErrorInfo& error) {
         isBannerAdLoaded_ = isBannerLoadedButNotShown_ = isBannerLoading_ = false;
         BannerAdLoadFailed.Invoke();
+        ZelvoLoggingCollector::LogMaxAdLoadFailed("banner", unit, &error);
         if (!options_.AutoRetryBannerOnLoadFail) return;
         ScheduleRetry(retryAttemptBanner_, [unit] { MaxSdk::LoadBanner(unit); });
     }, bannerUnsubscribe_);
@@ -215,7 +216,10 @@ void MaxAdAdapter::InitializeInterstitialAds() {
               otherUnsubscribe_);
     Subscribe(inter.OnAdLoadFailedEvent,
               [this](const std::string& u, const ErrorInfo& e) { OnInterstitialLoadFailedEvent(u, e); }, otherUnsubscribe_);
-    Subscribe(inter.OnAdDisplayFailedEvent, [this](const std::string&, const ErrorInfo&, const AdInfo&) {
+    Subscribe(inter.OnAdDisplayedEvent, [](const std::string& u, const AdInfo& i) { ZelvoLoggingCollector::LogMaxAdShown("interstitial", u, &i); },
+              otherUnsubscribe_);
+    Subscribe(inter.OnAdDisplayFailedEvent, [this](const std::string& u, const ErrorInfo& e, const AdInfo& i) {
+        ZelvoLoggingCollector::LogMaxAdShowFailed("interstitial", u, &e, &i);
         interstitialLoadState_ = LoadState::NotLoaded;
         if (options_.AutoLoadInterstitialOnShowFail) LoadInterstitial();
         Mute(false);
@@ -250,7 +254,8 @@ void MaxAdAdapter::InitializeRewardedAds() {
               otherUnsubscribe_);
     Subscribe(rewarded.OnAdLoadFailedEvent,
               [this](const std::string& u, const ErrorInfo& e) { OnRewardedAdFailedToLoadEvent(u, e); }, otherUnsubscribe_);
-    Subscribe(rewarded.OnAdDisplayedEvent, [this](const std::string&, const AdInfo&) {
+    Subscribe(rewarded.OnAdDisplayedEvent, [this](const std::string& u, const AdInfo& i) {
+        ZelvoLoggingCollector::LogMaxAdShown("rewarded", u, &i);
         rewardedLoadState_ = LoadState::NotLoaded;
         Mute(true);
     }, otherUnsubscribe_);
@@ -258,7 +263,8 @@ void MaxAdAdapter::InitializeRewardedAds() {
         isRewarded_ = true;
         if (auto done = std::exchange(rewardedAdCallback_, nullptr)) done(RewardedAdResult::Rewarded);
     }, otherUnsubscribe_);
-    Subscribe(rewarded.OnAdDisplayFailedEvent, [this](const std::string&, const ErrorInfo&, const AdInfo&) {
+    Subscribe(rewarded.OnAdDisplayFailedEvent, [this](const std::string& u, const ErrorInfo& e, const AdInfo& i) {
+        ZelvoLoggingCollector::LogMaxAdShowFailed("rewarded", u, &e, &i);
         rewardedLoadState_ = LoadState::NotLoaded;
         if (options_.AutoLoadRewardedOnShowFail) LoadRewardedAd();
         if (auto done = std::exchange(rewardedAdCallback_, nullptr)) done(RewardedAdResult::FailedToDisplay);
@@ -328,13 +334,15 @@ void MaxAdAdapter::ScheduleRetry(int& attempt, std::function<void()> retry) {
         {}, TimeHelper::UnscaledDeltaTimeFunc()));
 }
 
-void MaxAdAdapter::OnInterstitialLoadedEvent(const std::string&, const AdInfo&) {
+void MaxAdAdapter::OnInterstitialLoadedEvent(const std::string& adUnitId, const AdInfo& adInfo) {
     retryAttemptInterstitial_ = 0;
     interstitialLoadState_ = LoadState::Loaded;
     InterstitialAdLoaded.Invoke();
+    ZelvoLoggingCollector::LogMaxAdLoaded("interstitial", adUnitId, &adInfo);
 }
 
-void MaxAdAdapter::OnInterstitialLoadFailedEvent(const std::string&, const ErrorInfo&) {
+void MaxAdAdapter::OnInterstitialLoadFailedEvent(const std::string& adUnitId, const ErrorInfo& errorInfo) {
+    ZelvoLoggingCollector::LogMaxAdLoadFailed("interstitial", adUnitId, &errorInfo);
     if (options_.AutoRetryInterstitialOnLoadFail) {
         ScheduleRetry(retryAttemptInterstitial_, [this] {
             interstitialLoadState_ = LoadState::NotLoaded;
@@ -346,13 +354,15 @@ void MaxAdAdapter::OnInterstitialLoadFailedEvent(const std::string&, const Error
     InterstitialAdLoadFailed.Invoke();
 }
 
-void MaxAdAdapter::OnRewardedAdLoadedEvent(const std::string&, const AdInfo&) {
+void MaxAdAdapter::OnRewardedAdLoadedEvent(const std::string& adUnitId, const AdInfo& adInfo) {
     retryAttemptRewarded_ = 0;
     rewardedLoadState_ = LoadState::Loaded;
     RewardedAdLoaded.Invoke();
+    ZelvoLoggingCollector::LogMaxAdLoaded("rewarded", adUnitId, &adInfo);
 }
 
-void MaxAdAdapter::OnRewardedAdFailedToLoadEvent(const std::string&, const ErrorInfo&) {
+void MaxAdAdapter::OnRewardedAdFailedToLoadEvent(const std::string& adUnitId, const ErrorInfo& errorInfo) {
+    ZelvoLoggingCollector::LogMaxAdLoadFailed("rewarded", adUnitId, &errorInfo);
     if (options_.AutoRetryRewardedOnLoadFail) {
         ScheduleRetry(retryAttemptRewarded_, [this] {
             rewardedLoadState_ = LoadState::NotLoaded;
@@ -428,7 +438,9 @@ void MaxAdAdapter::ShowRewardedAd(std::function<void(RewardedAdResult)> rewarded
 void MaxAdAdapter::OnRevenuePaid(const std::string& adUnitId, const AdInfo& adInfo) {
     std::weak_ptr<bool> alive = alive_;
     ThreadDispatcher::AddAction([this, alive, adUnitId, adInfo] {
-        if (auto a = alive.lock(); a && *a) AdRevenuePaid.Invoke(adUnitId, adInfo);
+        if (auto a = alive.lock(); !a || !*a) return;
+        ZelvoLoggingCollector::LogMaxAdRevenue(adUnitId, &adInfo, RevenueLogAdType(adUnitId));
+        AdRevenuePaid.Invoke(adUnitId, adInfo);
     });
 }
 

@@ -50,6 +50,8 @@ public:
     virtual std::string InterstitialAdUnitIdForAmazon() const { return InterstitialAdUnitId(); }
     virtual bool IsAmazonSupported() const { return true; }
     virtual std::string Name() const { return "MaxAdAdapter"; }
+    // The QA ad type of a revenue record for the unit; none lets the record take it from the format.
+    virtual std::optional<std::string> RevenueLogAdType(const std::string&) const { return std::nullopt; }
 
     virtual void Init(platform::max::MaxSdk::BannerPosition bannerPosition, bool initializeBannerView,
                       bool initializeInterstitialAd, std::optional<engine::Color> bannerBackgroundColor,
@@ -103,6 +105,9 @@ protected:
     MaxAdAdapterOptions options_;
     bool initializeBannerView_ = false;
     bool initializeInterstitialAd_ = false;
+    bool isRewarded_ = false;
+
+    void Mute(bool muted);
 
 private:
     void ApplyConsent();
@@ -117,14 +122,12 @@ private:
     }
     void SubscribeBanner();
     void UnsubscribeBanner();
-    void Mute(bool muted);
     static std::string Trimmed(std::string id);
 
     bool isBannerAdVisible_ = false;
     bool isBannerLoadedButNotShown_ = false;
     bool isBannerLoading_ = false;
     bool isBannerAdLoaded_ = false;
-    bool isRewarded_ = false;
     int retryAttemptBanner_ = 0, retryAttemptInterstitial_ = 0, retryAttemptRewarded_ = 0;
     platform::max::MaxSdk::BannerPosition bannerPosition_ = platform::max::MaxSdk::BannerPosition::BottomCenter;
     std::optional<engine::Color> bannerBackgroundColor_;

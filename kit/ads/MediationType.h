@@ -4,4 +4,12 @@ namespace kit {
 
 enum class MediationType { MaxAndAdmob = 0, AdmobMediation = 1, CloudXMaxAdmobMediation = 2 };
 
+inline const char* MediationTypeName(MediationType type) {
+    switch (type) {
+        case MediationType::MaxAndAdmob: return "MaxAndAdmob";
+        case MediationType::AdmobMediation: return "AdmobMediation";
+        default: return "CloudXMaxAdmobMediation";
+    }
+}
+
 }  // namespace kit

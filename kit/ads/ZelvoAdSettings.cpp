@@ -1,5 +1,6 @@
 #include "kit/ads/ZelvoAdSettings.h"
 
+#include "kit/qa/SecretMask.h"
 
 namespace kit {
 namespace {
@@ -79,10 +80,45 @@ std::vector<std::string> ZelvoAdSettings::AdMobBackfillRewardedAdUnitIds() const
     return *normalizedBackfillRewarded_;
 }
 
-std::string ZelvoAdSettings::Masked(const std::string& id) {
-    if (id.empty()) return "";
-    const size_t keep = id.size() > 8 ? 4 : 0;
-    return std::string(id.size() - keep, '*') + id.substr(id.size() - keep);
+std::string ZelvoAdSettings::DebugDump() const {
+    std::string out;
+    auto flag = [&out](const char* name, bool value) { out += std::string("  ") + name + ": " + (value ? "True" : "False") + "\n"; };
+    auto id = [&out](const char* name, const std::string& value) { out += std::string("  ") + name + ": " + SecretMask::Id(value) + "\n"; };
+    flag("IsUseMax", IsUseMax());
+    flag("IsUseAdMob", IsUseAdMob());
+    flag("IsUseCloudX", IsUseCloudX());
+    out += std::string("  AndroidMediation: ") + MediationTypeName(AndroidMediation()) + "\n";
+    out += std::string("  IosMediation: ") + MediationTypeName(IosMediation()) + "\n";
+    flag("IsAmazonTestModeActive", IsAmazonTestModeActive());
+    id("MaxBannerAdUnitId", MaxBannerAdUnitId());
+    id("MaxInterstitialAdUnitId", MaxInterstitialAdUnitId());
+    id("MaxRewardedAdUnitId", MaxRewardedAdUnitId());
+    id("NeftaAppId", NeftaAppId());
+    id("MaxInterstitialAdUnitIdB", MaxInterstitialAdUnitIdB());
+    id("MaxRewardedAdUnitIdB", MaxRewardedAdUnitIdB());
+    id("MaxInterstitialAdHighUnitId", MaxInterstitialAdHighUnitId());
+    id("MaxInterstitialAdMediumUnitId", MaxInterstitialAdMediumUnitId());
+    id("MaxInterstitialAdMainUnitId", MaxInterstitialAdMainUnitId());
+    id("CloudXAppKey", CloudXAppKey());
+    id("CloudXInterstitialAdUnitId", CloudXInterstitialAdUnitId());
+    id("CloudXRewardedAdUnitId", CloudXRewardedAdUnitId());
+    id("AmazonAppId", AmazonAppId());
+    id("AmazonBannerSlotId", AmazonBannerSlotId());
+    id("AmazonVideoInterstitialSlotId", AmazonVideoInterstitialSlotId());
+    id("AmazonRewardedVideoSlotId", AmazonRewardedVideoSlotId());
+    flag("IsNeftaActive", IsNeftaActive());
+    flag("IsWaterfall3Active", IsWaterfall3Active());
+    id("AdMobPreloadBannerAdUnitId", AdMobPreloadBannerAdUnitId());
+    id("AdMobPreloadInterstitialAdUnitId", AdMobPreloadInterstitialAdUnitId());
+    id("AdMobPreloadRewardedAdUnitId", AdMobPreloadRewardedAdUnitId());
+    id("AdMobBackfillBannerAdUnitId", AdMobBackfillBannerAdUnitId());
+    id("AdMobBackfillInterstitialAdUnitId", AdMobBackfillInterstitialAdUnitId());
+    std::string list;
+    for (const std::string& unit : AdMobBackfillRewardedAdUnitIds()) list += (list.empty() ? "" : ", ") + SecretMask::Id(unit);
+    out += "  AdMobBackfillRewardedAdUnitIds: [" + list + "]\n";
+    id("AdMobAppOpenAdUnitId", AdMobAppOpenAdUnitId());
+    out.pop_back();
+    return out;
 }
 
 }  // namespace kit

@@ -83,8 +83,9 @@ public:
     // Blank entries dropped, the rest trimmed, in the stored order; computed on the first read.
     std::vector<std::string> AdMobBackfillRewardedAdUnitIds() const;
 
-    // An id for a log line: its last four characters, the rest masked.
-    static std::string Masked(const std::string& id);
+    // The debug panel's "ZelvoAdSettings:" section: every Android property as "  name: value",
+    // one a line, with ad unit ids, app ids and app keys masked (SecretMask::Id).
+    std::string DebugDump() const;
 
 private:
     std::string AdMobId(const std::string& stored, const std::string& testId) const;

@@ -1,11 +1,11 @@
 #include "kit/backend/LogMask.h"
 
+#include "kit/qa/SecretMask.h"
+
 namespace kit {
 
 std::string LogMask::Id(const std::optional<std::string>& id) {
-    if (!id || id->empty()) return "";
-    if (id->size() <= 4) return "****";
-    return "****" + id->substr(id->size() - 4);
+    return id ? SecretMask::Id(*id) : std::string();
 }
 
 std::string LogMask::User(const api::authserver::model::User& user) {

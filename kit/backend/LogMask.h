@@ -1,5 +1,6 @@
 #pragma once
-// Masks identifiers for log lines: advertising ids and device ids show their last four characters.
+// Masks identifiers for log lines: advertising ids and device ids show their last four characters
+// (SecretMask::Id).
 #include <optional>
 #include <string>
 

@@ -38,4 +38,10 @@ std::string SecretMask::Mask(const std::string& text) {
     return out;
 }
 
+std::string SecretMask::Id(const std::string& id) {
+    if (id.empty()) return "";
+    if (id.size() <= 8) return "****";
+    return "****" + id.substr(id.size() - 4);
+}
+
 }  // namespace kit

@@ -413,6 +413,64 @@ void ZelvoLoggingCollector::LogAdMobAdRevenue(std::string_view mediation, std::s
     AddMessage(std::move(m));
 }
 
+void ZelvoLoggingCollector::LogMaxAdLoaded(std::string_view adType, std::string_view adUnitId, const platform::max::MaxAdInfo* adInfo) {
+    if (!On()) return;
+    auto m = AdMessage("LOADED", "max", adType, adUnitId);
+    if (adInfo) {
+        m->network = adInfo->NetworkName;
+        m->placement = adInfo->Placement;
+        m->latencyMs = adInfo->LatencyMillis;
+    }
+    AddMessage(std::move(m));
+}
+
+void ZelvoLoggingCollector::LogMaxAdLoadFailed(std::string_view adType, std::string_view adUnitId,
+                                               const platform::max::MaxErrorInfo* errorInfo) {
+    LogAdLoadFailure("max", adType, adUnitId, errorInfo ? std::optional(std::to_string(errorInfo->Code)) : std::nullopt,
+                     errorInfo ? std::optional(errorInfo->Message) : std::nullopt);
+}
+
+void ZelvoLoggingCollector::LogMaxAdShown(std::string_view adType, std::string_view adUnitId, const platform::max::MaxAdInfo* adInfo) {
+    if (!On()) return;
+    auto m = AdMessage("SHOWN", "max", adType, adUnitId);
+    if (adInfo) {
+        m->network = adInfo->NetworkName;
+        m->placement = adInfo->Placement;
+    }
+    AddMessage(std::move(m));
+}
+
+void ZelvoLoggingCollector::LogMaxAdShowFailed(std::string_view adType, std::string_view adUnitId,
+                                               const platform::max::MaxErrorInfo* errorInfo, const platform::max::MaxAdInfo* adInfo) {
+    if (!On()) return;
+    auto m = AdMessage("SHOW_FAILED", "max", adType, adUnitId);
+    if (adInfo) {
+        m->network = adInfo->NetworkName;
+        m->placement = adInfo->Placement;
+    }
+    if (errorInfo) {
+        m->errorCode = std::to_string(errorInfo->Code);
+        m->errorMessage = errorInfo->Message;
+    }
+    AddMessage(std::move(m));
+}
+
+void ZelvoLoggingCollector::LogMaxAdRevenue(std::string_view adUnitId, const platform::max::MaxAdInfo* adInfo,
+                                            std::optional<std::string> adType) {
+    if (!On()) return;
+    const std::string format = adInfo ? adInfo->AdFormat : std::string();
+    const std::string type = adType ? *adType : format == "INTER" ? "interstitial" : format == "REWARDED" ? "rewarded" : "banner";
+    auto m = AdMessage("REVENUE", "max", type, adUnitId);
+    if (adInfo) {
+        m->network = adInfo->NetworkName;
+        m->placement = adInfo->Placement;
+        m->revenue = adInfo->Revenue;
+        m->Data["revenuePrecision"] = adInfo->RevenuePrecision;
+    }
+    m->currency = "USD";
+    AddMessage(std::move(m));
+}
+
 void ZelvoLoggingCollector::SetErrorCaptureEnabled(bool enabled) {
     ErrorCapture& e = Errors();
     std::lock_guard lock(e.lock);

@@ -15,6 +15,8 @@
 #include "platform/gma/AdError.h"
 #include "platform/gma/AdValue.h"
 #include "platform/gma/ResponseInfo.h"
+#include "platform/max/MaxAdInfo.h"
+#include "platform/max/MaxErrorInfo.h"
 
 namespace kit {
 
@@ -78,6 +80,16 @@ public:
     static void LogAdMobAdRevenue(std::string_view mediation, std::string_view adType, std::string_view adUnitId,
                                   const std::optional<platform::gma::AdValue>& adValue,
                                   const std::optional<platform::gma::ResponseInfo>& responseInfo);
+
+    // MAX ad events of the MAX adapters (mediation "max"); the infos may be absent.
+    static void LogMaxAdLoaded(std::string_view adType, std::string_view adUnitId, const platform::max::MaxAdInfo* adInfo);
+    static void LogMaxAdLoadFailed(std::string_view adType, std::string_view adUnitId, const platform::max::MaxErrorInfo* errorInfo);
+    static void LogMaxAdShown(std::string_view adType, std::string_view adUnitId, const platform::max::MaxAdInfo* adInfo);
+    static void LogMaxAdShowFailed(std::string_view adType, std::string_view adUnitId, const platform::max::MaxErrorInfo* errorInfo,
+                                   const platform::max::MaxAdInfo* adInfo);
+    // A missing `adType` comes from the ad format: "INTER", "REWARDED", else "banner".
+    static void LogMaxAdRevenue(std::string_view adUnitId, const platform::max::MaxAdInfo* adInfo,
+                                std::optional<std::string> adType);
 
     // The engine's errors and exceptions, at most 100 distinct ones until capture is switched off.
     static void SetErrorCaptureEnabled(bool enabled);

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "platform/SdkAnswer.h"
@@ -22,6 +23,7 @@ public:
         if (request.Extras.count("rdp")) call += " rdp=" + request.Extras.at("rdp");
         GoogleMobileAds::Record(call);
         const AdUnitScript script = GoogleMobileAds::Script(adUnitId);
+        if (script.loadThrows) throw std::runtime_error("The ad load could not be started.");
         std::shared_ptr<Ad> ad;
         if (script.fill) ad = std::make_shared<Ad>(adUnitId, Info(script));
         SdkAnswer::Deliver(script.load, [ad, callback] {

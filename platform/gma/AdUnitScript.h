@@ -19,6 +19,7 @@ struct AdUnitScript {
     int64_t revenueMicros = 0;  // a paid notice at the open when above 0
     std::string currency = "USD";
     std::string adSourceName = "AdMob Network";
+    bool loadThrows = false;  // starting a load throws (as a broken adapter would)
 };
 
 }  // namespace platform::gma

@@ -1,5 +1,6 @@
 #pragma once
 // What the MAX SDK reports about a loaded, shown or paid ad.
+#include <cstdint>
 #include <string>
 
 namespace platform::max {
@@ -13,6 +14,7 @@ struct MaxAdInfo {
     std::string CreativeIdentifier;
     double Revenue = 0;  // in currency units
     std::string RevenuePrecision;
+    int64_t LatencyMillis = 0;  // of the load
 };
 
 }  // namespace platform::max

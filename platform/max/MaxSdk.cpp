@@ -43,7 +43,7 @@ void Record(std::string call) {
 MaxAdInfo Info(const std::string& unit, const std::string& format, const MaxAdUnitScript& script) {
     static std::atomic<int> next{1};
     return MaxAdInfo{unit, format, script.networkName, "", script.placement, "creative-" + std::to_string(next++),
-                     script.revenue, "exact"};
+                     script.revenue, "exact", int64_t(script.load.delaySeconds * 1000)};
 }
 
 void Load(MaxSdkCallbacks& callbacks, const std::string& kind, const std::string& format, const std::string& unit) {

@@ -7,6 +7,7 @@
 #include "kit/ads/IZelvoAdServiceConfigApplier.h"
 #include "kit/ads/ZelvoAdServiceConfig.h"
 #include "kit/ads/ZelvoAdSettings.h"
+#include "kit/qa/SecretMask.h"
 
 
 namespace {
@@ -121,9 +122,28 @@ TEST(ZelvoAdSettingsTest, NeftaNeedsTheSwitchAndAllThreeValues) {
 }
 
 TEST(ZelvoAdSettingsTest, MaskedIdsKeepOnlyTheirTail) {
-    EXPECT_EQ(ZelvoAdSettings::Masked("ca-app-pub-1234/5678"), "****************5678");
-    EXPECT_EQ(ZelvoAdSettings::Masked("short"), "*****");
-    EXPECT_EQ(ZelvoAdSettings::Masked(""), "");
+    EXPECT_EQ(kit::SecretMask::Id("ca-app-pub-1234/5678"), "****5678");
+    EXPECT_EQ(kit::SecretMask::Id("short"), "****");
+    EXPECT_EQ(kit::SecretMask::Id("12345678"), "****");
+    EXPECT_EQ(kit::SecretMask::Id(""), "");
+}
+
+TEST(ZelvoAdSettingsTest, TheDebugDumpShowsNoIdOrKeyInTheClear) {
+    ZelvoAdSettings s;
+    s._maxAndroidBannerAdUnitId = "max-banner-unit-0001";
+    s._neftaAndroidAppId = "nefta-app-id-0002";
+    s._cloudXAndroidAppKEY = "cloudx-app-key-secret-0003";
+    s._amazonAndroidAppId = "amazon-app-0004";
+    s._adMobAndroidBackfillRewardedAdUnitIds = std::vector<std::string>{"ca-app-pub-9/rewarded-0005", "ca-app-pub-9/rewarded-0006"};
+    s._androidMediation = kit::MediationType::CloudXMaxAdmobMediation;
+    const std::string dump = s.DebugDump();
+    for (const char* secret : {"max-banner-unit", "nefta-app-id", "cloudx-app-key-secret", "amazon-app", "rewarded-0005"})
+        EXPECT_EQ(dump.find(secret), std::string::npos) << secret;
+    EXPECT_NE(dump.find("  MaxBannerAdUnitId: ****0001\n"), std::string::npos);
+    EXPECT_NE(dump.find("  CloudXAppKey: ****0003"), std::string::npos);
+    EXPECT_NE(dump.find("  AdMobBackfillRewardedAdUnitIds: [****0005, ****0006]"), std::string::npos);
+    EXPECT_NE(dump.find("  AndroidMediation: CloudXMaxAdmobMediation"), std::string::npos);
+    EXPECT_NE(dump.find("  IsUseMax: True"), std::string::npos);
 }
 
 class CountingApplier : public kit::IZelvoAdServiceConfigApplier {

@@ -10,11 +10,14 @@
 #include "kit/ads/AdMobAdRequests.h"
 #include "kit/ads/AdmobOnlyAdMediation.h"
 #include "kit/ads/IAdMobBackfillAdapter.h"
+#include "kit/ads/MaxAdAdapterNefta.h"
+#include "kit/ads/MaxAdmobAdMediation.h"
 #include "kit/ads/ZelvoAdService.h"
 #include "kit/ads/ZelvoAdServiceConfig.h"
 #include "kit/ads/ZelvoAdSettings.h"
 #include "kit/core/ThreadDispatcher.h"
 #include "platform/gma/GoogleMobileAds.h"
+#include "platform/max/MaxSdk.h"
 
 namespace test {
 
@@ -47,6 +50,10 @@ protected:
         kit::ZelvoAdService::Hooks::setWatchingAdsStatus = nullptr;
         kit::AdmobOnlyAdMediation::ResetForTests();
         kit::AdmobOnlyAdMediation::RealtimeClock = nullptr;
+        kit::MaxAdmobAdMediation::ResetForTests();
+        kit::MaxAdmobAdMediation::RealtimeClock = nullptr;
+        kit::MaxAdAdapterNefta::ResetForTests();
+        platform::max::MaxSdk::ResetForTests();
         kit::AdMediationFactory::ResetForTests();
         kit::AbstractAdMediation::ResetForTests();
         kit::ZelvoAdServiceConfig::ResetForTests();

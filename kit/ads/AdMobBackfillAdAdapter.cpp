@@ -1,0 +1,647 @@
+#include "kit/ads/AdMobBackfillAdAdapter.h"
+
+#include <algorithm>
+#include <exception>
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "kit/ads/AdAnalyticsCollector.h"
+#include "kit/ads/AdAnalyticsConstants.h"
+#include "kit/ads/AdBlockHelper.h"
+#include "kit/ads/AdMobAdRequests.h"
+#include "kit/ads/ZelvoAdSettings.h"
+#include "kit/consent/ZelvoGdprManager.h"
+#include "kit/core/RoutineHost.h"
+#include "kit/core/RoutineHostExtensions.h"
+#include "kit/core/ThreadDispatcher.h"
+#include "kit/core/TimeHelper.h"
+#include "kit/qa/ZelvoLoggingCollector.h"
+#include "platform/gma/MobileAds.h"
+
+namespace kit {
+namespace {
+
+namespace gma = platform::gma;
+
+constexpr std::string_view Prefix = "AdManager::AdMobBackfillManager: ";
+
+void Log(std::string_view line) { engine::Log::Info(std::string(Prefix) + std::string(line)); }
+void Error(std::string_view line) { engine::Log::Error(std::string(Prefix) + std::string(line)); }
+
+const char* StateName(AbstractAdMediation::InitState s) {
+    switch (s) {
+        case AbstractAdMediation::InitState::NotInitialized: return "NotInitialized";
+        case AbstractAdMediation::InitState::Initializing: return "Initializing";
+        default: return "Initialized";
+    }
+}
+
+const AdMobBackfillAdAdapter::Maker registration = [] {
+    auto maker = [] { return std::unique_ptr<IAdMobBackfillAdapter>(new AdMobBackfillAdAdapter()); };
+    IAdMobBackfillAdapter::RegisterMaker(maker);
+    return AdMobBackfillAdAdapter::Maker(maker);
+}();
+
+}  // namespace
+
+AdMobBackfillAdAdapter::AdMobBackfillAdAdapter() : life_(std::make_shared<AdMobBackfillAdAdapter*>(this)) {}
+
+AdMobBackfillAdAdapter::~AdMobBackfillAdAdapter() {
+    if (doNotSellSubscribed_) ZelvoGdprManager::DoNotSellChanged.Remove(doNotSellHandler_);
+}
+
+std::string AdMobBackfillAdAdapter::BannerAdUnitId() const {
+    const auto& s = AbstractAdMediation::ZelvoAdSettings();
+    return s ? s->AdMobBackfillBannerAdUnitId() : std::string();
+}
+
+std::string AdMobBackfillAdAdapter::InterstitialAdUnitId() const {
+    const auto& s = AbstractAdMediation::ZelvoAdSettings();
+    return s ? s->AdMobBackfillInterstitialAdUnitId() : std::string();
+}
+
+std::vector<std::string> AdMobBackfillAdAdapter::RewardedAdUnitIds() {
+    if (isAdMobRewardedAdUnitListCreated_) return tempAdMobRewardedAdUnitIds_;
+    const auto& s = AbstractAdMediation::ZelvoAdSettings();
+    const std::vector<std::string> stored = s ? s->AdMobBackfillRewardedAdUnitIds() : std::vector<std::string>{};
+    if (stored.empty()) {
+        Error("AdMobRewardedAdUnitIds is EMPTY");
+        return {};
+    }
+    std::vector<std::string> ids;
+    for (size_t i = 0; i < stored.size(); ++i) {
+        if (stored[i].empty()) {
+            Error(fmt::format("adMobAndroidRewardedAdUnitIds {}. Element is EMPTY!!!", i));
+        } else if (std::find(ids.begin(), ids.end(), stored[i]) != ids.end()) {
+            Error(fmt::format("adMobAndroidRewardedAdUnitIds {}. Element is used BEFORE!!!", i));
+        } else {
+            ids.push_back(stored[i]);
+        }
+    }
+    tempAdMobRewardedAdUnitIds_ = std::move(ids);
+    isAdMobRewardedAdUnitListCreated_ = true;
+    if (tempAdMobRewardedAdUnitIds_.empty()) Error("_tempAdMobRewardedAdUnitIds is EMPTY or NULL");
+    return tempAdMobRewardedAdUnitIds_;
+}
+
+float AdMobBackfillAdAdapter::RetryDelaySeconds(int attempt, int maxExponent) {
+    return static_cast<float>(1 << std::clamp(attempt, 1, maxExponent));
+}
+
+void AdMobBackfillAdAdapter::PostTo(std::weak_ptr<AdMobBackfillAdAdapter*> life, Work work) {
+    ThreadDispatcher::AddAction([life, work = std::move(work)] {
+        if (auto self = life.lock()) work(**self);
+    });
+}
+
+void AdMobBackfillAdAdapter::StartDelayed(float seconds, Work work) {
+    std::weak_ptr<AdMobBackfillAdAdapter*> life = life_;
+    RoutineHostExtensions::StartRoutine(RoutineHost::RunDelayedRoutine(
+        seconds,
+        [life, work = std::move(work)] {
+            if (auto self = life.lock()) work(**self);
+        },
+        {}, TimeHelper::UnscaledDeltaTimeFunc()));
+}
+
+// --- start-up ---
+
+void AdMobBackfillAdAdapter::Start(gma::AdPosition position, bool initializeBannerView, bool initializeInterstitialAd) {
+    initializationState_ = InitState::Initializing;
+    bannerViewPosition_ = position;
+    initializeBannerView_ = initializeBannerView;
+    initializeInterstitialAd_ = initializeInterstitialAd;
+    if (doNotSellSubscribed_) return;
+    doNotSellSubscribed_ = true;
+    std::weak_ptr<AdMobBackfillAdAdapter*> life = life_;
+    doNotSellHandler_ = ZelvoGdprManager::DoNotSellChanged.Add([life](bool doNotSell) {
+        if (auto self = life.lock()) (*self)->OnDoNotSellChanged(doNotSell);
+    });
+}
+
+void AdMobBackfillAdAdapter::Init(gma::AdPosition bannerViewPosition, bool initializeBannerView, bool initializeInterstitialAd) {
+    if (initializationState_ != InitState::NotInitialized || AdBlockHelper::IsAdTypeBlocked("admob", "all", 0)) return;
+    Start(bannerViewPosition, initializeBannerView, initializeInterstitialAd);
+    try {
+        gma::MobileAds::SetiOSAppPauseOnBackground(true);
+        gma::MobileAds::SetRequestConfiguration({gma::RequestConfiguration::TagForChildDirectedTreatment::Unspecified});
+        shouldLoadBackFillBannerView_ = true;
+        std::weak_ptr<AdMobBackfillAdAdapter*> life = life_;
+        gma::MobileAds::Initialize([life] {
+            if (auto self = life.lock()) (*self)->InitCompleteCallback();
+        });
+    } catch (const std::exception& e) {
+        ZelvoLoggingCollector::LogSdkInitFailure(QaSdk, e.what());
+        initializationState_ = InitState::NotInitialized;
+    }
+}
+
+void AdMobBackfillAdAdapter::InitWithoutMobileAdsInitialization(gma::AdPosition bannerViewPosition, bool initializeBannerView,
+                                                                bool initializeInterstitialAd) {
+    if (initializationState_ != InitState::NotInitialized || AdBlockHelper::IsAdTypeBlocked("admob", "all", 0)) return;
+    Start(bannerViewPosition, initializeBannerView, initializeInterstitialAd);
+    shouldLoadBackFillBannerView_ = false;
+    InitCompleteCallback();
+}
+
+// May run on any thread: only posts the staged loading.
+void AdMobBackfillAdAdapter::InitCompleteCallback() {
+    PostTo(life_, [](AdMobBackfillAdAdapter& a) {
+        a.initializationState_ = InitState::Initialized;
+        ZelvoLoggingCollector::LogSdkInitSuccess(QaSdk);
+        if (a.shouldLoadBackFillBannerView_) a.RequestBanner(a.bannerViewPosition_);
+        StagedLoading(a.life_);
+    });
+}
+
+engine::Task<> AdMobBackfillAdAdapter::StagedLoading(std::weak_ptr<AdMobBackfillAdAdapter*> life) {
+    co_await engine::Delay(InterstitialDelayMs);
+    if (auto self = life.lock()) (*self)->RequestInterstitialAd();
+    else co_return;
+    co_await engine::Delay(RewardedDelayMs);
+    auto self = life.lock();
+    if (!self) co_return;
+    (*self)->CreateRewardedElements();
+    (*self)->Initialized.Invoke();
+}
+
+void AdMobBackfillAdAdapter::CreateRewardedElements() {
+    const std::vector<std::string> ids = RewardedAdUnitIds();
+    if (ids.empty()) return;
+    Log(fmt::format("Rewarded IDs Size : {}", ids.size()));
+    rewardedAdElements_.clear();
+    rewardedAdElements_.reserve(ids.size());
+    for (size_t i = 0; i < ids.size(); ++i) {
+        rewardedAdElements_.push_back(RewardedAdElement{ids[i], int(i) + 1});
+        RequestRewardedAd(i);
+    }
+}
+
+// --- banner ---
+
+void AdMobBackfillAdAdapter::RequestBanner(gma::AdPosition position) {
+    if (!shouldLoadBackFillBannerView_ || AdBlockHelper::IsAdTypeBlocked("admob", "banner", 0)) return;
+    const std::string unit = BannerAdUnitId();
+    if (unit.empty()) {
+        Log("RequestBanner() --> AdmobBannerAdUnitId is : " + unit + "!");
+        return;
+    }
+    if (!initializeBannerView_) {
+        Log(fmt::format("{}() --> AdmobInitializeBannerView is : {}", "RequestBanner", "False"));
+        return;
+    }
+    if (bannerInitializationState_ != InitState::NotInitialized) return;
+    bannerInitializationState_ = InitState::Initializing;
+    if (!bannerView_) {
+        Log("Creating banner view.");
+        bannerView_ = std::make_shared<gma::BannerView>(unit, position);
+        AttachBannerCallbacks();
+        Log("Banner view created.");
+        if (!isBannerViewVisible_) bannerView_->Hide();
+    }
+    const gma::AdRequest request = AdMobAdRequests::Create();
+    Log("Loading banner ad.");
+    bannerView_->LoadAd(request);
+    bannerInitializationState_ = InitState::Initialized;
+    BannerAdInitialized.Invoke();
+}
+
+void AdMobBackfillAdAdapter::AttachBannerCallbacks() {
+    std::weak_ptr<gma::BannerView> view = bannerView_;
+    bannerView_->OnBannerAdLoaded = [life = std::weak_ptr(life_)] { PostTo(life, [](AdMobBackfillAdAdapter& a) { a.OnBannerLoaded(); }); };
+    bannerView_->OnBannerAdLoadFailed = [life = std::weak_ptr(life_)](const gma::AdError& error) {
+        PostTo(life, [error](AdMobBackfillAdAdapter& a) { a.OnBannerLoadFailed(error); });
+    };
+    bannerView_->OnAdClicked = [life = std::weak_ptr(life_)] {
+        PostTo(life, [](AdMobBackfillAdAdapter& a) { a.BannerViewClicked.Invoke(); });
+    };
+    bannerView_->OnAdPaid = [life = std::weak_ptr(life_), view](const gma::AdValue& value) {
+        PostTo(life, [view, value](AdMobBackfillAdAdapter& a) {
+            auto v = view.lock();
+            a.ReportPaid("BannerAd", "banner", a.BannerAdUnitId(), value, v ? v->GetResponseInfo() : std::nullopt);
+        });
+    };
+}
+
+void AdMobBackfillAdAdapter::OnBannerLoaded() {
+    if (!bannerView_) return;
+    const auto info = bannerView_->GetResponseInfo();
+    Log("Banner view loaded an ad with response : " + (info ? info->ToString() : std::string()));
+    retryAttemptBannerView_ = 0;
+    isBannerAdLoaded_ = true;
+    ZelvoLoggingCollector::LogAdMobAdLoaded(QaMediation, "banner", BannerAdUnitId(), info);
+    if (isBannerViewVisible_) bannerView_->Show();
+    else bannerView_->Hide();
+    BannerViewLoaded.Invoke();
+}
+
+void AdMobBackfillAdAdapter::OnBannerLoadFailed(const gma::AdError& error) {
+    if (isBannerAdLoaded_) {
+        Log("Banner refresh failed, keeping the loaded ad : " + error.ToString());
+        ZelvoLoggingCollector::LogAdMobAdLoadFailed(QaMediation, "banner", BannerAdUnitId(), error);
+        BannerViewLoadFailed.Invoke();
+        return;
+    }
+    ++retryAttemptBannerView_;
+    const float delay = RetryDelaySeconds(retryAttemptBannerView_, BannerMaxRetryExponent);
+    std::weak_ptr<gma::BannerView> remembered = bannerView_;
+    ZelvoLoggingCollector::LogAdMobAdLoadFailed(QaMediation, "banner", BannerAdUnitId(), error);
+    BannerViewLoadFailed.Invoke();
+    StartDelayed(delay, [remembered](AdMobBackfillAdAdapter& a) {
+        auto view = remembered.lock();
+        if (!view || view->IsDestroyed() || a.bannerView_ != view) return;
+        a.bannerInitializationState_ = InitState::NotInitialized;
+        a.RequestBanner(a.bannerViewPosition_);
+    });
+}
+
+bool AdMobBackfillAdAdapter::TryShowBannerView() {
+    if (!shouldLoadBackFillBannerView_) return false;
+    if (initializationState_ != InitState::Initialized) {
+        Log(fmt::format("{}() --> {}!", "TryShowBannerView", StateName(initializationState_)));
+        return false;
+    }
+    const std::string unit = BannerAdUnitId();
+    if (unit.empty()) {
+        Log("TryShowBannerView() --> AdMobBannerAdUnitId is : " + unit + "!");
+        return false;
+    }
+    if (bannerInitializationState_ == InitState::Initialized && bannerView_) {
+        if (!isBannerAdLoaded_) {
+            Log("TryShowBannerView() --> Not loaded!");
+            return false;
+        }
+        isBannerViewVisible_ = true;
+        bannerView_->Show();
+        BannerViewShown.Invoke();
+        Log("TryShowBannerView() --> Show banner...");
+        return true;
+    }
+    RequestBanner(bannerViewPosition_);
+    return false;
+}
+
+void AdMobBackfillAdAdapter::HideBannerView() {
+    if (!shouldLoadBackFillBannerView_ || !bannerView_ || !isBannerViewVisible_) return;
+    bannerView_->Hide();
+    isBannerViewVisible_ = false;
+    Log("--> Hide banner...");
+}
+
+void AdMobBackfillAdAdapter::DestroyBannerView() {
+    if (!shouldLoadBackFillBannerView_) return;
+    retryAttemptBannerView_ = 0;
+    isBannerAdLoaded_ = false;
+    isBannerViewVisible_ = false;
+    if (!bannerView_) return;
+    bannerView_->OnBannerAdLoaded = nullptr;
+    bannerView_->OnBannerAdLoadFailed = nullptr;
+    bannerView_->OnAdClicked = nullptr;
+    bannerView_->OnAdPaid = nullptr;
+    bannerView_->Destroy();
+    bannerView_.reset();
+    bannerInitializationState_ = InitState::NotInitialized;
+    BannerAdDestroyed.Invoke();
+    Log("--> Destroy banner...");
+}
+
+void AdMobBackfillAdAdapter::OnDoNotSellChanged(bool) {
+    if (initializationState_ != InitState::Initialized || !bannerView_) return;
+    const bool visible = isBannerViewVisible_;
+    DestroyBannerView();
+    isBannerViewVisible_ = visible;
+    RequestBanner(bannerViewPosition_);
+}
+
+// --- interstitial ---
+
+void AdMobBackfillAdAdapter::RequestInterstitialAd() {
+    if (AdBlockHelper::IsAdTypeBlocked("admob", "inter", 0)) return;
+    const std::string unit = InterstitialAdUnitId();
+    if (unit.empty()) {
+        Log("RequestInterstitialAd() --> AdMobInterstitialAdUnitId is : " + unit + "!");
+        return;
+    }
+    if (!initializeInterstitialAd_) {
+        Log(fmt::format("{}() --> AdmobInitializeInterstitial is : {}", "RequestInterstitialAd", "False"));
+        return;
+    }
+    if (interstitialLoadState_ != LoadState::NotLoaded) return;
+    interstitialLoadState_ = LoadState::Loading;
+    try {
+        DestroyInterstitialAd();
+        Log("Loading interstitial ad.");
+        gma::InterstitialAd::Load(unit, AdMobAdRequests::Create(),
+                                  [life = std::weak_ptr(life_)](std::shared_ptr<gma::InterstitialAd> ad, std::optional<gma::AdError> error) {
+                                      PostTo(life, [ad, error](AdMobBackfillAdAdapter& a) { a.OnInterstitialLoaded(ad, error); });
+                                  });
+    } catch (const std::exception& e) {
+        // A load that never started would otherwise hold the format in Loading for the run.
+        engine::Log::Error(std::string("RequestInterstitialAd() --> ") + e.what());
+        interstitialLoadState_ = LoadState::NotLoaded;
+        RetryInterstitial();
+    }
+}
+
+void AdMobBackfillAdAdapter::OnInterstitialLoaded(std::shared_ptr<gma::InterstitialAd> ad, std::optional<gma::AdError> error) {
+    const std::string unit = InterstitialAdUnitId();
+    if (error) {
+        ZelvoLoggingCollector::LogAdMobAdLoadFailed(QaMediation, "interstitial", unit, error);
+        return RetryInterstitial();
+    }
+    if (!ad) {
+        ZelvoLoggingCollector::LogAdLoadFailure(QaMediation, "interstitial", unit, std::nullopt,
+                                                "Unexpected error: Interstitial load event fired with null ad");
+        return RetryInterstitial();
+    }
+    Log("Interstitial ad loaded with response : " + ad->GetResponseInfo().ToString());
+    interstitialAd_ = std::move(ad);
+    AttachInterstitialCallbacks();
+    retryAttemptInterstitialAd_ = 0;
+    interstitialLoadState_ = LoadState::Loaded;
+    ZelvoLoggingCollector::LogAdMobAdLoaded(QaMediation, "interstitial", unit, interstitialAd_->GetResponseInfo());
+}
+
+// The state stays as it is during the wait (Loading after a failed load), so other requests
+// are ignored until the retry.
+void AdMobBackfillAdAdapter::RetryInterstitial() {
+    ++retryAttemptInterstitialAd_;
+    const float delay = RetryDelaySeconds(retryAttemptInterstitialAd_, InterstitialMaxRetryExponent);
+    PostTo(life_, [delay](AdMobBackfillAdAdapter& a) {
+        a.StartDelayed(delay, [](AdMobBackfillAdAdapter& b) {
+            if (b.interstitialLoadState_ == LoadState::Loaded) return;
+            b.interstitialLoadState_ = LoadState::NotLoaded;
+            b.RequestInterstitialAd();
+        });
+    });
+}
+
+void AdMobBackfillAdAdapter::DestroyInterstitialAd() {
+    if (!interstitialAd_) return;
+    Log("Destroying interstitial ad.");
+    interstitialAd_->OnAdFullScreenContentOpened = nullptr;
+    interstitialAd_->OnAdFullScreenContentClosed = nullptr;
+    interstitialAd_->OnAdFullScreenContentFailed = nullptr;
+    interstitialAd_->OnAdPaid = nullptr;
+    interstitialAd_->Destroy();
+    interstitialAd_.reset();
+}
+
+void AdMobBackfillAdAdapter::AttachInterstitialCallbacks() {
+    auto& ad = *interstitialAd_;
+    std::weak_ptr<gma::InterstitialAd> weakAd = interstitialAd_;
+    auto life = std::weak_ptr(life_);
+    ad.OnAdFullScreenContentOpened = [life, weakAd] {
+        PostTo(life, [weakAd](AdMobBackfillAdAdapter& a) {
+            auto held = weakAd.lock();
+            ZelvoLoggingCollector::LogAdMobAdShown(QaMediation, "interstitial", a.InterstitialAdUnitId(),
+                                                   held ? std::optional(held->GetResponseInfo()) : std::nullopt);
+        });
+    };
+    ad.OnAdFullScreenContentClosed = [life] {
+        PostTo(life, [](AdMobBackfillAdAdapter& a) {
+            Log("Interstitial ad full screen content closed.");
+            a.interstitialLoadState_ = LoadState::NotLoaded;
+            a.RequestInterstitialAd();
+            if (auto done = std::exchange(a.interstitialAdCallback_, nullptr)) done(true);
+            a.OnInterstitialClosedReported();
+        });
+    };
+    ad.OnAdFullScreenContentFailed = [life](const gma::AdError& error) {
+        PostTo(life, [error](AdMobBackfillAdAdapter& a) {
+            Error("Interstitial ad failed to open full screen content with error : " + error.GetMessage());
+            ZelvoLoggingCollector::LogAdMobAdShowFailed(QaMediation, "interstitial", a.InterstitialAdUnitId(), error);
+            a.interstitialLoadState_ = LoadState::NotLoaded;
+            a.RequestInterstitialAd();
+            if (auto done = std::exchange(a.interstitialAdCallback_, nullptr)) done(false);
+            a.OnInterstitialFailedReported();
+        });
+    };
+    ad.OnAdPaid = [life, weakAd](const gma::AdValue& value) {
+        PostTo(life, [weakAd, value](AdMobBackfillAdAdapter& a) {
+            auto held = weakAd.lock();
+            a.ReportPaid("InterstitialAd", "interstitial", a.InterstitialAdUnitId(), value,
+                         held ? std::optional(held->GetResponseInfo()) : std::nullopt);
+        });
+    };
+}
+
+bool AdMobBackfillAdAdapter::IsInterstitialReady() const {
+    return !InterstitialAdUnitId().empty() && interstitialAd_ && interstitialAd_->CanShowAd();
+}
+
+void AdMobBackfillAdAdapter::ShowInterstitial(std::function<void(bool)> onComplete) {
+    auto answer = [&onComplete](bool shown) {
+        if (onComplete) onComplete(shown);
+    };
+    if (initializationState_ != InitState::Initialized) {
+        Log("ShowInterstitial() --> Not initialized!");
+        return answer(false);
+    }
+    const std::string unit = InterstitialAdUnitId();
+    if (unit.empty()) {
+        Log("ShowInterstitial() --> AdMobInterstitialAdUnitId is : " + unit + "!");
+        return answer(false);
+    }
+    if (interstitialAdCallback_) {
+        // One interstitial at a time: the pending caller keeps its answer.
+        Log("ShowInterstitial() --> an interstitial is still showing, refused.");
+        return answer(false);
+    }
+    if (IsInterstitialReady()) {
+        interstitialAdCallback_ = onComplete ? std::move(onComplete) : [](bool) {};
+        interstitialAd_->Show();
+        return;
+    }
+    RequestInterstitialAd();
+    answer(false);
+}
+
+// --- rewarded ---
+
+void AdMobBackfillAdAdapter::RequestRewardedAd(size_t index) {
+    RewardedAdElement& element = rewardedAdElements_.at(index);
+    if (AdBlockHelper::IsAdTypeBlocked("admob", "rewarded", element.rewardedIndex)) return;
+    if (element.rewardedAdUnitId.empty()) {
+        Log("RequestRewardedAd() --> _rewardedAdUnitId is : " + element.rewardedAdUnitId + "!");
+        return;
+    }
+    if (element.loadState != LoadState::NotLoaded) return;
+    element.loadState = LoadState::Loading;
+    try {
+        DestroyRewardedAd(element);
+        Log("Loading rewarded ad.");
+        gma::RewardedAd::Load(element.rewardedAdUnitId, AdMobAdRequests::Create(),
+                              [life = std::weak_ptr(life_), index](std::shared_ptr<gma::RewardedAd> ad, std::optional<gma::AdError> error) {
+                                  PostTo(life, [index, ad, error](AdMobBackfillAdAdapter& a) { a.OnRewardedLoaded(index, ad, error); });
+                              });
+    } catch (const std::exception& e) {
+        Error(std::string("RequestRewardedAd() --> ") + e.what());
+        element.loadState = LoadState::NotLoaded;
+        RetryRewarded(index);
+    }
+}
+
+void AdMobBackfillAdAdapter::OnRewardedLoaded(size_t index, std::shared_ptr<gma::RewardedAd> ad, std::optional<gma::AdError> error) {
+    if (index >= rewardedAdElements_.size()) return;
+    RewardedAdElement& element = rewardedAdElements_[index];
+    if (error) {
+        ZelvoLoggingCollector::LogAdMobAdLoadFailed(QaMediation, "rewarded", element.rewardedAdUnitId, error);
+        return RetryRewarded(index);
+    }
+    if (!ad) {
+        ZelvoLoggingCollector::LogAdLoadFailure(QaMediation, "rewarded", element.rewardedAdUnitId, std::nullopt,
+                                                "Unexpected error: Rewarded load event fired with null ad");
+        return RetryRewarded(index);
+    }
+    Log("Rewarded ad loaded with response : " + ad->GetResponseInfo().ToString());
+    element.rewardedAd = std::move(ad);
+    AttachRewardedCallbacks(index);
+    element.loadState = LoadState::Loaded;
+    element.retryAttemptRewardedAd = 0;
+    ZelvoLoggingCollector::LogAdMobAdLoaded(QaMediation, "rewarded", element.rewardedAdUnitId, element.rewardedAd->GetResponseInfo());
+    PostTo(life_, [](AdMobBackfillAdAdapter& a) { a.RewardedAdLoaded.Invoke(); });
+}
+
+void AdMobBackfillAdAdapter::RetryRewarded(size_t index) {
+    RewardedAdElement& element = rewardedAdElements_.at(index);
+    ++element.retryAttemptRewardedAd;
+    const float delay = RetryDelaySeconds(element.retryAttemptRewardedAd, RewardedMaxRetryExponent);
+    PostTo(life_, [index, delay](AdMobBackfillAdAdapter& a) {
+        a.StartDelayed(delay, [index](AdMobBackfillAdAdapter& b) {
+            RewardedAdElement& e = b.rewardedAdElements_.at(index);
+            if (e.loadState == LoadState::Loaded) return;
+            e.loadState = LoadState::NotLoaded;
+            b.RequestRewardedAd(index);
+        });
+        Answer(a.rewardedAdElements_.at(index), RewardedAdResult::FailedToLoad);
+    });
+}
+
+void AdMobBackfillAdAdapter::DestroyRewardedAd(RewardedAdElement& element) {
+    if (!element.rewardedAd) return;
+    Log("Destroying rewarded ad.");
+    element.rewardedAd->OnAdFullScreenContentOpened = nullptr;
+    element.rewardedAd->OnAdFullScreenContentClosed = nullptr;
+    element.rewardedAd->OnAdFullScreenContentFailed = nullptr;
+    element.rewardedAd->OnAdPaid = nullptr;
+    element.rewardedAd->Destroy();
+    element.rewardedAd.reset();
+}
+
+void AdMobBackfillAdAdapter::Answer(RewardedAdElement& element, RewardedAdResult result) {
+    if (auto done = std::exchange(element.rewardedAdCallback, nullptr)) done(result);
+}
+
+void AdMobBackfillAdAdapter::AttachRewardedCallbacks(size_t index) {
+    auto& ad = *rewardedAdElements_[index].rewardedAd;
+    std::weak_ptr<gma::RewardedAd> weakAd = rewardedAdElements_[index].rewardedAd;
+    auto life = std::weak_ptr(life_);
+    ad.OnAdFullScreenContentOpened = [life, weakAd, index] {
+        PostTo(life, [weakAd, index](AdMobBackfillAdAdapter& a) {
+            auto held = weakAd.lock();
+            ZelvoLoggingCollector::LogAdMobAdShown(QaMediation, "rewarded", a.rewardedAdElements_.at(index).rewardedAdUnitId,
+                                                   held ? std::optional(held->GetResponseInfo()) : std::nullopt);
+        });
+    };
+    ad.OnAdFullScreenContentClosed = [life, index] {
+        PostTo(life, [index](AdMobBackfillAdAdapter& a) {
+            Log("HandleRewardedAdClosed() called");
+            Log("Rewarded Close wait for 1 second...");
+            a.StartDelayed(1.0f, [index](AdMobBackfillAdAdapter& b) {
+                RewardedAdElement& e = b.rewardedAdElements_.at(index);
+                Log(std::string("Rewarded ad full screen content closed. : ") + (e.isRewardedAdRewardEarned ? "True" : "False"));
+                e.loadState = LoadState::NotLoaded;
+                b.RequestRewardedAd(index);
+                if (!e.isRewardedAdRewardEarned) Answer(e, RewardedAdResult::Cancelled);
+                b.OnRewardedClosedReported();
+            });
+        });
+    };
+    ad.OnAdFullScreenContentFailed = [life, index](const gma::AdError& error) {
+        PostTo(life, [index, error](AdMobBackfillAdAdapter& a) {
+            RewardedAdElement& e = a.rewardedAdElements_.at(index);
+            Error("Rewarded ad failed to open full screen content with error : " + error.GetMessage());
+            ZelvoLoggingCollector::LogAdMobAdShowFailed(QaMediation, "rewarded", e.rewardedAdUnitId, error);
+            e.loadState = LoadState::NotLoaded;
+            a.RequestRewardedAd(index);
+            Answer(a.rewardedAdElements_.at(index), RewardedAdResult::FailedToDisplay);
+            a.OnRewardedFailedReported();
+        });
+    };
+    ad.OnAdPaid = [life, weakAd, index](const gma::AdValue& value) {
+        PostTo(life, [weakAd, index, value](AdMobBackfillAdAdapter& a) {
+            auto held = weakAd.lock();
+            a.ReportPaid("RewardedAd", "rewarded", a.rewardedAdElements_.at(index).rewardedAdUnitId, value,
+                         held ? std::optional(held->GetResponseInfo()) : std::nullopt);
+        });
+    };
+}
+
+bool AdMobBackfillAdAdapter::IsRewardedReady() const {
+    return std::any_of(rewardedAdElements_.begin(), rewardedAdElements_.end(),
+                       [](const RewardedAdElement& e) { return e.IsRewardedAdReady(); });
+}
+
+bool AdMobBackfillAdAdapter::ShowRewardedOn(size_t index, std::function<void(RewardedAdResult)>& callback) {
+    RewardedAdElement& element = rewardedAdElements_[index];
+    element.isRewardedAdRewardEarned = false;
+    if (element.rewardedAdUnitId.empty()) {
+        Log("ShowRewardedAd() --> _rewardedAdUnitId is : " + element.rewardedAdUnitId + "!");
+        return false;
+    }
+    if (!element.IsRewardedAdReady()) {
+        RequestRewardedAd(index);
+        return false;
+    }
+    element.rewardedAdCallback = callback ? std::move(callback) : [](RewardedAdResult) {};
+    element.rewardedAd->Show([life = std::weak_ptr(life_), index](const gma::Reward& reward) {
+        PostTo(life, [index, reward](AdMobBackfillAdAdapter& a) {
+            Log(fmt::format("Rewarded ad granted a reward: {} {}", reward.Amount, reward.Type));
+            RewardedAdElement& e = a.rewardedAdElements_.at(index);
+            e.isRewardedAdRewardEarned = true;
+            Answer(e, RewardedAdResult::Rewarded);
+        });
+    });
+    return true;
+}
+
+void AdMobBackfillAdAdapter::ShowRewardedAd(std::function<void(RewardedAdResult)> callback) {
+    auto answer = [&callback](RewardedAdResult result) {
+        if (callback) callback(result);
+    };
+    if (initializationState_ != InitState::Initialized) {
+        Log(fmt::format("{}() --> {}!", "ShowRewardedAd", StateName(initializationState_)));
+        return answer(RewardedAdResult::NotLoaded);
+    }
+    if (rewardedAdElements_.empty()) {
+        Log("ShowRewardedAd() _rewardedAdElements is NULL or EMPTY!");
+        return answer(RewardedAdResult::NotLoaded);
+    }
+    for (const RewardedAdElement& e : rewardedAdElements_) {
+        if (!e.rewardedAdCallback) continue;
+        // One rewarded ad at a time: the pending caller keeps its answer.
+        Log("ShowRewardedAd() --> a rewarded ad is still showing, refused.");
+        return answer(RewardedAdResult::NotLoaded);
+    }
+    for (size_t i = 0; i < rewardedAdElements_.size(); ++i)
+        if (ShowRewardedOn(i, callback)) return;
+    answer(RewardedAdResult::NotLoaded);
+}
+
+// --- revenue ---
+
+void AdMobBackfillAdAdapter::ReportPaid(std::string_view format, std::string_view adType, const std::string& unitId,
+                                        const gma::AdValue& value, const std::optional<gma::ResponseInfo>& info) {
+    const char* line = format == "BannerAd" ? "Banner view paid {} {}." : format == "InterstitialAd" ? "Interstitial ad paid {} {}." : "Rewarded ad paid {} {}.";
+    engine::Log::Info(fmt::format(fmt::runtime(line), value.Value, value.CurrencyCode));
+    PaidEvent& event = format == "BannerAd" ? BannerViewAdPaid : format == "InterstitialAd" ? InterstitialAdPaid : RewardedAdPaid;
+    event.Invoke(std::string(format), unitId, value);
+    ZelvoLoggingCollector::LogAdMobAdRevenue(QaMediation, adType, unitId, value, info);
+    AdAnalyticsCollector::LogAdMobAdRevenue(std::string(AdAnalyticsConstants::AdRevenueIndexName), &value, std::string(adType),
+                                            std::string(AdAnalyticsConstants::Mediation::AdmobBackfill), unitId,
+                                            info ? std::optional(info->ResponseId) : std::nullopt);
+}
+
+}  // namespace kit
