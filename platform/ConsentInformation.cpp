@@ -79,6 +79,7 @@ void ShowForm(ConsentInformation::ErrorCallback done) {
 
 void ConsentInformation::Update(const RequestParameters& request, ErrorCallback done) {
     Record("Update");
+    if (!S().failure.empty()) throw std::runtime_error(S().failure);
     S().request = request;
     if (!S().updateError.empty()) return Answer(std::move(done), S().updateError);
     const auto& ids = request.testDeviceHashedIds;

@@ -42,6 +42,7 @@ public:
 
     // --- test controls ---
     static void SetConsentStatus(ConsentStatus status);
+    // A broken SDK: Update and GetConsentStatus throw this message.
     static void SetFailure(std::string message);
     static void SetDeviceInEea(bool inEea);
     static void SetDeviceHashedId(std::string id);

@@ -16,6 +16,7 @@
 #include "kit/qa/LogDeliveryService.h"
 #include "kit/qa/ZelvoLoggingCollector.h"
 #include "kit/social/FacebookService.h"
+#include "kit/startup/AppInitializer.h"
 #include "platform/StandIns.h"
 
 namespace test {
@@ -35,7 +36,7 @@ protected:
         KitTest::TearDown();
     }
 
-private:
+protected:
     static void ResetServices() {
         kit::ZelvoFirebaseService::ResetForTests();
         kit::ZelvoConsentState::ResetForTests();
@@ -47,6 +48,7 @@ private:
         kit::FacebookService::ResetForTests();
         kit::ZelvoLoggingCollector::ResetForTests();
         kit::LogDeliveryService::ResetForTests();
+        kit::AppInitializer::ResetForTests();
     }
 };
 
