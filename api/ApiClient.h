@@ -140,10 +140,76 @@ class ApiClient : public ISynchronousClient<C>, public IAsynchronousClient<C>, p
     return Call<T>("DELETE", path, options, configuration);
   }
   template <class T>
+  ApiResponse<T> Head(const std::string& path, const RequestOptions& options,
+                      const std::shared_ptr<Configuration<C>>& configuration = nullptr) {
+    return Call<T>("HEAD", path, options, configuration);
+  }
+  template <class T>
+  ApiResponse<T> Options(const std::string& path, const RequestOptions& options,
+                         const std::shared_ptr<Configuration<C>>& configuration = nullptr) {
+    return Call<T>("OPTIONS", path, options, configuration);
+  }
+  template <class T>
+  ApiResponse<T> Patch(const std::string& path, const RequestOptions& options,
+                       const std::shared_ptr<Configuration<C>>& configuration = nullptr) {
+    return Call<T>("PATCH", path, options, configuration);
+  }
+  template <class T>
   ApiResponse<T> Call(const std::string& method, const std::string& path, const RequestOptions& options,
                       const std::shared_ptr<Configuration<C>>& configuration) {
     auto config = configuration ? configuration : GlobalConfiguration<C>::Instance();
     return Decode<T, C>(Send(method, path, options, config), *config);
+  }
+
+  // The asynchronous twins: a request that cannot be built fails at the call, before any task.
+  template <class T>
+  std::future<ApiResponse<T>> GetAsync(const std::string& path, const RequestOptions& options,
+                                       const std::shared_ptr<Configuration<C>>& configuration = nullptr,
+                                       CancellationToken token = {}) {
+    return CallAsync<T>("GET", path, options, configuration, std::move(token));
+  }
+  template <class T>
+  std::future<ApiResponse<T>> PostAsync(const std::string& path, const RequestOptions& options,
+                                        const std::shared_ptr<Configuration<C>>& configuration = nullptr,
+                                        CancellationToken token = {}) {
+    return CallAsync<T>("POST", path, options, configuration, std::move(token));
+  }
+  template <class T>
+  std::future<ApiResponse<T>> PutAsync(const std::string& path, const RequestOptions& options,
+                                       const std::shared_ptr<Configuration<C>>& configuration = nullptr,
+                                       CancellationToken token = {}) {
+    return CallAsync<T>("PUT", path, options, configuration, std::move(token));
+  }
+  template <class T>
+  std::future<ApiResponse<T>> DeleteAsync(const std::string& path, const RequestOptions& options,
+                                          const std::shared_ptr<Configuration<C>>& configuration = nullptr,
+                                          CancellationToken token = {}) {
+    return CallAsync<T>("DELETE", path, options, configuration, std::move(token));
+  }
+  template <class T>
+  std::future<ApiResponse<T>> HeadAsync(const std::string& path, const RequestOptions& options,
+                                        const std::shared_ptr<Configuration<C>>& configuration = nullptr,
+                                        CancellationToken token = {}) {
+    return CallAsync<T>("HEAD", path, options, configuration, std::move(token));
+  }
+  template <class T>
+  std::future<ApiResponse<T>> OptionsAsync(const std::string& path, const RequestOptions& options,
+                                           const std::shared_ptr<Configuration<C>>& configuration = nullptr,
+                                           CancellationToken token = {}) {
+    return CallAsync<T>("OPTIONS", path, options, configuration, std::move(token));
+  }
+  template <class T>
+  std::future<ApiResponse<T>> PatchAsync(const std::string& path, const RequestOptions& options,
+                                         const std::shared_ptr<Configuration<C>>& configuration = nullptr,
+                                         CancellationToken token = {}) {
+    return CallAsync<T>("PATCH", path, options, configuration, std::move(token));
+  }
+  template <class T>
+  std::future<ApiResponse<T>> CallAsync(const std::string& method, const std::string& path, const RequestOptions& options,
+                                        const std::shared_ptr<Configuration<C>>& configuration, CancellationToken token) {
+    auto config = configuration ? configuration : GlobalConfiguration<C>::Instance();
+    auto pending = SendAsync(method, path, options, config, std::move(token));
+    return RunAsync([pending = std::move(pending), config]() mutable { return Decode<T, C>(pending.get(), *config); });
   }
 };
 

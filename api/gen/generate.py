@@ -7,8 +7,10 @@ Usage: generate.py TABLE OUTDIR        writes the files (only those whose text c
 
 Table: {"namespace", "package", "apiVersion", "variant": "newer"|"older", "basePath",
 "servers": [url, ...], "security": [default schemes], "records": [...], "apis": [...]}.
-Record: {"name", "members": [{"json", "type", "required", "values"?, "minLength"?, "minimum"?,
-"maximum"?, "deprecated"?, "secret"?}]}; a secret member's text form is a mask. API: {"name",
+Record: {"name", "checkedRead"?, "members": [{"json", "type", "required", "values"?, "minLength"?,
+"minimum"?, "maximum"?, "deprecated"?, "secret"?}]}; a secret member's text form is a mask. A
+checkedRead record refuses an answer whose required member is null, as its constructor would
+(the first such member in table order is reported); others keep null there. API: {"name",
 "operations": [{"name", "method", "path", "params": [{"name", "in": "path"|"query"|"body"|"file",
 "type", "required", "wire"?}], "returns"?,
 "contentTypes"?, "accepts"?, "security"?, "lenientAnswer"?}]}. lenientAnswer: a 2xx answer
@@ -346,7 +348,16 @@ def gen_record(rec, records, ns, source):
         for m in members:
             t = m.cpp_type(records)
             c.append('  if (auto it = tree.find("%s"); it != tree.end()) {\n' % m.json)
-            c.append("    if (!it->is_null()) record->%s = api::JsonValue<%s>::Read(*it);\n" % (m.name, t))
+            if m.required and rec.get("checkedRead"):
+                if m.is_reference():
+                    c.append('    if (it->is_null()) throw api::ArgumentNullError("%s is a required property for %s and cannot be null");\n'
+                             % (m.param, name))
+                else:
+                    c.append('    if (it->is_null()) throw api::JsonReadError("Error converting value {null} to type \'%s\'. Path \'%s\'.");\n'
+                             % (t, m.json))
+                c.append("    record->%s = api::JsonValue<%s>::Read(*it);\n" % (m.name, t))
+            else:
+                c.append("    if (!it->is_null()) record->%s = api::JsonValue<%s>::Read(*it);\n" % (m.name, t))
             if m.required:
                 c.append('  } else {\n    throw api::JsonReadError("Required property \'%s\' not found in JSON.");\n' % m.json)
             c.append("  }\n")

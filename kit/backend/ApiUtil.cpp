@@ -86,6 +86,9 @@ std::shared_ptr<api::gameapi::DeletionRequestsApi> ApiUtil::DeletionRequestApi()
 std::shared_ptr<api::levelapi::ProgressLogRestControllerV2Api> ApiUtil::ProgressLogApi() {
     return std::make_shared<api::levelapi::ProgressLogRestControllerV2Api>(Standard<api::levelapi::Configuration>());
 }
+std::shared_ptr<api::crosspromo::CrossPromotionRestControllerV2Api> ApiUtil::CrossPromotionApi() {
+    return std::make_shared<api::crosspromo::CrossPromotionRestControllerV2Api>(Standard<api::crosspromo::Configuration>());
+}
 
 std::shared_ptr<api::gameapi::GameSettingsApi> ApiUtil::GameSettingsApi(const std::string& buildKey) {
     const std::string key = Trim(buildKey);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "api/authserver/UserRestControllerApi.h"
+#include "api/crosspromo/CrossPromotionRestControllerV2Api.h"
 #include "api/gameapi/DeletionRequestsApi.h"
 #include "api/gameapi/EventLogRestControllerApi.h"
 #include "api/gameapi/GameSettingsApi.h"
@@ -38,6 +39,7 @@ public:
     static std::shared_ptr<api::gameapi::QATestObservabilityApi> TestObservabilityApi();
     static std::shared_ptr<api::gameapi::DeletionRequestsApi> DeletionRequestApi();
     static std::shared_ptr<api::levelapi::ProgressLogRestControllerV2Api> ProgressLogApi();
+    static std::shared_ptr<api::crosspromo::CrossPromotionRestControllerV2Api> CrossPromotionApi();
     // Authorised by the build key alone (trimmed): no access token, no game id.
     static std::shared_ptr<api::gameapi::GameSettingsApi> GameSettingsApi(const std::string& buildKey);
     static IpCheckService& IpCheckApi() { return IpCheckService::Instance(); }
