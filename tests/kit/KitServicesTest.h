@@ -13,6 +13,7 @@
 #include "kit/consent/DoNotSell.h"
 #include "kit/consent/ZelvoGdprManager.h"
 #include "kit/consent/ZelvoConsentState.h"
+#include "kit/crosspromo/CrossPromoController.h"
 #include "kit/qa/LogDeliveryService.h"
 #include "kit/qa/ZelvoLoggingCollector.h"
 #include "kit/social/FacebookService.h"
@@ -49,6 +50,7 @@ protected:
         kit::ZelvoLoggingCollector::ResetForTests();
         kit::LogDeliveryService::ResetForTests();
         kit::AppInitializer::ResetForTests();
+        kit::CrossPromoController::ResetForTests();
     }
 };
 
