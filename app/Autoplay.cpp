@@ -26,6 +26,7 @@
 #include "game/core/hints/SkipLevelPanel.h"
 #include "game/core/level/LevelBase.h"
 #include "game/core/screens/NextLevelWin.h"
+#include "game/meta/CommonCoinAnimator.h"
 #include "game/families/bonus/BonusMain.h"
 #include "game/families/logic/LogicMain.h"
 #include "game/families/logic/LogicPuzzleUI.h"
@@ -188,8 +189,11 @@ private:
         if (miniGame_.Drive(SimNow())) return MiniGame();  // a mini-game takes its own time
         if (active == "Home") Home();
         else if (active == "NextLevelWin" && DailyReward()) return;
-        else if (active == "NextLevelWin") TapOnce([] {
+        else if (active == "NextLevelWin") TapOnce([]() -> engine::GameObject* {
             game::NextLevelWin* win = Player::Find<game::NextLevelWin>();
+            // The win screen's coins land before the player moves on.
+            game::CommonCoinAnimator* awards = game::CommonCoinAnimator::instance();
+            if (awards && awards->isAwarding()) return nullptr;
             return win && !win->hasLeft() && Player::CanTap(win->buttonNext.tryGet()) ? win->buttonNext->gameObject() : nullptr;
         });
         else if (game::BonusMain* entry = Player::Find<game::BonusMain>()) EntryPlay(entry->playButton.tryGet());

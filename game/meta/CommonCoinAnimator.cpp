@@ -23,12 +23,28 @@ int64_t CommonCoinAnimator::CoinsInFlight() {
     if (!self) return 0;
     int64_t coins = 0;
     for (const AwardRef& award : self->awards_) coins += award->amount - award->credited;
+    for (const auto& [id, amount] : self->pledges_) coins += amount;
     return coins;
 }
 
 void CommonCoinAnimator::AnimFromBottom(int coinAmount, engine::Ref<engine::Transform> endPostiionRef) {
     engine::RectTransform* start = bottomCenterPoint.tryGet();
     Anim(coinAmount, start ? start->position() : transform()->position(), endPostiionRef);
+}
+
+int CommonCoinAnimator::Pledge(int coinAmount) {
+    if (coinAmount < 1) return 0;
+    pledges_.emplace_back(++nextPledge_, coinAmount);
+    return nextPledge_;
+}
+
+bool CommonCoinAnimator::AnimPledged(int pledge, engine::Vector3 animPosition, engine::Ref<engine::Transform> endPostiionRef) {
+    auto it = std::find_if(pledges_.begin(), pledges_.end(), [pledge](const auto& p) { return p.first == pledge; });
+    if (it == pledges_.end()) return false;
+    int amount = it->second;
+    pledges_.erase(it);
+    Anim(amount, animPosition, endPostiionRef);
+    return true;
 }
 
 void CommonCoinAnimator::Anim(int coinAmount, engine::Vector3 animPosition, engine::Ref<engine::Transform> endPostiionRef) {
@@ -155,7 +171,15 @@ void CommonCoinAnimator::Start() {
 
 void CommonCoinAnimator::OnDisable() { CreditEverythingInFlight(); }
 
-void CommonCoinAnimator::OnDestroy() { CreditEverythingInFlight(); }
+void CommonCoinAnimator::OnDestroy() {
+    CreditEverythingInFlight();
+    std::vector<std::pair<int, int>> pledges = std::move(pledges_);
+    pledges_.clear();
+    for (const auto& [id, amount] : pledges) {
+        Award award{amount, 0, 0, 0};
+        Credit(award, amount);
+    }
+}
 
 void CommonCoinAnimator::Describe(engine::TypeBuilder<CommonCoinAnimator>& t) {
     t.Field("bulbs", &CommonCoinAnimator::bulbs)

@@ -9,8 +9,11 @@
 // when the overlay is switched off (the scene closing included) is credited then. Coins
 // spent meanwhile stay spent, and overlapping awards each pay in full. A save taken while
 // coins fly writes them with the balance (CoinsInFlight), so a killed process loses none.
+// An award that starts later can be pledged first: the pledge counts as coins in flight and
+// is credited when the animator goes away before its award starts.
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -59,6 +62,11 @@ public:
     // (animationEndPoint when none). Below 1 nothing is credited and no icon flies.
     void Anim(int coinAmount, engine::Vector3 animPosition, engine::Ref<engine::Transform> endPostiionRef = nullptr);
     void AnimFromBottom(int coinAmount, engine::Ref<engine::Transform> endPostiionRef = nullptr);
+    // Promises `coinAmount` coins to an award started later by AnimPledged; 0 (no pledge) below 1.
+    int Pledge(int coinAmount);
+    // Starts the pledged award as Anim does; false when there is no such pledge (it was
+    // started or credited already).
+    bool AnimPledged(int pledge, engine::Vector3 animPosition, engine::Ref<engine::Transform> endPostiionRef = nullptr);
 
     bool isAwarding() const { return !awards_.empty(); }
 
@@ -87,6 +95,8 @@ private:
     void MeasureDistanceUnit();
 
     std::vector<AwardRef> awards_;
+    std::vector<std::pair<int, int>> pledges_;  // pledge id, coins
+    int nextPledge_ = 0;
     std::vector<int> launches_;  // per icon of the pool: the launch that owns it now
     int nextLaunch_ = 0;
 };

@@ -155,18 +155,29 @@ void NextLevelWin::CheckFirstWin() {
         return;
     }
     engine::PlayerPrefs::SetInt(key, 1);
-    if (!STM::isBonusLevel && !STM::isLogicLevel) return;
-    // The reward goes to the player with its claimed mark, before any animation: leaving the
-    // screen early must not lose what the mark says was paid.
-    CreditCoins(FirstWinCoins);
+    if (!STM::isBonusLevel && !STM::isLogicLevel) {
+        engine::PlayerPrefs::Save();
+        return;
+    }
+    // The claimed mark and the reward are kept together, before the animation starts: the
+    // reward is pledged to the award (a save writes it with the balance, and the animator
+    // credits it should the screen close first), or credited at once without an animator.
+    CommonCoinAnimator* animator = CoinAwards();
+    int pledge = animator ? animator->Pledge(FirstWinCoins) : 0;
+    if (!animator) CreditCoins(FirstWinCoins);
+    DataManager::SavePlayerData();
     engine::PlayerPrefs::Save();
+    if (!pledge) return;
     engine::Transform* from = rewardedProgress ? rewardedProgress->transform() : transform();
     engine::Vector3 at = from->position();
-    engine::Ref<NextLevelWin> self(this);
-    ExtensionMethods::WaitAndDo(self, 0.5f, [self, at] {
-        CommonCoinAnimator* animator = self->coinAnimator ? self->coinAnimator.tryGet() : CommonCoinAnimator::instance();
-        if (animator) animator->Anim(0, at);
+    engine::Ref<CommonCoinAnimator> awards(animator);
+    ExtensionMethods::WaitAndDo(engine::Ref<NextLevelWin>(this), 0.5f, [awards, pledge, at] {
+        if (CommonCoinAnimator* a = awards.tryGet()) a->AnimPledged(pledge, at);
     });
+}
+
+CommonCoinAnimator* NextLevelWin::CoinAwards() const {
+    return coinAnimator ? coinAnimator.tryGet() : CommonCoinAnimator::instance();
 }
 
 void NextLevelWin::ShowClosingText() {
@@ -441,18 +452,28 @@ void NextLevelWin::RequestRewarded(bool needsReadyAd, const char* placement, voi
 }
 
 void NextLevelWin::OnRewardedLevelEnd() {
-    CreditCoins(FirebaseController::GetGivingBulbAmountForRewardedAd());
-    CommonCoinAnimator* animator = coinAnimator ? coinAnimator.tryGet() : CommonCoinAnimator::instance();
-    if (animator && buttonRewarded) animator->Anim(0, buttonRewarded->transform()->position());
+    engine::Transform* from = buttonRewarded ? buttonRewarded->transform() : transform();
+    Award(FirebaseController::GetGivingBulbAmountForRewardedAd(), from->position());
     RaiseRewardedWatched();
 }
 
 void NextLevelWin::OnClaim4x() {
     engine::Tweens::Kill("claim");
-    CreditCoins(Claim4xCoins);
-    CommonCoinAnimator* animator = coinAnimator ? coinAnimator.tryGet() : CommonCoinAnimator::instance();
-    if (animator) animator->AnimFromBottom(0);
+    Award(Claim4xCoins, std::nullopt);
     RaiseRewardedWatched();
+}
+
+void NextLevelWin::Award(int amount, std::optional<engine::Vector3> from) {
+    CommonCoinAnimator* animator = CoinAwards();
+    if (!animator) {
+        // An ad watched through is paid even on a screen without the award overlay.
+        CreditCoins(amount);
+        return;
+    }
+    if (from) animator->Anim(amount, *from);
+    else animator->AnimFromBottom(amount);
+    // The coins in flight are written with the balance.
+    DataManager::SavePlayerData();
 }
 
 void NextLevelWin::OnWatchedGoNext() {

@@ -118,6 +118,9 @@ private:
     void OnClaim4x();
     void OnWatchedGoNext();
     void RaiseRewardedWatched();
+    // Pays `amount` through the coin award, from `from` or from the bottom.
+    void Award(int amount, std::optional<engine::Vector3> from);
+    CommonCoinAnimator* CoinAwards() const;
     static void CreditCoins(int amount);
     bool Leave();
 

@@ -1,5 +1,5 @@
-// The win screen: closing texts, the first-win rewards and their keys, the share bonus and
-// the ways on through the router.
+// The win screen: closing texts, the first-win rewards and their keys, coin awards that fly
+// to the counter, the share bonus and the ways on through the router.
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -8,7 +8,10 @@
 #include "game/core/SceneTransitionManager.h"
 #include "game/core/localization/Strings.h"
 #include "game/core/screens/LastLevelScene.h"
+#include "game/core/save/PlayerDataLoader.h"
 #include "game/core/screens/NextLevelWin.h"
+#include "game/meta/CommonCoinAnimator.h"
+#include "game/meta/DailyStreak.h"
 #include "game/meta/LevelStart.h"
 #include "game/meta/PlaceholderScreen.h"
 #include "game/services/MyAdManager.h"
@@ -52,6 +55,14 @@ protected:
         DataManager::ResetPlayerData();
         return Coins();
     }
+    // The coins of the saved record, read beside the live one.
+    static int StoredCoins() { return game::PlayerDataLoader::Load().Coins(); }
+    std::string CounterText() { return Get<engine::Text>("Canvas/CoinCounter/Text")->text(); }
+    static void RewardedReady() {
+        platform::AdNetwork::SetInitializationOutcome(true, 0);
+        platform::AdNetwork::Initialize();
+        platform::AdNetwork::SetRewardedFill(true);
+    }
     static void InterstitialsReady() {
         platform::AdNetwork::SetInitializationOutcome(true, 0);
         platform::AdNetwork::Initialize();
@@ -93,25 +104,80 @@ TEST_F(NextLevelWinTest, FirstWinMovesTheBarOnceAndLaterWinsOnlyShowIt) {
     EXPECT_EQ(Coins(), 50);
 }
 
-TEST_F(NextLevelWinTest, BonusFirstWinIsPaidWithItsMarkBeforeTheAnimation) {
+TEST_F(NextLevelWinTest, BonusFirstWinIsKeptWithItsMarkBeforeTheAnimation) {
     WinAt(4);
-    // The first frame has run; the coin animation is still half a second away.
-    EXPECT_EQ(Coins(), 50 + NextLevelWin::FirstWinCoins);
+    // The first frame has run; the coin award is still half a second away, and the saved
+    // record already holds its coins beside the claimed mark.
+    EXPECT_EQ(Coins(), 50);
+    EXPECT_EQ(StoredCoins(), 50 + NextLevelWin::FirstWinCoins);
     EXPECT_TRUE(engine::PlayerPrefs::HasKey("level_end_bulb_claimed_Bonus1"));
     EXPECT_TRUE(DataManager::playerData().flags.Contains("bonus_Bonus1_played"));
     auto* line = Get<engine::Text>("Canvas/CoinText");
     EXPECT_NE(line->text().find("+25"), std::string::npos);
 
-    // Leaving at once keeps the reward, and it is in the saved record.
+    // Leaving at once pays the reward once, in memory and in the saved record.
     STM::OpenScene("Home");
     Seconds(1);
+    EXPECT_EQ(Coins(), 50 + NextLevelWin::FirstWinCoins);
     EXPECT_EQ(SavedCoins(), 50 + NextLevelWin::FirstWinCoins);
 
     WinAt(4);
     EXPECT_FALSE(Screen()->giveCoins);
     EXPECT_FALSE(engine::GameObject::Find("Canvas/CoinText"));
-    Seconds(1);
+    Seconds(3);
     EXPECT_EQ(Coins(), 50 + NextLevelWin::FirstWinCoins);
+}
+
+TEST_F(NextLevelWinTest, BonusFirstWinCoinsFlyFromTheBarAndLandInTheCounter) {
+    WinAt(4);
+    game::CommonCoinAnimator* awards = game::CommonCoinAnimator::instance();
+    ASSERT_NE(awards, nullptr);
+    Seconds(0.4);
+    EXPECT_FALSE(awards->isAwarding());
+    ASSERT_TRUE(Until([&] { return awards->isAwarding(); }, 1));
+    EXPECT_TRUE(Find("CoinOverlay/Bulb0")->activeSelf());
+    EXPECT_EQ(CounterText(), "50");
+    ASSERT_TRUE(Until([&] { return CounterText() != "50" && Coins() < 75; }, 3));  // counts up icon by icon
+    ASSERT_TRUE(Until([&] { return !awards->isAwarding(); }, 3));
+    EXPECT_EQ(Coins(), 50 + NextLevelWin::FirstWinCoins);
+    EXPECT_EQ(CounterText(), std::to_string(50 + NextLevelWin::FirstWinCoins));
+    Seconds(2);
+    EXPECT_EQ(StoredCoins(), 50 + NextLevelWin::FirstWinCoins);
+}
+
+TEST_F(NextLevelWinTest, RewardedOfferTappedFliesTheRemoteAmountFromItsButton) {
+    RewardedReady();
+    game::DailyStreak::Take(engine::DateTime::Now().Date(), 1);  // no daily reward over the button
+    SetRemote("giving_bulb_rewarded_ad", int64_t{40});
+    WinAt(1);
+    EXPECT_EQ(Screen()->rewardAmountText->text(), "x40");
+    std::string place;
+    game::MyAdManager::OnRewardedWatched.AddListener([&](std::string p) { place = p; });
+    ASSERT_TRUE(Until([&] { return NextButtonIn(); }, 10));
+    test::Tap(Find("Canvas/NonActionButtons/RewardedButton"));
+    ASSERT_TRUE(Until([&] { return !place.empty(); }, 10));
+    EXPECT_EQ(place, "LevelEnd");
+    game::CommonCoinAnimator* awards = game::CommonCoinAnimator::instance();
+    ASSERT_TRUE(awards->isAwarding());
+    EXPECT_EQ(Coins(), 50);
+    EXPECT_EQ(StoredCoins(), 90);  // written with the balance while in flight
+    ASSERT_TRUE(Until([&] { return !awards->isAwarding(); }, 3));
+    EXPECT_EQ(Coins(), 90);
+    EXPECT_EQ(CounterText(), "90");
+    EXPECT_EQ(SavedCoins(), 90);
+}
+
+TEST_F(NextLevelWinTest, Claim4xFliesFiftyFromTheBottomOnce) {
+    RewardedReady();
+    WinAt(1);
+    Frames(1);
+    Screen()->Claim4x();
+    game::CommonCoinAnimator* awards = game::CommonCoinAnimator::instance();
+    ASSERT_TRUE(Until([&] { return awards->isAwarding(); }, 10));
+    ASSERT_TRUE(Until([&] { return !awards->isAwarding(); }, 3));
+    Seconds(1);
+    EXPECT_EQ(Coins(), 50 + NextLevelWin::Claim4xCoins);
+    EXPECT_EQ(SavedCoins(), 50 + NextLevelWin::Claim4xCoins);
 }
 
 TEST_F(NextLevelWinTest, FirstWinKeyNamesTheLevelNeverAScreen) {
@@ -173,21 +239,6 @@ TEST_F(NextLevelWinTest, ShareBonusIsPaidOnceOnReturn) {
     engine().SetPaused(false);
     EXPECT_EQ(SavedCoins(), 50 + NextLevelWin::ShareBonusCoins);
     EXPECT_EQ(AnalyticsEvents("c_share"), 2);
-}
-
-TEST_F(NextLevelWinTest, RewardedOfferPaysTheRemoteAmount) {
-    platform::AdNetwork::SetInitializationOutcome(true, 0);
-    platform::AdNetwork::Initialize();
-    platform::AdNetwork::SetRewardedFill(true);
-    SetRemote("giving_bulb_rewarded_ad", int64_t{40});
-    WinAt(1);
-    EXPECT_EQ(Screen()->rewardAmountText->text(), "x40");
-    std::string place;
-    game::MyAdManager::OnRewardedWatched.AddListener([&](std::string p) { place = p; });
-    Screen()->ShowRewarded();
-    ASSERT_TRUE(Until([&] { return !place.empty(); }, 10));
-    EXPECT_EQ(place, "LevelEnd");
-    EXPECT_EQ(SavedCoins(), 90);
 }
 
 struct TextIndexCase {
