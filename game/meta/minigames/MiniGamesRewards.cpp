@@ -165,6 +165,7 @@ void MiniGamesRewards::Describe(engine::TypeBuilder<MiniGamesRewards>& t) {
         .Field("bonusTextField", &MiniGamesRewards::bonusTextField)
         .Field("timerField", &MiniGamesRewards::timerField)
         .Field("bonusField", &MiniGamesRewards::bonusField)
+        .Field("gemAnimator", &MiniGamesRewards::gemAnimator)
         .Field("giftAudio", &MiniGamesRewards::giftAudio)
         .Field("saleDurMinutes", &MiniGamesRewards::saleDurMinutes)
         .Field("VIPDurMinutes", &MiniGamesRewards::VIPDurMinutes);
@@ -242,6 +243,8 @@ void MiniGamesRewards::Pay(Rewards reward, std::optional<engine::Vector3> animPo
             else animator->AnimFromBottom(coins);
         }
     } else if (int gems = GemsOf(reward)) {
+        // The flight starts first, so that the counter holds its old number until it lands.
+        if (CoinAnimator* flight = gemAnimator.tryGet()) flight->AnimateCoin({});
         PlayerData& player = DataManager::playerData();
         int64_t total = static_cast<int64_t>(player.Gems()) + gems;
         player.SetGems(static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max())));

@@ -18,6 +18,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/time/DateTime.h"
 #include "engine/ui/Text.h"
+#include "game/meta/CoinAnimator.h"
 
 namespace game {
 
@@ -69,6 +70,8 @@ public:
     engine::Ref<engine::Text> bonusTextField;
     engine::Ref<engine::Text> timerField;
     engine::Ref<engine::Transform> bonusField;
+    // The gem flight to the gem counter.
+    engine::Ref<CoinAnimator> gemAnimator;
     engine::AudioClip giftAudio;
     float saleDurMinutes = 60;
     float VIPDurMinutes = 10;

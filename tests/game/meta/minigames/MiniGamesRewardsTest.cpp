@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/io/PlayerPrefs.h"
+#include "engine/time/Time.h"
 #include "game/core/DataManager.h"
 #include "game/core/save/PreferenceHelpers.h"
 #include "game/meta/minigames/MiniGamesRewards.h"
@@ -108,5 +109,41 @@ TEST_F(PrizePanelTest, WithoutAReadyAdThePanelLeavesForTheNextLevel) {
     EXPECT_TRUE(LeftForNextLevel(4));
     EXPECT_FALSE(closed);
 }
+
+// Every mini-game shows the two balances: the coin counter counts up as a coin prize lands,
+// the gem counter holds its old number until the gem flight has arrived, and a tap on the
+// coin counter opens the in-level shop over the game.
+class MiniGameCountersTest : public PrizePanelTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MiniGameCountersTest, CountersFollowThePrizesAndOpenTheInLevelShop) {
+    ASSERT_TRUE(Open(GetParam()));
+    int coins = Coins(), gems = Gems();
+    EXPECT_EQ(Text("Canvas/CoinCounter/Text"), std::to_string(coins));
+    EXPECT_EQ(Text("Canvas/GemCounter/Text"), std::to_string(gems));
+
+    panel()->GiveReward(R::Gem50, nullptr);
+    ASSERT_TRUE(Until([&] { return Gems() == gems + 50; }, 2));
+    EXPECT_EQ(Text("Canvas/GemCounter/Text"), std::to_string(gems));
+    ASSERT_TRUE(Until([&] { return Text("Canvas/GemCounter/Text") == std::to_string(gems + 50); }, 2));
+    ASSERT_TRUE(Until([&] { return !panel()->showing(); }, 5));
+
+    panel()->GiveReward(R::Coin25, nullptr);
+    ASSERT_TRUE(Until([] { return game::CommonCoinAnimator::instance()->isAwarding(); }, 2));
+    EXPECT_EQ(CoinsLanded(), coins + 25);
+    EXPECT_EQ(Text("Canvas/CoinCounter/Text"), std::to_string(coins + 25));
+    ASSERT_TRUE(Until([&] { return !panel()->showing(); }, 5));
+
+    test::Tap(Find("Canvas/CoinCounter"));
+    Frames(1);
+    engine::GameObject* shop = Find("Canvas/InGameShopPanel");
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(shop->activeInHierarchy());
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    engine::Time::setTimeScale(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllSeven, MiniGameCountersTest,
+                         ::testing::Values("MGG_WheelScreen", "MGG_SlotMachine", "MGG_TrickyClown", "MGG_LuckyBall",
+                                           "MGG_WizardHats", "MGG_ShakeTheTree", "MGG_KickTheChest"));
 
 }  // namespace
