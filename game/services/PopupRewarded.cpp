@@ -1,22 +1,124 @@
 #include "game/services/PopupRewarded.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/time/Time.h"
+#include "game/core/audio/AudioManager.h"
+#include "game/meta/CommonCoinAnimator.h"
+#include "game/services/CoreAccess.h"
+#include "game/services/FirebaseController.h"
+#include "game/services/MyAdManager.h"
+#include "game/services/NetworkPopup.h"
+#include "game/services/SingleInstance.h"
 
 namespace game {
-namespace {
-int requests = 0;
+
+void PopupRewarded::Describe(engine::TypeBuilder<PopupRewarded>& t) {
+    t.Field("bg", &PopupRewarded::bg)
+        .Field("button", &PopupRewarded::button)
+        .Field("closeButton", &PopupRewarded::closeButton)
+        .Field("rewardAmountText", &PopupRewarded::rewardAmountText)
+        .Method("Watch", &PopupRewarded::Watch);
+}
+ENGINE_REGISTER_COMPONENT(PopupRewarded);
+
+PopupRewarded* PopupRewarded::instance() { return SingleInstance<PopupRewarded>::Get(); }
+
+void PopupRewarded::Awake() {
+    if (!SingleInstance<PopupRewarded>::Claim(this)) return;
+    engine::DontDestroyOnLoad(gameObject());
+    if (engine::GameObject* root = bg.tryGet()) root->SetActive(false);
+    engine::Ref<PopupRewarded> self(this);
+    if (engine::Button* watch = button.tryGet()) watch->onClick.AddListener([self] {
+        if (PopupRewarded* popup = self.tryGet()) popup->Watch();
+    });
+    if (engine::Button* close = closeButton.tryGet()) close->onClick.AddListener([] { PopupRewarded::Close(); });
 }
 
 void PopupRewarded::Open() {
-    ++requests;
-    engine::Log::Info("PopupRewarded: asked to open; no popup in this build");
+    PopupRewarded* popup = instance();
+    if (!popup) {
+        if (!engine::Prefabs::Exists(PrefabName)) {
+            engine::Log::Warning("PopupRewarded: the popup's prefab is missing");
+            return;
+        }
+        engine::Prefabs::Instantiate(PrefabName);
+        popup = instance();
+        if (!popup) return;
+    }
+    popup->Show();
 }
 
-int PopupRewarded::openRequests() { return requests; }
+void PopupRewarded::Show() {
+    if (engine::GameObject* root = bg.tryGet()) {
+        root->SetActive(true);
+        root->transform()->SetAsLastSibling();
+    }
+    if (engine::Text* amount = rewardAmountText.tryGet())
+        amount->setText("x" + std::to_string(FirebaseController::GetGivingBulbAmountForRewardedAd()));
+    // Opened again while open, it keeps the time scale it found the first time.
+    if (isOpen) return;
+    isOpen = true;
+    lastTimeScale = engine::Time::timeScale();
+    engine::Time::setTimeScale(0);
+}
+
+void PopupRewarded::Close() {
+    if (!isOpen) return;
+    isOpen = false;
+    engine::Time::setTimeScale(lastTimeScale);
+    if (PopupRewarded* popup = instance())
+        if (engine::GameObject* root = popup->bg.tryGet()) root->SetActive(false);
+}
+
+void PopupRewarded::Watch() {
+    AudioManager::PlayButton();
+    if (!MyAdManager::IsRewardedAdReady()) {
+        NetworkPopup::Instance().CheckConnection(true);
+        return;
+    }
+    engine::Ref<PopupRewarded> self(this);
+    MyAdManager::ShowRewardedAd(MyAdManager::AdType::c_rewarded_shopclose, [self](bool watched) {
+        if (PopupRewarded* popup = self.tryGet()) popup->OnWatched(watched);
+    });
+}
+
+void PopupRewarded::OnWatched(bool watched) {
+    if (!watched) return;
+    Close();
+    int amount = FirebaseController::GetGivingBulbAmountForRewardedAd();
+    CommonCoinAnimator* awards = CommonCoinAnimator::instance();
+    if (awards && button) {
+        awards->Anim(amount, button->transform()->position());
+    } else {
+        // An ad watched through is paid on a screen without the award overlay too.
+        PlayerData& player = CoreAccess::playerData();
+        int64_t total = static_cast<int64_t>(player.Coins()) + amount;
+        player.SetCoins(static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max())));
+    }
+    CoreAccess::SavePlayerData();
+}
+
+void PopupRewarded::Update() {
+    if (isOpen && SingleInstance<PopupRewarded>::Is(this) && engine::Input::GetKeyUp(engine::KeyCode::Escape)) Close();
+}
+
+void PopupRewarded::OnDestroy() {
+    // The game is never left paused by a popup that is gone.
+    if (SingleInstance<PopupRewarded>::Is(this)) Close();
+}
 
 void PopupRewarded::ResetForTests() {
     isOpen = false;
-    requests = 0;
+    lastTimeScale = 1;
+    SingleInstance<PopupRewarded>::Clear();
 }
 
 }  // namespace game

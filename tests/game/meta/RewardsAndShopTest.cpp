@@ -40,12 +40,13 @@ TEST_F(RewardsAndShopTest, CoinAwardCreditsTheWholeAmountAndNothingBelowOne) {
 
 TEST_F(RewardsAndShopTest, LeavingAShopOffersTheRewardedPopupOnlyWithoutAWatchedAd) {
     ShopPanel::TryOpenCloseRewardedPopup("Pets");
-    EXPECT_EQ(PopupRewarded::openRequests(), 0);
+    EXPECT_FALSE(PopupRewarded::isOpen);
     ShopPanel::TryOpenCloseRewardedPopup("Home");
-    EXPECT_EQ(PopupRewarded::openRequests(), 1);
+    EXPECT_TRUE(PopupRewarded::isOpen);
+    PopupRewarded::Close();
     ShopPanel::rewardedWatchedThisSession = true;
     ShopPanel::TryOpenCloseRewardedPopup("Home");
-    EXPECT_EQ(PopupRewarded::openRequests(), 1);
+    EXPECT_FALSE(PopupRewarded::isOpen);
     EXPECT_FALSE(ShopPanel::rewardedWatchedThisSession);
 }
 
@@ -59,12 +60,15 @@ TEST_F(RewardsAndShopTest, InLevelShopPausesTheGameAndAppliesTheLeaveRuleOncePer
     EXPECT_TRUE(go->activeSelf());
     EXPECT_TRUE(ShopPanel::isShopOpened);
     shop->DisableShopPanel();
-    EXPECT_EQ(engine::Time::timeScale(), 1);
     EXPECT_FALSE(go->activeSelf());
     EXPECT_FALSE(ShopPanel::isShopOpened);
-    EXPECT_EQ(PopupRewarded::openRequests(), 1);
+    // The leave rule's popup takes over the pause and gives back the running game.
+    EXPECT_TRUE(PopupRewarded::isOpen);
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    PopupRewarded::Close();
+    EXPECT_EQ(engine::Time::timeScale(), 1);
     shop->DisableShopPanel();
-    EXPECT_EQ(PopupRewarded::openRequests(), 1);
+    EXPECT_FALSE(PopupRewarded::isOpen);
     shop->EnableShopPanel();
     engine::Destroy(go);
     Frames(1);

@@ -58,7 +58,7 @@ TEST_F(ShopTest, TheShopScenesRewardedOfferPaysOnceAndPausesItsControl) {
     // Leaving after a paid ad offers no popup.
     test::Tap(Find("Canvas/BackButton"));
     EXPECT_EQ(SettledScene(), "Home");
-    EXPECT_EQ(game::PopupRewarded::openRequests(), 0);
+    EXPECT_FALSE(game::PopupRewarded::isOpen);
 }
 
 TEST_F(ShopTest, LeavingTheShopWithoutAnAdOffersThePopupButNotForThePetsScreen) {
@@ -66,12 +66,14 @@ TEST_F(ShopTest, LeavingTheShopWithoutAnAdOffersThePopupButNotForThePetsScreen) 
     ASSERT_TRUE(Load("Shop"));
     test::Tap(Find("Canvas/BackButton"));
     EXPECT_EQ(SettledScene(), "Pets");
-    EXPECT_EQ(game::PopupRewarded::openRequests(), 0);
+    EXPECT_FALSE(game::PopupRewarded::isOpen);
     game::SceneTransitionManager::lastSceneName = "Home";
     ASSERT_TRUE(Load("Shop"));
     test::Tap(Find("Canvas/BackButton"));
     EXPECT_EQ(SettledScene(), "Home");
-    EXPECT_EQ(game::PopupRewarded::openRequests(), 1);
+    EXPECT_TRUE(game::PopupRewarded::isOpen);
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    game::PopupRewarded::Close();
 }
 
 // The in-level panel: opened from the coin counter, paused, its offer paid at time scale 0,
@@ -89,12 +91,13 @@ TEST_F(ShopTest, TheInLevelPanelPaysWhileTheGameIsPaused) {
     test::Tap(Find("CanvasUI/InGameShopPanel/Window/CloseButton"));
     EXPECT_EQ(engine::Time::timeScale(), 1);
     EXPECT_FALSE(ShopPanel::isShopOpened);
-    EXPECT_EQ(game::PopupRewarded::openRequests(), 0);
+    EXPECT_FALSE(game::PopupRewarded::isOpen);
     // A second visit without an ad offers the popup on closing.
     test::Tap(Find("CanvasUI/CoinCounter"));
     Seconds(0.3);
     test::Tap(Find("CanvasUI/InGameShopPanel/Window/CloseButton"));
-    EXPECT_EQ(game::PopupRewarded::openRequests(), 1);
+    EXPECT_TRUE(game::PopupRewarded::isOpen);
+    game::PopupRewarded::Close();
 }
 
 // On the win screen the coin counter opens the in-level panel, not the shop scene.

@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "game/core/toolkit/Inventory.h"
 #include "game/services/BannerSafeBottom.h"
+#include "game/services/PopupRewarded.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -66,6 +67,9 @@ TEST_F(CanvasUIControllerTest, BottomRowIsKeptAboveTheBannerAndTheShopOpensThrou
     EXPECT_TRUE(Child("Shop")->activeSelf());
     CanvasUIController::instance()->EnableDisableShopPanel(false);
     EXPECT_FALSE(Child("Shop")->activeSelf());
+    // Left without an ad: the rewarded popup holds the pause until it closes.
+    EXPECT_TRUE(game::PopupRewarded::isOpen);
+    game::PopupRewarded::Close();
     EXPECT_EQ(engine::Time::timeScale(), 1);
 }
 
