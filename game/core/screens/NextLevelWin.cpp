@@ -30,6 +30,8 @@
 #include "game/services/SaveProgressReminder.h"
 #include "game/services/SocialLoginPanelController.h"
 #include "game/services/UiAnalytics.h"
+#include "kit/ads/AppOpenAdAdapter.h"
+#include "platform/AndroidDevice.h"
 
 namespace game {
 namespace {
@@ -496,12 +498,12 @@ void NextLevelWin::CreditCoins(int amount) {
 // --- share ---
 
 void NextLevelWin::Share() {
+    kit::AppOpenAdAdapter::SetSafeExit(1);
     UiAnalytics::Share("gameend");
     AudioManager::PlayButton();
     shareClicked = true;
     leftApp = false;
-    // No share sheet in this build: the text that would go out is logged.
-    engine::Log::Info("Pelmora 3: " + Strings::Format("settings_share_text", shareLink));
+    platform::AndroidDevice::Share(Strings::Format("settings_share_text", shareLink), "Pelmora 3");
 }
 
 void NextLevelWin::OnApplicationPause(bool paused) {

@@ -16,7 +16,9 @@
 #include "game/meta/PlaceholderScreen.h"
 #include "game/services/MyAdManager.h"
 #include "game/services/RewardedProgress.h"
+#include "kit/ads/AppOpenAdAdapter.h"
 #include "platform/AdNetwork.h"
+#include "platform/AndroidDevice.h"
 #include "game/core/screens/ScreensTestSupport.h"
 #include "support/InputScript.h"
 
@@ -230,6 +232,8 @@ TEST_F(NextLevelWinTest, AScreenIsLeftOnce) {
 TEST_F(NextLevelWinTest, ShareBonusIsPaidOnceOnReturn) {
     WinAt(1);
     Screen()->Share();
+    EXPECT_TRUE(kit::AppOpenAdAdapter::IsSafeExit());
+    ASSERT_EQ(platform::AndroidDevice::SharedTexts().size(), 1u);
     engine().SetPaused(true);
     engine().SetPaused(false);
     EXPECT_EQ(Coins(), 50 + NextLevelWin::ShareBonusCoins);
