@@ -53,6 +53,8 @@ std::string FloorText(double bidFloor) { return bidFloor > 0 ? fmt::format("{}",
 
 }  // namespace
 
+void MaxAdAdapter::SetDoNotSellFlag(bool value) { SetDoNotSell(value); }
+
 MaxAdAdapter::MaxAdAdapter(std::optional<MaxAdAdapterOptions> options)
     : options_(options.value_or(MaxAdAdapterOptions::Default())) {}
 

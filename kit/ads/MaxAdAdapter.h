@@ -108,18 +108,26 @@ protected:
     bool isRewarded_ = false;
 
     void Mute(bool muted);
-
-private:
     void ApplyConsent();
-    engine::Routine SetUpSequence();
-    void OnSdkInitialized();
     void OnRevenuePaid(const std::string& adUnitId, const AdInfo& adInfo);
-    void ScheduleRetry(int& attempt, std::function<void()> retry);
+    // Sets the SDK's do-not-sell flag and writes its check-list line.
+    static void SetDoNotSellFlag(bool value);
     template <class Notice, class Handler>
     void Subscribe(Notice& notice, Handler handler, std::vector<std::function<void()>>& into) {
         const int handle = notice.Add(std::move(handler));
         into.push_back([&notice, handle] { notice.Remove(handle); });
     }
+
+    platform::max::MaxSdk::BannerPosition bannerPosition_ = platform::max::MaxSdk::BannerPosition::BottomCenter;
+    std::optional<engine::Color> bannerBackgroundColor_;
+    std::vector<std::function<void()>> otherUnsubscribe_;
+    // Delayed work and SDK notices check it: nothing runs on a destroyed adapter.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+
+private:
+    engine::Routine SetUpSequence();
+    void OnSdkInitialized();
+    void ScheduleRetry(int& attempt, std::function<void()> retry);
     void SubscribeBanner();
     void UnsubscribeBanner();
     static std::string Trimmed(std::string id);
@@ -129,10 +137,7 @@ private:
     bool isBannerLoading_ = false;
     bool isBannerAdLoaded_ = false;
     int retryAttemptBanner_ = 0, retryAttemptInterstitial_ = 0, retryAttemptRewarded_ = 0;
-    platform::max::MaxSdk::BannerPosition bannerPosition_ = platform::max::MaxSdk::BannerPosition::BottomCenter;
-    std::optional<engine::Color> bannerBackgroundColor_;
-    std::vector<std::function<void()>> bannerUnsubscribe_, otherUnsubscribe_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::vector<std::function<void()>> bannerUnsubscribe_;
 };
 
 }  // namespace kit

@@ -39,6 +39,8 @@ public:
     std::optional<std::string> GetInterstitialBlockReason() const override;
     std::optional<bool> IsInterstitialLoadedForQa() const override { return IsInterstitialLoaded(); }
     std::string Name() const override { return "MaxAdmobAdMediation"; }
+    // Every network in use has started (a network in use without its adapter has not).
+    bool HasInit() const;
 
     // The MAX ad unit ids that Amazon bids are attached to; empty without a MAX adapter.
     static std::string BannerAdUnitIdForAmazon();
@@ -62,7 +64,6 @@ private:
     bool UseAdMob() const;
     bool CanUseMax() const;
     bool CanUseAdMob() const;
-    bool HasInit() const;
     bool AllowedByGame() const;
     bool CooldownOver() const;
     bool IsInterstitialLoaded() const;

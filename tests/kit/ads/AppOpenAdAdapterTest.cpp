@@ -20,6 +20,9 @@
 #include "kit/core/ThreadDispatcher.h"
 #include "kit/core/ZelvoConfig.h"
 #include "kit/core/ZelvoLogger.h"
+#include "kit/qa/AdLogMessage.h"
+#include "kit/qa/LogBuffer.h"
+#include "kit/qa/LogDeliveryService.h"
 #include "platform/gma/AppOpenAd.h"
 #include "platform/gma/AppStateEventNotifier.h"
 
@@ -266,6 +269,36 @@ TEST_F(AppOpenAdAdapterTest, NotificationBeforeInitIsAnErrorAndBlockedAdsStartNo
     EXPECT_FALSE(AppOpenAdAdapter::IsInitialized());
     EXPECT_EQ(AppOpenAd::CountCalls("LoadAppOpen"), 0);
     EXPECT_EQ(AppStateEventNotifier::ListenerCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::shared_ptr<const kit::AdLogMessage>> AdRecords() {
+    std::vector<std::shared_ptr<const kit::AdLogMessage>> out;
+    for (auto& m : const_cast<kit::LogBuffer&>(kit::LogDeliveryService::Instance().Buffer()).GetAndClearSessionMessages())
+        if (auto ad = std::dynamic_pointer_cast<const kit::AdLogMessage>(m)) out.push_back(ad);
+    return out;
+}
+
+TEST_F(AppOpenAdAdapterTest, WithQaLoggingOnLoadsShowsAndFailuresAreRecorded) {
+    kit::LogDeliveryService::InitializeOnLoad();
+    kit::LogDeliveryService::Instance().SetLoggingEnabled(true);
+    Fill(false);
+    InitWithGameHooks();
+    Fill(true);
+    Seconds(2.5);  // the retry fills
+    LeaveAndReturn(70);
+    Seconds(2);
+    std::vector<std::string> seen;
+    for (auto& r : AdRecords()) {
+        EXPECT_EQ(r->mediation, "app-open-ads");
+        EXPECT_EQ(r->adType, "app_open");
+        EXPECT_EQ(r->adUnit, kUnit);
+        seen.push_back(r->adEventType);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"LOAD_FAILED", "LOADED", "SHOWN", "LOADED"}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // shows answered once, rewarded results and revenue.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "kit/KitServicesTest.h"
@@ -11,6 +12,9 @@
 #include "kit/ads/ZelvoAdSettings.h"
 #include "kit/attribution/AdjustAdapter.h"
 #include "kit/core/ThreadDispatcher.h"
+#include "kit/qa/AdLogMessage.h"
+#include "kit/qa/LogBuffer.h"
+#include "kit/qa/LogDeliveryService.h"
 #include "engine/time/Time.h"
 #include "platform/max/MaxSdk.h"
 
@@ -179,6 +183,41 @@ TEST_F(MaxAdAdapterTest, RevenueIsRaisedOnTheMainThreadAndAStartThatThrowsLeaves
     MaxSdk::SetInitializationThrows(true);
     other.Init(MaxSdk::BannerPosition::BottomCenter, true, true, std::nullopt, {}, false);
     EXPECT_EQ(other.InitializationState(), kit::AbstractAdMediation::InitState::NotInitialized);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MaxAdAdapterTest, WithQaLoggingOnEveryLoadShowAndRevenueIsRecordedUnderMax) {
+    kit::LogDeliveryService::InitializeOnLoad();
+    kit::LogDeliveryService::Instance().SetLoggingEnabled(true);
+    MaxAdUnitScript paying;
+    paying.revenue = 0.02;
+    paying.placement = "level_end";
+    MaxSdk::SetScript("max-inter", paying);
+    Script("max-rewarded", false);
+    Start();
+    adapter->ShowInterstitial([](bool) {});
+    Seconds(1.5);
+    std::vector<std::string> seen;
+    for (auto& m : const_cast<kit::LogBuffer&>(kit::LogDeliveryService::Instance().Buffer()).GetAndClearSessionMessages()) {
+        auto ad = std::dynamic_pointer_cast<const kit::AdLogMessage>(m);
+        if (!ad) continue;
+        EXPECT_EQ(ad->mediation, "max");
+        seen.push_back(ad->adEventType + " " + ad->adType);
+        if (ad->adEventType == "REVENUE") {
+            EXPECT_EQ(ad->revenue, 0.02);
+            EXPECT_EQ(ad->currency, "USD");
+            EXPECT_EQ(ad->placement, "level_end");
+        }
+        if (ad->adEventType == "LOAD_FAILED") {
+            EXPECT_EQ(ad->errorCode, "204");
+        }
+    }
+    for (const char* expected : {"LOADED banner", "LOADED interstitial", "LOAD_FAILED rewarded", "SHOWN interstitial",
+                                 "REVENUE interstitial"})
+        EXPECT_NE(std::find(seen.begin(), seen.end(), expected), seen.end()) << expected;
 }
 
 }  // namespace

@@ -185,6 +185,7 @@ TEST_F(MaxAdmobAdMediationTest, TwoShowsAtOnceAnswerEachCallerOnce) {
 TEST_F(MaxAdmobAdMediationTest, WithMaxSwitchedOffTheBackfillServesAlone) {
     settings->_isUseMaxAndroid = false;
     Start();
+    EXPECT_TRUE(M().HasInit());
     EXPECT_EQ(M().MaxAdapter(), nullptr);
     EXPECT_TRUE(M().IsRewardedAdReady());
     std::vector<bool> answers;
