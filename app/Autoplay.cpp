@@ -14,6 +14,7 @@
 
 #include "app/MiniGamePlayer.h"
 #include "app/OptionChecks.h"
+#include "app/ProgramBackend.h"
 #include "app/Player.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -359,6 +360,7 @@ CLI::App* AddAutoplayCommand(CLI::App& cli, AutoplayOptions& o) {
     auto* c = cli.add_subcommand("autoplay", "Play the game through as a player who buys every skip; a table of the outcomes at the end");
     c->add_option("--seed", o.run.seed, "Seed of every random draw, so that a run repeats exactly")->capture_default_str();
     c->add_option("--data", o.run.dataDir, "Folder for the preferences (default: in memory, a fresh install)");
+    AddBackendOption(*c, o.run);
     c->add_option("--coins", o.coins, "Coins for the run (default: a skip of every level)")->check(Within(0, 1e9));
     c->add_option("--level-seconds", o.levelSeconds, "Simulated seconds after which a level counts as stuck")
         ->capture_default_str()

@@ -7,7 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/FreshDataFolder.h"
 #include "app/LanguageOption.h"
+#include "app/ProgramBackend.h"
 #include "app/ServicesBoot.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -27,6 +29,7 @@ std::unique_ptr<engine::Engine> StartGame(const RunOptions& o, std::unique_ptr<e
     auto engine = std::make_unique<engine::Engine>(std::move(clock));
     if (o.memoryPrefs) {
         engine::PlayerPrefs::Use(std::make_unique<engine::MemoryPreferenceStore>());
+        UseFreshDataFolder();
     } else {
         if (!o.dataDir.empty()) engine::Application::setPersistentDataPath(o.dataDir);
         engine::PlayerPrefs::Use(std::make_unique<engine::SqlitePreferenceStore>(
@@ -34,6 +37,7 @@ std::unique_ptr<engine::Engine> StartGame(const RunOptions& o, std::unique_ptr<e
     }
     engine::Log::SetOutputEnabled(false);
     if (!ApplyLanguageOption(o.language)) return nullptr;
+    if (!StartBackend(o.backend)) return nullptr;
     BootServices();
     std::string scene = o.scene;
     if (!sceneFile.empty()) {

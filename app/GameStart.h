@@ -12,8 +12,8 @@
 namespace app {
 
 // An engine on `clock`, set up as StartHeadless sets one up (seed, preferences, the engine's
-// log output off, the services booted) with options.scene loaded, or the scene of `sceneFile`
-// when one is given. Preferences: in memory with options.memoryPrefs, else in options.dataDir
+// log output off, the back end chosen, the services booted) with options.scene loaded, or the
+// scene of `sceneFile` when one is given. Preferences: in memory with options.memoryPrefs, else in options.dataDir
 // or the application's data folder. Prints why and answers null when the scene does not load.
 std::unique_ptr<engine::Engine> StartGame(const RunOptions& options, std::unique_ptr<engine::Clock> clock,
                                           const std::filesystem::path& sceneFile = {});

@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <string>
 
+#include "app/FreshDataFolder.h"
 #include "app/GameStart.h"
 #include "app/LanguageOption.h"
 #include "app/Player.h"
+#include "app/ProgramBackend.h"
 #include "app/ServicesBoot.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -26,6 +28,7 @@ std::unique_ptr<engine::Engine> StartHeadless(const RunOptions& o) {
     auto engine = std::make_unique<engine::Engine>();
     if (o.memoryPrefs || o.dataDir.empty()) {
         engine::PlayerPrefs::Use(std::make_unique<engine::MemoryPreferenceStore>());
+        UseFreshDataFolder();
     } else {
         engine::Application::setPersistentDataPath(o.dataDir);
         engine::PlayerPrefs::Use(std::make_unique<engine::SqlitePreferenceStore>(
@@ -35,6 +38,7 @@ std::unique_ptr<engine::Engine> StartHeadless(const RunOptions& o) {
     // persistent objects write while they are created would only garble the run's own output.
     engine::Log::SetOutputEnabled(false);
     if (!ApplyLanguageOption(o.language)) return nullptr;
+    if (!StartBackend(o.backend)) return nullptr;
     BootServices();
     if (!LoadFirstScene(o.scene)) return nullptr;
     AfterFirstScene();

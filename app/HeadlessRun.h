@@ -19,6 +19,9 @@ struct RunOptions {
     // A text-table code ("jp"): the "lang" preference is set to its language before the first
     // scene; empty leaves the preference as it is.
     std::string language;
+    // Where the back-end clients go: "loopback" (a loopback back end the program starts) or an
+    // http:// or https:// address.
+    std::string backend = "loopback";
 };
 
 // The longest a run waits for the home screen.

@@ -34,4 +34,17 @@ CLI::Validator ReadableFile() {
         "FILE");
 }
 
+CLI::Validator BackendOption() {
+    return CLI::Validator(
+        [](std::string& value) -> std::string {
+            if (value == "loopback") return {};
+            for (std::string scheme : {"http://", "https://"})
+                if (value.rfind(scheme, 0) == 0 && value.size() > scheme.size() &&
+                    value.find_first_of(" \t\r\n") == std::string::npos)
+                    return {};
+            return fmt::format("\"{}\" is no back end: give loopback or an http:// or https:// address", value);
+        },
+        "loopback|URL");
+}
+
 }  // namespace app

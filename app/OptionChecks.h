@@ -10,6 +10,10 @@ CLI::Validator Within(double lo, double hi);
 // A file that can be read: it exists and is no folder.
 CLI::Validator ReadableFile();
 
+// Where the back-end clients go: "loopback" (a loopback back end the program starts) or an
+// http:// or https:// address with a host.
+CLI::Validator BackendOption();
+
 // The longest simulated time a run, a wait or a level may be given: an hour of play.
 inline constexpr double kMaxRunSeconds = 3600;
 

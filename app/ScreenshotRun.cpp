@@ -21,6 +21,7 @@
 #include "app/GameStart.h"
 #include "app/InputScript.h"
 #include "app/OptionChecks.h"
+#include "app/ProgramBackend.h"
 #include "app/render/FontLibrary.h"
 #include "app/render/ImageDiff.h"
 #include "app/render/Renderer.h"
@@ -274,6 +275,7 @@ CLI::App* AddScreenshotCommand(CLI::App& cli, ScreenshotOptions& o) {
     c->add_flag("!--no-labels", o.labels, "No names on placeholder rectangles");
     c->add_option("--seed", o.run.seed, "Seed of every random draw")->capture_default_str();
     c->add_option("--data", o.run.dataDir, "Keep preferences in this folder (default: in memory)");
+    AddBackendOption(*c, o.run);
     c->add_option("--lang", o.run.language, "Picture it in this language (its text-table code: en, tr, jp, ar, cnt...)");
     return c;
 }

@@ -1,18 +1,22 @@
 #include "app/ServicesBoot.h"
 
-#include "engine/tasks/Task.h"
 #include "game/services/ServicesStartup.h"
-#include "kit/analytics/ZelvoFirebaseService.h"
 #include "kit/core/ThreadDispatcher.h"
 #include "platform/AdNetwork.h"
+#include "platform/Attribution.h"
 
 namespace app {
 
 void BootServices() {
     game::ServicesStartup::BeforeFirstScene();
-    // Until the kit's start-up scheduler takes the services over at program start, Firebase
-    // starts here: the app and its defaults, then the first fetch.
-    engine::Forget([]() -> engine::Task<> { co_await kit::ZelvoFirebaseService::InitializeAsync(); }(), "Firebase start");
+    // The stand-in phone's attribution SDK hands out a device id and an organic install's
+    // attribution, as a phone's does once started.
+    platform::Attribution::SetAdid("standin-adid-0001");
+    platform::AttributionRecord organic;
+    organic.trackerName = organic.network = "Organic";
+    platform::Attribution::QueueAttributionAnswers({organic});
+    // The kit's start-up component in "StartingScene" starts the kit's services; the game's ad
+    // manager still reaches the old ad network until it moves onto the kit's ad service.
     platform::AdNetwork::Initialize();
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // The program's part of the start of a run, after the engine and the preferences exist and
-// before the first scene: the game's load-time hooks, then the outside services started as the
-// service kit starts them (the kit's Firebase service with its first fetch, the ad network),
-// so that the loader finds them ready.
+// before the first scene: the game's load-time hooks. The outside services are started by the
+// kit's start-up component in the first scene.
 namespace app {
 
 void BootServices();

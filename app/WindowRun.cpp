@@ -17,6 +17,7 @@
 #include "app/FontLanguage.h"
 #include "app/GameStart.h"
 #include "app/OptionChecks.h"
+#include "app/ProgramBackend.h"
 #include "app/render/FontLibrary.h"
 #include "app/render/ImageDiff.h"
 #include "app/render/Renderer.h"
@@ -356,6 +357,7 @@ CLI::App* AddWindowCommand(CLI::App& cli, WindowOptions& o) {
     c->add_option("--data", o.run.dataDir, "Folder for the preferences (default: the application's data folder)");
     c->add_option("--lang", o.run.language, "Start in this language (its text-table code: en, tr, jp, ar, cnt...)");
     c->add_flag("--memory", o.run.memoryPrefs, "Keep preferences in memory only");
+    AddBackendOption(*c, o.run);
     return c;
 }
 

@@ -7,8 +7,10 @@
 #include <CLI/CLI.hpp>
 
 #include "app/Autoplay.h"
+#include "app/FreshDataFolder.h"
 #include "app/HeadlessRun.h"
 #include "app/OptionChecks.h"
+#include "app/ProgramBackend.h"
 #include "app/ScreenshotRun.h"
 #include "app/WindowRun.h"
 #include "engine/io/PlayerPrefs.h"
@@ -27,6 +29,7 @@ int main(int argc, char** argv) {
         c->add_option("--data", run.dataDir, "Folder for the preferences (default: in memory, a fresh install)");
         c->add_flag("--memory", run.memoryPrefs, "Keep preferences in memory only");
         c->add_option("--lang", run.language, "Start in this language (its text-table code: en, tr, jp, ar, cnt...)");
+        app::AddBackendOption(*c, run);
     }
     app::AutoplayOptions autoplay;
     auto* autoplayCmd = app::AddAutoplayCommand(cli, autoplay);
@@ -43,6 +46,8 @@ int main(int argc, char** argv) {
     else if (screenshotCmd->parsed()) code = app::RunScreenshot(screenshot);
     else if (compareCmd->parsed()) code = app::RunCompare(compare);
     else code = app::RunHeadless(run);
+    app::StopBackend();
+    app::RemoveFreshDataFolder();
     // The store is closed while the log and everything it reports to still live; a session
     // whose progress did not reach storage says so and fails.
     if (std::optional<std::string> unkept = engine::PlayerPrefs::Close()) {

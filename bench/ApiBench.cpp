@@ -10,11 +10,11 @@
 #include "api/CustomJsonCodec.h"
 #include "api/gameapi/Client.h"
 #include "api/gameapi/model/Wallet.h"
-#include "support/backend/LoopbackBackend.h"
+#include "loopback/LoopbackBackend.h"
 
 namespace {
 
-using testsupport::backend::LoopbackBackend;
+using loopback::LoopbackBackend;
 using Wallet = api::gameapi::model::Wallet;
 
 constexpr const char* kRecord = R"({"data":{"level":12,"coins":350,"name":"pel"}})";

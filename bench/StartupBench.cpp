@@ -1,18 +1,25 @@
 // The start of the game on the simulated clock: from "StartingScene" through the loader to an
-// active home screen, for a returning player and for a fresh install (who skips the intro at
-// once). Goal: at most 50 ms of wall time and 64 MB of peak memory (the process's peak
-// resident size, reported as peak_MB).
+// active home screen, with the service kit's eight start-up steps run by the scene's start-up
+// component on the stand-ins (the back-end facade against a loopback back end), for a
+// returning player and for a fresh install (who skips the intro at once). Goal: at most 50 ms
+// of wall time and 64 MB of peak memory (the process's peak resident size, reported as
+// peak_MB).
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <memory>
+#include <random>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputDriver.h"
+#include "engine/io/Application.h"
 #include "engine/io/MemoryPreferenceStore.h"
 #include "engine/io/PlayerPrefs.h"
 #include "game/core/DataManager.h"
@@ -21,8 +28,32 @@
 #include "game/core/level/LevelBase.h"
 #include "game/core/localization/Strings.h"
 #include "game/services/ServicesStartup.h"
-#include "platform/AdNetwork.h"
-#include "kit/analytics/ZelvoFirebaseService.h"
+#include "kit/ads/AbstractAdMediation.h"
+#include "kit/ads/AdBlockHelper.h"
+#include "kit/ads/AdMediationFactory.h"
+#include "kit/ads/AdMobAdRequests.h"
+#include "kit/ads/AdmobOnlyAdMediation.h"
+#include "kit/ads/ZelvoAdService.h"
+#include "kit/ads/ZelvoAdServiceConfig.h"
+#include "kit/attribution/AdjustAdapter.h"
+#include "kit/attribution/ZelvoUserSegmentationConfig.h"
+#include "kit/attribution/ZelvoUserSegmentationService.h"
+#include "kit/backend/ApiUtil.h"
+#include "kit/backend/BackendAddress.h"
+#include "kit/backend/ZelvoApi.h"
+#include "kit/consent/DoNotSell.h"
+#include "kit/consent/ZelvoGdprManager.h"
+#include "kit/core/RoutineHost.h"
+#include "kit/core/ThreadDispatcher.h"
+#include "kit/core/ZelvoConfig.h"
+#include "kit/core/ZelvoThirdPartyInitiator.h"
+#include "kit/qa/LogDeliveryService.h"
+#include "kit/qa/ZelvoLoggingCollector.h"
+#include "kit/social/FacebookService.h"
+#include "kit/startup/AppInitializer.h"
+#include "loopback/LoopbackBackend.h"
+#include "platform/Attribution.h"
+#include "platform/SecureKeyStore.h"
 #include "platform/StandIns.h"
 #include "support/ServicesFixture.h"
 
@@ -34,9 +65,34 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+void ForgetTheKit() {
+    kit::ZelvoApi::ResetForTests();
+    kit::ApiUtil::ResetForTests();
+    kit::ZelvoConfig::ResetForTests();
+    kit::RoutineHost::ResetForTests();
+    kit::ZelvoThirdPartyInitiator::ResetForTests();
+    kit::DoNotSell::ResetForTests();
+    kit::ZelvoGdprManager::ResetForTests();
+    kit::AdjustAdapter::ResetForTests();
+    kit::ZelvoUserSegmentationService::ResetForTests();
+    kit::ZelvoUserSegmentationConfig::ResetForTests();
+    kit::FacebookService::ResetForTests();
+    kit::ZelvoLoggingCollector::ResetForTests();
+    kit::LogDeliveryService::ResetForTests();
+    kit::AppInitializer::ResetForTests();
+    kit::ZelvoAdService::ResetForTests();
+    kit::AdmobOnlyAdMediation::ResetForTests();
+    kit::AdMediationFactory::ResetForTests();
+    kit::AbstractAdMediation::ResetForTests();
+    kit::ZelvoAdServiceConfig::ResetForTests();
+    kit::AdBlockHelper::ResetForTests();
+    kit::AdMobAdRequests::ResetForTests();
+}
+
 void ForgetTheLastRun() {
     platform::StandIns::ResetForTests();
     test::ResetGameServices();
+    ForgetTheKit();
     game::Strings::ResetForTests();
     game::DataManager::ResetForTests();
     game::SceneTransitionManager::ResetForTests();
@@ -49,16 +105,23 @@ bool AtHome() {
            !engine::SceneManager::GetSceneByName("StartingScene").IsValid();
 }
 
-// One start of the game; answers whether it reached the home screen.
+// Every step of the kit's start-up has ended.
+bool KitStarted() {
+    auto ads = kit::ZelvoThirdPartyInitiator::GetSdkResult("AdManager");
+    return ads && !kit::ZelvoThirdPartyInitiator::IsInitializing() &&
+           ads->State != kit::SdkInitializationState::Pending && ads->State != kit::SdkInitializationState::Initializing;
+}
+
+// One start of the game; answers whether it reached the home screen with the kit started.
 bool StartToHome(bool freshInstall) {
     ForgetTheLastRun();
     engine::Engine engine;
     engine::PlayerPrefs::Use(std::make_unique<engine::MemoryPreferenceStore>());
+    platform::Attribution::SetAdid("bench-adid");
     if (!freshInstall) game::DataManager::playerData().SetLastReachedLevel(1);
     game::ServicesStartup::BeforeFirstScene();
-    engine::Forget([]() -> engine::Task<> { co_await kit::ZelvoFirebaseService::InitializeAsync(); }(), "firebase start");
-    platform::AdNetwork::Initialize();
     if (!engine::SceneManager::LoadSceneNow("StartingScene")) return false;
+    kit::ThreadDispatcher::Init();
     bool skipped = false;
     auto done = [&] {
         if (freshInstall && !skipped && engine::SceneManager::GetActiveScene().name() == "Intro")
@@ -66,9 +129,11 @@ bool StartToHome(bool freshInstall) {
                 engine::InputDriver().StartTap(engine::InputDriver::ScreenPointOf(skip));
                 skipped = true;
             }
-        return AtHome();
+        return AtHome() && KitStarted();
     };
     bool home = engine.RunUntil(done, 60);
+    // The facade's registration runs on a worker of its own; it ends before the next start.
+    kit::ZelvoApi::ResetForTests();
     engine.Quit();
     return home;
 }
@@ -76,9 +141,17 @@ bool StartToHome(bool freshInstall) {
 void BM_StartupToHome(benchmark::State& state) {
     bool fresh = state.range(0) != 0;
     engine::Log::SetOutputEnabled(false);
+    loopback::LoopbackBackend server;
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("startup-bench-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
+    engine::Application::setPersistentDataPath(dir);
+    platform::SecureKeyStore::SetFolder(dir);
+    kit::BackendAddress::PointAt(server.BaseUrl());
     for (auto _ : state)
-        if (!StartToHome(fresh)) state.SkipWithError("the start did not reach the home screen");
+        if (!StartToHome(fresh)) state.SkipWithError("the start did not reach the home screen with the kit started");
     ForgetTheLastRun();
+    platform::SecureKeyStore::ResetForTests();
+    std::filesystem::remove_all(dir);
     state.counters["peak_MB"] = PeakMegabytes();
     state.SetLabel(fresh ? "fresh install, intro skipped" : "returning player");
 }

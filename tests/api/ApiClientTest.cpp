@@ -10,13 +10,13 @@
 #include "api/ApiClient.h"
 #include "api/CustomJsonCodec.h"
 #include "api/Errors.h"
-#include "support/backend/LoopbackBackend.h"
+#include "loopback/LoopbackBackend.h"
 #include "api/TestClients.h"
 
 using namespace api;
-using testsupport::backend::Fault;
-using testsupport::backend::LoopbackBackend;
-using testsupport::backend::ScriptedAnswer;
+using loopback::Fault;
+using loopback::LoopbackBackend;
+using loopback::ScriptedAnswer;
 
 namespace {
 

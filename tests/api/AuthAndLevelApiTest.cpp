@@ -13,11 +13,11 @@
 #include "api/authserver/model/TokenResponse.h"
 #include "api/authserver/model/User.h"
 #include "api/levelapi/ProgressLogRestControllerV2Api.h"
-#include "support/backend/LoopbackBackend.h"
+#include "loopback/LoopbackBackend.h"
 
 namespace auth = api::authserver;
 namespace level = api::levelapi;
-using testsupport::backend::LoopbackBackend;
+using loopback::LoopbackBackend;
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "api/gameapi/model/Waterfall3Fields.h"
 #include "api/gameapi/model/AdLogRequest.h"
 #include "api/Errors.h"
-#include "support/backend/LoopbackBackend.h"
+#include "loopback/LoopbackBackend.h"
 
 using api::ArgumentNullError;
 using api::DateTime;
@@ -44,8 +44,8 @@ using gameapi::QATestObservabilityApi;
 using gameapi::SessionRestControllerApi;
 using gameapi::UserTagRestControllerApi;
 namespace model = gameapi::model;
-using testsupport::backend::LoopbackBackend;
-using testsupport::backend::ScriptedAnswer;
+using loopback::LoopbackBackend;
+using loopback::ScriptedAnswer;
 
 namespace {
 

@@ -3,12 +3,12 @@
 
 #include "api/RestClient.h"
 #include "api/recordcases/model/FlagFields.h"
-#include "support/backend/LoopbackBackend.h"
+#include "loopback/LoopbackBackend.h"
 
 using namespace api;
 using api::recordcases::model::FlagFields;
-using testsupport::backend::Fault;
-using testsupport::backend::LoopbackBackend;
+using loopback::Fault;
+using loopback::LoopbackBackend;
 
 namespace {
 

@@ -3,12 +3,12 @@
 
 #include "api/gameapi/WalletRestControllerApi.h"
 #include "api/recordcases/Client.h"
-#include "support/backend/LoopbackBackend.h"
+#include "loopback/LoopbackBackend.h"
 
 using namespace api;
 using gameapi::WalletRestControllerApi;
-using testsupport::backend::LoopbackBackend;
-using testsupport::backend::ScriptedAnswer;
+using loopback::LoopbackBackend;
+using loopback::ScriptedAnswer;
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "game/services/TutorialConsent.h"
 #include "platform/AndroidDevice.h"
 #include "support/InputScript.h"
+#include "support/KitBackend.h"
 
 namespace {
 
@@ -232,7 +233,15 @@ TEST_F(HomeTest, NewLevelsPopupShowsOnceAcrossARestart) {
 namespace {
 
 // The game's own scenes and level order, from a fresh install on.
-class HomeRoadTest : public test::GameTest {};
+class HomeRoadTest : public test::GameTest {
+protected:
+    // The first scene starts the service kit, whose back-end facade talks to this.
+    std::unique_ptr<test::KitBackend> backend = std::make_unique<test::KitBackend>();
+    void TearDown() override {
+        GameTest::TearDown();
+        backend.reset();
+    }
+};
 
 TEST_F(HomeRoadTest, FreshInstallReachesTheHomeScreenAndTapsThroughIt) {
     CompleteFirstFetch();

@@ -12,7 +12,7 @@
 #include "kit/ads/AdAnalyticsShownMessage.h"
 #include "kit/attribution/AdjustAdapter.h"
 #include "platform/RemoteConfig.h"
-#include "support/backend/LoopbackBackend.h"
+#include "loopback/LoopbackBackend.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ using kit::AdAnalyticsCollector;
 using kit::AdAnalyticsService;
 using platform::gma::AdValue;
 using platform::max::MaxAdInfo;
-using testsupport::backend::LoopbackBackend;
+using loopback::LoopbackBackend;
 
 constexpr const char* kRevenuePath = "/v1/eventlog/index/ad-revenue-cfg";
 constexpr const char* kSession = "11111111-2222-3333-4444-555555555555";
@@ -244,7 +244,7 @@ TEST_F(AdAnalyticsTest, InitWaitsForServicesOpensASessionAndFailsSoftly) {
 
 TEST_F(AdAnalyticsTest, FailedPostWarnsOnceAndIsNotRetried) {
     Ready();
-    testsupport::backend::ScriptedAnswer down;
+    loopback::ScriptedAnswer down;
     down.Status = 500;
     down.Body = R"({"error":"down"})";
     server.Script("POST", kRevenuePath, down);

@@ -12,14 +12,14 @@
 #include "kit/backend/TokenManager.h"
 #include "kit/backend/UserManager.h"
 #include "platform/SecureKeyStore.h"
-#include "support/backend/LoopbackAccounts.h"
+#include "loopback/LoopbackAccounts.h"
 #include "kit/backend/RecordingLogger.h"
 
 namespace {
 
 using api::authserver::model::TokenResponse;
 using api::authserver::model::User;
-using testsupport::backend::LoopbackAccounts;
+using loopback::LoopbackAccounts;
 
 class AccountFilesTest : public ::testing::Test {
 protected:

@@ -9,7 +9,7 @@
 #include "kit/backend/ApiUtil.h"
 #include "kit/backend/RecordingLogger.h"
 #include "platform/SecureKeyStore.h"
-#include "support/backend/LoopbackBackend.h"
+#include "loopback/LoopbackBackend.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ TEST_F(ApiUtilTest, EachFactoryCallCarriesTheTokenOfThatMomentAndTheGameId) {
 }
 
 TEST_F(ApiUtilTest, GameSettingsTakeTheTrimmedBuildKeyAlone) {
-    testsupport::backend::LoopbackBackend server;
+    loopback::LoopbackBackend server;
     kit::ApiUtil::Init("game-1", dir.string(), log);
     kit::ApiUtil::Authentication()->Tokens().SaveTokenResponse(api::authserver::model::TokenResponse("tok", "r"));
     EXPECT_THROW(kit::ApiUtil::GameSettingsApi("  \t"), std::invalid_argument);

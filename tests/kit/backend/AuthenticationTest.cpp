@@ -12,13 +12,13 @@
 #include "kit/backend/AuthorizedCall.h"
 #include "kit/backend/RecordingLogger.h"
 #include "platform/SecureKeyStore.h"
-#include "support/backend/LoopbackBackend.h"
+#include "loopback/LoopbackBackend.h"
 
 namespace {
 
 using api::authserver::model::SocialLoginRequest;
 using api::authserver::model::UserRegistrationRequest;
-using testsupport::backend::LoopbackBackend;
+using loopback::LoopbackBackend;
 
 class AuthenticationTest : public ::testing::Test {
 protected:

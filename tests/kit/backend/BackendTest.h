@@ -19,11 +19,11 @@
 #include "kit/backend/ZelvoApi.h"
 #include "kit/core/ZelvoConfig.h"
 #include "platform/SecureKeyStore.h"
-#include "support/backend/LoopbackBackend.h"
+#include "loopback/LoopbackBackend.h"
 
 namespace test {
 
-using testsupport::backend::LoopbackBackend;
+using loopback::LoopbackBackend;
 
 class FakeFetcher : public kit::IAttributionFetcher {
 public:

@@ -3,11 +3,11 @@
 
 #include "kit/backend/IpCheckService.h"
 #include "kit/backend/RecordingLogger.h"
-#include "support/backend/LoopbackBackend.h"
+#include "loopback/LoopbackBackend.h"
 
 namespace {
 
-using testsupport::backend::LoopbackBackend;
+using loopback::LoopbackBackend;
 
 class IpCheckServiceTest : public ::testing::Test {
 protected:

@@ -87,7 +87,7 @@ TEST_F(QaDeliveryTest, MessagesFromOtherThreadsReachTheBufferOnTheNextFrame) {
 TEST_F(QaDeliveryTest, PairingAnswersSwitchQaLogging) {
     const struct {
         const char* name;
-        testsupport::backend::ScriptedAnswer answer;
+        loopback::ScriptedAnswer answer;
         bool onAfter;
     } cases[] = {
         {"not paired (404): off, switch and buffer forgotten", {404, R"({"status":404})"}, false},

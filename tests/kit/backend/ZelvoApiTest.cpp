@@ -17,7 +17,7 @@
 #include "kit/backend/ZelvoApi.h"
 #include "kit/qa/LogMessage.h"
 #include "platform/SecureKeyStore.h"
-#include "support/backend/LoopbackBackend.h"
+#include "loopback/LoopbackBackend.h"
 
 namespace {
 

@@ -29,7 +29,7 @@
 #include "platform/FirebaseApp.h"
 #include "platform/RemoteConfig.h"
 #include "platform/SecureKeyStore.h"
-#include "support/backend/LoopbackBackend.h"
+#include "loopback/LoopbackBackend.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ const std::vector<std::string> kStepIds{"AdjustPart1", "Firebase",     "CmpAtt",
 
 class AppInitializerTest : public test::AdMobTestFixture {
 protected:
-    testsupport::backend::LoopbackBackend server;
+    loopback::LoopbackBackend server;
     std::filesystem::path dir = std::filesystem::temp_directory_path() /
                                 ("startup-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
 

@@ -10,8 +10,16 @@
 #include "game/core/loader/StartingScene.h"
 #include "game/services/ProgressSyncService.h"
 #include "platform/AdNetwork.h"
+#include "kit/ads/ZelvoAdService.h"
+#include "kit/core/ThreadDispatcher.h"
+#include "kit/core/ZelvoThirdPartyInitiator.h"
+#include "platform/Attribution.h"
+#include "platform/ConsentInformation.h"
+#include "platform/FirebaseApp.h"
+#include "platform/RemoteConfig.h"
 #include "support/GameTest.h"
 #include "support/InputScript.h"
+#include "support/KitBackend.h"
 
 namespace {
 
@@ -19,6 +27,12 @@ using game::StartingScene;
 
 class StartingSceneTest : public test::GameTest {
 protected:
+    // The first scene starts the service kit, whose back-end facade talks to this.
+    std::unique_ptr<test::KitBackend> backend = std::make_unique<test::KitBackend>();
+    void TearDown() override {
+        GameTest::TearDown();
+        backend.reset();
+    }
     void ServicesReady() {
         CompleteFirstFetch();
         platform::AdNetwork::SetInitializationOutcome(true, 0);
@@ -83,6 +97,40 @@ TEST_F(StartingSceneTest, FreshInstallGoesThroughLoaderAndIntroToHomeAtTheFirstL
     test::Tap(Find("Canvas/TutorialConsent/Window/NoButton"));
     test::Tap(Find("Canvas/TapToStart"));
     EXPECT_TRUE(Until([&] { return ActiveScene() == "Level1"; }, 2));
+}
+
+// The program's start: the services fresh, started only by the kit's start-up component.
+TEST_F(StartingSceneTest, KitStartsItsStepsInOrderAndTheLoaderReachesHome) {
+    test::ResetGameServices();
+    game::ServicesStartup::BeforeFirstScene();
+    platform::Attribution::SetAnswer({platform::AnswerMode::AtOnce});
+    platform::Attribution::SetAdid("adid-1");
+    platform::ConsentInformation::SetAnswer({platform::AnswerMode::MainThreadLater, 0.3});
+    platform::FirebaseApp::SetAnswer({platform::AnswerMode::AtOnce});
+    platform::RemoteConfig::SetFetchOutcome(true, 0.5);
+    game::DataManager::playerData().SetLastReachedLevel(2);
+    StartLoader();
+    kit::ThreadDispatcher::Init();  // as the program makes it once the first scene has loaded
+    double remoteConfigAt = -1, adsAt = -1;
+    ASSERT_TRUE(Until([&] {
+        auto rc = kit::ZelvoThirdPartyInitiator::GetSdkResult("RemoteConfig");
+        if (remoteConfigAt < 0 && rc && rc->State != kit::SdkInitializationState::Pending) remoteConfigAt = Now();
+        if (adsAt < 0 && kit::ZelvoAdService::IsAdManagerInitialized()) adsAt = Now();
+        return ActiveScene() == "Home" && !engine::SceneManager::GetSceneByName("StartingScene").IsValid();
+    }, 20));
+    Until([&] { return logs().Contains("All SDKs initialized successfully!"); }, 5);
+
+    const std::string prefix = "ThirdPartyInitiator: Starting initialization of ";
+    std::vector<std::string> order;
+    for (const auto& e : logs().Entries())
+        if (e.message.rfind(prefix, 0) == 0 && e.message.find(" SDKs") == std::string::npos)
+            order.push_back(e.message.substr(prefix.size()));
+    EXPECT_EQ(order, (std::vector<std::string>{"AdjustPart1", "Firebase", "CmpAtt", "AdjustPart2", "Facebook", "ZelvoApi",
+                                               "RemoteConfig", "AdManager"}));
+    EXPECT_TRUE(logs().Contains("[ZelvoSdkCheck] Session: gameId=puzzle sdk=4.0.0 "));
+    EXPECT_NEAR(adsAt - remoteConfigAt, 1.5, 0.1);
+    EXPECT_TRUE(logs().Contains("All SDKs initialized successfully!"));
+    ExpectCleanLog();
 }
 
 TEST_F(StartingSceneTest, ReturningPlayerGoesStraightHome) {

@@ -1,4 +1,4 @@
-#include "support/backend/LoopbackBackend.h"
+#include "loopback/LoopbackBackend.h"
 
 #include <arpa/inet.h>
 #include <dirent.h>
@@ -14,9 +14,9 @@
 #include <set>
 
 #include "api/Guid.h"
-#include "support/backend/LoopbackAccounts.h"
+#include "loopback/LoopbackAccounts.h"
 
-namespace testsupport::backend {
+namespace loopback {
 namespace {
 
 using ordered_json = nlohmann::ordered_json;
@@ -106,6 +106,7 @@ struct LoopbackBackend::Impl {
   bool available = true;
   std::vector<std::tuple<std::string, std::string, std::string>> posted;  // path, account, body
   std::map<std::string, ordered_json> userTags;  // account -> tag
+  std::optional<std::string> newAccountTag;      // the tag of an account that stored none
   std::map<std::string, std::string> pairedAliases;  // device id -> alias
 
   void Record(const httplib::Request& req, const std::string& body) {
@@ -314,6 +315,9 @@ struct LoopbackBackend::Impl {
     if (path == "/v1/user-tags") {
       if (req.method == "GET") {
         auto it = userTags.find(*account);
+        if (it == userTags.end() && newAccountTag)
+          return Json(res, 200, ordered_json{{"id", api::Guid::NewGuid().ToString()}, {"tag", *newAccountTag}, {"company", ""}}.dump()),
+                 true;
         return Json(res, it == userTags.end() ? 404 : 200,
                     it == userTags.end() ? ErrorBody(404, "Not Found", "No tag", path) : it->second.dump()),
                true;
@@ -493,6 +497,11 @@ std::map<std::string, std::string> LoopbackBackend::Wallet(const std::string& to
   return out;
 }
 
+void LoopbackBackend::SetNewAccountTag(std::string tag) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->newAccountTag = std::move(tag);
+}
+
 void LoopbackBackend::SetAvailable(bool available) {
   std::lock_guard lock(impl_->mutex);
   impl_->available = available;
@@ -532,4 +541,4 @@ std::vector<std::pair<std::string, std::string>> LoopbackBackend::Posted(const s
   return out;
 }
 
-}  // namespace testsupport::backend
+}  // namespace loopback

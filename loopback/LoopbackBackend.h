@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-namespace testsupport::backend {
+namespace loopback {
 
 struct RecordedRequest {
   std::string Method;
@@ -70,6 +70,8 @@ class LoopbackBackend {
 
   // While unavailable, every request is answered 503 (a back end that is down).
   void SetAvailable(bool available);
+  // An account that stored no tag reads this one (by default it reads 404 "No tag").
+  void SetNewAccountTag(std::string tag);
   // A registered device account; answers its access token.
   std::string NewAccount(const std::string& deviceId);
   // The account id of a live access token (issued, not revoked, not expired).
@@ -87,4 +89,4 @@ class LoopbackBackend {
   int port_ = 0;
 };
 
-}  // namespace testsupport::backend
+}  // namespace loopback

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace testsupport::backend {
+namespace loopback {
 
 struct LoopbackAccount {
   std::string Id;  // GUID text
@@ -60,4 +60,4 @@ class LoopbackAccounts {
   std::uint64_t serial_ = 0;
 };
 
-}  // namespace testsupport::backend
+}  // namespace loopback

@@ -1,10 +1,10 @@
-#include "support/backend/LoopbackAccounts.h"
+#include "loopback/LoopbackAccounts.h"
 
 #include <chrono>
 
 #include "api/Guid.h"
 
-namespace testsupport::backend {
+namespace loopback {
 namespace {
 
 using ordered_json = nlohmann::ordered_json;
@@ -102,4 +102,4 @@ const LoopbackAccount* LoopbackAccounts::Find(const std::string& id) const {
   return it == accounts_.end() ? nullptr : &it->second;
 }
 
-}  // namespace testsupport::backend
+}  // namespace loopback

@@ -1,0 +1,61 @@
+#include "app/ProgramBackend.h"
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+#include "app/OptionChecks.h"
+#include "kit/backend/BackendAddress.h"
+#include "kit/backend/BackendWorkers.h"
+#include "loopback/LoopbackBackend.h"
+
+namespace app {
+namespace {
+
+struct ProgramBackendState {
+    std::unique_ptr<loopback::LoopbackBackend> server;
+    std::string address;
+};
+
+ProgramBackendState& S() {
+    static ProgramBackendState s;
+    return s;
+}
+
+}  // namespace
+
+void AddBackendOption(CLI::App& command, RunOptions& options) {
+    command
+        .add_option("--backend", options.backend,
+                    "Back end of the service kit's clients: loopback (one the program starts on 127.0.0.1) or its address")
+        ->capture_default_str()
+        ->check(BackendOption());
+}
+
+bool StartBackend(const std::string& option) {
+    StopBackend();
+    std::string address = option;
+    if (option == LoopbackBackendOption) {
+        try {
+            S().server = std::make_unique<loopback::LoopbackBackend>();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "could not start the loopback back end: %s\n", e.what());
+            return false;
+        }
+        // A new player belongs to the default segment, as on the studio's back end.
+        S().server->SetNewAccountTag("default");
+        address = S().server->BaseUrl();
+    }
+    kit::BackendAddress::PointAt(address);
+    S().address = address;
+    return true;
+}
+
+std::string BackendAddress() { return S().address; }
+
+void StopBackend() {
+    kit::BackendWorkers::JoinAll();
+    S().server.reset();
+}
+
+}  // namespace app

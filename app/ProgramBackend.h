@@ -1,0 +1,28 @@
+#pragma once
+// The back end the program's clients talk to: a loopback back end that the program starts on
+// 127.0.0.1 (the default, "loopback"), or one given by its http:// or https:// address (the
+// option is checked by BackendOption of OptionChecks.h).
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "app/HeadlessRun.h"
+
+namespace app {
+
+inline constexpr const char* LoopbackBackendOption = "loopback";
+
+// The --backend option of a command, into options.backend.
+void AddBackendOption(CLI::App& command, RunOptions& options);
+
+// Starts the loopback back end when the option asks for it (replacing one started before) and
+// points every back-end client at it or at the given address. Prints why and answers false
+// when the loopback server cannot start.
+bool StartBackend(const std::string& option);
+// The address the clients were pointed at; empty before StartBackend.
+std::string BackendAddress();
+
+// Waits for the clients' requests still running, then stops the loopback back end.
+void StopBackend();
+
+}  // namespace app
