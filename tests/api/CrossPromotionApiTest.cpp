@@ -10,11 +10,11 @@
 #include "api/crosspromo/model/Profile.h"
 #include "api/crosspromo/model/SseEmitter.h"
 #include "api/crosspromo/model/User.h"
-#include "support/backend/LoopbackBackend.h"
+#include "loopback/LoopbackBackend.h"
 
 namespace cp = api::crosspromo;
-using testsupport::backend::LoopbackBackend;
-using testsupport::backend::ScriptedAnswer;
+using loopback::LoopbackBackend;
+using loopback::ScriptedAnswer;
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "kit/backend/ApiUtil.h"
 #include "kit/backend/RecordingLogger.h"
 #include "platform/SecureKeyStore.h"
-#include "support/backend/LoopbackBackend.h"
+#include "loopback/LoopbackBackend.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ TEST(CrossPromotionFactoryTest, CarriesTheTokenAndTheGameIdToTheService) {
                      ("crosspromo-api-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(dir);
     platform::SecureKeyStore::SetFolder(dir);
-    testsupport::backend::LoopbackBackend server;
+    loopback::LoopbackBackend server;
     kit::ApiUtil::Init("game-1", dir.string(), std::make_shared<test::RecordingLogger>());
     kit::ApiUtil::Authentication()->Tokens().SaveTokenResponse(api::authserver::model::TokenResponse("tok-9", "r"));
 
