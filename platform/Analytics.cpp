@@ -8,7 +8,7 @@ namespace platform {
 namespace {
 
 struct State {
-    std::string failure;
+    std::string failure, resetFailure;
     bool initialized = false;
     bool initializing = false;
     double initializeLatency = 0.2;
@@ -68,6 +68,12 @@ void Analytics::SetAnalyticsCollectionEnabled(bool enabled) {
 }
 
 bool Analytics::AnalyticsCollectionEnabled() { return S().collection; }
+
+void Analytics::ResetAnalyticsData() {
+    S().calls.push_back("ResetAnalyticsData()");
+    if (!S().resetFailure.empty()) throw AnalyticsError(S().resetFailure);
+    S().userProperties.clear();
+}
 std::vector<std::string> Analytics::Calls() { return S().calls; }
 
 void Analytics::SetUserProperty(std::string_view name, std::string_view value) {
@@ -82,6 +88,7 @@ std::string Analytics::UserProperty(std::string_view name) {
 
 void Analytics::SetFailure(std::string message) { S().failure = std::move(message); }
 void Analytics::SetInitializeLatency(double seconds) { S().initializeLatency = seconds; }
+void Analytics::SetResetFailure(std::string message) { S().resetFailure = std::move(message); }
 
 void Analytics::ResetForTests() {
     int generation = S().generation + 1;

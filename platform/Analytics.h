@@ -40,6 +40,9 @@ public:
     static bool ConsentGranted(ConsentType type);  // false until set
     static void SetAnalyticsCollectionEnabled(bool enabled);
     static bool AnalyticsCollectionEnabled();        // true by default
+    // Clears the analytics data kept for this device and starts a new app instance id; throws
+    // while a reset failure is set.
+    static void ResetAnalyticsData();
 
     // --- test controls ---
     // Every consent, collection and user-property call, in order ("SetConsent(1,1,0,0)", ...).
@@ -47,6 +50,7 @@ public:
     // A non-empty message makes every LogEvent throw it; empty clears the failure.
     static void SetFailure(std::string message);
     static void SetInitializeLatency(double seconds);
+    static void SetResetFailure(std::string message);
 
     static void ResetForTests();
 };

@@ -11,7 +11,7 @@ namespace {
 struct State {
     std::vector<AttributionEvent> tracked;
     std::vector<AttributionAdRevenue> adRevenue;
-    std::string failure, initFailure, requestFailure;
+    std::string failure, initFailure, requestFailure, forgetFailure;
     AnswerScript answer;
     std::deque<std::optional<AttributionRecord>> attributionAnswers;
     std::string adid, googleAdId, idfv;
@@ -19,6 +19,7 @@ struct State {
     std::optional<AttributionConfig> config;
     std::vector<DataSharingSetting> sharing;
     std::vector<std::string> calls;
+    bool forgotten = false;
 };
 
 // Calls come on the main thread; the lock keeps a worker-thread answer's log safe all the same.
@@ -56,6 +57,14 @@ void Attribution::InitSdk(const AttributionConfig& config) {
 }
 
 void Attribution::EndFirstSessionDelay() { Record("EndFirstSessionDelay"); }
+
+void Attribution::GdprForgetMe() {
+    Record("GdprForgetMe");
+    if (!S().forgetFailure.empty()) throw std::runtime_error(S().forgetFailure);
+    S().forgotten = true;
+}
+
+bool Attribution::IsEnabled() { return !S().forgotten; }
 
 void Attribution::TrackThirdPartySharing(const DataSharingSetting& setting) {
     Record("TrackThirdPartySharing");
@@ -128,6 +137,7 @@ std::vector<AttributionEvent> Attribution::Counted() {
 void Attribution::SetFailure(std::string message) { S().failure = std::move(message); }
 void Attribution::SetInitFailure(std::string message) { S().initFailure = std::move(message); }
 void Attribution::SetRequestFailure(std::string message) { S().requestFailure = std::move(message); }
+void Attribution::SetForgetFailure(std::string message) { S().forgetFailure = std::move(message); }
 void Attribution::SetAnswer(AnswerScript script) { S().answer = script; }
 
 void Attribution::QueueAttributionAnswers(std::vector<std::optional<AttributionRecord>> answers) {

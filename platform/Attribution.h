@@ -84,11 +84,16 @@ public:
     // Throws std::runtime_error while a failure is set.
     static void TrackAdRevenue(const AttributionAdRevenue& revenue);
     static const std::vector<AttributionAdRevenue>& TrackedAdRevenue();
+    // Makes the SDK forget this device for good; throws while a forget failure is set.
+    static void GdprForgetMe();
+    // False once the device was forgotten.
+    static bool IsEnabled();
 
     // --- test controls ---
     static void SetFailure(std::string message);
     static void SetInitFailure(std::string message);
     static void SetRequestFailure(std::string message);
+    static void SetForgetFailure(std::string message);
     static void SetAnswer(AnswerScript script);
     // The answers of the coming attribution requests, in order; past the last, none.
     static void QueueAttributionAnswers(std::vector<std::optional<AttributionRecord>> answers);

@@ -14,7 +14,7 @@ using Status = ConsentInformation::ConsentStatus;
 
 struct State {
     Status status = Status::Unknown;
-    std::string failure, updateError, formError, showFailure, deviceHashedId;
+    std::string failure, updateError, formError, showFailure, resetFailure, deviceHashedId;
     bool inEea = false, effectiveEea = false, formLoaded = false, never = false;
     ConsentInformation::FormChoice choice = ConsentInformation::FormChoice::Consent;
     AnswerScript answer;
@@ -131,6 +131,7 @@ void ConsentInformation::ShowPrivacyOptionsForm(ErrorCallback done) {
 
 void ConsentInformation::Reset() {
     Record("Reset");
+    if (!S().resetFailure.empty()) throw std::runtime_error(S().resetFailure);
     S().status = Status::Unknown;
     S().formLoaded = false;
 }
@@ -142,6 +143,7 @@ void ConsentInformation::SetDeviceHashedId(std::string id) { S().deviceHashedId 
 void ConsentInformation::SetUpdateError(std::string message) { S().updateError = std::move(message); }
 void ConsentInformation::SetFormError(std::string message) { S().formError = std::move(message); }
 void ConsentInformation::SetShowFailure(std::string message) { S().showFailure = std::move(message); }
+void ConsentInformation::SetResetFailure(std::string message) { S().resetFailure = std::move(message); }
 void ConsentInformation::SetFormChoice(FormChoice choice) { S().choice = choice; }
 void ConsentInformation::SetAnswer(AnswerScript script) { S().answer = script; }
 void ConsentInformation::SetNeverAnswers(bool never) { S().never = never; }

@@ -49,6 +49,8 @@ public:
     static void SetUpdateError(std::string message);
     static void SetFormError(std::string message);
     static void SetShowFailure(std::string message);
+    // Reset throws while set.
+    static void SetResetFailure(std::string message);
     static void SetFormChoice(FormChoice choice);
     static void SetAnswer(AnswerScript script);
     static void SetNeverAnswers(bool never);

@@ -186,6 +186,15 @@ std::vector<std::string> RemoteConfig::DefaultKeys() {
     return keys;
 }
 
+std::vector<std::string> RemoteConfig::Keys() {
+    std::map<std::string, bool> keys;
+    for (const auto& [k, v] : S().defaults) keys[k] = true;
+    for (const auto& [k, v] : S().active) keys[k] = true;
+    std::vector<std::string> out;
+    for (const auto& [k, v] : keys) out.push_back(k);
+    return out;
+}
+
 std::string RemoteConfig::GetString(std::string_view key) {
     const std::string* v = Lookup(key);
     return v ? *v : std::string();

@@ -24,6 +24,8 @@ public:
     // Replaces the registered defaults.
     static void SetDefaults(const std::vector<std::pair<std::string, Value>>& defaults);
     static std::vector<std::string> DefaultKeys();
+    // Every key that has a value now (activated or default), in ordinal order.
+    static std::vector<std::string> Keys();
 
     // Readers: the activated remote value, else the default, else the service's empty value
     // ("", 0, false). A text that is no number reads as 0; booleans accept "true", "1", "yes",

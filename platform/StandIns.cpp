@@ -3,8 +3,10 @@
 #include "platform/AdNetwork.h"
 #include "platform/Analytics.h"
 #include "platform/AndroidDevice.h"
+#include "platform/AppProcess.h"
 #include "platform/AndroidSharedPreferences.h"
 #include "platform/Attribution.h"
+#include "platform/Clipboard.h"
 #include "platform/ConsentInformation.h"
 #include "platform/FirebaseApp.h"
 #include "platform/GamesService.h"
@@ -27,6 +29,8 @@ void StandIns::ResetForTests() {
     AdNetwork::ResetForTests();
     Analytics::ResetForTests();
     AndroidDevice::ResetForTests();
+    AppProcess::ResetForTests();
+    Clipboard::ResetForTests();
     Attribution::ResetForTests();
     GamesService::ResetForTests();
     RemoteConfig::ResetForTests();
