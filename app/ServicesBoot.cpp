@@ -2,12 +2,14 @@
 
 #include "game/services/ServicesStartup.h"
 #include "kit/core/ThreadDispatcher.h"
+#include "kit/privacy/ZelvoPrivacy.h"
 #include "platform/AdNetwork.h"
 #include "platform/Attribution.h"
 
 namespace app {
 
 void BootServices() {
+    kit::ZelvoPrivacy::FinishPendingDeletionAtStart();
     game::ServicesStartup::BeforeFirstScene();
     // The stand-in phone's attribution SDK hands out a device id and an organic install's
     // attribution, as a phone's does once started.
