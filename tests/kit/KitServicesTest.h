@@ -14,6 +14,9 @@
 #include "kit/consent/ZelvoGdprManager.h"
 #include "kit/consent/ZelvoConsentState.h"
 #include "kit/crosspromo/CrossPromoController.h"
+#include "kit/debug/DebugOptionRegistry.h"
+#include "kit/debug/QaPairingDebugOptions.h"
+#include "kit/privacy/ZelvoPrivacy.h"
 #include "kit/qa/LogDeliveryService.h"
 #include "kit/qa/ZelvoLoggingCollector.h"
 #include "kit/social/FacebookService.h"
@@ -51,6 +54,9 @@ protected:
         kit::LogDeliveryService::ResetForTests();
         kit::AppInitializer::ResetForTests();
         kit::CrossPromoController::ResetForTests();
+        kit::ZelvoPrivacy::ResetForTests();
+        kit::DebugOptionRegistry::ResetForTests();
+        kit::QaPairingDebugOptions::ResetForTests();
     }
 };
 
