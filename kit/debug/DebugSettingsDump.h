@@ -1,7 +1,8 @@
 #pragma once
 // The kit's settings as text for the debug panel's dump: one "  name: value" line per property.
-// Values of properties named as keys, tokens or secrets show only their last four characters,
-// and the whole text passes the QA secret mask, so that no SDK key or token reaches the log.
+// Values of properties named as keys, tokens or secrets show only their last four characters
+// (SecretMask::Id), and the whole text passes the QA secret mask, so that no SDK key or token
+// reaches the log. The ad settings write their own section, masked the same way.
 #include <functional>
 #include <string>
 #include <string_view>
