@@ -23,6 +23,8 @@ public:
         engine::Application::setPersistentDataPath(dir);
         platform::SecureKeyStore::SetFolder(dir);
         kit::BackendAddress::PointAt(server.BaseUrl());
+        // As the program's own back end does: a new account has a tag, so its first read finds one.
+        server.SetNewAccountTag("default");
     }
     ~KitBackend() {
         kit::BackendWorkers::JoinAll();
