@@ -14,6 +14,7 @@
 #include "kit/debug/ZelvoDebugOptions.h"
 #include "kit/privacy/ZelvoPrivacy.h"
 #include "kit/qa/LogDeliveryService.h"
+#include "kit/qa/ZelvoLoggingCollector.h"
 #include "engine/io/MemoryPreferenceStore.h"
 #include "engine/io/PlayerPrefs.h"
 #include "platform/Clipboard.h"
@@ -44,6 +45,7 @@ protected:
         DebugOptionRegistry::ResetForTests();
         QaPairingDebugOptions::ResetForTests();
         kit::LogDeliveryService::ResetForTests();
+        kit::ZelvoLoggingCollector::ResetForTests();
         kit::ZelvoPrivacy::ResetForTests();
     }
     static void RegisterAll(bool development) {
