@@ -235,8 +235,14 @@ namespace {
 // The game's own scenes and level order, from a fresh install on.
 class HomeRoadTest : public test::GameTest {
 protected:
-    // The first scene starts the service kit, whose back-end facade talks to this.
-    std::unique_ptr<test::KitBackend> backend = std::make_unique<test::KitBackend>();
+    // The first scene starts the service kit, whose back-end facade talks to this. Made after
+    // the base set-up, which puts the data folder back to the shared default that the back end's
+    // temporary folder replaces (made before it, other test processes' accounts were read).
+    std::unique_ptr<test::KitBackend> backend;
+    void SetUp() override {
+        GameTest::SetUp();
+        backend = std::make_unique<test::KitBackend>();
+    }
     void TearDown() override {
         GameTest::TearDown();
         backend.reset();
