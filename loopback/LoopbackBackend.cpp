@@ -108,6 +108,13 @@ struct LoopbackBackend::Impl {
   std::map<std::string, ordered_json> userTags;  // account -> tag
   std::optional<std::string> newAccountTag;      // the tag of an account that stored none
   std::map<std::string, std::string> pairedAliases;  // device id -> alias
+  std::map<std::string, ordered_json> profiles;       // account -> profile
+  std::map<std::string, std::string> partnerOffers;   // offer spec -> game
+  struct OfferClaim {
+    std::string spec, partnerUserId, deviceId, offerId;
+    bool redeemed;
+  };
+  std::vector<OfferClaim> offerClaims;
 
   void Record(const httplib::Request& req, const std::string& body) {
     RecordedRequest r;
@@ -169,7 +176,9 @@ struct LoopbackBackend::Impl {
         return;
       }
     }
-    if (ServeAuth(req, res, path, body) || ServeSettings(req, res, path) || ServeAccountRoutes(req, res, path, body)) return;
+    if (ServeAuth(req, res, path, body) || ServeSettings(req, res, path) || ServeProfiles(req, res, path, body) ||
+        ServeRewardOffers(req, res, path) || ServeAccountRoutes(req, res, path, body))
+      return;
     Serve(req, res, path, body);
   }
 
@@ -296,13 +305,88 @@ struct LoopbackBackend::Impl {
     return true;
   }
 
+  // The profile service: the signed-in account's own profile, stored as sent.
+  bool ServeProfiles(const httplib::Request& req, httplib::Response& res, const std::string& path, const std::string& body) {
+    if (path != "/v1/profiles") return false;
+    std::lock_guard lock(mutex);
+    auto token = Bearer(req);
+    std::optional<std::string> account = token ? accounts.AccountOf(*token) : std::nullopt;
+    if (!account) return Json(res, 401, ErrorBody(401, "Unauthorized", "No valid access token", path)), true;
+    if (req.get_header_value("X-GAME-ID").empty())
+      return Json(res, 400, ErrorBody(400, "Bad Request", "Missing X-GAME-ID", path)), true;
+    if (req.method == "GET") {
+      auto it = profiles.find(*account);
+      if (it == profiles.end()) return Json(res, 404, ErrorBody(404, "Not Found", "No profile", path)), true;
+      return Json(res, 200, it->second.dump()), true;
+    }
+    if (req.method != "PUT") return Json(res, 405, ErrorBody(405, "Method Not Allowed", "Not supported", path)), true;
+    auto parsed = ParseBody(body);
+    if (!parsed || !parsed->is_object()) return Json(res, 400, ErrorBody(400, "Bad Request", "Body must be an object", path)), true;
+    profiles[*account] = *parsed;
+    return Json(res, 200, parsed->dump()), true;
+  }
+
+  static ordered_json ClaimJson(const OfferClaim& claim) {
+    ordered_json json{{"user", {{"id", claim.partnerUserId}, {"username", "player"}}},
+                      {"partnerUserId", claim.partnerUserId},
+                      {"redeemed", claim.redeemed},
+                      {"offerCreated", !claim.offerId.empty()},
+                      {"taskCompletionRatioPercentage", claim.redeemed ? 100 : 40}};
+    if (!claim.offerId.empty()) json["offerId"] = claim.offerId;
+    return json;
+  }
+
+  // The reward-offer service's four queries; it needs no account of the game back end.
+  bool ServeRewardOffers(const httplib::Request& req, httplib::Response& res, const std::string& path) {
+    auto after = [&](const std::string& prefix) -> std::optional<std::string> {
+      if (path.rfind(prefix, 0) != 0) return std::nullopt;
+      return path.substr(prefix.size());
+    };
+    if (req.method != "GET") return false;
+    std::lock_guard lock(mutex);
+    if (auto game = after("/offer-specs/partner-offer-spec-exist/")) {
+      bool exists = false;
+      for (const auto& [spec, owner] : partnerOffers) exists = exists || owner == *game;
+      return Json(res, 200, exists ? "true" : "false"), true;
+    }
+    auto claimsWhere = [&](auto&& keep) {
+      ordered_json list = ordered_json::array();
+      for (const auto& claim : offerClaims)
+        if (keep(claim)) list.push_back(ClaimJson(claim));
+      return list.dump();
+    };
+    const std::string user = req.get_param_value("partnerUserId");
+    if (auto game = after("/offer-claims/summary/by-app/")) {
+      const std::string device = req.get_param_value("deviceId");
+      return Json(res, 200, claimsWhere([&](const OfferClaim& c) {
+               auto it = partnerOffers.find(c.spec);
+               return it != partnerOffers.end() && it->second == *game && c.partnerUserId == user && c.deviceId == device;
+             })),
+             true;
+    }
+    if (auto spec = after("/offer-claims/summary/")) {
+      if (!partnerOffers.count(*spec)) return Json(res, 404, ErrorBody(404, "Not Found", "No such offer spec", path)), true;
+      return Json(res, 200, claimsWhere([&](const OfferClaim& c) { return c.spec == *spec && c.partnerUserId == user; })), true;
+    }
+    if (path == "/offers/by-app-and-device-id") {
+      const std::string app = req.get_param_value("app"), device = req.get_param_value("deviceId");
+      for (const auto& claim : offerClaims) {
+        auto it = partnerOffers.find(claim.spec);
+        if (it != partnerOffers.end() && it->second == app && claim.deviceId == device && !claim.offerId.empty())
+          return Json(res, 200, ordered_json(claim.offerId).dump()), true;
+      }
+      return Json(res, 404, ErrorBody(404, "Not Found", "No offer for this device", path)), true;
+    }
+    return false;
+  }
+
   // The game API's and the level-progress service's routes of a signed-in account.
   bool ServeAccountRoutes(const httplib::Request& req, httplib::Response& res, const std::string& path,
                           const std::string& body) {
     static const std::set<std::string> kPaths = {
         "/v2/progress", "/v2/progress/without-ad-ids", "/v1/eventlog/session", "/v1/eventlog/session/without-ad-ids",
         "/v1/qa/pairing", "/v1/qa/logs", "/v1/qa/remote-config", "/v1/eventlog/index", "/v1/deletion-requests",
-        "/v1/user-tags"};
+        "/v1/user-tags", "/v1/profiler-log"};
     if (!kPaths.count(path) && path.rfind("/v1/eventlog/index/", 0) != 0) return false;
     std::lock_guard lock(mutex);
     auto token = Bearer(req);
@@ -339,6 +423,7 @@ struct LoopbackBackend::Impl {
       return Json(res, 200, ordered_json{{"id", api::Guid::NewGuid().ToString()}}.dump()), true;
     if (!parsed) return Json(res, 400, ErrorBody(400, "Bad Request", "Body must be JSON", path)), true;
     if (path.rfind("/v2/progress", 0) == 0) return Text(res, "OK"), true;
+    if (path == "/v1/profiler-log") return Text(res, "saved"), true;
     if (path.rfind("/v1/eventlog/session", 0) == 0) return Text(res, api::Guid::NewGuid().ToString()), true;
     if (path.rfind("/v1/eventlog/index", 0) == 0) return Json(res, 200, R"({"indexed":true})"), true;
     if (path == "/v1/qa/pairing") {
@@ -539,6 +624,24 @@ std::vector<std::pair<std::string, std::string>> LoopbackBackend::Posted(const s
   for (const auto& [p, account, body] : impl_->posted)
     if (p == path) out.emplace_back(account, body);
   return out;
+}
+
+std::optional<std::string> LoopbackBackend::StoredProfile(const std::string& accountId) const {
+  std::lock_guard lock(impl_->mutex);
+  auto it = impl_->profiles.find(accountId);
+  if (it == impl_->profiles.end()) return std::nullopt;
+  return it->second.dump();
+}
+
+void LoopbackBackend::AddPartnerOffer(const std::string& gameId, const std::string& offerSpecId) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->partnerOffers[offerSpecId] = gameId;
+}
+
+void LoopbackBackend::AddOfferClaim(const std::string& offerSpecId, const std::string& partnerUserId,
+                                    const std::string& deviceId, const std::string& offerId, bool redeemed) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->offerClaims.push_back({offerSpecId, partnerUserId, deviceId, offerId, redeemed});
 }
 
 }  // namespace loopback

@@ -1,7 +1,8 @@
 #pragma once
 // A real HTTP server on 127.0.0.1 with a free port, for the back-end clients. It speaks the auth
 // server (registration, refresh, social link), the game API (wallet, user tags, sessions, QA
-// pairing and logs, event log, deletion requests, game settings) and the level-progress service,
+// pairing and logs, event log, deletion requests, game settings), the level-progress, profile,
+// profiler-log and reward-offer services,
 // keeps what it is sent in memory per account, records every request as it arrived, answers from
 // scripts and injects faults. Stops (and releases every stalled answer) when destroyed.
 #include <chrono>
@@ -81,6 +82,13 @@ class LoopbackBackend {
   int Registrations() const;
   // What accounts posted to a path of the game or level API: (account id, body), in order.
   std::vector<std::pair<std::string, std::string>> Posted(const std::string& path) const;
+
+  // The profile an account stored (its JSON as sent), none before its first update.
+  std::optional<std::string> StoredProfile(const std::string& accountId) const;
+  // The reward-offer service: a game's partner offer spec, and a player's claims of a spec.
+  void AddPartnerOffer(const std::string& gameId, const std::string& offerSpecId);
+  void AddOfferClaim(const std::string& offerSpecId, const std::string& partnerUserId, const std::string& deviceId,
+                     const std::string& offerId, bool redeemed);
 
   struct Impl;
 

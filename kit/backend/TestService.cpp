@@ -17,6 +17,7 @@
 #include "kit/backend/BackendWorkers.h"
 #include "kit/backend/ZelvoApi.h"
 #include "kit/core/ZelvoLogger.h"
+#include "kit/qa/AdLogMessage.h"
 
 namespace kit {
 namespace {
@@ -164,11 +165,29 @@ std::shared_ptr<api::gameapi::model::TestLogRequest> TestService::ToRequest(
     if (severity == "WARN") severity = "warning";
     for (auto& c : severity) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const auto alias = DeviceAlias();
+    auto metadata = ToPrimitiveValues(message.Data);
+    std::shared_ptr<api::gameapi::model::AdLogRequest> ad;
+    if (const auto* adMessage = dynamic_cast<const AdLogMessage*>(&message)) ad = ToAdRequest(*adMessage, *metadata);
     return std::make_shared<api::gameapi::model::TestLogRequest>(
         message.Id, timestamp, SessionId().ToString(), PairingDeviceId().value_or(""), engine::Application::version(), "0",
         alias.value_or(engine::SystemInfo::deviceModel()), Platform, Brand(), engine::SystemInfo::deviceModel(),
         engine::SystemInfo::operatingSystem(), severity, message.Category(), message.LogType, message.Description(),
-        ToPrimitiveValues(message.Data), nullptr, country, acquisitionNetwork);
+        metadata, ad, country, acquisitionNetwork);
+}
+
+std::shared_ptr<api::gameapi::model::AdLogRequest> TestService::ToAdRequest(const AdLogMessage& message,
+                                                                           api::JsonObject& metadata) {
+    // The back end knows one interstitial type; the level of a tiered one goes into the metadata.
+    std::string adType = message.adType;
+    for (const char* level : {"medium", "high"}) {
+        if (adType == std::string("interstitial_") + level) {
+            adType = "interstitial";
+            metadata["interstitialLevel"] = api::Json::String(level);
+        }
+    }
+    return std::make_shared<api::gameapi::model::AdLogRequest>(
+        message.adEventType, message.mediation, adType, message.adUnit, message.network, message.revenue.value_or(0),
+        message.currency, message.placement, message.errorCode, message.errorMessage, message.latencyMs.value_or(0));
 }
 
 void TestService::SendLogs(const std::vector<std::shared_ptr<const LogMessage>>& messages) {

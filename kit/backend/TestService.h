@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "api/Guid.h"
+#include "api/gameapi/model/AdLogRequest.h"
 #include "api/gameapi/model/PairDeviceResponse.h"
 #include "api/gameapi/model/PairingStatusResponse.h"
 #include "api/gameapi/model/RemoteConfigSnapshotRequest.h"
@@ -19,6 +20,8 @@
 #include "engine/tasks/Task.h"
 
 namespace kit {
+
+class AdLogMessage;
 
 class TestService {
 public:
@@ -50,6 +53,8 @@ public:
     static std::optional<std::string> PairingDeviceId();
 
 private:
+    static std::shared_ptr<api::gameapi::model::AdLogRequest> ToAdRequest(const AdLogMessage& message,
+                                                                          api::JsonObject& metadata);
     void SendLogsAsync(std::vector<std::shared_ptr<api::gameapi::model::TestLogRequest>> batch);
 
     mutable std::mutex _lock;  // the session and alias, read by flushes on other threads

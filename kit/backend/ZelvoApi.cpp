@@ -79,6 +79,7 @@ engine::Task<> ZelvoApi::InitAsync(std::string gameId, bool migrateAuthenticatio
     ZelvoLogger::Log("[ZelvoSdkCheck] ZelvoApi: User authenticated successfully.");
     _progressService.Init();
     _loggerService.Init();
+    _profileService.Init();
     _userTagService.Init();
     _testService.Init();
     _isServicesCreated = true;
@@ -89,6 +90,8 @@ IAttributionFetcher* ZelvoApi::AttributionFetcher() { return GetInstance()._attr
 AuthService& ZelvoApi::AuthenticationService() { return GetInstance()._authService; }
 ProgressService& ZelvoApi::ProgressService() { return GetInstance()._progressService; }
 LoggerService& ZelvoApi::LoggerService() { return GetInstance()._loggerService; }
+ProfileService& ZelvoApi::ProfileService() { return GetInstance()._profileService; }
+RewardAppOfferService& ZelvoApi::RewardAppOfferService() { return GetInstance()._rewardAppOfferService; }
 UserTagService& ZelvoApi::UserTagService() { return GetInstance()._userTagService; }
 TestService& ZelvoApi::TestService() { return GetInstance()._testService; }
 bool ZelvoApi::IsServicesCreated() { return GetInstance()._isServicesCreated; }

@@ -3,13 +3,16 @@
 // API utility, the device's account (its requests off the main thread), then the services;
 // ServicesCreated and OnInitialized follow. The services read the account's token on every
 // request, so a refresh or a social link reaches them at once.
+#include <atomic>
 #include <memory>
 
 #include "engine/tasks/Task.h"
 #include "kit/attribution/IAttributionFetcher.h"
 #include "kit/backend/AuthService.h"
 #include "kit/backend/LoggerService.h"
+#include "kit/backend/ProfileService.h"
 #include "kit/backend/ProgressService.h"
+#include "kit/backend/RewardAppOfferService.h"
 #include "kit/backend/TestService.h"
 #include "kit/backend/UserTagService.h"
 #include "kit/core/KitEvent.h"
@@ -25,6 +28,8 @@ public:
     static kit::AuthService& AuthenticationService();
     static kit::ProgressService& ProgressService();
     static kit::LoggerService& LoggerService();
+    static kit::ProfileService& ProfileService();
+    static kit::RewardAppOfferService& RewardAppOfferService();
     static kit::UserTagService& UserTagService();
     static kit::TestService& TestService();
     static bool IsServicesCreated();
@@ -49,10 +54,13 @@ private:
     kit::AuthService _authService;
     kit::ProgressService _progressService;
     kit::LoggerService _loggerService;
+    kit::ProfileService _profileService;
     kit::UserTagService _userTagService;
     kit::TestService _testService;
-    bool _isInitialized = false;
-    bool _isServicesCreated = false;
+    kit::RewardAppOfferService _rewardAppOfferService;
+    // Read from any thread (ad analytics asks from its worker).
+    std::atomic<bool> _isInitialized{false};
+    std::atomic<bool> _isServicesCreated{false};
 };
 
 }  // namespace kit

@@ -16,6 +16,7 @@
 #include "kit/KitTest.h"
 #include "kit/attribution/IAttributionFetcher.h"
 #include "kit/backend/ApiUtil.h"
+#include "kit/backend/IDefaults.h"
 #include "kit/backend/ZelvoApi.h"
 #include "kit/core/ZelvoConfig.h"
 #include "platform/SecureKeyStore.h"
@@ -77,6 +78,9 @@ protected:
         PointAt<api::authserver::Client>(url);
         PointAt<api::gameapi::Client>(url);
         PointAt<api::levelapi::Client>(url);
+        PointAt<api::profileapi::Client>(url);
+        PointAt<api::configapi::Client>(url);
+        kit::IDefaults::RewardApiUrl = url;
     }
     // Frames until `done`, on the wall clock: the requests run on real threads.
     bool WaitFor(const std::function<bool()>& done) {

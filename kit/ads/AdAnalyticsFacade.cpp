@@ -1,0 +1,77 @@
+#include "kit/ads/AdAnalyticsFacade.h"
+
+#include <future>
+#include <memory>
+#include <mutex>
+
+#include "api/gameapi/EventLogRestControllerApi.h"
+#include "engine/tasks/MainThreadDispatcher.h"
+#include "kit/ads/AdAnalyticsService.h"
+#include "kit/ads/ZelvoAdService.h"
+#include "kit/attribution/AdjustAdapter.h"
+#include "kit/backend/ApiUtil.h"
+#include "kit/backend/ZelvoApi.h"
+
+namespace kit {
+namespace {
+
+// Calls `action` once, whichever comes first: the event, or the flag already being set.
+void OnceServicesCreated(std::function<void()> action) {
+    auto once = std::make_shared<std::once_flag>();
+    auto run = [once, action = std::move(action)] { std::call_once(*once, action); };
+    const auto id = ZelvoApi::ServicesCreated.Add(run);
+    if (ZelvoApi::IsServicesCreated()) {
+        ZelvoApi::ServicesCreated.Remove(id);
+        run();
+    }
+}
+
+engine::Task<> CreateSession(std::shared_ptr<std::promise<void>> done) {
+    try {
+        co_await ZelvoApi::TestService().CreateSessionAsync();
+        done->set_value();
+    } catch (...) {
+        done->set_exception(std::current_exception());
+    }
+}
+
+// Blocking, for the analytics' worker thread: the session is made by the facade on the main thread.
+void CreateSessionAndWait() {
+    auto done = std::make_shared<std::promise<void>>();
+    auto created = done->get_future();
+    engine::MainThreadDispatcher::Post([done] { engine::Forget(CreateSession(done), "ad analytics session"); });
+    created.get();
+}
+
+api::JsonObject AcquisitionContext() {
+    api::JsonObject context;
+    context.Append("acquisition_network", api::Json::String(AdjustAdapter::NetworkInfo()));
+    context.Append("acquisition_campaign", api::Json::String(AdjustAdapter::CampaignInfo()));
+    return context;
+}
+
+const bool kRegistered = [] {
+    ZelvoAdService::Hooks::startAdAnalytics = [] { AdAnalyticsFacade::Start(); };
+    return true;
+}();
+
+}  // namespace
+
+AdAnalyticsBackend AdAnalyticsFacade::Backend() {
+    AdAnalyticsBackend backend;
+    backend.IsServicesCreated = [] { return ZelvoApi::IsServicesCreated(); };
+    backend.WhenServicesCreated = [](std::function<void()> action) { OnceServicesCreated(std::move(action)); };
+    backend.EventLogApi = []() -> std::shared_ptr<api::gameapi::IEventLogRestControllerApiAsync> { return ApiUtil::EventLogApi(); };
+    backend.SessionId = [] { return ZelvoApi::TestService().SessionId().ToString(); };
+    backend.CreateSession = CreateSessionAndWait;
+    return backend;
+}
+
+void AdAnalyticsFacade::Start() {
+    AdAnalyticsService::ContextProvider = [] { return std::optional<api::JsonObject>(AcquisitionContext()); };
+    AdAnalyticsService::SetBackend(Backend());
+    // Waiting here, rather than inside the analytics' start, holds no thread while the facade is down.
+    OnceServicesCreated([] { (void)AdAnalyticsService::Instance().InitAsync(); });
+}
+
+}  // namespace kit
