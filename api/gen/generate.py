@@ -7,10 +7,12 @@ Usage: generate.py TABLE OUTDIR        writes the files (only those whose text c
 
 Table: {"namespace", "package", "apiVersion", "variant": "newer"|"older", "basePath",
 "servers": [url, ...], "security": [default schemes], "records": [...], "apis": [...]}.
-Record: {"name", "checkedRead"?, "members": [{"json", "type", "required", "values"?, "minLength"?,
+Record: {"name", "checkedRead"?, "strictNulls"?, "members": [{"json", "type", "required", "values"?, "minLength"?,
 "minimum"?, "maximum"?, "deprecated"?, "secret"?}]}; a secret member's text form is a mask. A
 checkedRead record refuses an answer whose required member is null, as its constructor would
-(the first such member in table order is reported); others keep null there. API: {"name",
+(the first such member in table order is reported); others keep null there. A strictNulls
+record refuses a null only for a required number, flag, identifier, date or enumeration, and
+keeps null texts, lists and maps. API: {"name",
 "operations": [{"name", "method", "path", "params": [{"name", "in": "path"|"query"|"body"|"file",
 "type", "required", "wire"?}], "returns"?,
 "contentTypes"?, "accepts"?, "security"?, "lenientAnswer"?}]}. lenientAnswer: a 2xx answer
@@ -357,6 +359,10 @@ def gen_record(rec, records, ns, source):
                              % (t, m.json))
                 c.append("    record->%s = api::JsonValue<%s>::Read(*it);\n" % (m.name, t))
             else:
+                if m.required and rec.get("strictNulls") and not m.is_reference():
+                    # This service's records give a required value member no null form.
+                    c.append('    if (it->is_null()) throw api::JsonReadError("Error converting value {null} to type \'%s\'. Path \'%s\'.");\n'
+                             % (t, m.json))
                 c.append("    if (!it->is_null()) record->%s = api::JsonValue<%s>::Read(*it);\n" % (m.name, t))
             if m.required:
                 c.append('  } else {\n    throw api::JsonReadError("Required property \'%s\' not found in JSON.");\n' % m.json)

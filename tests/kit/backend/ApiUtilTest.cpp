@@ -9,6 +9,8 @@
 #include "api/authserver/model/TokenResponse.h"
 #include "kit/backend/ApiUtil.h"
 #include "kit/backend/IDefaults.h"
+#include "kit/backend/RewardAppOfferService.h"
+#include "platform/AndroidDevice.h"
 #include "kit/backend/RecordingLogger.h"
 #include "platform/SecureKeyStore.h"
 #include "loopback/LoopbackBackend.h"
@@ -172,6 +174,10 @@ TEST_F(RewardOfferTest, ClaimUrlNamesTheGameTheDeviceAndThePlayerOnlyWithAnAccou
     SignIn(std::nullopt);
     EXPECT_EQ(kit::ApiUtil::GetClaimOfferUrl(),
               server.BaseUrl() + "/offer-claims/create/" + game + "?deviceId=&partnerUserId=" + userId.ToString());
+    kit::RewardAppOfferService().OpenOfferUrl("any spec");
+    ASSERT_FALSE(platform::AndroidDevice::OpenedUrls().empty());
+    EXPECT_EQ(platform::AndroidDevice::OpenedUrls().back(), kit::ApiUtil::GetClaimOfferUrl()) << "the page is opened in the browser";
+    platform::AndroidDevice::ResetForTests();
     SignIn("dev 1/é");
     EXPECT_EQ(kit::ApiUtil::GetClaimOfferUrl(), server.BaseUrl() + "/offer-claims/create/" + game +
                                                     "?deviceId=dev%201%2F%C3%A9&partnerUserId=" + userId.ToString());
