@@ -6,6 +6,7 @@
 #include "engine/io/MemoryPreferenceStore.h"
 #include "engine/io/PlayerPrefs.h"
 #include "kit/KitTest.h"
+#include "kit/ads/AdAnalyticsService.h"
 #include "kit/analytics/ZelvoFirebaseService.h"
 #include "kit/attribution/AdjustAdapter.h"
 #include "kit/attribution/ZelvoUserSegmentationConfig.h"
@@ -57,6 +58,7 @@ protected:
         kit::ZelvoPrivacy::ResetForTests();
         kit::DebugOptionRegistry::ResetForTests();
         kit::QaPairingDebugOptions::ResetForTests();
+        kit::AdAnalyticsService::ResetForTests();  // the ad service's start sets its back end and context
     }
 };
 
