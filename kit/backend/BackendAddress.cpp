@@ -1,8 +1,15 @@
 #include "kit/backend/BackendAddress.h"
 
+#include "api/adeventapi/Client.h"
 #include "api/authserver/Client.h"
+#include "api/configapi/Client.h"
+#include "api/externaleventapi/Client.h"
 #include "api/gameapi/Client.h"
+#include "api/leaderboardapi/Client.h"
 #include "api/levelapi/Client.h"
+#include "api/profanityapi/Client.h"
+#include "api/profileapi/Client.h"
+#include "api/tournamentapi/Client.h"
 
 namespace kit {
 namespace {
@@ -19,6 +26,13 @@ void BackendAddress::PointAt(const std::string& baseUrl) {
     Point<api::authserver::Client>(baseUrl);
     Point<api::gameapi::Client>(baseUrl);
     Point<api::levelapi::Client>(baseUrl);
+    Point<api::profileapi::Client>(baseUrl);
+    Point<api::configapi::Client>(baseUrl);
+    Point<api::tournamentapi::Client>(baseUrl);
+    Point<api::leaderboardapi::Client>(baseUrl);
+    Point<api::externaleventapi::Client>(baseUrl);
+    Point<api::adeventapi::Client>(baseUrl + "/ad-events");
+    Point<api::profanityapi::Client>(baseUrl);
 }
 
 }  // namespace kit

@@ -1,6 +1,7 @@
 #pragma once
-// Where the back-end clients send their requests: one base address for the auth server, the game
-// API and the level-progress service (the loopback back end serves all three on one port).
+// Where the back-end clients send their requests: one base address for every generated client
+// (the loopback back end serves them on one port; the ad-event service lives under "/ad-events").
+// The reward-offer and IP-reputation services are set apart (IDefaults, IpCheckService).
 #include <string>
 
 namespace kit {
