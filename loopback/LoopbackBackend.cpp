@@ -316,7 +316,13 @@ struct LoopbackBackend::Impl {
       return Json(res, 400, ErrorBody(400, "Bad Request", "Missing X-GAME-ID", path)), true;
     if (req.method == "GET") {
       auto it = profiles.find(*account);
-      if (it == profiles.end()) return Json(res, 404, ErrorBody(404, "Not Found", "No profile", path)), true;
+      // A player who never stored a profile gets the service's starting one.
+      if (it == profiles.end())
+        return Json(res, 200, ordered_json{{"gender", "UNKNOWN"}, {"region", "OTHER"}, {"platform", "ANDROID"},
+                                           {"displayName", "Player"}, {"avatarIconUrl", ""}, {"age", 0},
+                                           {"avatarIconIndex", 0}, {"backgroundIndex", 0}, {"frameIndex", 0},
+                                           {"data", ordered_json::object()}}.dump()),
+               true;
       return Json(res, 200, it->second.dump()), true;
     }
     if (req.method != "PUT") return Json(res, 405, ErrorBody(405, "Method Not Allowed", "Not supported", path)), true;

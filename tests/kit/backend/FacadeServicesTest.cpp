@@ -69,7 +69,8 @@ TEST_F(FacadeServicesTest, TheProfileIsReadAtStartAndAnUpdateStoresAndAnnouncesI
 }
 
 TEST_F(FacadeServicesTest, AProfileReadThatFailsIsLoggedAndChangesNothing) {
-    ASSERT_TRUE(StartUp());  // a fresh account has no profile: the service answers 404
+    server.Script("GET", "/v1/profiles", {404, R"({"status":404,"message":"No profile"})", "application/json", {}});
+    ASSERT_TRUE(StartUp());
     ASSERT_TRUE(WaitFor([&] { return Count("/v1/profiles") == 1; }));
     ASSERT_TRUE(WaitFor([&] { return logs().Contains("Error calling Get: ", engine::LogType::Error); }));
     EXPECT_EQ(kit::ZelvoApi::ProfileService().Profile, nullptr);
