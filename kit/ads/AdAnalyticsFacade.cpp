@@ -8,8 +8,10 @@
 #include "engine/tasks/MainThreadDispatcher.h"
 #include "kit/ads/AdAnalyticsService.h"
 #include "kit/ads/ZelvoAdService.h"
+#include "kit/ads/AdAnalyticsLog.h"
 #include "kit/attribution/AdjustAdapter.h"
 #include "kit/backend/ApiUtil.h"
+#include "kit/backend/BackendWorkers.h"
 #include "kit/backend/ZelvoApi.h"
 
 namespace kit {
@@ -50,6 +52,19 @@ api::JsonObject AcquisitionContext() {
     return context;
 }
 
+// The QA session is made here, on the main thread, so the analytics' worker never waits on it;
+// the worker is a back-end worker, so whoever joins those (shutdown, a facade reset) waits for it.
+engine::Task<> ReadyOnMainThread() {
+    try {
+        if (ZelvoApi::TestService().SessionId().IsEmpty()) co_await ZelvoApi::TestService().CreateSessionAsync();
+    } catch (...) {
+        AdAnalyticsLog::Warning("[AdAnalytics] InitAsync: failed, events will be dropped this launch. " +
+                                AdAnalyticsLog::Describe(std::current_exception()));
+        co_return;
+    }
+    BackendWorkers::Start([] { AdAnalyticsService::Instance().InitAsync().wait(); });
+}
+
 const bool kRegistered = [] {
     ZelvoAdService::Hooks::startAdAnalytics = [] { AdAnalyticsFacade::Start(); };
     return true;
@@ -71,7 +86,7 @@ void AdAnalyticsFacade::Start() {
     AdAnalyticsService::ContextProvider = [] { return std::optional<api::JsonObject>(AcquisitionContext()); };
     AdAnalyticsService::SetBackend(Backend());
     // Waiting here, rather than inside the analytics' start, holds no thread while the facade is down.
-    OnceServicesCreated([] { (void)AdAnalyticsService::Instance().InitAsync(); });
+    OnceServicesCreated([] { engine::Forget(ReadyOnMainThread(), "ad analytics start"); });
 }
 
 }  // namespace kit
