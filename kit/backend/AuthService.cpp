@@ -16,9 +16,12 @@ namespace kit {
 using api::authserver::model::UserRegistrationRequest;
 using api::authserver::model::UserRegistrationWithoutAdIdsRequest;
 
-void AuthService::AddAuthenticated(std::function<void()> handler) {
-    if (isAuthenticated_) return handler();
-    authenticated_.Add(std::move(handler));
+std::optional<KitEvent<>::Id> AuthService::AddAuthenticated(std::function<void()> handler) {
+    if (isAuthenticated_) {
+        handler();
+        return std::nullopt;
+    }
+    return authenticated_.Add(std::move(handler));
 }
 
 void AuthService::OnAuthenticated() {

@@ -5,6 +5,7 @@
 // again until it works. Authenticated is raised once, on the main thread, after the account is in
 // place, outside the attempts, so a failing handler cannot make a second one.
 #include <functional>
+#include <optional>
 
 #include "engine/tasks/Task.h"
 #include "kit/attribution/IAttributionFetcher.h"
@@ -17,8 +18,9 @@ public:
     bool IsAuthenticated() const { return isAuthenticated_; }
     bool IsAuthenticating() const { return running_; }
 
-    // A handler added once authenticated runs at once and is not kept.
-    void AddAuthenticated(std::function<void()> handler);
+    // A handler added once authenticated runs at once and is not kept (no id).
+    std::optional<KitEvent<>::Id> AddAuthenticated(std::function<void()> handler);
+    void RemoveAuthenticated(KitEvent<>::Id id) { authenticated_.Remove(id); }
 
     engine::Task<> AuthenticateAsync(IAttributionFetcher& fetcher);
     // Authenticates again when no account is held and no attempt is running.

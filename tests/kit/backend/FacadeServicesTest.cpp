@@ -2,9 +2,12 @@
 // loopback back end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "api/profileapi/ProfileRestControllerApi.h"
+#include "engine/core/GameObject.h"
 #include "engine/io/Application.h"
 #include "kit/ads/AdAnalyticsFacade.h"
 #include "kit/ads/AdAnalyticsLoadedMessage.h"
@@ -12,6 +15,7 @@
 #include "kit/ads/ZelvoAdService.h"
 #include "kit/attribution/AdjustAdapter.h"
 #include "kit/backend/BackendTest.h"
+#include "kit/backend/demo/SampleZelvoApi.h"
 #include "kit/qa/AdLogMessage.h"
 
 namespace {
@@ -30,6 +34,10 @@ protected:
         return WaitFor([&] { return task.IsCompleted(); });
     }
     std::string Account() const { return kit::ApiUtil::Authentication()->User().Id.ToString(); }
+    size_t Lines(std::string_view text) {
+        const auto entries = logs().Entries();
+        return std::count_if(entries.begin(), entries.end(), [&](const auto& e) { return e.message.find(text) != std::string::npos; });
+    }
 };
 
 std::shared_ptr<Profile> Sample(const std::string& name) {
@@ -66,6 +74,33 @@ TEST_F(FacadeServicesTest, TheProfileIsReadAtStartAndAnUpdateStoresAndAnnouncesI
     EXPECT_EQ(stored["displayName"], "Bea");
     EXPECT_EQ(stored["region"], "WORLD_WIDE");
     EXPECT_EQ(announced, (std::vector<std::string>{"Ann", "Bea"}));
+}
+
+TEST_F(FacadeServicesTest, TheSampleLogsWhileEnabledAndRunsItsRoundTrip) {
+    server.SetNewAccountTag("default");
+    auto* sample = engine::GameObject::Create("Sample")->AddComponent<kit::SampleZelvoApi>();
+    ASSERT_TRUE(StartUp());
+    ASSERT_TRUE(WaitFor([&] { return logs().Contains("Profile updated: class Profile {"); }));
+    EXPECT_EQ(Lines("Player authenticated!"), 1u);
+
+    const size_t tagCalls = Count("/v1/user-tags");
+    auto run = sample->SampleMethods();
+    ASSERT_TRUE(WaitFor([&] { return run.IsCompleted(); }));
+    EXPECT_TRUE(run.IsCompletedSuccessfully());
+    ASSERT_TRUE(WaitFor([&] { return server.Posted("/v2/progress").size() == 1; }));
+    EXPECT_EQ(nlohmann::json::parse(server.Posted("/v2/progress")[0].second)["level"], 11);
+    EXPECT_TRUE(logs().Contains("User Tag is : class UserTag {"));
+    ASSERT_TRUE(WaitFor([&] { return Count("/v1/user-tags") == tagCalls + 2; })) << "the read, then the store";
+    auto tag = kit::ZelvoApi::LoggerService().GetUserTag();
+    ASSERT_TRUE(WaitFor([&] { return tag.IsCompleted(); }));
+    EXPECT_EQ(tag.Result()->Tag, kit::SampleZelvoApi::SampleTag);
+
+    // Disabled, it hears nothing more.
+    sample->setEnabled(false);
+    const size_t updates = Lines("Profile updated:");
+    auto update = kit::ZelvoApi::ProfileService().UpdateProfile();
+    ASSERT_TRUE(WaitFor([&] { return update.IsCompleted(); }));
+    EXPECT_EQ(Lines("Profile updated:"), updates);
 }
 
 TEST_F(FacadeServicesTest, AProfileReadThatFailsIsLoggedAndChangesNothing) {
