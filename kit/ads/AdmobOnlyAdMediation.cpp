@@ -40,6 +40,8 @@ engine::Task<bool> Dispatched(const std::function<void(std::function<void(bool)>
 
 }  // namespace
 
+AdmobOnlyAdMediation::AdmobOnlyAdMediation() : gate_(&Now) {}
+
 AdmobOnlyAdMediation& AdmobOnlyAdMediation::Instance() {
     if (!Slot()) Slot().reset(new AdmobOnlyAdMediation());
     return *Slot();
@@ -64,7 +66,7 @@ gma::AdPosition AdmobOnlyAdMediation::AdMobPosition(BannerPosition position) {
 bool AdmobOnlyAdMediation::CanUseAdMobPreload() const { return ZelvoAdSettings() && preload_; }
 bool AdmobOnlyAdMediation::CanUseAdMobBackfill() const { return ZelvoAdSettings() && backfill_; }
 bool AdmobOnlyAdMediation::LoadBanners() const { return OrTrue(shouldLoadBannerView_); }
-bool AdmobOnlyAdMediation::LoadInterstitials() const { return OrTrue(shouldLoadInterstitial_); }
+bool AdmobOnlyAdMediation::LoadInterstitials() const { return gate_.LoadAllowed(); }
 
 void AdmobOnlyAdMediation::Init(std::shared_ptr<const kit::ZelvoAdSettings> zelvoAdSettings, BannerPosition bannerPosition,
                                 std::optional<engine::Color>, BoolGetter shouldLoadBannerViewGetter,
@@ -74,9 +76,8 @@ void AdmobOnlyAdMediation::Init(std::shared_ptr<const kit::ZelvoAdSettings> zelv
     ZelvoAdSettings() = std::move(zelvoAdSettings);
     shouldLoadBannerView_ = std::move(shouldLoadBannerViewGetter);
     shouldShowBannerView_ = std::move(shouldShowBannerViewGetter);
-    shouldLoadInterstitial_ = std::move(shouldLoadInterstitialGetter);
-    shouldShowInterstitial_ = std::move(shouldShowInterstitialGetter);
-    interstitialShowInterval_ = std::move(interstitialShowIntervalGetter);
+    gate_.SetRules(std::move(shouldLoadInterstitialGetter), std::move(shouldShowInterstitialGetter),
+                   std::move(interstitialShowIntervalGetter));
     const bool loadBanners = LoadBanners(), loadInterstitials = LoadInterstitials();
     preload_ = std::make_unique<AdMobAdAdapter>();
     preload_->Initialized.Add([this] { OnPreloadInitialized(); });
@@ -147,38 +148,25 @@ void AdmobOnlyAdMediation::DestroyBanner() {
 
 // --- interstitial ---
 
-bool AdmobOnlyAdMediation::AllowedByGame() const {
-    if (shouldLoadInterstitial_ && !shouldLoadInterstitial_()) return false;
-    return !shouldShowInterstitial_ || shouldShowInterstitial_();
-}
-
-bool AdmobOnlyAdMediation::CooldownOver() const {
-    if (!interstitialShowInterval_ || interstitialShowInterval_() == 0 || lastInterstitialShownTime_ == 0) return true;
-    return float(Now() - lastInterstitialShownTime_) >= float(interstitialShowInterval_());
-}
-
 bool AdmobOnlyAdMediation::IsInterstitialLoaded() const {
     return (CanUseAdMobPreload() && preload_->IsInterstitialReady()) || (CanUseAdMobBackfill() && backfill_->IsInterstitialReady());
 }
 
-bool AdmobOnlyAdMediation::IsInterstitialAdReady() const { return AllowedByGame() && CooldownOver() && IsInterstitialLoaded(); }
+bool AdmobOnlyAdMediation::IsInterstitialAdReady() const { return gate_.Open() && IsInterstitialLoaded(); }
 
 std::optional<std::string> AdmobOnlyAdMediation::GetInterstitialBlockReason() const {
-    if (!AllowedByGame()) return "game_rule";
-    if (!CooldownOver()) return "cooldown";
-    if (!IsInterstitialLoaded()) return "not_loaded";
-    return std::nullopt;
+    return gate_.BlockReason([this] { return IsInterstitialLoaded(); });
 }
 
 void AdmobOnlyAdMediation::ShowInterstitial(std::function<void(bool)> interstitialCallback) {
     auto answer = [this, callback = std::move(interstitialCallback)](bool shown) {
         if (shown) {
-            lastInterstitialShownTime_ = Now();
+            gate_.MarkShown();
             InterstitialAdClosed.Invoke();
         }
         if (callback) callback(shown);
     };
-    if (!AllowedByGame() || !CooldownOver()) return answer(false);
+    if (!gate_.Open()) return answer(false);
     if (CanUseAdMobPreload() && preload_->IsInterstitialReady()) return preload_->PollAndShowInterstitialAd(std::move(answer));
     if (CanUseAdMobBackfill() && backfill_->IsInterstitialReady()) return backfill_->ShowInterstitial(std::move(answer));
     answer(false);

@@ -8,6 +8,7 @@
 #include "kit/ads/AbstractAdMediation.h"
 #include "kit/ads/AdMobAdAdapter.h"
 #include "kit/ads/IAdMobBackfillAdapter.h"
+#include "kit/ads/InterstitialGate.h"
 
 namespace kit {
 
@@ -42,11 +43,9 @@ public:
     static void ResetForTests();
 
 private:
-    AdmobOnlyAdMediation() = default;
+    AdmobOnlyAdMediation();
     bool CanUseAdMobPreload() const;
     bool CanUseAdMobBackfill() const;
-    bool AllowedByGame() const;
-    bool CooldownOver() const;
     bool IsInterstitialLoaded() const;
     bool LoadBanners() const;
     bool LoadInterstitials() const;
@@ -55,9 +54,8 @@ private:
 
     std::unique_ptr<AdMobAdAdapter> preload_;
     std::unique_ptr<IAdMobBackfillAdapter> backfill_;
-    BoolGetter shouldLoadBannerView_, shouldShowBannerView_, shouldLoadInterstitial_, shouldShowInterstitial_;
-    IntGetter interstitialShowInterval_;
-    double lastInterstitialShownTime_ = 0;
+    BoolGetter shouldLoadBannerView_, shouldShowBannerView_;
+    InterstitialGate gate_;
 };
 
 }  // namespace kit

@@ -62,6 +62,8 @@ std::string Describe(const MaxAdAdapter::AdInfo& info) {
 
 }  // namespace
 
+MaxAdmobAdMediation::MaxAdmobAdMediation() : gate_(&Now) {}
+
 MaxAdmobAdMediation& MaxAdmobAdMediation::Instance() {
     if (!Slot()) Slot().reset(new MaxAdmobAdMediation());
     return *Slot();
@@ -105,7 +107,7 @@ bool MaxAdmobAdMediation::UseAdMob() const { return ZelvoAdSettings() && ZelvoAd
 bool MaxAdmobAdMediation::CanUseMax() const { return UseMax() && max_; }
 bool MaxAdmobAdMediation::CanUseAdMob() const { return UseAdMob() && backfill_; }
 bool MaxAdmobAdMediation::LoadBanners() const { return OrTrue(shouldLoadBannerView_); }
-bool MaxAdmobAdMediation::LoadInterstitials() const { return OrTrue(shouldLoadInterstitial_); }
+bool MaxAdmobAdMediation::LoadInterstitials() const { return gate_.LoadAllowed(); }
 
 bool MaxAdmobAdMediation::HasInit() const {
     const auto& s = ZelvoAdSettings();
@@ -124,9 +126,8 @@ void MaxAdmobAdMediation::Init(std::shared_ptr<const kit::ZelvoAdSettings> zelvo
     ZelvoAdSettings() = std::move(zelvoAdSettings);
     shouldLoadBannerView_ = std::move(shouldLoadBannerViewGetter);
     shouldShowBannerView_ = std::move(shouldShowBannerViewGetter);
-    shouldLoadInterstitial_ = std::move(shouldLoadInterstitialGetter);
-    shouldShowInterstitial_ = std::move(shouldShowInterstitialGetter);
-    interstitialShowInterval_ = std::move(interstitialShowIntervalGetter);
+    gate_.SetRules(std::move(shouldLoadInterstitialGetter), std::move(shouldShowInterstitialGetter),
+                   std::move(interstitialShowIntervalGetter));
     const bool loadBanners = LoadBanners(), loadInterstitials = LoadInterstitials();
     if (UseAdMob()) SetUpBackfill(bannerPosition, loadBanners, loadInterstitials);
     if (UseMax())
@@ -174,7 +175,7 @@ void MaxAdmobAdMediation::SetUpMax(BannerPosition position, bool loadBanners, bo
     // Any MAX interstitial hidden: the cooldown starts here, not at the show's answer.
     maxHiddenHandler_ = MaxSdk::Interstitial().OnAdHiddenEvent.Add([this](const std::string&, const MaxAdAdapter::AdInfo&) {
         if (!UseMax()) return;
-        StampInterstitialShown();
+        gate_.MarkShown();
         InterstitialAdClosed.Invoke();
     });
     max_->Init(MaxPosition(position), loadBanners, loadInterstitials, color, std::move(audioMute), cmpDoNotSell);
@@ -227,30 +228,15 @@ void MaxAdmobAdMediation::OnAdMobBannerLoaded() {
 
 // --- interstitial ---
 
-bool MaxAdmobAdMediation::AllowedByGame() const {
-    if (shouldLoadInterstitial_ && !shouldLoadInterstitial_()) return false;
-    return !shouldShowInterstitial_ || shouldShowInterstitial_();
-}
-
-bool MaxAdmobAdMediation::CooldownOver() const {
-    if (!interstitialShowInterval_ || interstitialShowInterval_() == 0 || lastInterstitialShownTime_ == 0) return true;
-    return float(Now() - lastInterstitialShownTime_) >= float(interstitialShowInterval_());
-}
-
 bool MaxAdmobAdMediation::IsInterstitialLoaded() const {
     return (CanUseMax() && max_->IsInterstitialReady()) || (CanUseAdMob() && backfill_->IsInterstitialReady());
 }
 
-bool MaxAdmobAdMediation::IsInterstitialAdReady() const { return AllowedByGame() && CooldownOver() && IsInterstitialLoaded(); }
+bool MaxAdmobAdMediation::IsInterstitialAdReady() const { return gate_.Open() && IsInterstitialLoaded(); }
 
 std::optional<std::string> MaxAdmobAdMediation::GetInterstitialBlockReason() const {
-    if (!AllowedByGame()) return "game_rule";
-    if (!CooldownOver()) return "cooldown";
-    if (!IsInterstitialLoaded()) return "not_loaded";
-    return std::nullopt;
+    return gate_.BlockReason([this] { return IsInterstitialLoaded(); });
 }
-
-void MaxAdmobAdMediation::StampInterstitialShown() { lastInterstitialShownTime_ = std::max(lastInterstitialShownTime_, Now()); }
 
 void MaxAdmobAdMediation::ShowInterstitial(std::function<void(bool)> interstitialCallback) {
     if (interstitialPending_) {
@@ -258,7 +244,7 @@ void MaxAdmobAdMediation::ShowInterstitial(std::function<void(bool)> interstitia
         if (interstitialCallback) interstitialCallback(false);
         return;
     }
-    if (!AllowedByGame() || !CooldownOver()) {
+    if (!gate_.Open()) {
         if (interstitialCallback) interstitialCallback(false);
         return;
     }
@@ -280,7 +266,7 @@ void MaxAdmobAdMediation::ShowInterstitial(std::function<void(bool)> interstitia
 void MaxAdmobAdMediation::ShowBackfillInterstitial(std::function<void(bool)> answer) {
     backfill_->ShowInterstitial([this, answer](bool shown) {
         if (shown) {
-            StampInterstitialShown();
+            gate_.MarkShown();
             InterstitialAdClosed.Invoke();
         }
         answer(shown);

@@ -11,6 +11,7 @@
 #include "kit/ads/AbstractAdMediation.h"
 #include "kit/ads/AmazonAdAdapter.h"
 #include "kit/ads/IAdMobBackfillAdapter.h"
+#include "kit/ads/InterstitialGate.h"
 #include "kit/ads/MaxAdAdapter.h"
 #include "platform/gma/AdPosition.h"
 #include "platform/max/MaxSdk.h"
@@ -59,17 +60,14 @@ public:
     static void ResetForTests();
 
 private:
-    MaxAdmobAdMediation() = default;
+    MaxAdmobAdMediation();
     bool UseMax() const;
     bool UseAdMob() const;
     bool CanUseMax() const;
     bool CanUseAdMob() const;
-    bool AllowedByGame() const;
-    bool CooldownOver() const;
     bool IsInterstitialLoaded() const;
     bool LoadBanners() const;
     bool LoadInterstitials() const;
-    void StampInterstitialShown();
     void SetUpBackfill(BannerPosition position, bool loadBanners, bool loadInterstitials);
     void SetUpMax(BannerPosition position, bool loadBanners, bool loadInterstitials, std::optional<engine::Color> color,
                   BoolAction audioMute, bool cmpDoNotSell);
@@ -84,9 +82,8 @@ private:
     std::unique_ptr<IAdMobBackfillAdapter> backfill_;
     std::unique_ptr<AmazonAdAdapter> amazon_;
     std::optional<engine::Task<bool>> amazonStart_;
-    BoolGetter shouldLoadBannerView_, shouldShowBannerView_, shouldLoadInterstitial_, shouldShowInterstitial_;
-    IntGetter interstitialShowInterval_;
-    double lastInterstitialShownTime_ = 0;
+    BoolGetter shouldLoadBannerView_, shouldShowBannerView_;
+    InterstitialGate gate_;
     bool interstitialPending_ = false, rewardedPending_ = false;
     int maxHiddenHandler_ = 0;
 };
