@@ -92,20 +92,10 @@ float MaxAdAdapter::RetryDelaySeconds(int attempt) {
 void MaxAdAdapter::Init(MaxSdk::BannerPosition bannerPosition, bool initializeBannerView, bool initializeInterstitialAd,
                         std::optional<engine::Color> bannerBackgroundColor,
                         std::function<void(bool)> audioMuteStateSetter, bool cmpDoNotSell) {
-    if (initializationState_ != InitState::NotInitialized || AdBlockHelper::IsAdTypeBlocked("applovin", "all", 0)) return;
-    initializationState_ = InitState::Initializing;
-    bannerPosition_ = bannerPosition;
-    bannerBackgroundColor_ = bannerBackgroundColor;
-    audioMuteStateSetter_ = std::move(audioMuteStateSetter);
-    initializeBannerView_ = initializeBannerView;
+    if (!BeginInit(bannerPosition, initializeBannerView, bannerBackgroundColor, std::move(audioMuteStateSetter),
+                   [this] { OnSdkInitialized(); }))
+        return;
     initializeInterstitialAd_ = initializeInterstitialAd;
-    // The SDK may announce its start on any thread.
-    std::weak_ptr<bool> alive = alive_;
-    Subscribe(MaxSdk::OnSdkInitializedEvent(), [this, alive] {
-        ThreadDispatcher::AddAction([this, alive] {
-            if (auto a = alive.lock(); a && *a) OnSdkInitialized();
-        });
-    }, otherUnsubscribe_);
     try {
         ApplyConsent();
         SetDoNotSell(cmpDoNotSell);
@@ -117,6 +107,25 @@ void MaxAdAdapter::Init(MaxSdk::BannerPosition bannerPosition, bool initializeBa
         ZelvoLoggingCollector::LogSdkInitFailure("max", e.what());
         initializationState_ = InitState::NotInitialized;
     }
+}
+
+bool MaxAdAdapter::BeginInit(MaxSdk::BannerPosition bannerPosition, bool initializeBannerView,
+                             std::optional<engine::Color> bannerBackgroundColor, std::function<void(bool)> audioMuteStateSetter,
+                             std::function<void()> onSdkInitialized) {
+    if (initializationState_ != InitState::NotInitialized || AdBlockHelper::IsAdTypeBlocked("applovin", "all", 0)) return false;
+    initializationState_ = InitState::Initializing;
+    bannerPosition_ = bannerPosition;
+    bannerBackgroundColor_ = bannerBackgroundColor;
+    audioMuteStateSetter_ = std::move(audioMuteStateSetter);
+    initializeBannerView_ = initializeBannerView;
+    // The SDK may announce its start on any thread.
+    std::weak_ptr<bool> alive = alive_;
+    Subscribe(MaxSdk::OnSdkInitializedEvent(), [alive, onSdkInitialized = std::move(onSdkInitialized)] {
+        ThreadDispatcher::AddAction([alive, onSdkInitialized] {
+            if (auto a = alive.lock(); a && *a) onSdkInitialized();
+        });
+    }, otherUnsubscribe_);
+    return true;
 }
 
 void MaxAdAdapter::ApplyConsent() {

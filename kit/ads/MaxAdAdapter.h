@@ -107,6 +107,12 @@ protected:
     bool initializeInterstitialAd_ = false;
     bool isRewarded_ = false;
 
+    // The start every variant shares: refused (false) once started or while AppLovin is blocked;
+    // keeps the banner's set-up and the mute setter, and runs `onSdkInitialized` on the main thread
+    // when the SDK announces its start, which it may do on any thread.
+    bool BeginInit(platform::max::MaxSdk::BannerPosition bannerPosition, bool initializeBannerView,
+                   std::optional<engine::Color> bannerBackgroundColor, std::function<void(bool)> audioMuteStateSetter,
+                   std::function<void()> onSdkInitialized);
     void Mute(bool muted);
     void ApplyConsent();
     void OnRevenuePaid(const std::string& adUnitId, const AdInfo& adInfo);

@@ -9,7 +9,6 @@
 #include "kit/ads/ZelvoAdSettings.h"
 #include "kit/core/RoutineHost.h"
 #include "kit/core/RoutineHostExtensions.h"
-#include "kit/core/ThreadDispatcher.h"
 #include "kit/core/TimeHelper.h"
 #include "kit/qa/ZelvoLoggingCollector.h"
 
@@ -59,20 +58,10 @@ void MaxAdAdapterW3::Init(MaxSdk::BannerPosition bannerPosition, bool initialize
                           std::optional<engine::Color> bannerBackgroundColor, std::function<void(bool)> audioMuteStateSetter,
                           bool cmpDoNotSell) {
     engine::Log::Info("MaxManager v3 init called");
-    if (initializationState_ != InitState::NotInitialized || AdBlockHelper::IsAdTypeBlocked("applovin", "all", 0)) return;
-    initializationState_ = InitState::Initializing;
-    bannerPosition_ = bannerPosition;
-    bannerBackgroundColor_ = bannerBackgroundColor;
-    audioMuteStateSetter_ = std::move(audioMuteStateSetter);
-    initializeBannerView_ = initializeBannerView;
+    if (!BeginInit(bannerPosition, initializeBannerView, bannerBackgroundColor, std::move(audioMuteStateSetter),
+                   [this] { OnSdkInitializedW3(); }))
+        return;
     initializeWaterfall_ = initializeInterstitialAd;
-    std::weak_ptr<bool> alive = alive_;
-    // Posted like the plain adapter's: the SDK may announce its start on any thread.
-    Subscribe(MaxSdk::OnSdkInitializedEvent(), [this, alive] {
-        ThreadDispatcher::AddAction([this, alive] {
-            if (auto a = alive.lock(); a && *a) OnSdkInitializedW3();
-        });
-    }, otherUnsubscribe_);
     const std::string high = LevelAdUnitId(Level::High), medium = LevelAdUnitId(Level::Medium), main = LevelAdUnitId(Level::Main);
     MaxSdk::SetExtraParameter("disable_b2b_ad_unit_ids", high + "," + medium + "," + main);
     ApplyConsent();
