@@ -4,13 +4,14 @@
 #include <optional>
 
 #include "engine/time/Time.h"
+#include "platform/CallLog.h"
 
 namespace platform::aps {
 namespace {
 
 struct StandIn {
     std::mutex lock;
-    std::vector<std::string> calls;
+    CallLog calls;
     double delay = 0;
     std::optional<double> initializedAt;  // real time
 };
@@ -22,10 +23,7 @@ StandIn& State() {
 
 }  // namespace
 
-void AmazonAds::Record(std::string call) {
-    std::lock_guard hold(State().lock);
-    State().calls.push_back(std::move(call));
-}
+void AmazonAds::Record(std::string call) { State().calls.Record(std::move(call)); }
 
 void AmazonAds::Initialize(const std::string& appId) {
     Record("Initialize " + appId);
@@ -56,17 +54,9 @@ void AmazonAds::EnableTesting(bool enabled) { Record(std::string("EnableTesting 
 
 void AmazonAds::EnableLogging(bool enabled) { Record(std::string("EnableLogging ") + (enabled ? "true" : "false")); }
 
-std::vector<std::string> AmazonAds::Calls() {
-    std::lock_guard hold(State().lock);
-    return State().calls;
-}
+std::vector<std::string> AmazonAds::Calls() { return State().calls.Calls(); }
 
-int AmazonAds::CountCalls(const std::string& prefix) {
-    int count = 0;
-    for (const std::string& call : Calls())
-        if (call.rfind(prefix, 0) == 0) ++count;
-    return count;
-}
+int AmazonAds::CountCalls(const std::string& prefix) { return State().calls.Count(prefix); }
 
 void AmazonAds::SetInitializationDelay(double seconds) {
     std::lock_guard hold(State().lock);
@@ -74,8 +64,8 @@ void AmazonAds::SetInitializationDelay(double seconds) {
 }
 
 void AmazonAds::ResetForTests() {
+    State().calls.Clear();
     std::lock_guard hold(State().lock);
-    State().calls.clear();
     State().delay = 0;
     State().initializedAt.reset();
 }

@@ -1,27 +1,24 @@
 #include "platform/gma/AppOpenAd.h"
 
 #include <atomic>
-#include <map>
-#include <mutex>
+
+#include "platform/CallLog.h"
+#include "platform/UnitScripts.h"
 
 namespace platform::gma {
 namespace {
 
-struct StandIn {
-    std::mutex lock;
-    std::map<std::string, AppOpenAdScript> scripts;
-    std::vector<std::string> calls;
-};
-
-StandIn& State() {
-    static StandIn state;
-    return state;
+CallLog& Log() {
+    static CallLog log;
+    return log;
 }
 
-void Record(std::string call) {
-    std::lock_guard hold(State().lock);
-    State().calls.push_back(std::move(call));
+UnitScripts<AppOpenAdScript>& Scripts() {
+    static UnitScripts<AppOpenAdScript> scripts;
+    return scripts;
 }
+
+void Record(std::string call) { Log().Record(std::move(call)); }
 
 std::string NextResponseId() {
     static std::atomic<int> next{1};
@@ -82,33 +79,17 @@ void AppOpenAd::Destroy() {
     destroyed_ = true;
 }
 
-void AppOpenAd::SetScript(const std::string& adUnitId, AppOpenAdScript script) {
-    std::lock_guard hold(State().lock);
-    State().scripts[adUnitId] = std::move(script);
-}
+void AppOpenAd::SetScript(const std::string& adUnitId, AppOpenAdScript script) { Scripts().Set(adUnitId, std::move(script)); }
 
-AppOpenAdScript AppOpenAd::Script(const std::string& adUnitId) {
-    std::lock_guard hold(State().lock);
-    auto found = State().scripts.find(adUnitId);
-    return found == State().scripts.end() ? AppOpenAdScript{} : found->second;
-}
+AppOpenAdScript AppOpenAd::Script(const std::string& adUnitId) { return Scripts().Of(adUnitId); }
 
-std::vector<std::string> AppOpenAd::Calls() {
-    std::lock_guard hold(State().lock);
-    return State().calls;
-}
+std::vector<std::string> AppOpenAd::Calls() { return Log().Calls(); }
 
-int AppOpenAd::CountCalls(const std::string& prefix) {
-    int count = 0;
-    for (const std::string& call : Calls())
-        if (call.rfind(prefix, 0) == 0) ++count;
-    return count;
-}
+int AppOpenAd::CountCalls(const std::string& prefix) { return Log().Count(prefix); }
 
 void AppOpenAd::ResetForTests() {
-    std::lock_guard hold(State().lock);
-    State().scripts.clear();
-    State().calls.clear();
+    Scripts().Clear();
+    Log().Clear();
 }
 
 }  // namespace platform::gma

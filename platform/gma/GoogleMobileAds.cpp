@@ -1,18 +1,19 @@
 #include "platform/gma/GoogleMobileAds.h"
 
-#include <map>
 #include <mutex>
+
+#include "platform/CallLog.h"
+#include "platform/UnitScripts.h"
 
 namespace platform::gma {
 namespace {
 
 struct GmaState {
     std::mutex lock;
-    std::map<std::string, AdUnitScript> scripts;
-    AdUnitScript defaultScript;
+    UnitScripts<AdUnitScript> scripts;
     AnswerScript initAnswer;
     bool initThrows = false;
-    std::vector<std::string> calls;
+    CallLog calls;
 };
 
 GmaState& State() {
@@ -22,22 +23,11 @@ GmaState& State() {
 
 }  // namespace
 
-AdUnitScript GoogleMobileAds::Script(const std::string& adUnitId) {
-    GmaState& s = State();
-    std::lock_guard lock(s.lock);
-    auto found = s.scripts.find(adUnitId);
-    return found == s.scripts.end() ? s.defaultScript : found->second;
-}
+AdUnitScript GoogleMobileAds::Script(const std::string& adUnitId) { return State().scripts.Of(adUnitId); }
 
-void GoogleMobileAds::SetScript(const std::string& adUnitId, AdUnitScript script) {
-    std::lock_guard lock(State().lock);
-    State().scripts[adUnitId] = std::move(script);
-}
+void GoogleMobileAds::SetScript(const std::string& adUnitId, AdUnitScript script) { State().scripts.Set(adUnitId, std::move(script)); }
 
-void GoogleMobileAds::SetDefaultScript(AdUnitScript script) {
-    std::lock_guard lock(State().lock);
-    State().defaultScript = std::move(script);
-}
+void GoogleMobileAds::SetDefaultScript(AdUnitScript script) { State().scripts.SetDefault(std::move(script)); }
 
 void GoogleMobileAds::SetInitializationAnswer(AnswerScript answer) {
     std::lock_guard lock(State().lock);
@@ -59,31 +49,19 @@ bool GoogleMobileAds::InitializationThrows() {
     return State().initThrows;
 }
 
-void GoogleMobileAds::Record(std::string call) {
-    std::lock_guard lock(State().lock);
-    State().calls.push_back(std::move(call));
-}
+void GoogleMobileAds::Record(std::string call) { State().calls.Record(std::move(call)); }
 
-std::vector<std::string> GoogleMobileAds::Calls() {
-    std::lock_guard lock(State().lock);
-    return State().calls;
-}
+std::vector<std::string> GoogleMobileAds::Calls() { return State().calls.Calls(); }
 
-int GoogleMobileAds::CountCalls(const std::string& prefix) {
-    std::lock_guard lock(State().lock);
-    int n = 0;
-    for (const std::string& c : State().calls) n += c.rfind(prefix, 0) == 0;
-    return n;
-}
+int GoogleMobileAds::CountCalls(const std::string& prefix) { return State().calls.Count(prefix); }
 
 void GoogleMobileAds::ResetForTests() {
     GmaState& s = State();
+    s.scripts.Clear();
+    s.calls.Clear();
     std::lock_guard lock(s.lock);
-    s.scripts.clear();
-    s.defaultScript = AdUnitScript();
     s.initAnswer = AnswerScript();
     s.initThrows = false;
-    s.calls.clear();
 }
 
 }  // namespace platform::gma

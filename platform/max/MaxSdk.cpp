@@ -6,6 +6,9 @@
 #include <set>
 #include <stdexcept>
 
+#include "platform/CallLog.h"
+#include "platform/UnitScripts.h"
+
 namespace platform::max {
 namespace {
 
@@ -20,8 +23,8 @@ struct UnitState {
 
 struct StandIn {
     std::mutex lock;
-    std::vector<std::string> calls;
-    std::map<std::string, MaxAdUnitScript> scripts;
+    CallLog calls;
+    UnitScripts<MaxAdUnitScript> scripts;
     std::map<std::string, UnitState> units;
     std::map<std::string, std::string> extras;
     std::optional<bool> consent, doNotSell;
@@ -35,10 +38,7 @@ StandIn& State() {
     return state;
 }
 
-void Record(std::string call) {
-    std::lock_guard hold(State().lock);
-    State().calls.push_back(std::move(call));
-}
+void Record(std::string call) { State().calls.Record(std::move(call)); }
 
 MaxAdInfo Info(const std::string& unit, const std::string& format, const MaxAdUnitScript& script) {
     static std::atomic<int> next{1};
@@ -291,17 +291,9 @@ std::optional<MaxSdk::Color> MaxSdk::BannerBackgroundColor(const std::string& ad
     return State().units[adUnitId].color;
 }
 
-std::vector<std::string> MaxSdk::Calls() {
-    std::lock_guard hold(State().lock);
-    return State().calls;
-}
+std::vector<std::string> MaxSdk::Calls() { return State().calls.Calls(); }
 
-int MaxSdk::CountCalls(const std::string& prefix) {
-    int count = 0;
-    for (const std::string& call : Calls())
-        if (call.rfind(prefix, 0) == 0) ++count;
-    return count;
-}
+int MaxSdk::CountCalls(const std::string& prefix) { return State().calls.Count(prefix); }
 
 std::optional<std::string> MaxSdk::UnitExtraParameter(const std::string& adUnitId, const std::string& key) {
     std::lock_guard hold(State().lock);
@@ -315,16 +307,9 @@ bool MaxSdk::HasLocalExtraParameter(const std::string& adUnitId, const std::stri
     return State().units[adUnitId].localExtras.count(key) > 0;
 }
 
-void MaxSdk::SetScript(const std::string& adUnitId, MaxAdUnitScript script) {
-    std::lock_guard hold(State().lock);
-    State().scripts[adUnitId] = std::move(script);
-}
+void MaxSdk::SetScript(const std::string& adUnitId, MaxAdUnitScript script) { State().scripts.Set(adUnitId, std::move(script)); }
 
-MaxAdUnitScript MaxSdk::Script(const std::string& adUnitId) {
-    std::lock_guard hold(State().lock);
-    auto found = State().scripts.find(adUnitId);
-    return found == State().scripts.end() ? MaxAdUnitScript{} : found->second;
-}
+MaxAdUnitScript MaxSdk::Script(const std::string& adUnitId) { return State().scripts.Of(adUnitId); }
 
 void MaxSdk::SetInitializationAnswer(AnswerScript answer) {
     std::lock_guard hold(State().lock);
@@ -341,9 +326,9 @@ void MaxSdk::ResetForTests() {
     Interstitial().Clear();
     Rewarded().Clear();
     Banner().Clear();
+    State().calls.Clear();
+    State().scripts.Clear();
     std::lock_guard hold(State().lock);
-    State().calls.clear();
-    State().scripts.clear();
     State().units.clear();
     State().extras.clear();
     State().consent.reset();

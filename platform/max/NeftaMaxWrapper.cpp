@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 
+#include "platform/CallLog.h"
 #include "platform/SdkAnswer.h"
 #include "platform/max/MaxSdk.h"
 
@@ -16,7 +17,7 @@ struct Logic {
 
 struct StandIn {
     std::mutex lock;
-    std::vector<std::string> calls;
+    CallLog calls;
     std::map<NeftaMaxWrapper::Format, Logic> logics;
     int inits = 0;
 };
@@ -26,10 +27,7 @@ StandIn& State() {
     return state;
 }
 
-void Record(std::string call) {
-    std::lock_guard hold(State().lock);
-    State().calls.push_back(std::move(call));
-}
+void Record(std::string call) { State().calls.Record(std::move(call)); }
 
 Logic LogicOf(NeftaMaxWrapper::Format format) {
     std::lock_guard hold(State().lock);
@@ -104,10 +102,7 @@ void NeftaMaxWrapper::Show(Format format, const std::string& adUnitA) {
         MaxSdk::ShowRewardedAd(unit);
 }
 
-std::vector<std::string> NeftaMaxWrapper::Calls() {
-    std::lock_guard hold(State().lock);
-    return State().calls;
-}
+std::vector<std::string> NeftaMaxWrapper::Calls() { return State().calls.Calls(); }
 
 int NeftaMaxWrapper::InitCount() {
     std::lock_guard hold(State().lock);
@@ -115,8 +110,8 @@ int NeftaMaxWrapper::InitCount() {
 }
 
 void NeftaMaxWrapper::ResetForTests() {
+    State().calls.Clear();
     std::lock_guard hold(State().lock);
-    State().calls.clear();
     State().logics.clear();
     State().inits = 0;
 }
