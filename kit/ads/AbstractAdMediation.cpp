@@ -9,6 +9,14 @@ std::shared_ptr<const kit::ZelvoAdSettings>& AbstractAdMediation::ZelvoAdSetting
     return settings;
 }
 
+const char* AbstractAdMediation::InitStateName(InitState state) {
+    switch (state) {
+        case InitState::NotInitialized: return "NotInitialized";
+        case InitState::Initializing: return "Initializing";
+        default: return "Initialized";
+    }
+}
+
 void AbstractAdMediation::ResetForTests() { ZelvoAdSettings().reset(); }
 
 }  // namespace kit

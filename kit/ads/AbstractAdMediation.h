@@ -30,6 +30,9 @@ public:
     using IntGetter = std::function<int()>;
     using BoolAction = std::function<void(bool)>;
 
+    // The state's name as log lines write it: "NotInitialized", "Initializing", "Initialized".
+    static const char* InitStateName(InitState state);
+
     virtual ~AbstractAdMediation() = default;
 
     // The ad settings of the run, set by the mediation's Init. Inside a mediation the name is this

@@ -1,7 +1,6 @@
 #include "kit/ads/AdMobAdAdapter.h"
 
 #include <algorithm>
-#include <cmath>
 #include <exception>
 
 #include "engine/core/Log.h"
@@ -30,14 +29,6 @@ void Log(std::string_view line) { engine::Log::Info(std::string(Prefix) + std::s
 void Warn(std::string_view line) { engine::Log::Warning(std::string(Prefix) + std::string(line)); }
 void Error(std::string_view line) { engine::Log::Error(std::string(Prefix) + std::string(line)); }
 
-const char* StateName(AbstractAdMediation::InitState s) {
-    switch (s) {
-        case AbstractAdMediation::InitState::NotInitialized: return "NotInitialized";
-        case AbstractAdMediation::InitState::Initializing: return "Initializing";
-        default: return "Initialized";
-    }
-}
-
 std::string Setting(std::string (ZelvoAdSettings::*id)() const) {
     const auto& settings = AbstractAdMediation::ZelvoAdSettings();
     return settings ? ((*settings).*id)() : std::string();
@@ -48,11 +39,19 @@ std::string Shown(const std::string& id) { return SecretMask::Id(id); }
 
 }  // namespace
 
-AdMobAdAdapter::AdMobAdAdapter() : life_(std::make_shared<AdMobAdAdapter*>(this)) {}
+AdMobAdAdapter::AdMobAdAdapter()
+    : life_(std::make_shared<AdMobAdAdapter*>(this)),
+      banner_({.qaMediation = QaMediation,
+               .log = &Log,
+               .unitId = [this] { return BannerAdUnitId(); },
+               .request = [this] { RequestBanner(_bannerViewPosition); },
+               .paid = [this](const gma::AdValue& value, const std::optional<gma::ResponseInfo>& info) {
+                   OnPaid("BannerAd", "banner", BannerAdUnitId(), value, info, BannerViewAdPaid);
+               },
+               .events = AdMobBanner::Events::Of(*this)}) {}
 
 AdMobAdAdapter::~AdMobAdAdapter() {
     if (_doNotSellSubscribed) ZelvoGdprManager::DoNotSellChanged.Remove(doNotSellHandler_);
-    if (_bannerView) _bannerView->OnBannerAdLoaded = nullptr;
 }
 
 std::string AdMobAdAdapter::BannerAdUnitId() const { return Setting(&ZelvoAdSettings::AdMobPreloadBannerAdUnitId); }
@@ -179,7 +178,7 @@ void AdMobAdAdapter::PollAndShowInterstitialAd(std::function<void(bool)> onCompl
     };
     if (AdBlockHelper::IsAdTypeBlocked("admob", "inter")) return answer(false);
     if (initializationState_ != InitState::Initialized) {
-        Log(fmt::format("{}() --> {}!", "PollAndShowInterstitialAd", StateName(initializationState_)));
+        Log(fmt::format("{}() --> {}!", "PollAndShowInterstitialAd", AbstractAdMediation::InitStateName(initializationState_)));
         return answer(false);
     }
     const std::string unit = InterstitialAdUnitId();
@@ -250,7 +249,7 @@ void AdMobAdAdapter::PollAndShowRewardedAd(std::function<void(RewardedAdResult)>
     };
     if (AdBlockHelper::IsAdTypeBlocked("admob", "rewarded")) return answer(RewardedAdResult::NotLoaded);
     if (initializationState_ != InitState::Initialized) {
-        Log(fmt::format("{}() --> {}!", "PollAndShowRewardedAd", StateName(initializationState_)));
+        Log(fmt::format("{}() --> {}!", "PollAndShowRewardedAd", AbstractAdMediation::InitStateName(initializationState_)));
         return answer(RewardedAdResult::NotLoaded);
     }
     const std::string unit = RewardedAdUnitId();
@@ -344,127 +343,18 @@ void AdMobAdAdapter::OnPaid(std::string_view format, std::string_view adType, co
 
 void AdMobAdAdapter::RequestBanner(gma::AdPosition position) {
     if (AdBlockHelper::IsAdTypeBlocked("admob", "banner")) return;
-    const std::string unit = BannerAdUnitId();
-    if (unit.empty()) {
-        Log("RequestBanner() --> AdmobBannerAdUnitId is : " + unit + "!");
-        return;
-    }
-    if (!_initializeBannerView) {
-        Log(fmt::format("{}() --> AdmobInitializeBannerView is : {}", "RequestBanner", "False"));
-        return;
-    }
-    if (_bannerInitializationState != InitState::NotInitialized) return;
-    _bannerInitializationState = InitState::Initializing;
-    if (!_bannerView) {
-        Log("Creating banner view.");
-        _bannerView = std::make_shared<gma::BannerView>(unit, position);
-        AttachBannerCallbacks();
-        Log("Banner view created.");
-        if (!IsBannerViewVisible) _bannerView->Hide();
-    }
-    const gma::AdRequest request = AdMobAdRequests::Create();
-    Log("Loading banner ad.");
-    _bannerView->LoadAd(request);
-    _bannerInitializationState = InitState::Initialized;
-    BannerAdInitialized.Invoke();
+    banner_.Request(position, _initializeBannerView);
 }
 
-void AdMobAdAdapter::AttachBannerCallbacks() {
-    std::weak_ptr<gma::BannerView> view = _bannerView;
-    _bannerView->OnBannerAdLoaded = [life = Life()] { PostTo(life, [](AdMobAdAdapter& a) { a.OnBannerLoaded(); }); };
-    _bannerView->OnBannerAdLoadFailed = [life = Life()](const gma::AdError& error) {
-        PostTo(life, [error](AdMobAdAdapter& a) { a.OnBannerLoadFailed(error); });
-    };
-    _bannerView->OnAdClicked = [life = Life()] { PostTo(life, [](AdMobAdAdapter& a) { a.BannerViewClicked.Invoke(); }); };
-    _bannerView->OnAdPaid = [life = Life(), view](const gma::AdValue& value) {
-        PostTo(life, [view, value](AdMobAdAdapter& a) {
-            auto v = view.lock();
-            a.OnPaid("BannerAd", "banner", a.BannerAdUnitId(), value, v ? v->GetResponseInfo() : std::nullopt, a.BannerViewAdPaid);
-        });
-    };
-}
-
-void AdMobAdAdapter::OnBannerLoaded() {
-    if (!_bannerView) return;
-    const auto info = _bannerView->GetResponseInfo();
-    Log("Banner view loaded an ad with response : " + (info ? info->ToString() : std::string()));
-    _retryAttemptBannerView = 0;
-    _isBannerAdLoaded = true;
-    ZelvoLoggingCollector::LogAdMobAdLoaded(QaMediation, "banner", BannerAdUnitId(), info);
-    if (IsBannerViewVisible) _bannerView->Show();
-    else _bannerView->Hide();
-    BannerViewLoaded.Invoke();
-}
-
-void AdMobAdAdapter::OnBannerLoadFailed(const gma::AdError& error) {
-    if (_isBannerAdLoaded) {
-        Log("Banner refresh failed, keeping the loaded ad : " + error.ToString());
-        ZelvoLoggingCollector::LogAdMobAdLoadFailed(QaMediation, "banner", BannerAdUnitId(), error);
-        BannerViewLoadFailed.Invoke();
-        return;
-    }
-    ++_retryAttemptBannerView;
-    const float delay = float(std::pow(2.0, std::min(_retryAttemptBannerView, 6)));
-    std::weak_ptr<gma::BannerView> remembered = _bannerView;
-    ZelvoLoggingCollector::LogAdMobAdLoadFailed(QaMediation, "banner", BannerAdUnitId(), error);
-    BannerViewLoadFailed.Invoke();
-    std::weak_ptr<AdMobAdAdapter*> weak = life_;
-    RoutineHostExtensions::StartRoutine(RoutineHost::RunDelayedRoutine(
-        delay,
-        [weak, remembered] {
-            auto self = weak.lock();
-            auto view = remembered.lock();
-            if (!self || !view || view->IsDestroyed() || (*self)->_bannerView != view) return;
-            (*self)->_bannerInitializationState = InitState::NotInitialized;
-            (*self)->RequestBanner((*self)->_bannerViewPosition);
-        },
-        {}, TimeHelper::UnscaledDeltaTimeFunc()));
-}
-
-bool AdMobAdAdapter::TryShowBannerView() {
-    if (initializationState_ != InitState::Initialized) {
-        Log(fmt::format("{}() --> {}!", "TryShowBannerView", StateName(initializationState_)));
-        return false;
-    }
-    const std::string unit = BannerAdUnitId();
-    if (unit.empty()) {
-        Log("TryShowBannerView() --> AdMobBannerAdUnitId is : " + unit + "!");
-        return false;
-    }
-    if (_bannerInitializationState == InitState::Initialized && _bannerView) {
-        if (!_isBannerAdLoaded) {
-            Log("TryShowBannerView() --> Not loaded!");
-            return false;
-        }
-        IsBannerViewVisible = true;
-        _bannerView->Show();
-        BannerViewShown.Invoke();
-        Log("TryShowBannerView() --> Show banner...");
-        return true;
-    }
-    RequestBanner(_bannerViewPosition);
-    return false;
-}
+bool AdMobAdAdapter::TryShowBannerView() { return banner_.TryShow(initializationState_); }
 
 void AdMobAdAdapter::HideBannerView() {
-    if (!_bannerView || !IsBannerViewVisible) return;
-    _bannerView->Hide();
-    IsBannerViewVisible = false;
-    Log("--> HideBannerView...");
+    if (banner_.Hide()) Log("--> HideBannerView...");
 }
 
 void AdMobAdAdapter::DestroyBannerView() {
     // The failure count is kept: the next first-load failure goes on with the delay sequence.
-    _isBannerAdLoaded = false;
-    IsBannerViewVisible = false;
-    if (!_bannerView) return;
-    _bannerView->OnBannerAdLoaded = nullptr;
-    _bannerView->OnBannerAdLoadFailed = nullptr;
-    _bannerView->OnAdClicked = nullptr;
-    _bannerView->OnAdPaid = nullptr;
-    _bannerView->Destroy();
-    _bannerView.reset();
-    _bannerInitializationState = InitState::NotInitialized;
+    if (!banner_.Destroy()) return;
     BannerAdDestroyed.Invoke();
     Log("--> DestroyBannerView...");
 }
@@ -473,10 +363,10 @@ void AdMobAdAdapter::DestroyBannerView() {
 
 void AdMobAdAdapter::OnDoNotSellChanged(bool) {
     if (initializationState_ != InitState::Initialized) return;
-    if (_bannerView) {
-        const bool visible = IsBannerViewVisible;
+    if (banner_.HasView()) {
+        const bool visible = banner_.Visible();
         DestroyBannerView();
-        IsBannerViewVisible = visible;
+        banner_.SetVisible(visible);
         RequestBanner(_bannerViewPosition);
     }
     if (_preloadConfigInterstitial) {

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "kit/ads/AbstractAdMediation.h"
+#include "kit/ads/AdMobBanner.h"
 #include "kit/core/KitEvent.h"
 #include "platform/gma/AdPosition.h"
 #include "platform/gma/AdPreloader.h"
-#include "platform/gma/BannerView.h"
 
 namespace kit {
 
@@ -31,8 +31,6 @@ public:
     AdMobAdAdapter(const AdMobAdAdapter&) = delete;
     AdMobAdAdapter& operator=(const AdMobAdAdapter&) = delete;
 
-    bool IsBannerViewVisible = false;
-
     KitEvent<> Initialized, BannerAdInitialized, BannerViewLoaded, BannerViewLoadFailed, BannerViewShown, BannerViewClicked,
         BannerAdDestroyed;
     PaidEvent BannerViewAdPaid, InterstitialAdPaid;
@@ -48,6 +46,7 @@ public:
     bool TryShowBannerView();
     void HideBannerView();
     void DestroyBannerView();
+    bool IsBannerViewVisible() const { return banner_.Visible(); }
     void OnDoNotSellChanged(bool doNotSell);
 
     std::string BannerAdUnitId() const;
@@ -69,9 +68,6 @@ private:
     platform::gma::PreloadCallbacks PreloadCallbacksFor(bool rewarded);
 
     void RequestBanner(platform::gma::AdPosition position);
-    void OnBannerLoaded();
-    void OnBannerLoadFailed(const platform::gma::AdError& error);
-    void AttachBannerCallbacks();
     void OnPaid(std::string_view format, std::string_view adType, const std::string& unitId, const platform::gma::AdValue& value,
                 const std::optional<platform::gma::ResponseInfo>& info, PaidEvent& event);
 
@@ -87,13 +83,10 @@ private:
     bool _isRewardedAdRewardEarned = false;
     std::shared_ptr<platform::gma::InterstitialAd> currentInterstitialAd;
     std::shared_ptr<platform::gma::RewardedAd> currentRewardedAd;
-    InitState _bannerInitializationState = InitState::NotInitialized;
     std::function<void(bool)> _interstitialAdCallback;
-    int _retryAttemptBannerView = 0;
-    std::shared_ptr<platform::gma::BannerView> _bannerView;
+    AdMobBanner banner_;
     InitState initializationState_ = InitState::NotInitialized;
     platform::gma::AdPosition _bannerViewPosition = platform::gma::AdPosition::Bottom;
-    bool _isBannerAdLoaded = false;
     bool _initializeBannerView = false;
     bool _initializeInterstitialAd = false;
     bool _doNotSellSubscribed = false;

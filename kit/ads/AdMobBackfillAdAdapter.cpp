@@ -10,6 +10,7 @@
 #include "kit/ads/AdAnalyticsConstants.h"
 #include "kit/ads/AdBlockHelper.h"
 #include "kit/ads/AdMobAdRequests.h"
+#include "kit/ads/RetryBackoff.h"
 #include "kit/ads/ZelvoAdSettings.h"
 #include "kit/consent/ZelvoGdprManager.h"
 #include "kit/core/RoutineHost.h"
@@ -29,14 +30,6 @@ constexpr std::string_view Prefix = "AdManager::AdMobBackfillManager: ";
 void Log(std::string_view line) { engine::Log::Info(std::string(Prefix) + std::string(line)); }
 void Error(std::string_view line) { engine::Log::Error(std::string(Prefix) + std::string(line)); }
 
-const char* StateName(AbstractAdMediation::InitState s) {
-    switch (s) {
-        case AbstractAdMediation::InitState::NotInitialized: return "NotInitialized";
-        case AbstractAdMediation::InitState::Initializing: return "Initializing";
-        default: return "Initialized";
-    }
-}
-
 const AdMobBackfillAdAdapter::Maker registration = [] {
     auto maker = [] { return std::unique_ptr<IAdMobBackfillAdapter>(new AdMobBackfillAdAdapter()); };
     IAdMobBackfillAdapter::RegisterMaker(maker);
@@ -45,7 +38,16 @@ const AdMobBackfillAdAdapter::Maker registration = [] {
 
 }  // namespace
 
-AdMobBackfillAdAdapter::AdMobBackfillAdAdapter() : life_(std::make_shared<AdMobBackfillAdAdapter*>(this)) {}
+AdMobBackfillAdAdapter::AdMobBackfillAdAdapter()
+    : life_(std::make_shared<AdMobBackfillAdAdapter*>(this)),
+      banner_({.qaMediation = QaMediation,
+               .log = &Log,
+               .unitId = [this] { return BannerAdUnitId(); },
+               .request = [this] { RequestBanner(bannerViewPosition_); },
+               .paid = [this](const gma::AdValue& value, const std::optional<gma::ResponseInfo>& info) {
+                   ReportPaid("BannerAd", "banner", BannerAdUnitId(), value, info);
+               },
+               .events = AdMobBanner::Events::Of(*this)}) {}
 
 AdMobBackfillAdAdapter::~AdMobBackfillAdAdapter() {
     if (doNotSellSubscribed_) ZelvoGdprManager::DoNotSellChanged.Remove(doNotSellHandler_);
@@ -83,10 +85,6 @@ std::vector<std::string> AdMobBackfillAdAdapter::RewardedAdUnitIds() {
     isAdMobRewardedAdUnitListCreated_ = true;
     if (tempAdMobRewardedAdUnitIds_.empty()) Error("_tempAdMobRewardedAdUnitIds is EMPTY or NULL");
     return tempAdMobRewardedAdUnitIds_;
-}
-
-float AdMobBackfillAdAdapter::RetryDelaySeconds(int attempt, int maxExponent) {
-    return static_cast<float>(1 << std::clamp(attempt, 1, maxExponent));
 }
 
 void AdMobBackfillAdAdapter::PostTo(std::weak_ptr<AdMobBackfillAdAdapter*> life, Work work) {
@@ -182,135 +180,31 @@ void AdMobBackfillAdAdapter::CreateRewardedElements() {
 
 void AdMobBackfillAdAdapter::RequestBanner(gma::AdPosition position) {
     if (!shouldLoadBackFillBannerView_ || AdBlockHelper::IsAdTypeBlocked("admob", "banner", 0)) return;
-    const std::string unit = BannerAdUnitId();
-    if (unit.empty()) {
-        Log("RequestBanner() --> AdmobBannerAdUnitId is : " + unit + "!");
-        return;
-    }
-    if (!initializeBannerView_) {
-        Log(fmt::format("{}() --> AdmobInitializeBannerView is : {}", "RequestBanner", "False"));
-        return;
-    }
-    if (bannerInitializationState_ != InitState::NotInitialized) return;
-    bannerInitializationState_ = InitState::Initializing;
-    if (!bannerView_) {
-        Log("Creating banner view.");
-        bannerView_ = std::make_shared<gma::BannerView>(unit, position);
-        AttachBannerCallbacks();
-        Log("Banner view created.");
-        if (!isBannerViewVisible_) bannerView_->Hide();
-    }
-    const gma::AdRequest request = AdMobAdRequests::Create();
-    Log("Loading banner ad.");
-    bannerView_->LoadAd(request);
-    bannerInitializationState_ = InitState::Initialized;
-    BannerAdInitialized.Invoke();
-}
-
-void AdMobBackfillAdAdapter::AttachBannerCallbacks() {
-    std::weak_ptr<gma::BannerView> view = bannerView_;
-    bannerView_->OnBannerAdLoaded = [life = std::weak_ptr(life_)] { PostTo(life, [](AdMobBackfillAdAdapter& a) { a.OnBannerLoaded(); }); };
-    bannerView_->OnBannerAdLoadFailed = [life = std::weak_ptr(life_)](const gma::AdError& error) {
-        PostTo(life, [error](AdMobBackfillAdAdapter& a) { a.OnBannerLoadFailed(error); });
-    };
-    bannerView_->OnAdClicked = [life = std::weak_ptr(life_)] {
-        PostTo(life, [](AdMobBackfillAdAdapter& a) { a.BannerViewClicked.Invoke(); });
-    };
-    bannerView_->OnAdPaid = [life = std::weak_ptr(life_), view](const gma::AdValue& value) {
-        PostTo(life, [view, value](AdMobBackfillAdAdapter& a) {
-            auto v = view.lock();
-            a.ReportPaid("BannerAd", "banner", a.BannerAdUnitId(), value, v ? v->GetResponseInfo() : std::nullopt);
-        });
-    };
-}
-
-void AdMobBackfillAdAdapter::OnBannerLoaded() {
-    if (!bannerView_) return;
-    const auto info = bannerView_->GetResponseInfo();
-    Log("Banner view loaded an ad with response : " + (info ? info->ToString() : std::string()));
-    retryAttemptBannerView_ = 0;
-    isBannerAdLoaded_ = true;
-    ZelvoLoggingCollector::LogAdMobAdLoaded(QaMediation, "banner", BannerAdUnitId(), info);
-    if (isBannerViewVisible_) bannerView_->Show();
-    else bannerView_->Hide();
-    BannerViewLoaded.Invoke();
-}
-
-void AdMobBackfillAdAdapter::OnBannerLoadFailed(const gma::AdError& error) {
-    if (isBannerAdLoaded_) {
-        Log("Banner refresh failed, keeping the loaded ad : " + error.ToString());
-        ZelvoLoggingCollector::LogAdMobAdLoadFailed(QaMediation, "banner", BannerAdUnitId(), error);
-        BannerViewLoadFailed.Invoke();
-        return;
-    }
-    ++retryAttemptBannerView_;
-    const float delay = RetryDelaySeconds(retryAttemptBannerView_, BannerMaxRetryExponent);
-    std::weak_ptr<gma::BannerView> remembered = bannerView_;
-    ZelvoLoggingCollector::LogAdMobAdLoadFailed(QaMediation, "banner", BannerAdUnitId(), error);
-    BannerViewLoadFailed.Invoke();
-    StartDelayed(delay, [remembered](AdMobBackfillAdAdapter& a) {
-        auto view = remembered.lock();
-        if (!view || view->IsDestroyed() || a.bannerView_ != view) return;
-        a.bannerInitializationState_ = InitState::NotInitialized;
-        a.RequestBanner(a.bannerViewPosition_);
-    });
+    banner_.Request(position, initializeBannerView_);
 }
 
 bool AdMobBackfillAdAdapter::TryShowBannerView() {
     if (!shouldLoadBackFillBannerView_) return false;
-    if (initializationState_ != InitState::Initialized) {
-        Log(fmt::format("{}() --> {}!", "TryShowBannerView", StateName(initializationState_)));
-        return false;
-    }
-    const std::string unit = BannerAdUnitId();
-    if (unit.empty()) {
-        Log("TryShowBannerView() --> AdMobBannerAdUnitId is : " + unit + "!");
-        return false;
-    }
-    if (bannerInitializationState_ == InitState::Initialized && bannerView_) {
-        if (!isBannerAdLoaded_) {
-            Log("TryShowBannerView() --> Not loaded!");
-            return false;
-        }
-        isBannerViewVisible_ = true;
-        bannerView_->Show();
-        BannerViewShown.Invoke();
-        Log("TryShowBannerView() --> Show banner...");
-        return true;
-    }
-    RequestBanner(bannerViewPosition_);
-    return false;
+    return banner_.TryShow(initializationState_);
 }
 
 void AdMobBackfillAdAdapter::HideBannerView() {
-    if (!shouldLoadBackFillBannerView_ || !bannerView_ || !isBannerViewVisible_) return;
-    bannerView_->Hide();
-    isBannerViewVisible_ = false;
-    Log("--> Hide banner...");
+    if (shouldLoadBackFillBannerView_ && banner_.Hide()) Log("--> Hide banner...");
 }
 
 void AdMobBackfillAdAdapter::DestroyBannerView() {
     if (!shouldLoadBackFillBannerView_) return;
-    retryAttemptBannerView_ = 0;
-    isBannerAdLoaded_ = false;
-    isBannerViewVisible_ = false;
-    if (!bannerView_) return;
-    bannerView_->OnBannerAdLoaded = nullptr;
-    bannerView_->OnBannerAdLoadFailed = nullptr;
-    bannerView_->OnAdClicked = nullptr;
-    bannerView_->OnAdPaid = nullptr;
-    bannerView_->Destroy();
-    bannerView_.reset();
-    bannerInitializationState_ = InitState::NotInitialized;
+    banner_.ForgetFailures();
+    if (!banner_.Destroy()) return;
     BannerAdDestroyed.Invoke();
     Log("--> Destroy banner...");
 }
 
 void AdMobBackfillAdAdapter::OnDoNotSellChanged(bool) {
-    if (initializationState_ != InitState::Initialized || !bannerView_) return;
-    const bool visible = isBannerViewVisible_;
+    if (initializationState_ != InitState::Initialized || !banner_.HasView()) return;
+    const bool visible = banner_.Visible();
     DestroyBannerView();
-    isBannerViewVisible_ = visible;
+    banner_.SetVisible(visible);
     RequestBanner(bannerViewPosition_);
 }
 
@@ -367,7 +261,7 @@ void AdMobBackfillAdAdapter::OnInterstitialLoaded(std::shared_ptr<gma::Interstit
 // are ignored until the retry.
 void AdMobBackfillAdAdapter::RetryInterstitial() {
     ++retryAttemptInterstitialAd_;
-    const float delay = RetryDelaySeconds(retryAttemptInterstitialAd_, InterstitialMaxRetryExponent);
+    const float delay = RetryBackoffSeconds(retryAttemptInterstitialAd_, InterstitialMaxRetryExponent);
     PostTo(life_, [delay](AdMobBackfillAdAdapter& a) {
         a.StartDelayed(delay, [](AdMobBackfillAdAdapter& b) {
             if (b.interstitialLoadState_ == LoadState::Loaded) return;
@@ -507,7 +401,7 @@ void AdMobBackfillAdAdapter::OnRewardedLoaded(size_t index, std::shared_ptr<gma:
 void AdMobBackfillAdAdapter::RetryRewarded(size_t index) {
     RewardedAdElement& element = rewardedAdElements_.at(index);
     ++element.retryAttemptRewardedAd;
-    const float delay = RetryDelaySeconds(element.retryAttemptRewardedAd, RewardedMaxRetryExponent);
+    const float delay = RetryBackoffSeconds(element.retryAttemptRewardedAd, RewardedMaxRetryExponent);
     PostTo(life_, [index, delay](AdMobBackfillAdAdapter& a) {
         a.StartDelayed(delay, [index](AdMobBackfillAdAdapter& b) {
             RewardedAdElement& e = b.rewardedAdElements_.at(index);
@@ -612,7 +506,7 @@ void AdMobBackfillAdAdapter::ShowRewardedAd(std::function<void(RewardedAdResult)
         if (callback) callback(result);
     };
     if (initializationState_ != InitState::Initialized) {
-        Log(fmt::format("{}() --> {}!", "ShowRewardedAd", StateName(initializationState_)));
+        Log(fmt::format("{}() --> {}!", "ShowRewardedAd", AbstractAdMediation::InitStateName(initializationState_)));
         return answer(RewardedAdResult::NotLoaded);
     }
     if (rewardedAdElements_.empty()) {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/tasks/Task.h"
+#include "kit/ads/AdMobBanner.h"
 #include "kit/ads/IAdMobBackfillAdapter.h"
-#include "platform/gma/BannerView.h"
 #include "platform/gma/InterstitialAd.h"
 #include "platform/gma/RewardedAd.h"
 
@@ -28,7 +28,6 @@ public:
 
     static constexpr std::string_view QaMediation = "admob-backfill";
     static constexpr std::string_view QaSdk = "admob_backfill";
-    static constexpr int BannerMaxRetryExponent = 6;
     static constexpr int InterstitialMaxRetryExponent = 5;
     static constexpr int RewardedMaxRetryExponent = 6;
     static constexpr int InterstitialDelayMs = 8000;
@@ -52,7 +51,7 @@ public:
     bool TryShowBannerView() override;
     void HideBannerView() override;
     void DestroyBannerView() override;
-    bool IsBannerViewVisible() const override { return isBannerViewVisible_; }
+    bool IsBannerViewVisible() const override { return banner_.Visible(); }
 
     std::string BannerAdUnitId() const;
     std::string InterstitialAdUnitId() const;
@@ -62,9 +61,6 @@ public:
     LoadState InterstitialLoadState() const { return interstitialLoadState_; }
     LoadState RewardedLoadState(size_t element) const { return rewardedAdElements_.at(element).loadState; }
     void OnDoNotSellChanged(bool doNotSell);
-
-    // The delay of the retry after `attempt` failed loads in a row.
-    static float RetryDelaySeconds(int attempt, int maxExponent);
 
 protected:
     // Where the two variants differ: what a paid event reports, and the notices at the end of a
@@ -96,9 +92,6 @@ private:
     void StartDelayed(float seconds, Work work);
 
     void RequestBanner(platform::gma::AdPosition position);
-    void AttachBannerCallbacks();
-    void OnBannerLoaded();
-    void OnBannerLoadFailed(const platform::gma::AdError& error);
 
     void RequestInterstitialAd();
     void OnInterstitialLoaded(std::shared_ptr<platform::gma::InterstitialAd> ad, std::optional<platform::gma::AdError> error);
@@ -116,19 +109,15 @@ private:
     static void Answer(RewardedAdElement& element, RewardedAdResult result);
 
     std::shared_ptr<AdMobBackfillAdAdapter*> life_;
-    bool isBannerViewVisible_ = false;
     std::vector<std::string> tempAdMobRewardedAdUnitIds_;
     bool isAdMobRewardedAdUnitListCreated_ = false;
-    InitState bannerInitializationState_ = InitState::NotInitialized;
     LoadState interstitialLoadState_ = LoadState::NotLoaded;
     std::function<void(bool)> interstitialAdCallback_;
-    int retryAttemptBannerView_ = 0;
     int retryAttemptInterstitialAd_ = 0;
-    std::shared_ptr<platform::gma::BannerView> bannerView_;
+    AdMobBanner banner_;
     std::shared_ptr<platform::gma::InterstitialAd> interstitialAd_;
     InitState initializationState_ = InitState::NotInitialized;
     platform::gma::AdPosition bannerViewPosition_ = platform::gma::AdPosition::Bottom;
-    bool isBannerAdLoaded_ = false;
     std::vector<RewardedAdElement> rewardedAdElements_;
     bool initializeBannerView_ = false;
     bool doNotSellSubscribed_ = false;

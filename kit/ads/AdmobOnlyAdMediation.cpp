@@ -82,7 +82,7 @@ void AdmobOnlyAdMediation::Init(std::shared_ptr<const kit::ZelvoAdSettings> zelv
     preload_ = std::make_unique<AdMobAdAdapter>();
     preload_->Initialized.Add([this] { OnPreloadInitialized(); });
     preload_->BannerViewLoaded.Add([this] {
-        if (shouldDisplayBannerView_ && !preload_->IsBannerViewVisible) preload_->TryShowBannerView();
+        if (shouldDisplayBannerView_ && !preload_->IsBannerViewVisible()) preload_->TryShowBannerView();
     });
     preload_->BannerViewLoadFailed.Add([this] {
         AnyBannerAdLoadFailed.Invoke();

@@ -1,12 +1,12 @@
 #include "kit/ads/MaxAdAdapter.h"
 
-#include <algorithm>
 #include <utility>
 
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
 #include "kit/ads/AdBlockHelper.h"
+#include "kit/ads/RetryBackoff.h"
 #include "kit/ads/ZelvoAdSettings.h"
 #include "kit/attribution/AdjustAdapter.h"
 #include "kit/consent/ZelvoConsentState.h"
@@ -24,14 +24,6 @@ namespace {
 using platform::max::MaxSdk;
 
 bool consentFlagSubscribed = false;
-
-const char* StateName(AbstractAdMediation::InitState state) {
-    switch (state) {
-        case AbstractAdMediation::InitState::NotInitialized: return "NotInitialized";
-        case AbstractAdMediation::InitState::Initializing: return "Initializing";
-        default: return "Initialized";
-    }
-}
 
 void SetDoNotSell(bool value) {
     MaxSdk::SetDoNotSell(value);
@@ -86,7 +78,7 @@ std::string MaxAdAdapter::RewardedAdUnitId() const {
 }
 
 float MaxAdAdapter::RetryDelaySeconds(int attempt) {
-    return static_cast<float>(1 << std::clamp(attempt, 1, MaxRetryExponent));
+    return RetryBackoffSeconds(attempt, MaxRetryExponent);
 }
 
 void MaxAdAdapter::Init(MaxSdk::BannerPosition bannerPosition, bool initializeBannerView, bool initializeInterstitialAd,
@@ -421,7 +413,7 @@ void MaxAdAdapter::ShowInterstitial(std::function<void(bool)> onComplete) {
 void MaxAdAdapter::ShowRewardedAd(std::function<void(RewardedAdResult)> rewardedAdCallback) {
     isRewarded_ = false;
     if (initializationState_ != InitState::Initialized) {
-        engine::Log::Info(fmt::format("{0}() --> {1}!", "ShowRewardedAd", StateName(initializationState_)));
+        engine::Log::Info(fmt::format("{0}() --> {1}!", "ShowRewardedAd", AbstractAdMediation::InitStateName(initializationState_)));
         rewardedAdCallback(RewardedAdResult::NotInitialized);
         return;
     }
@@ -457,7 +449,8 @@ void MaxAdAdapter::OnRevenuePaid(const std::string& adUnitId, const AdInfo& adIn
 
 bool MaxAdAdapter::TryShowBanner() {
     if (initializationState_ != InitState::Initialized) {
-        engine::Log::Info(fmt::format("{0} --> {1}() --> {2}!", "MaxAdAdapter", "TryShowBanner", StateName(initializationState_)));
+        engine::Log::Info(fmt::format("{0} --> {1}() --> {2}!", "MaxAdAdapter", "TryShowBanner",
+                                      AbstractAdMediation::InitStateName(initializationState_)));
         return false;
     }
     const std::string id = BannerAdUnitId();

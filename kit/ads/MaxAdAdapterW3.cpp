@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "kit/ads/AdBlockHelper.h"
+#include "kit/ads/RetryBackoff.h"
 #include "kit/ads/ZelvoAdSettings.h"
 #include "kit/core/RoutineHost.h"
 #include "kit/core/RoutineHostExtensions.h"
@@ -164,7 +165,7 @@ void MaxAdAdapterW3::OnLevelLoadFailed(const std::string& adUnitId, const ErrorI
         return;
     }
     ++retryAttemptWaterfall_;
-    const float delay = static_cast<float>(1 << std::clamp(retryAttemptWaterfall_, 1, MaxWaterfallRetryExponent));
+    const float delay = RetryBackoffSeconds(retryAttemptWaterfall_, MaxWaterfallRetryExponent);
     std::weak_ptr<bool> alive = alive_;
     RoutineHostExtensions::StartRoutine(RoutineHost::RunDelayedRoutine(
         delay,
