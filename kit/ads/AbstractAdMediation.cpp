@@ -17,6 +17,21 @@ const char* AbstractAdMediation::InitStateName(InitState state) {
     }
 }
 
+platform::gma::AdPosition AbstractAdMediation::AdMobPosition(BannerPosition position) {
+    namespace gma = platform::gma;
+    switch (position) {
+        case BannerPosition::TopLeft: return gma::AdPosition::TopLeft;
+        case BannerPosition::TopCenter: return gma::AdPosition::Top;
+        case BannerPosition::TopRight: return gma::AdPosition::TopRight;
+        case BannerPosition::Centered:
+        case BannerPosition::CenterLeft:
+        case BannerPosition::CenterRight: return gma::AdPosition::Center;
+        case BannerPosition::BottomLeft: return gma::AdPosition::BottomLeft;
+        case BannerPosition::BottomRight: return gma::AdPosition::BottomRight;
+        default: return gma::AdPosition::Bottom;
+    }
+}
+
 void AbstractAdMediation::ResetForTests() { ZelvoAdSettings().reset(); }
 
 }  // namespace kit

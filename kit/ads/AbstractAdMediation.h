@@ -10,6 +10,7 @@
 #include "engine/math/Color.h"
 #include "engine/tasks/Task.h"
 #include "kit/core/KitEvent.h"
+#include "platform/gma/AdPosition.h"
 #include "platform/gma/AdValue.h"
 
 namespace kit {
@@ -32,6 +33,8 @@ public:
 
     // The state's name as log lines write it: "NotInitialized", "Initializing", "Initialized".
     static const char* InitStateName(InitState state);
+    // Where an AdMob banner stands for the position: the centre row is one place for AdMob.
+    static platform::gma::AdPosition AdMobPosition(BannerPosition position);
 
     virtual ~AbstractAdMediation() = default;
 

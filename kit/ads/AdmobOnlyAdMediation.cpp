@@ -49,20 +49,6 @@ AdmobOnlyAdMediation& AdmobOnlyAdMediation::Instance() {
 
 void AdmobOnlyAdMediation::ResetForTests() { Slot().reset(); }
 
-gma::AdPosition AdmobOnlyAdMediation::AdMobPosition(BannerPosition position) {
-    switch (position) {
-        case BannerPosition::TopLeft: return gma::AdPosition::TopLeft;
-        case BannerPosition::TopCenter: return gma::AdPosition::Top;
-        case BannerPosition::TopRight: return gma::AdPosition::TopRight;
-        case BannerPosition::Centered:
-        case BannerPosition::CenterLeft:
-        case BannerPosition::CenterRight: return gma::AdPosition::Center;
-        case BannerPosition::BottomLeft: return gma::AdPosition::BottomLeft;
-        case BannerPosition::BottomRight: return gma::AdPosition::BottomRight;
-        default: return gma::AdPosition::Bottom;
-    }
-}
-
 bool AdmobOnlyAdMediation::CanUseAdMobPreload() const { return ZelvoAdSettings() && preload_; }
 bool AdmobOnlyAdMediation::CanUseAdMobBackfill() const { return ZelvoAdSettings() && backfill_; }
 bool AdmobOnlyAdMediation::LoadBanners() const { return OrTrue(shouldLoadBannerView_); }

@@ -36,7 +36,6 @@ public:
     // Seconds of real time since the app started; tests put their own clock here.
     static inline std::function<double()> RealtimeClock;
 
-    static platform::gma::AdPosition AdMobPosition(BannerPosition position);
     AdMobAdAdapter* PreloadAdapter() { return preload_.get(); }
     IAdMobBackfillAdapter* BackfillAdapter() { return backfill_.get(); }
 

@@ -74,20 +74,6 @@ void MaxAdmobAdMediation::ResetForTests() {
     Slot().reset();
 }
 
-gma::AdPosition MaxAdmobAdMediation::AdMobPosition(BannerPosition position) {
-    switch (position) {
-        case BannerPosition::TopLeft: return gma::AdPosition::TopLeft;
-        case BannerPosition::TopCenter: return gma::AdPosition::Top;
-        case BannerPosition::TopRight: return gma::AdPosition::TopRight;
-        case BannerPosition::Centered:
-        case BannerPosition::CenterLeft:
-        case BannerPosition::CenterRight: return gma::AdPosition::Center;
-        case BannerPosition::BottomLeft: return gma::AdPosition::BottomLeft;
-        case BannerPosition::BottomRight: return gma::AdPosition::BottomRight;
-        default: return gma::AdPosition::Bottom;
-    }
-}
-
 MaxSdk::BannerPosition MaxAdmobAdMediation::MaxPosition(BannerPosition position) {
     return static_cast<MaxSdk::BannerPosition>(static_cast<int>(position));
 }

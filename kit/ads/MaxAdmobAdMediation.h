@@ -51,7 +51,6 @@ public:
     // Seconds of real time since the app started; tests put their own clock here.
     static inline std::function<double()> RealtimeClock;
 
-    static platform::gma::AdPosition AdMobPosition(BannerPosition position);
     static platform::max::MaxSdk::BannerPosition MaxPosition(BannerPosition position);
     MaxAdAdapter* MaxAdapter() { return max_.get(); }
     IAdMobBackfillAdapter* BackfillAdapter() { return backfill_.get(); }
