@@ -33,7 +33,6 @@
 #include "game/families/logic/LogicPuzzleUI.h"
 #include "game/meta/DailyRewardController.h"
 #include "game/meta/PlaceholderScreen.h"
-#include "platform/AdNetwork.h"
 
 namespace app {
 namespace {
@@ -340,8 +339,8 @@ int RunAutoplay(const AutoplayOptions& o) {
     int coins = o.coins > 0 ? o.coins : game::SkipLevelPanel::cost() * levels + 100;
     player.SetCoins(std::max(player.Coins(), coins));
     game::DataManager::SavePlayerData();
-    // The ad stand-in fills every rewarded request, so the mini-games can be played.
-    platform::AdNetwork::SetRewardedFill(true);
+    // The ad stand-in fills every request, so the mini-games can be played and every win
+    // passes through the interstitial road.
 
     // A log file gets one line per level; a bar redrawn with carriage returns is for a terminal.
     bool lineByLine = !isatty(STDOUT_FILENO) || !isatty(STDERR_FILENO);

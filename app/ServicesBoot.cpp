@@ -3,7 +3,6 @@
 #include "game/services/ServicesStartup.h"
 #include "kit/core/ThreadDispatcher.h"
 #include "kit/privacy/ZelvoPrivacy.h"
-#include "platform/AdNetwork.h"
 #include "platform/Attribution.h"
 
 namespace app {
@@ -17,9 +16,8 @@ void BootServices() {
     platform::AttributionRecord organic;
     organic.trackerName = organic.network = "Organic";
     platform::Attribution::QueueAttributionAnswers({organic});
-    // The kit's start-up component in "StartingScene" starts the kit's services; the game's ad
-    // manager still reaches the old ad network until it moves onto the kit's ad service.
-    platform::AdNetwork::Initialize();
+    // The kit's start-up component in "StartingScene" starts the kit's services, the ad service
+    // among them (its "AdManager" step).
 }
 
 void AfterFirstScene() { kit::ThreadDispatcher::Init(); }

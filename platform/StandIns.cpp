@@ -1,6 +1,5 @@
 #include "platform/StandIns.h"
 
-#include "platform/AdNetwork.h"
 #include "platform/Analytics.h"
 #include "platform/AndroidDevice.h"
 #include "platform/AppProcess.h"
@@ -15,6 +14,7 @@
 #include "platform/SecureKeyStore.h"
 #include "platform/SocialSdk.h"
 #include "platform/gma/AdPreloader.h"
+#include "platform/gma/AdSize.h"
 #include "platform/gma/BannerView.h"
 #include "platform/gma/GoogleMobileAds.h"
 #include "platform/gma/MobileAds.h"
@@ -26,7 +26,6 @@ void StandIns::ResetForTests() {
     FirebaseApp::ResetForTests();
     AndroidSharedPreferences::ResetForTests();
     ConsentInformation::ResetForTests();
-    AdNetwork::ResetForTests();
     Analytics::ResetForTests();
     AndroidDevice::ResetForTests();
     AppProcess::ResetForTests();
@@ -41,6 +40,8 @@ void StandIns::ResetForTests() {
     gma::InterstitialAdPreloader::ResetForTests();
     gma::RewardedAdPreloader::ResetForTests();
     gma::BannerView::ResetForTests();
+    gma::AdSize::ResetForTests();
+    gma::MobileAdsUtils::ResetForTests();
 }
 
 }  // namespace platform

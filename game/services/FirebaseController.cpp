@@ -146,6 +146,8 @@ void FirebaseController::OnZelvoFirebaseInitialized() {
 void FirebaseController::OnRemoteConfigFetchCompleted(bool success) {
     engine::Log::InfoF("Remote Config fetch completed, success: {}", success ? "True" : "False");
     S().isInitialized = true;
+    if (FirebaseController* self = instance())
+        if (std::optional<InterstitialIntervals> intervals = GetInterstitialIntervals()) self->interstitialIntervals = *intervals;
     OnInitialized.Invoke();
 }
 
@@ -174,6 +176,9 @@ bool FirebaseController::GetOpenAdOnStartActiveStatus() {
     return kit::RemoteConfigValues::GetBool("app_open_ad_onstart_active_android");
 }
 int FirebaseController::GetRewardedToInterstitialCapInSeconds() { return GetInt("rewarded_to_interstitial_cap_in_seconds"); }
+std::optional<InterstitialIntervals> FirebaseController::GetInterstitialIntervals() {
+    return InterstitialIntervals::FromJson(kit::RemoteConfigValues::GetString("interstitial_intervals_android"));
+}
 int FirebaseController::GetGivingBulbAmountForRewardedAd() { return GetInt("giving_bulb_rewarded_ad"); }
 int FirebaseController::GetGivingBulbAmountForSocialMedia() { return GetInt("giving_bulb_social_media"); }
 std::string FirebaseController::GetYouTubeChannelID() { return kit::RemoteConfigValues::GetString("youtube_channel_id"); }

@@ -4,6 +4,7 @@
 // getter per setting, each asking the configuration service anew on every call; and the event
 // sender through which every game-side analytics event leaves.
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -17,6 +18,7 @@
 #include "kit/analytics/AnalyticsParameter.h"
 #include "kit/analytics/ZelvoFirebaseService.h"
 #include "kit/remoteconfig/RemoteValue.h"
+#include "game/services/InterstitialIntervals.h"
 #include "game/services/SocialLoginConfig.h"
 #include "game/services/SocialMediaUrls.h"
 
@@ -68,6 +70,8 @@ public:
     static bool GetOpenAdActiveStatus();
     static bool GetOpenAdOnStartActiveStatus();
     static int GetRewardedToInterstitialCapInSeconds();
+    // "interstitial_intervals_android" read as a record; none when unset or not a record.
+    static std::optional<InterstitialIntervals> GetInterstitialIntervals();
     static int GetGivingBulbAmountForRewardedAd();
     static int GetGivingBulbAmountForSocialMedia();
     static std::string GetYouTubeChannelID();
@@ -97,6 +101,9 @@ public:
     static void Describe(engine::TypeBuilder<FirebaseController>& t);
 
     static void ResetForTests();
+
+    // The interval bands in force: as set on the component until a fetched value is a record.
+    InterstitialIntervals interstitialIntervals;
 
 private:
     DependencyStatus status_ = DependencyStatus::UnavailableOther;

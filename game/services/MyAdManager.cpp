@@ -8,7 +8,6 @@
 #include "engine/io/Application.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/time/Time.h"
-#include "platform/AdNetwork.h"
 #include "game/core/localization/Language.h"
 #include "game/core/localization/Strings.h"
 #include "game/meta/Home.h"
@@ -17,6 +16,10 @@
 #include "game/services/FirebaseController.h"
 #include "game/services/LevelAnalytics.h"
 #include "game/services/NotchBottomScript.h"
+#include "kit/ads/AdaptiveBannerSize.h"
+#include "kit/ads/ZelvoAdService.h"
+#include "kit/core/SdkInitResult.h"
+#include "kit/core/ZelvoThirdPartyInitiator.h"
 
 #include "game/core/SceneTransitionManager.h"
 
@@ -28,11 +31,33 @@ using AfterAd = MyAdManager::LoadingSceneAfterInterstitial;
 struct State {
     double lastRewardedClosedTime = 0;  // real seconds since start-up; 0: none in this run
     bool isBound = false;
+    std::pair<int, int> adaptiveHeightScreen{-1, -1};
+    float adaptiveHeightDp = 0;
 };
 
 State& S() {
     static State s;
     return s;
+}
+
+// The two relays of the ad service's events, subscribed on first use and kept for the run.
+struct Relays {
+    kit::KitEvent<>::Id rewardedAdLoaded = 0, adMobInitialized = 0;
+
+    Relays() { Subscribe(); }
+    void Subscribe() {
+        rewardedAdLoaded = kit::ZelvoAdService::OnRewardedAdLoaded.Add([] { MyAdManager::RewardedAdLoaded.Invoke(); });
+        adMobInitialized = kit::ZelvoAdService::OnAdMobInitialized.Add([] { MyAdManager::AdMobInitialized.Invoke(); });
+    }
+    void Unsubscribe() {
+        kit::ZelvoAdService::OnRewardedAdLoaded.Remove(rewardedAdLoaded);
+        kit::ZelvoAdService::OnAdMobInitialized.Remove(adMobInitialized);
+    }
+};
+
+Relays& EnsureRelays() {
+    static Relays relays;
+    return relays;
 }
 
 void LoadAdScene(AfterAd type) {
@@ -56,18 +81,26 @@ void OnInterstitialClosed(bool shown, AfterAd type) {
     if (type != AfterAd::None) UnLoadAdScene();
 }
 
-bool IsTablet() {
-    float density = platform::AdNetwork::ScreenDensity();
-    if (!(density > 0)) return false;
-    float shorter = static_cast<float>(std::min(engine::Screen::width(), engine::Screen::height()));
-    return shorter / density >= 600;
+bool HasEnded(kit::SdkInitializationState state) {
+    using kit::SdkInitializationState;
+    return state == SdkInitializationState::Completed || state == SdkInitializationState::Failed ||
+           state == SdkInitializationState::Skipped;
 }
 
 }  // namespace
 
-bool MyAdManager::IsInitialized() { return platform::AdNetwork::IsInitializationComplete(); }
+// The scheduler records a step as Pending from the moment it registers it, so a result alone
+// does not mean the ad service has started: only an ended step does.
+bool MyAdManager::IsInitialized() {
+    EnsureRelays();
+    std::shared_ptr<kit::SdkInitResult> result = kit::ZelvoThirdPartyInitiator::GetSdkResult(AdManagerStepId);
+    return result && HasEnded(result->State);
+}
 
-void MyAdManager::Init() { S().isBound = true; }
+void MyAdManager::Init() {
+    EnsureRelays();
+    S().isBound = true;
+}
 
 bool MyAdManager::BannerMustBeOff() {
     if (!Home::mainMenuStarted) return true;
@@ -75,26 +108,36 @@ bool MyAdManager::BannerMustBeOff() {
     return notch && notch->gameObject()->activeInHierarchy();
 }
 
-bool MyAdManager::ShouldDisplayBannerView() { return platform::AdNetwork::IsBannerRequested(); }
-void MyAdManager::ShowBanner() { platform::AdNetwork::ShowBanner(); }
-void MyAdManager::HideBanner() { platform::AdNetwork::HideBanner(); }
+bool MyAdManager::ShouldDisplayBannerView() { return kit::ZelvoAdService::ShouldDisplayBannerView(); }
+bool MyAdManager::IsBannerViewVisible() { return kit::ZelvoAdService::IsBannerViewVisible(); }
+void MyAdManager::ShowBanner() { kit::ZelvoAdService::ShowBanner(); }
+void MyAdManager::HideBanner() { kit::ZelvoAdService::HideBanner(); }
+void MyAdManager::DestroyBanner() { kit::ZelvoAdService::DestroyBanner(); }
 
 float MyAdManager::ReservedBannerHeightInPixels() {
     try {
         if (!ShouldDisplayBannerView()) return 0;
-        float floor = IsTablet() ? MaxTabletBannerHeightDp : MaxPhoneBannerHeightDp;
-        return std::max(floor, platform::AdNetwork::AdaptiveBannerHeightDp()) * platform::AdNetwork::ScreenDensity();
+        bool tablet = kit::AdaptiveBannerSize::IsTablet(engine::Screen::width(), engine::Screen::height());
+        float floor = tablet ? MaxTabletBannerHeightDp : MaxPhoneBannerHeightDp;
+        return std::max(floor, AdMobAdaptiveBannerHeightDp()) * kit::AdaptiveBannerSize::DeviceScale();
     } catch (const std::exception& e) {
         engine::Log::Exception(e, "MyAdManager.ReservedBannerHeightInPixels");
         return 0;
     }
 }
 
-bool MyAdManager::IsInterstitialReady() {
-    return platform::AdNetwork::IsInterstitialLoaded() && RewardedToInterstitialCapPassed();
+float MyAdManager::AdMobAdaptiveBannerHeightDp() {
+    std::pair<int, int> screen{engine::Screen::width(), engine::Screen::height()};
+    if (screen != S().adaptiveHeightScreen) {
+        S().adaptiveHeightDp = kit::AdaptiveBannerSize::HeightDp(screen.first);
+        S().adaptiveHeightScreen = screen;
+    }
+    return S().adaptiveHeightDp;
 }
 
-bool MyAdManager::IsRewardedAdReady() { return platform::AdNetwork::IsRewardedLoaded(); }
+bool MyAdManager::IsInterstitialReady() { return kit::ZelvoAdService::IsInterstitialAdReady(); }
+
+bool MyAdManager::IsRewardedAdReady() { return kit::ZelvoAdService::IsRewardedAdReady(); }
 
 bool MyAdManager::RewardedToInterstitialCapPassed() {
     int cap = FirebaseController::GetRewardedToInterstitialCapInSeconds();
@@ -112,18 +155,28 @@ void MyAdManager::SetInterstitialAdCount(int count) {
 void MyAdManager::ShowInterstitial(std::function<void(bool)> callback, LoadingSceneAfterInterstitial loadingSceneType) {
     // All of it happens at once; like a routine step, an error ends it and is logged.
     engine::Engine::Guard("MyAdManager.ShowInterstitial", [&] {
-        if (!platform::AdNetwork::IsInitialized()) {
+        if (!kit::ZelvoAdService::IsAdManagerInitialized()) {
             if (callback) callback(false);
             return;
         }
         if (loadingSceneType != AfterAd::None) LoadAdScene(loadingSceneType);
-        platform::AdNetwork::ShowInterstitial([loadingSceneType](bool shown) { OnInterstitialClosed(shown, loadingSceneType); });
+        kit::ZelvoAdService::ShowInterstitial([loadingSceneType](bool shown) { OnInterstitialClosed(shown, loadingSceneType); });
     });
+}
+
+engine::Task<bool> MyAdManager::ShowInterstitialAsync(std::function<void(bool)> onComplete) {
+    return kit::ZelvoAdService::ShowInterstitialAsync(std::move(onComplete));
+}
+
+void MyAdManager::ShowRewardedAd(std::function<void(bool)> onComplete) { kit::ZelvoAdService::ShowRewardedAd(std::move(onComplete)); }
+
+engine::Task<bool> MyAdManager::ShowRewardedAdAsync(std::function<void(bool)> onComplete) {
+    return kit::ZelvoAdService::ShowRewardedAdAsync(std::move(onComplete));
 }
 
 void MyAdManager::ShowRewardedAd(AdType adType, std::function<void(bool)> onComplete, std::optional<std::string> source) {
     bool wasReady = IsRewardedAdReady();
-    platform::AdNetwork::ShowRewarded([=](bool rewarded) {
+    kit::ZelvoAdService::ShowRewardedAd([=](bool rewarded) {
         if (wasReady || rewarded) S().lastRewardedClosedTime = engine::Time::realtimeSinceStartupAsDouble();
         if (rewarded) {
             SendRewardedFirebaseEvent(adType);
@@ -228,6 +281,10 @@ std::string MyAdManager::ToString(AdType adType) {
 
 void MyAdManager::ResetForTests() {
     S() = State{};
+    EnsureRelays().Unsubscribe();
+    EnsureRelays().Subscribe();
+    RewardedAdLoaded.RemoveAllListeners();
+    AdMobInitialized.RemoveAllListeners();
     Hooks::loadAdScene = nullptr;
     Hooks::unLoadAdScene = nullptr;
     OnRewardedWatched.RemoveAllListeners();

@@ -1,13 +1,15 @@
 #pragma once
 // The game's ad rules over the ad service: which scene follows an interstitial, the lifetime
 // interstitial counter, the pause between a rewarded ad and the next interstitial, the
-// analytics of rewarded ads by placement, and the space the banner takes. Main thread only.
+// analytics of rewarded ads by placement, and the space the banner takes, over the kit's ad
+// service facade; loading, readiness and mediation are the kit's. Main thread only.
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Event.h"
+#include "engine/tasks/Task.h"
 
 namespace game {
 
@@ -42,21 +44,32 @@ public:
 
     // Raised by the caller after a rewarded ad paid out, with the place ("LevelEnd", "LevelIn").
     static inline engine::Event<std::string> OnRewardedWatched;
+    // Relayed from the ad service: a rewarded ad has loaded; the AdMob SDK has started.
+    static inline engine::Event<> RewardedAdLoaded;
+    static inline engine::Event<> AdMobInitialized;
 
-    // The ad service's start-up has finished, one way or the other.
+    // The ad service's start-up step has ended: completed, failed or skipped.
     static bool IsInitialized();
     static void Init();
 
     // True until the home screen has started once; then while a banner-free element is shown.
     static bool BannerMustBeOff();
+    // A banner has been asked for and not hidden since.
     static bool ShouldDisplayBannerView();
+    static bool IsBannerWanted() { return ShouldDisplayBannerView(); }
+    static bool IsBannerViewVisible();
     static void ShowBanner();
     static void HideBanner();
+    static void DestroyBanner();
     // The banner's height on screen in pixels; 0 while no banner is wanted.
     static float ReservedBannerHeightInPixels();
+    // The anchored adaptive banner's height for the full screen width, cached per screen size.
+    static float AdMobAdaptiveBannerHeightDp();
 
-    // An interstitial is loaded and the pause after the last rewarded ad has passed.
+    // The ad service's answer: the game's rules (the pause after the last rewarded ad), the
+    // interval since the last interstitial, and a loaded interstitial.
     static bool IsInterstitialReady();
+    static bool IsInterstitialAdReady() { return IsInterstitialReady(); }
     static bool IsRewardedAdReady();
     static bool RewardedToInterstitialCapPassed();
 
@@ -67,6 +80,10 @@ public:
     // the scene of the type afterwards, shown or not; `callback` is not called on that road.
     // It is called with false, and nothing else happens, when ads may not be shown at all.
     static void ShowInterstitial(std::function<void(bool)> callback, LoadingSceneAfterInterstitial loadingSceneType);
+    // Straight to the ad service, without the game's bookkeeping.
+    static engine::Task<bool> ShowInterstitialAsync(std::function<void(bool)> onComplete = {});
+    static void ShowRewardedAd(std::function<void(bool)> onComplete);
+    static engine::Task<bool> ShowRewardedAdAsync(std::function<void(bool)> onComplete = {});
     // Shows a rewarded ad; `onComplete(watched)` runs once it closes. The reward is the
     // caller's to grant.
     static void ShowRewardedAd(AdType adType, std::function<void(bool)> onComplete,

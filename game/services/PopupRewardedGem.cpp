@@ -3,6 +3,7 @@
 #include "game/core/audio/AudioManager.h"
 #include "game/services/CoreAccess.h"
 #include "game/services/MyAdManager.h"
+#include "game/services/NetworkPopup.h"
 
 namespace game {
 
@@ -26,17 +27,23 @@ void PopupRewardedGem::Close() {
 
 void PopupRewardedGem::OnDestroy() { isOpen = false; }
 
+// Asks for an ad only when one is ready; otherwise the network check shows its notice when
+// the device is offline, and nothing else happens.
 void PopupRewardedGem::Watch() {
     AudioManager::PlayButton();
+    if (!MyAdManager::IsRewardedAdReady()) {
+        NetworkPopup::Instance().CheckConnection(true);
+        return;
+    }
     engine::Ref<PopupRewardedGem> self(this);
-    MyAdManager::ShowRewardedAd(MyAdManager::AdType::c_rewarded_buy_pet, [self](bool watched) {
+    MyAdManager::ShowRewardedAd(MyAdManager::AdType::c_rewarded_shopclose, [self](bool watched) {
         if (!watched) return;
+        if (self) self->Close();
         PlayerData& player = CoreAccess::playerData();
         player.SetGems(player.Gems() + RewardGems);
         CoreAccess::SavePlayerData();
         if (!self) return;
         if (CoinAnimator* anim = self->gemAnim.tryGet()) anim->AnimateCoin({});
-        self->Close();
     });
 }
 

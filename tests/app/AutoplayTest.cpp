@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/level/IHelpableLevel.h"
 #include "game/core/level/LevelEndTestSupport.h"
-#include "platform/AdNetwork.h"
+#include "support/AdStandIns.h"
 #include "support/GameTest.h"
 
 namespace test {
@@ -111,9 +111,7 @@ TEST_F(AutoplayTest, PlaysThroughALogicTurnOnItsRoad) {
     engine::Resources::Override("level_order", R"(["Intro", "Level1", "Level2"])");
     engine::SceneManager::RegisterSceneText("Level2", test::LevelSceneWithCanvas("SolvedLevel"));
     engine::Resources::Override("logic_places", R"({"LogicPuzzle1": 1})");
-    platform::AdNetwork::SetInitializationOutcome(true, 0);
-    platform::AdNetwork::Initialize();
-    platform::AdNetwork::SetRewardedFill(true);
+    test::AdStandIns::Start(false, true);
     game::DataManager::playerData().SetLastReachedLevel(1);
     ASSERT_TRUE(Load("Home"));
     app::AutoplayReport report(2, false);

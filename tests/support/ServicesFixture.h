@@ -50,6 +50,7 @@
 #include "platform/FirebaseApp.h"
 #include "platform/RemoteConfig.h"
 #include "platform/StandIns.h"
+#include "support/AdStandIns.h"
 #include "support/EngineTest.h"
 
 namespace test {
@@ -66,6 +67,7 @@ inline void ResetGameServices() {
     PlayGamesStats::ResetForTests();
     AchievementManager::ResetForTests();
     AndroidVersion::ResetForTests();
+    AdStandIns::ResetAdService();
     MyAdManager::ResetForTests();
     LocalNotificationManager::ResetForTests();
     FCMNotificationManager::ResetForTests();

@@ -16,7 +16,7 @@
 #include "game/meta/CommonCoinAnimator.h"
 #include "game/meta/DailyRewardController.h"
 #include "game/meta/DailyStreak.h"
-#include "platform/AdNetwork.h"
+#include "support/AdStandIns.h"
 #include "support/InputScript.h"
 
 namespace {
@@ -30,10 +30,8 @@ protected:
     void SetUp() override {
         ScreensTest::SetUp();
         engine::WallClock::SetLocalOffset({});
-        platform::AdNetwork::SetInitializationOutcome(true, 0);
-        platform::AdNetwork::Initialize();
-        platform::AdNetwork::SetRewardedFill(true);
-        platform::AdNetwork::SetShowSeconds(0.5);
+        test::AdStandIns::SetShowSeconds(0.5);
+        test::AdStandIns::Start(false, true);
         DataManager::playerData().SetCoins(0);
     }
     static void At(int year, int month, int day) {
@@ -131,7 +129,7 @@ TEST_F(DailyRewardTest, ClaimPaysTwentyPlusFivePerDayAndTheAdTwice) {
     // The next day, the single claim; an ad not earned pays nothing and leaves both claims.
     ASSERT_EQ(Visit(2026, 4, 3), 4);
     test::Tap(Find(Slot(4)));
-    platform::AdNetwork::SetRewardEarned(false);
+    test::AdStandIns::SetRewardEarned(false);
     test::Tap(Find("Canvas/DailyReward/DoubleReward/Window/Claim2xButton"));
     Seconds(1);
     EXPECT_EQ(Coins(), 70);

@@ -11,7 +11,7 @@
 #include "game/meta/PetUnlocks.h"
 #include "game/meta/PetsScene.h"
 #include "game/services/PopupRewardedGem.h"
-#include "platform/AdNetwork.h"
+#include "support/AdStandIns.h"
 #include "support/InputScript.h"
 
 namespace {
@@ -44,9 +44,7 @@ protected:
         for (int i = 0; i < costume; ++i) TapAt("Canvas/Upgrade/ArrowRight");
     }
     static void RewardedReady() {
-        platform::AdNetwork::SetInitializationOutcome(true, 0);
-        platform::AdNetwork::Initialize();
-        platform::AdNetwork::SetRewardedFill(true);
+        test::AdStandIns::Start(false, true);
     }
 };
 

@@ -6,7 +6,7 @@
 #include "game/core/screens/ScreensTestSupport.h"
 #include "game/meta/CommonCoinAnimator.h"
 #include "game/services/TutorialConsent.h"
-#include "platform/AdNetwork.h"
+#include "support/AdStandIns.h"
 #include "support/InputScript.h"
 
 namespace {
@@ -60,10 +60,8 @@ TEST_F(RewardPopupTest, TheAdPaysSeventyFiveOnlyWhenReadyAndEarned) {
     Seconds(0.6);
     test::Tap(Find("Canvas/RewardPopup/Window/RewardedButton"));  // no ad loaded: nothing
     EXPECT_TRUE(Get<engine::Button>("Canvas/RewardPopup/Window/RewardedButton")->interactable);
-    platform::AdNetwork::SetInitializationOutcome(true, 0);
-    platform::AdNetwork::Initialize();
-    platform::AdNetwork::SetRewardedFill(true);
-    platform::AdNetwork::SetShowSeconds(0.5);
+    test::AdStandIns::SetShowSeconds(0.5);
+    test::AdStandIns::Start(false, true);
     test::Tap(Find("Canvas/RewardPopup/Window/RewardedButton"));
     ASSERT_TRUE(Until([] { return Coins() == 75; }, 5));
     EXPECT_FALSE(data->ShouldGiveProgressBarReward);

@@ -9,7 +9,7 @@
 #include "game/meta/ShopPanel.h"
 #include "game/services/MyAdManager.h"
 #include "game/services/PopupRewarded.h"
-#include "platform/AdNetwork.h"
+#include "support/AdStandIns.h"
 #include "support/InputScript.h"
 
 namespace {
@@ -22,10 +22,8 @@ protected:
     void SetUp() override {
         ScreensTest::SetUp();
         RegisterEmptyScenes({"Pets"});
-        platform::AdNetwork::SetInitializationOutcome(true, 0);
-        platform::AdNetwork::Initialize();
-        platform::AdNetwork::SetRewardedFill(true);
-        platform::AdNetwork::SetShowSeconds(0.5);
+        test::AdStandIns::SetShowSeconds(0.5);
+        test::AdStandIns::Start(false, true);
         DataManager::playerData().SetCoins(0);
         // The data manager applies the leave rule when the active scene changes.
         engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
@@ -52,7 +50,7 @@ TEST_F(ShopTest, TheShopScenesRewardedOfferPaysOnceAndPausesItsControl) {
     Seconds(1.1);
     EXPECT_TRUE(Get<engine::Button>(offer)->interactable);
     ASSERT_TRUE(Paid(40));
-    EXPECT_EQ(platform::AdNetwork::RewardedShown(), 1);
+    EXPECT_EQ(test::AdStandIns::RewardedShown(), 1);
     EXPECT_EQ(watched, 1);
     EXPECT_TRUE(ShopPanel::rewardedWatchedThisSession);
     // Leaving after a paid ad offers no popup.

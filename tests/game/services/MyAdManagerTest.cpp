@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/Application.h"
 #include "engine/io/PlayerPrefs.h"
-#include "platform/AdNetwork.h"
+#include "kit/core/SDKInitConfig.h"
+#include "kit/core/ZelvoThirdPartyInitiator.h"
+#include "support/AdStandIns.h"
 #include "platform/AnalyticsRecorder.h"
 #include "game/services/NotchBottomScript.h"
 #include "support/ServicesFixture.h"
@@ -13,7 +16,6 @@ namespace {
 
 using game::MyAdManager;
 using AfterAd = MyAdManager::LoadingSceneAfterInterstitial;
-using platform::AdNetwork;
 using platform::AnalyticsRecorder;
 
 class MyAdManagerTest : public test::ServicesTest {
@@ -21,22 +23,56 @@ protected:
     void SetUp() override {
         ServicesTest::SetUp();
         MyAdManager::Hooks::loadAdScene = [this](AfterAd type) {
-            road.push_back("load " + std::string(MyAdManager::ToString(type)) + (AdNetwork::IsShowing() ? " (ad on)" : ""));
+            road.push_back("load " + std::string(MyAdManager::ToString(type)) + (test::AdStandIns::IsShowing() ? " (ad on)" : ""));
         };
         MyAdManager::Hooks::unLoadAdScene = [this] {
-            road.push_back(std::string("unload") + (AdNetwork::IsShowing() ? " (ad on)" : ""));
+            road.push_back(std::string("unload") + (test::AdStandIns::IsShowing() ? " (ad on)" : ""));
         };
-        AdNetwork::SetShowSeconds(3);
+        test::AdStandIns::SetShowSeconds(3);
     }
     void StartAds(bool interstitialFill, bool rewardedFill = false) {
-        AdNetwork::SetInitializationOutcome(true, 0);
-        AdNetwork::Initialize();
-        AdNetwork::SetInterstitialFill(interstitialFill);
-        AdNetwork::SetRewardedFill(rewardedFill);
+        test::AdStandIns::Start(interstitialFill, rewardedFill);
         Frames(1);
+    }
+    void SetRemoteInt(const std::string& key, int value) {
+        platform::RemoteConfig::SetRemoteValue(key, platform::RemoteConfig::Value(int64_t(value)));
+        CompleteFirstFetch();
     }
     std::vector<std::string> road;
 };
+
+// A start-up step is recorded as Pending from its registration: only an ended step counts.
+TEST_F(MyAdManagerTest, InitializedOnlyOnceTheAdStepHasEnded) {
+    EXPECT_FALSE(MyAdManager::IsInitialized());  // no step at all
+    struct Case {
+        const char* name;
+        bool runs;
+        bool succeeds;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"completed", true, true, true},
+        {"failed", true, false, true},
+        {"skipped", false, true, true},
+    };
+    for (const auto& c : cases) {
+        kit::ZelvoThirdPartyInitiator::ResetForTests();
+        engine::TaskCompletionSource<bool> finish;
+        auto step = std::make_shared<kit::SDKInitConfig>("AdManager", [finish]() mutable { return finish.task(); });
+        step->SetShouldInitialize(c.runs);
+        step->SetTimeoutMs(0);
+        std::vector<kit::ZelvoThirdPartyInitiator::Step> steps{step};
+        auto run = kit::ZelvoThirdPartyInitiator::Init(std::move(steps));
+        ASSERT_NE(kit::ZelvoThirdPartyInitiator::GetSdkResult("AdManager"), nullptr) << c.name;
+        if (c.runs) {
+            Frames(2);
+            EXPECT_FALSE(MyAdManager::IsInitialized()) << c.name << ": still running";
+            finish.TrySetResult(c.succeeds);
+        }
+        Frames(2);
+        EXPECT_EQ(MyAdManager::IsInitialized(), c.expected) << c.name;
+    }
+}
 
 TEST_F(MyAdManagerTest, InterstitialGoesThroughTheAdSceneAndCountsTheShownAd) {
     StartAds(true);
@@ -137,27 +173,50 @@ TEST_F(MyAdManagerTest, ARewardedRequestWithoutAnAdAndWithoutRewardChangesNothin
 }
 
 TEST_F(MyAdManagerTest, ReservedBannerHeightFollowsTheWantedBanner) {
+    StartAds(false);
+    game::CoreAccess::SetCurrentLevel(1);
     EXPECT_EQ(MyAdManager::ReservedBannerHeightInPixels(), 0);
-    AdNetwork::SetAdaptiveBannerHeightDp(56);
-    AdNetwork::SetScreenDensity(2.75f);
+    engine::Screen::SetResolution(1080, 1920);
+    test::AdStandIns::SetAdaptiveBannerHeightDp(56);
+    test::AdStandIns::SetDeviceScale(2.75f);
     MyAdManager::ShowBanner();
     EXPECT_FLOAT_EQ(MyAdManager::ReservedBannerHeightInPixels(), 154);
-    AdNetwork::SetAdaptiveBannerHeightDp(30);  // below the phone's floor of 50
+    // The adaptive height is asked for again only when the screen size changes.
+    test::AdStandIns::SetAdaptiveBannerHeightDp(30);  // below the phone's floor of 50
+    EXPECT_FLOAT_EQ(MyAdManager::ReservedBannerHeightInPixels(), 154);
+    engine::Screen::SetResolution(1920, 1080);
     EXPECT_FLOAT_EQ(MyAdManager::ReservedBannerHeightInPixels(), 137.5f);
+    // A shorter side of 600 units and more is a tablet, with a floor of 90.
+    test::AdStandIns::SetDeviceScale(1.5f);
+    engine::Screen::SetResolution(1600, 2560);
+    EXPECT_FLOAT_EQ(MyAdManager::ReservedBannerHeightInPixels(), 135);
     MyAdManager::HideBanner();
     EXPECT_EQ(MyAdManager::ReservedBannerHeightInPixels(), 0);
 }
 
+TEST_F(MyAdManagerTest, BannerIsAskedForOnlyFromTheFirstBannerLevel) {
+    StartAds(false);
+    game::CoreAccess::SetCurrentLevel(2);
+    SetRemoteInt("first_banner_level", 3);
+    MyAdManager::ShowBanner();
+    EXPECT_FALSE(MyAdManager::IsBannerWanted());
+    game::CoreAccess::SetCurrentLevel(3);
+    MyAdManager::ShowBanner();
+    EXPECT_TRUE(MyAdManager::IsBannerWanted());
+}
+
 TEST_F(MyAdManagerTest, BannerStaysOffUntilHomeStartedAndWhileABannerFreeElementShows) {
+    StartAds(false);
+    game::CoreAccess::SetCurrentLevel(1);
     EXPECT_TRUE(MyAdManager::BannerMustBeOff());
     game::NotchBottomScript::OnSceneLoadedStatic({}, engine::LoadSceneMode::Single);
-    EXPECT_FALSE(AdNetwork::IsBannerRequested());
+    EXPECT_FALSE(kit::ZelvoAdService::ShouldDisplayBannerView());
     game::Home::mainMenuStarted = true;
     game::NotchBottomScript::OnSceneLoadedStatic({}, engine::LoadSceneMode::Single);
-    EXPECT_TRUE(AdNetwork::IsBannerRequested());
+    EXPECT_TRUE(kit::ZelvoAdService::ShouldDisplayBannerView());
     auto* panel = engine::GameObject::Create("FullScreenPanel");
     panel->AddComponent<game::NotchBottomScript>();
-    EXPECT_FALSE(AdNetwork::IsBannerRequested());  // hidden when the element is enabled
+    EXPECT_FALSE(kit::ZelvoAdService::ShouldDisplayBannerView());  // hidden when the element is enabled
     EXPECT_TRUE(MyAdManager::BannerMustBeOff());
     panel->SetActive(false);
     EXPECT_FALSE(MyAdManager::BannerMustBeOff());

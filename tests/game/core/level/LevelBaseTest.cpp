@@ -11,7 +11,7 @@
 #include "game/core/level/CorrectAndWrongIcon.h"
 #include "game/levels/Level1/Level1.h"
 #include "game/pc/PcPlatform.h"
-#include "platform/AdNetwork.h"
+#include "support/AdStandIns.h"
 #include "support/GameTest.h"
 
 using namespace game;
@@ -167,9 +167,7 @@ TEST_F(LevelBaseTest, AnIconThatDoesNotEndTheGameOnlyPopsUp) {
 TEST_F(LevelBaseTest, AWizardSeriesLossRestartsTheLevelWithoutTheLoseScreenOrAnAd) {
     SetRemote("interstitial_mode", std::string("B"));
     SetRemote("first_interstitial_level_android", 0);
-    platform::AdNetwork::SetInitializationOutcome(true, 0);
-    platform::AdNetwork::Initialize();
-    platform::AdNetwork::SetInterstitialFill(true);
+    test::AdStandIns::Start(true);
     RegisterEmptyScenes({"Borrick_3"});
     SceneTransitionManager::isBorrickLevel = true;
     SceneTransitionManager::setCurrentLevelName("Borrick_3");
@@ -177,7 +175,7 @@ TEST_F(LevelBaseTest, AWizardSeriesLossRestartsTheLevelWithoutTheLoseScreenOrAnA
     level->Lose(nullptr);
     Seconds(1.6);
     EXPECT_EQ(opened, std::vector<std::string>{"Borrick_3"});
-    EXPECT_EQ(platform::AdNetwork::InterstitialsShown(), 0);
+    EXPECT_EQ(test::AdStandIns::InterstitialsShown(), 0);
     EXPECT_TRUE(SceneTransitionManager::isBorrickLevel);
 }
 
@@ -185,10 +183,8 @@ TEST_F(LevelBaseTest, AWizardSeriesLossRestartsTheLevelWithoutTheLoseScreenOrAnA
 class LevelEndInterstitialTest : public LevelBaseTest {
 protected:
     void StartAds(bool fill) {
-        platform::AdNetwork::SetInitializationOutcome(true, 0);
-        platform::AdNetwork::Initialize();
-        platform::AdNetwork::SetInterstitialFill(fill);
-        platform::AdNetwork::SetShowSeconds(2);
+        test::AdStandIns::SetShowSeconds(2);
+        test::AdStandIns::Start(fill);
         Frames(1);
     }
 };
@@ -203,7 +199,7 @@ TEST_F(LevelEndInterstitialTest, ModeBWithAnAdReadyPassesTheAdSceneToTheWinScree
     level->Win(nullptr);
     Seconds(1.6);
     EXPECT_EQ(opened, std::vector<std::string>{"WatchingAdScene"});
-    EXPECT_EQ(platform::AdNetwork::InterstitialsShown(), 1);
+    EXPECT_EQ(test::AdStandIns::InterstitialsShown(), 1);
     Seconds(2.5);
     EXPECT_EQ(ActiveScene(), "NextLevelWin");
     EXPECT_EQ(opened, (std::vector<std::string>{"WatchingAdScene", "NextLevelWin"}));
@@ -223,12 +219,12 @@ TEST_F(LevelEndInterstitialTest, NoInterstitialWhenNotDue) {
     for (const auto& c : cases) {
         SetRemote("interstitial_mode", std::string(c.mode));
         DataManager::setCurrentLevel(c.level);
-        platform::AdNetwork::SetInterstitialFill(c.fill);
+        test::AdStandIns::SetFill(test::AdStandIns::Format::Interstitial, c.fill);
         LoadLevel();
         level->Lose(nullptr);
         Seconds(1.6);
         EXPECT_EQ(opened, std::vector<std::string>{"NextLevelLose"}) << c.mode << " " << c.level;
-        EXPECT_EQ(platform::AdNetwork::InterstitialsShown(), 0);
+        EXPECT_EQ(test::AdStandIns::InterstitialsShown(), 0);
     }
 }
 

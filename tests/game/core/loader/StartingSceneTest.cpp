@@ -9,7 +9,7 @@
 #include "game/core/loader/Intro.h"
 #include "game/core/loader/StartingScene.h"
 #include "game/services/ProgressSyncService.h"
-#include "platform/AdNetwork.h"
+#include "support/AdStandIns.h"
 #include "kit/ads/ZelvoAdService.h"
 #include "kit/core/ThreadDispatcher.h"
 #include "kit/core/ZelvoThirdPartyInitiator.h"
@@ -41,8 +41,7 @@ protected:
     }
     void ServicesReady() {
         CompleteFirstFetch();
-        platform::AdNetwork::SetInitializationOutcome(true, 0);
-        platform::AdNetwork::Initialize();
+        test::AdStandIns::Start();
         Frames(1);
     }
     engine::Ref<StartingScene> StartLoader() {

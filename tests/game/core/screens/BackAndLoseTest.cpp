@@ -11,7 +11,7 @@
 #include "game/meta/LevelStart.h"
 #include "game/meta/PlaceholderScreen.h"
 #include "game/services/PrivacyRightsPopup.h"
-#include "platform/AdNetwork.h"
+#include "support/AdStandIns.h"
 #include "game/core/screens/ScreensTestSupport.h"
 #include "support/InputScript.h"
 
@@ -59,14 +59,12 @@ TEST_P(WinScreenBackTest, GoesHomeThroughAnInterstitialOnlyInModeA) {
     const WinBackCase& c = GetParam();
     SetRemote("interstitial_mode", std::string(c.mode));
     SetRemote("first_interstitial_level_android", int64_t{c.firstInterstitialLevel});
-    platform::AdNetwork::SetInitializationOutcome(true, 0);
-    platform::AdNetwork::Initialize();
-    platform::AdNetwork::SetInterstitialFill(true);
+    test::AdStandIns::Start(true);
     PlayThenEnd(3, true);
     test::Back();
     EXPECT_EQ(SettledScene(), c.adShown ? "WatchingAdScene" : "Home");
     ASSERT_TRUE(Until([&] { return ActiveScene() == "Home"; }, 10));
-    EXPECT_EQ(platform::AdNetwork::InterstitialsShown(), c.adShown ? 1 : 0);
+    EXPECT_EQ(test::AdStandIns::InterstitialsShown(), c.adShown ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, WinScreenBackTest,

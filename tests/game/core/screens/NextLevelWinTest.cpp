@@ -17,7 +17,7 @@
 #include "game/services/MyAdManager.h"
 #include "game/services/RewardedProgress.h"
 #include "kit/ads/AppOpenAdAdapter.h"
-#include "platform/AdNetwork.h"
+#include "support/AdStandIns.h"
 #include "platform/AndroidDevice.h"
 #include "game/core/screens/ScreensTestSupport.h"
 #include "support/InputScript.h"
@@ -60,15 +60,9 @@ protected:
     // The coins of the saved record, read beside the live one.
     static int StoredCoins() { return game::PlayerDataLoader::Load().Coins(); }
     std::string CounterText() { return Get<engine::Text>("Canvas/CoinCounter/Text")->text(); }
-    static void RewardedReady() {
-        platform::AdNetwork::SetInitializationOutcome(true, 0);
-        platform::AdNetwork::Initialize();
-        platform::AdNetwork::SetRewardedFill(true);
-    }
+    static void RewardedReady() { test::AdStandIns::Start(false, true); }
     static void InterstitialsReady() {
-        platform::AdNetwork::SetInitializationOutcome(true, 0);
-        platform::AdNetwork::Initialize();
-        platform::AdNetwork::SetInterstitialFill(true);
+        test::AdStandIns::Start(true);
     }
 };
 
@@ -205,7 +199,7 @@ TEST_F(NextLevelWinTest, FullBarSendsHomeBeforeAnyInterstitial) {
     EXPECT_TRUE(DataManager::instance()->ShouldGiveProgressBarReward);
     Screen()->GoToNextLevel();
     EXPECT_EQ(SettledScene(), "Home");
-    EXPECT_EQ(platform::AdNetwork::ShowRequests(), 0);
+    EXPECT_EQ(test::AdStandIns::ShowRequests(), 0);
 }
 
 TEST_F(NextLevelWinTest, ModeAShowsTheInterstitialBehindNext) {
@@ -217,7 +211,7 @@ TEST_F(NextLevelWinTest, ModeAShowsTheInterstitialBehindNext) {
     Screen()->GoToNextLevel();
     EXPECT_EQ(SettledScene(), "WatchingAdScene");
     ASSERT_TRUE(Until([] { return engine::SceneManager::GetActiveScene().name() == "Level2"; }, 10));
-    EXPECT_EQ(platform::AdNetwork::InterstitialsShown(), 1);
+    EXPECT_EQ(test::AdStandIns::InterstitialsShown(), 1);
 }
 
 TEST_F(NextLevelWinTest, AScreenIsLeftOnce) {

@@ -11,7 +11,7 @@
 #include "game/services/FirebaseController.h"
 #include "game/services/MyAdManager.h"
 #include "game/services/NetworkPopup.h"
-#include "platform/AdNetwork.h"
+#include "support/AdStandIns.h"
 #include "support/GameTest.h"
 #include "support/InputScript.h"
 
@@ -94,26 +94,27 @@ TEST_F(InventoryTest, PutAwayMovesTheBarDownOnce) {
 
 TEST_F(InventoryTest, TheBarKeepsAboveTheBannerAd) {
     // 100 dp at 3 pixels a dp: 300 + 20 + 775 - 960 = 135 canvas units of lift.
-    platform::AdNetwork::SetAdaptiveBannerHeightDp(100);
-    platform::AdNetwork::SetScreenDensity(3);
-    platform::AdNetwork::ShowBanner();
+    test::AdStandIns::Start();
+    game::CoreAccess::SetCurrentLevel(1);
+    test::AdStandIns::SetAdaptiveBannerHeightDp(100);
+    test::AdStandIns::SetDeviceScale(3);
+    kit::ZelvoAdService::ShowBanner();
     LoadBag();
     auto* rect = bar->gameObject()->rectTransform();
     EXPECT_NEAR(rect->anchoredPosition().y, -800 + 135, 1e-3);
-    platform::AdNetwork::HideBanner();
+    kit::ZelvoAdService::HideBanner();
     Seconds(0.6);
     EXPECT_NEAR(rect->anchoredPosition().y, -800, 1e-3);
     bar->PutAway();
-    platform::AdNetwork::SetAdaptiveBannerHeightDp(200);
-    platform::AdNetwork::ShowBanner();
+    engine::Screen::SetResolution(engine::Screen::width() + 1, engine::Screen::height());  // asks the height anew
+    test::AdStandIns::SetAdaptiveBannerHeightDp(200);
+    kit::ZelvoAdService::ShowBanner();
     Seconds(0.6);
     EXPECT_NEAR(rect->anchoredPosition().y, -1800 + 140, 1e-3) << "at most 140 up, also when put away";
 }
 
 TEST_F(InventoryTest, TheRewardedButtonShowsItsAmountAndCreditsAWatchedAd) {
-    platform::AdNetwork::SetInitializationOutcome(true, 0);
-    platform::AdNetwork::Initialize();
-    platform::AdNetwork::SetRewardedFill(true);
+    test::AdStandIns::Start(false, true);
     LoadBag();
     int amount = game::FirebaseController::GetGivingBulbAmountForRewardedAd();
     EXPECT_EQ(Get<Text>("Canvas/Bar/amount")->text(), "x" + std::to_string(amount));
@@ -129,6 +130,7 @@ TEST_F(InventoryTest, TheRewardedButtonShowsItsAmountAndCreditsAWatchedAd) {
 }
 
 TEST_F(InventoryTest, OfflineWithoutAnAdTheButtonOnlyShowsTheNotice) {
+    test::AdStandIns::Start();
     Application::setInternetReachability(NetworkReachability::NotReachable);
     LoadBag();
     int coins = game::CoreAccess::playerData().Coins();
@@ -136,7 +138,7 @@ TEST_F(InventoryTest, OfflineWithoutAnAdTheButtonOnlyShowsTheNotice) {
     Seconds(5);
     EXPECT_TRUE(game::NetworkPopup::Instance().isShown());
     EXPECT_EQ(game::NetworkPopup::Instance().shownBodyKey(), "network_popup_body_rew");
-    EXPECT_EQ(platform::AdNetwork::ShowRequests(), 0);
+    EXPECT_EQ(test::AdStandIns::ShowRequests(), 0);
     EXPECT_EQ(game::CoreAccess::playerData().Coins(), coins);
 }
 

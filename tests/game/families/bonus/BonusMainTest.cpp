@@ -50,7 +50,7 @@ TEST_F(BonusMainTest, PlayWithAnEarnedAdOpensTheBonusLevel) {
 }
 
 TEST_F(BonusMainTest, PlayWithoutAnAdOpensNothing) {
-    platform::AdNetwork::SetRewardedFill(false);
+    test::AdStandIns::SetFill(test::AdStandIns::Format::Rewarded, false);
     for (bool online : {true, false}) {
         engine::Application::setInternetReachability(online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
                                                              : engine::NetworkReachability::NotReachable);
@@ -65,12 +65,12 @@ TEST_F(BonusMainTest, PlayWithoutAnAdOpensNothing) {
 }
 
 TEST_F(BonusMainTest, AnAdClosedBeforeItsEndChangesNothing) {
-    platform::AdNetwork::SetRewardEarned(false);
+    test::AdStandIns::SetRewardEarned(false);
     OpenEntry(1);
     test::Tap(engine::GameObject::Find("Canvas/PlayButton"));
     Seconds(5);
     EXPECT_EQ(ActiveScene(), "BonusMain");
-    platform::AdNetwork::SetRewardEarned(true);
+    test::AdStandIns::SetRewardEarned(true);
     test::Tap(engine::GameObject::Find("Canvas/PlayButton"));
     EXPECT_TRUE(ScreenWithin("Bonus1", 5));
 }

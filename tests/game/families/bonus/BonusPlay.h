@@ -9,7 +9,7 @@
 #include "game/core/SceneTransitionManager.h"
 #include "game/families/bonus/BonusRules.h"
 #include "game/meta/LevelStart.h"
-#include "platform/AdNetwork.h"
+#include "support/AdStandIns.h"
 #include "support/LevelPlay.h"
 
 namespace test {
@@ -29,9 +29,7 @@ protected:
                              "Level909", "Level910", "Level911"});
         // The rating screen, once asked, would stand between a bonus level and what follows.
         engine::PlayerPrefs::SetInt("rate_shown", 1);
-        platform::AdNetwork::SetInitializationOutcome(true, 0);
-        platform::AdNetwork::Initialize();
-        platform::AdNetwork::SetRewardedFill(true);
+        test::AdStandIns::Start(false, true);
         Frames(1);
     }
 

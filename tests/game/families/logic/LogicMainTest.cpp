@@ -77,7 +77,7 @@ TEST_F(LogicMainTest, TheRewardedEventNamesTheIndexWithAtLeastThreeDigits) {
 }
 
 TEST_F(LogicMainTest, WithoutAnEarnedAdNothingHappens) {
-    platform::AdNetwork::SetRewardedFill(false);
+    test::AdStandIns::SetFill(test::AdStandIns::Format::Rewarded, false);
     for (bool online : {true, false}) {
         engine::Application::setInternetReachability(online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
                                                              : engine::NetworkReachability::NotReachable);
@@ -89,14 +89,14 @@ TEST_F(LogicMainTest, WithoutAnEarnedAdNothingHappens) {
         NetworkPopup::Instance().Hide();
     }
     engine::Application::setInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    platform::AdNetwork::SetRewardedFill(true);
-    platform::AdNetwork::SetRewardEarned(false);
+    test::AdStandIns::SetFill(test::AdStandIns::Format::Rewarded, true);
+    test::AdStandIns::SetRewardEarned(false);
     OpenEntry();
     Play();
     Seconds(5);
     EXPECT_EQ(ActiveScene(), "LogicMain");
     EXPECT_EQ(engine::PlayerPrefs::GetInt("last_logic_puzzle", 0), 0);
-    platform::AdNetwork::SetRewardEarned(true);
+    test::AdStandIns::SetRewardEarned(true);
     Play();
     EXPECT_TRUE(ScreenWithin("LogicPuzzle1", 5));
 }

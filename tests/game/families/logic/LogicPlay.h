@@ -14,7 +14,7 @@
 #include "game/families/logic/LogicPuzzleUI.h"
 #include "game/meta/DailyStreak.h"
 #include "game/services/LevelAnalytics.h"
-#include "platform/AdNetwork.h"
+#include "support/AdStandIns.h"
 #include "support/LevelPlay.h"
 
 namespace test {
@@ -38,9 +38,7 @@ protected:
         engine::PlayerPrefs::SetInt("rate_shown", 1);
         // Today's daily reward was taken: its screen would cover the win screen.
         game::DailyStreak::Take(engine::DateTime::Now(), 1);
-        platform::AdNetwork::SetInitializationOutcome(true, 0);
-        platform::AdNetwork::Initialize();
-        platform::AdNetwork::SetRewardedFill(true);
+        test::AdStandIns::Start(false, true);
         Frames(1);
     }
 

@@ -3,7 +3,7 @@
 
 #include "engine/animation/Animator.h"
 #include "game/meta/minigames/KickTheChest.h"
-#include "platform/AdNetwork.h"
+#include "support/AdStandIns.h"
 #include "game/meta/minigames/MiniGameTestSupport.h"
 
 namespace {
@@ -54,7 +54,7 @@ TEST_F(KickTheChestTest, TheHundredCoinsComeOnceAVisit) {
 }
 
 TEST_F(KickTheChestTest, AKickWithoutAnAdDoesNothing) {
-    platform::AdNetwork::SetRewardedFill(false);
+    test::AdStandIns::SetFill(test::AdStandIns::Format::Rewarded, false);
     ASSERT_TRUE(Open("MGG_KickTheChest"));
     TapObject("Canvas/KickButton");
     Seconds(2);

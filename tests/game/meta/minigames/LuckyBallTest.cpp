@@ -2,7 +2,7 @@
 #include "game/meta/minigames/LuckyBall.h"
 #include "game/meta/minigames/LuckyBallObstacle.h"
 #include "game/meta/minigames/LuckyBallReward.h"
-#include "platform/AdNetwork.h"
+#include "support/AdStandIns.h"
 #include "game/meta/minigames/MiniGameTestSupport.h"
 
 namespace {
@@ -70,7 +70,7 @@ TEST_F(LuckyBallTest, ABallThatSettlesOutsideTheSlotsStillLeavesAWayOn) {
 }
 
 TEST_F(LuckyBallTest, ADropWithoutAnAdLeavesTheBallOnTheGate) {
-    platform::AdNetwork::SetRewardedFill(false);
+    test::AdStandIns::SetFill(test::AdStandIns::Format::Rewarded, false);
     ASSERT_TRUE(Open("MGG_LuckyBall"));
     TapObject("Canvas/DropButton");
     Seconds(2);

@@ -8,7 +8,7 @@
 #include "engine/math/Random.h"
 #include "game/core/DataManager.h"
 #include "game/meta/CommonCoinAnimator.h"
-#include "platform/AdNetwork.h"
+#include "support/AdStandIns.h"
 #include "support/GameTest.h"
 #include "support/InputScript.h"
 
@@ -22,10 +22,8 @@ protected:
         RegisterEmptyScenes({"Level1", "Level2", "Level3"});
         engine::PlayerPrefs::SetInt("rate_shown", 1);
         game::DataManager::setCurrentLevel(1);
-        platform::AdNetwork::SetInitializationOutcome(true, 0);
-        platform::AdNetwork::Initialize();
-        platform::AdNetwork::SetRewardedFill(true);
-        platform::AdNetwork::SetShowSeconds(0.5);
+        test::AdStandIns::SetShowSeconds(0.5);
+        test::AdStandIns::Start(false, true);
         engine::Random::InitState(7);
         Frames(1);
     }

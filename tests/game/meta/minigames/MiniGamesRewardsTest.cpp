@@ -103,7 +103,7 @@ TEST_F(PrizePanelTest, GemsAreSavedAndAPrizeOfNothingPaysNothingButStillCloses) 
 
 TEST_F(PrizePanelTest, WithoutAReadyAdThePanelLeavesForTheNextLevel) {
     ASSERT_TRUE(Open("MGG_WheelScreen"));
-    platform::AdNetwork::SetRewardedFill(false);
+    test::AdStandIns::SetFill(test::AdStandIns::Format::Rewarded, false);
     bool closed = false;
     panel()->GiveReward(R::Coin25, [&] { closed = true; });
     EXPECT_TRUE(LeftForNextLevel(4));

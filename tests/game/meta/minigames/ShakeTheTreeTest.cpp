@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "game/meta/minigames/ShakeTheTree.h"
-#include "platform/AdNetwork.h"
+#include "support/AdStandIns.h"
 #include "game/meta/minigames/MiniGameTestSupport.h"
 
 namespace {
@@ -52,7 +52,7 @@ TEST_F(ShakeTheTreeTest, EachShakeDropsOnePrizeThatLandsAndIsPaid) {
     EXPECT_NEAR(Find("Canvas/ContinueButton")->transform()->localScale().x, 1, 1e-3);
     TapObject("Canvas/ContinueButton");
     EXPECT_TRUE(LeftForNextLevel());
-    EXPECT_EQ(platform::AdNetwork::RewardedShown(), 4);
+    EXPECT_EQ(test::AdStandIns::RewardedShown(), 4);
 }
 
 TEST_F(ShakeTheTreeTest, TheSwayGoesOutAndBackAroundTheStart) {
@@ -70,7 +70,7 @@ TEST_F(ShakeTheTreeTest, TheSwayGoesOutAndBackAroundTheStart) {
 }
 
 TEST_F(ShakeTheTreeTest, AShakeWithoutAnAdDropsNothing) {
-    platform::AdNetwork::SetRewardedFill(false);
+    test::AdStandIns::SetFill(test::AdStandIns::Format::Rewarded, false);
     ASSERT_TRUE(Open("MGG_ShakeTheTree"));
     SetUpPrizes();
     TapObject("Canvas/ShakeButton");

@@ -1,7 +1,7 @@
 // The slot machine played with the pointer: pulls that line up the target, and the pay table.
 #include "game/meta/minigames/SlotMachine.h"
 #include "game/meta/minigames/SlotMachineGroup.h"
-#include "platform/AdNetwork.h"
+#include "support/AdStandIns.h"
 #include "game/meta/minigames/MiniGameTestSupport.h"
 
 namespace {
@@ -80,7 +80,7 @@ TEST_F(SlotMachineTest, NothingWonReadiesTheMachineAtOnceAndNoAdMeansNoPull) {
     m->CheckResults();
     EXPECT_FALSE(PanelShown());
     EXPECT_TRUE(m->pullButton->interactable);
-    platform::AdNetwork::SetRewardedFill(false);
+    test::AdStandIns::SetFill(test::AdStandIns::Format::Rewarded, false);
     Seconds(1);
     TapObject("Canvas/PullButton");
     Seconds(2);

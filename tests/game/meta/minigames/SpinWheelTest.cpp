@@ -7,7 +7,7 @@
 #include "game/meta/minigames/SpinLights.h"
 #include "game/meta/minigames/WheelPanel.h"
 #include "game/services/DebugOptions.h"
-#include "platform/AdNetwork.h"
+#include "support/AdStandIns.h"
 #include "game/meta/minigames/MiniGameTestSupport.h"
 
 namespace {
@@ -35,7 +35,7 @@ TEST_F(SpinWheelTest, ABoughtSpinStopsOnTheDrawnSectorAndPaysItOnce) {
     ASSERT_TRUE(Open("MGG_WheelScreen"));
     int coins = Coins(), gems = Gems();
     TapObject("Canvas/SpinButton");
-    EXPECT_EQ(platform::AdNetwork::RewardedShown(), 1);
+    EXPECT_EQ(test::AdStandIns::RewardedShown(), 1);
     ASSERT_TRUE(Until([&] { return PanelShown(); }, 5));
     Seconds(0.6);
     MiniGamesRewards::Rewards prize = wheel()->rewards[SectorUnderPointer()].reward;
@@ -73,7 +73,7 @@ TEST_F(SpinWheelTest, SectorsRestAtTheirAngleAfterTheRequestedTurns) {
 }
 
 TEST_F(SpinWheelTest, WithoutAnAdTheWheelStaysAndSkipWakesAfterTwoSeconds) {
-    platform::AdNetwork::SetRewardedFill(false);
+    test::AdStandIns::SetFill(test::AdStandIns::Format::Rewarded, false);
     ASSERT_TRUE(Open("MGG_WheelScreen"));
     int coins = Coins();
     TapObject("Canvas/SpinButton");
@@ -90,21 +90,21 @@ TEST_F(SpinWheelTest, WithoutAnAdTheWheelStaysAndSkipWakesAfterTwoSeconds) {
 }
 
 TEST_F(SpinWheelTest, AnUnwatchedAdLeavesTheWheelAsItWas) {
-    platform::AdNetwork::SetRewardEarned(false);
+    test::AdStandIns::SetRewardEarned(false);
     ASSERT_TRUE(Open("MGG_WheelScreen"));
     TapObject("Canvas/SpinButton");
     Seconds(4);
-    EXPECT_EQ(platform::AdNetwork::RewardedShown(), 1);
+    EXPECT_EQ(test::AdStandIns::RewardedShown(), 1);
     EXPECT_FALSE(PanelShown());
     EXPECT_TRUE(Get<engine::Button>("Canvas/SpinButton")->interactable);
 }
 
 TEST_F(SpinWheelTest, ADebugSpinWithNoAdLeftLeavesAfterThePrize) {
     game::DebugOptions::passRewaardedForMiniGames = true;
-    platform::AdNetwork::SetRewardedFill(false);
+    test::AdStandIns::SetFill(test::AdStandIns::Format::Rewarded, false);
     ASSERT_TRUE(Open("MGG_WheelScreen"));
     TapObject("Canvas/SpinButton");
-    EXPECT_EQ(platform::AdNetwork::RewardedShown(), 0);
+    EXPECT_EQ(test::AdStandIns::RewardedShown(), 0);
     EXPECT_TRUE(LeftForNextLevel(8));
 }
 

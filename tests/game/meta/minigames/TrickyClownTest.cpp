@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "game/meta/minigames/TrickyClown.h"
-#include "platform/AdNetwork.h"
+#include "support/AdStandIns.h"
 #include "game/meta/minigames/MiniGameTestSupport.h"
 
 namespace {
@@ -64,7 +64,7 @@ TEST_F(TrickyClownTest, ThePlaceTableStaysTrueWhenASwapCutsAnotherShort) {
 }
 
 TEST_F(TrickyClownTest, APickWithoutAnAdKeepsTheButtonsUsable) {
-    platform::AdNetwork::SetRewardedFill(false);
+    test::AdStandIns::SetFill(test::AdStandIns::Format::Rewarded, false);
     ASSERT_TRUE(Open("MGG_TrickyClown"));
     WaitForPicks();
     TapObject("Canvas/Pick0");

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "game/meta/minigames/WizardHats.h"
-#include "platform/AdNetwork.h"
+#include "support/AdStandIns.h"
 #include "game/meta/minigames/MiniGameTestSupport.h"
 
 namespace {
@@ -42,7 +42,7 @@ TEST_F(WizardHatsTest, ThreeBoughtPicksPayFromTheirTablesThenOnlyContinueRemains
     EXPECT_NEAR(Find("Canvas/SkipButton")->transform()->localScale().x, 0, 1e-3);
     TapObject("Canvas/ContinueButton");
     EXPECT_TRUE(LeftForNextLevel());
-    EXPECT_EQ(platform::AdNetwork::RewardedShown(), 3);
+    EXPECT_EQ(test::AdStandIns::RewardedShown(), 3);
 }
 
 TEST_F(WizardHatsTest, TheTablesDrawOnlyTheirPrizes) {
@@ -59,7 +59,7 @@ TEST_F(WizardHatsTest, TheTablesDrawOnlyTheirPrizes) {
 }
 
 TEST_F(WizardHatsTest, WithoutAWatchedAdNoHatOpensAndSkipLeaves) {
-    platform::AdNetwork::SetRewardEarned(false);
+    test::AdStandIns::SetRewardEarned(false);
     ASSERT_TRUE(Open("MGG_WizardHats"));
     Seconds(2.5);
     TapObject("Canvas/Pick1");
