@@ -1,7 +1,7 @@
 #pragma once
-// The ad settings the game ships: AdMob alone serves every format. While the ad SDK is the
-// stand-in, the AdMob units are the SDK's published test units; the game's own unit ids replace
-// them in the stored values when a real SDK is built in.
+// The ad settings the game ships (assets/config/ZelvoAdSettings.json): AdMob alone serves every
+// format. While the ad SDK is the stand-in, the AdMob units are the SDK's published test units;
+// the game's own unit ids replace them in the asset when a real SDK is built in.
 #include <memory>
 
 #include "kit/ads/ZelvoAdSettings.h"

@@ -2,8 +2,11 @@
 // The kit's ad service over the Google Mobile Ads stand-in, for game tests: started through its
 // "AdManager" start-up step as the program starts it, on the game's own ad settings, with each
 // format scripted on its own unit (fill, no fill, reward or not, display failure, how long an
-// ad stays open) and counters of what reached the SDK.
+// ad stays open) and counters of what reached the SDK. The AdMob backfill stays out, so that
+// a format's fill is the preloading adapter's alone.
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -14,6 +17,7 @@
 #include "kit/ads/AdMediationFactory.h"
 #include "kit/ads/AdMobAdRequests.h"
 #include "kit/ads/AdmobOnlyAdMediation.h"
+#include "kit/ads/IAdMobBackfillAdapter.h"
 #include "kit/ads/ZelvoAdService.h"
 #include "kit/ads/ZelvoAdServiceConfig.h"
 #include "kit/ads/ZelvoAdSettings.h"
@@ -48,6 +52,7 @@ public:
         SetFill(Format::Interstitial, interstitialFill);
         SetFill(Format::Rewarded, rewardedFill);
         if (!kit::ThreadDispatcher::Instance()) kit::ThreadDispatcher::Init();
+        WithoutBackfill();
         CountShowRequests();
         StartStep();
         RunUntil([] { return Calls("RewardedPreload ") > 0 && game::MyAdManager::IsInitialized(); }, 15);
@@ -114,9 +119,18 @@ public:
         kit::ZelvoThirdPartyInitiator::ResetForTests();
         kit::ZelvoAdService::Hooks::setWatchingAdsStatus = nullptr;
         Requests() = 0;
+        if (SavedBackfill()) kit::IAdMobBackfillAdapter::RegisterMaker(*std::exchange(SavedBackfill(), std::nullopt));
     }
 
 private:
+    static std::optional<kit::IAdMobBackfillAdapter::Maker>& SavedBackfill() {
+        static std::optional<kit::IAdMobBackfillAdapter::Maker> saved;
+        return saved;
+    }
+    static void WithoutBackfill() {
+        if (!SavedBackfill()) SavedBackfill() = kit::IAdMobBackfillAdapter::MakerSlot();
+        kit::IAdMobBackfillAdapter::RegisterMaker(nullptr);
+    }
     static int& Requests() {
         static int requests = 0;
         return requests;
