@@ -1,17 +1,19 @@
 #include "game/services/GameAdSettings.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/io/Assets.h"
 #include "kit/ads/ZelvoAdSettingsAsset.h"
 
 namespace game {
 
-// The shipped asset when the build has it; otherwise the same values built in.
 std::shared_ptr<const kit::ZelvoAdSettings> GameAdSettings::Create() {
-    if (auto shipped = kit::ZelvoAdSettingsAsset::Load()) return shipped;
-    auto settings = std::make_shared<kit::ZelvoAdSettings>();
-    settings->_androidMediation = kit::MediationType::AdmobMediation;
-    settings->_isUseMaxAndroid = false;
-    settings->_isUseCloudXAndroid = false;
-    settings->_isAdMobTestModeActive = true;
+    auto settings = kit::ZelvoAdSettingsAsset::Load();
+    // A malformed asset has written its own error line; a missing one writes nothing.
+    if (!settings && !engine::Assets::Exists(kit::ZelvoAdSettingsAsset::DefaultPath))
+        engine::Log::Error("GameAdSettings: the ad settings asset " + std::string(kit::ZelvoAdSettingsAsset::DefaultPath) +
+                           " is missing");
     return settings;
 }
 

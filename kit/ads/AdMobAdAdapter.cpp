@@ -290,17 +290,21 @@ void AdMobAdAdapter::AttachRewardedCallbacks() {
                                                    held ? std::optional(held->GetResponseInfo()) : std::nullopt);
         });
     };
-    ad.OnAdFullScreenContentClosed = [life = Life()] {
-        PostTo(life, [](AdMobAdAdapter& a) {
+    ad.OnAdFullScreenContentClosed = [life = Life(), weakAd] {
+        PostTo(life, [weakAd](AdMobAdAdapter& a) {
             Log("HandleRewardedAdClosed() called");
             Log("Rewarded Close wait for 1 second...");
             std::weak_ptr<AdMobAdAdapter*> weak = a.life_;
             RoutineHostExtensions::StartRoutine(RoutineHost::RunDelayedRoutine(
                 1.0f,
-                [weak] {
+                [weak, weakAd] {
                     auto self = weak.lock();
                     if (!self) return;
                     AdMobAdAdapter& adapter = **self;
+                    // A show that began during the wait holds the flag and the callback now; this
+                    // ad's own show was answered (a show starts only once the one before is).
+                    auto closed = weakAd.lock();
+                    if (!closed || closed != adapter.currentRewardedAd) return;
                     Log(std::string("Rewarded ad full screen content closed. : ") + (adapter._isRewardedAdRewardEarned ? "True" : "False"));
                     if (!adapter._isRewardedAdRewardEarned) adapter.FinishRewarded(RewardedAdResult::Cancelled);
                 },

@@ -129,8 +129,8 @@ TEST_F(PetsSceneTest, PagingWrapsBothWays) {
 }
 
 TEST_F(PetsSceneTest, SecondCostumeIsFreeForARewardedAd) {
-    RewardedReady();
     Visit();
+    RewardedReady();
     OpenCatCostume(1);
     EXPECT_EQ(ButtonText(), game::Strings::Get("pets_free"));
     EXPECT_TRUE(Shown("Canvas/Upgrade/Button/AdIcon"));

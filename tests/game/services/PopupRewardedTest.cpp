@@ -12,7 +12,8 @@
 #include "game/services/NetworkPopup.h"
 #include "game/services/PopupRewarded.h"
 #include "game/services/TutorialConsent.h"
-#include "platform/AdNetwork.h"
+#include "game/services/MyAdManager.h"
+#include "support/AdStandIns.h"
 #include "support/InputScript.h"
 
 namespace {
@@ -33,10 +34,10 @@ protected:
         engine::Time::setTimeScale(1);
         ScreensTest::TearDown();
     }
+    // The ad service started once, then only the rewarded fill changes.
     static void AdsReady(bool fill = true) {
-        platform::AdNetwork::SetInitializationOutcome(true, 0);
-        platform::AdNetwork::Initialize();
-        platform::AdNetwork::SetRewardedFill(fill);
+        if (game::MyAdManager::IsInitialized()) test::AdStandIns::SetFill(test::AdStandIns::Format::Rewarded, fill);
+        else test::AdStandIns::Start(false, fill);
     }
     static int Coins() { return game::DataManager::playerData().Coins(); }
     engine::GameObject* WatchButton() { return PopupRewarded::instance()->button->gameObject(); }
@@ -98,15 +99,15 @@ TEST_F(PopupRewardedTest, WithoutAReadyAdOrTheRewardNothingIsPaidAndThePopupStay
     Seconds(1);
     EXPECT_TRUE(game::NetworkPopup::Instance().isShown());
     EXPECT_EQ(game::NetworkPopup::Instance().shownBodyKey(), "network_popup_body_rew");
-    EXPECT_EQ(platform::AdNetwork::ShowRequests(), 0);
+    EXPECT_EQ(test::AdStandIns::ShowRequests(), 0);
     EXPECT_TRUE(PopupRewarded::isOpen);
 
     engine::Application::setInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     AdsReady();
-    platform::AdNetwork::SetRewardEarned(false);
+    test::AdStandIns::SetRewardEarned(false);
     test::Tap(WatchButton());
     Seconds(3);
-    EXPECT_EQ(platform::AdNetwork::ShowRequests(), 1);
+    EXPECT_EQ(test::AdStandIns::ShowRequests(), 1);
     EXPECT_TRUE(PopupRewarded::isOpen);
     EXPECT_EQ(Coins(), before);
 }

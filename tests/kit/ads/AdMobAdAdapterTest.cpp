@@ -145,6 +145,28 @@ TEST_F(AdMobAdAdapterTest, ACloseWithoutRewardAfterARewardedShowStillAnswersCanc
     EXPECT_EQ(results, (std::vector<Result>{Result::Rewarded, Result::Cancelled}));
 }
 
+// The reward answers a show before its close: the next show may begin during the close's
+// one-second wait, and that wait must not answer it.
+TEST_F(AdMobAdAdapterTest, AShowBegunDuringTheCloseWaitOfARewardedShowKeepsItsOwnAnswer) {
+    Start();
+    Seconds(5.5);
+    std::vector<Result> first, second;
+    adapter->PollAndShowRewardedAd([&](Result r) { first.push_back(r); });
+    Seconds(1.2);
+    ASSERT_EQ(first, std::vector<Result>{Result::Rewarded});
+    adapter->PollAndShowRewardedAd([&](Result r) { second.push_back(r); });
+    Seconds(0.5);
+    EXPECT_TRUE(second.empty());
+    Seconds(2);
+    EXPECT_EQ(second, std::vector<Result>{Result::Rewarded});
+    EXPECT_EQ(first.size(), 1u);
+    // A show without reward after those still ends Cancelled a second after its close.
+    GoogleMobileAds::SetScript(RewardedUnit, AdUnitScript{.rewardEarned = false});
+    adapter->PollAndShowRewardedAd([&](Result r) { second.push_back(r); });
+    Seconds(2.5);
+    EXPECT_EQ(second, (std::vector<Result>{Result::Rewarded, Result::Cancelled}));
+}
+
 TEST_F(AdMobAdAdapterTest, TheBannerShowsOnceLoadedAndHidesAndDestroys) {
     Start();
     auto views = platform::gma::BannerView::Live();
