@@ -14,6 +14,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "app/AppLifecycle.h"
 #include "app/FontLanguage.h"
 #include "app/GameStart.h"
 #include "app/OptionChecks.h"
@@ -241,11 +242,11 @@ private:
                 engine.SetFocused(false);
                 break;
             case SDL_WINDOWEVENT_MINIMIZED:
+                if (!paused_) LeaveApp(engine);
                 paused_ = true;
-                engine.SetPaused(true);
                 break;
             case SDL_WINDOWEVENT_RESTORED:
-                if (paused_) engine.SetPaused(false);
+                if (paused_) ReturnToApp(engine);
                 paused_ = false;
                 break;
             default: break;

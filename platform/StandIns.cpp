@@ -15,6 +15,8 @@
 #include "platform/SocialSdk.h"
 #include "platform/gma/AdPreloader.h"
 #include "platform/gma/AdSize.h"
+#include "platform/gma/AppOpenAd.h"
+#include "platform/gma/AppStateEventNotifier.h"
 #include "platform/gma/BannerView.h"
 #include "platform/gma/GoogleMobileAds.h"
 #include "platform/gma/MobileAds.h"
@@ -42,6 +44,8 @@ void StandIns::ResetForTests() {
     gma::BannerView::ResetForTests();
     gma::AdSize::ResetForTests();
     gma::MobileAdsUtils::ResetForTests();
+    gma::AppOpenAd::ResetForTests();
+    gma::AppStateEventNotifier::ResetForTests();
 }
 
 }  // namespace platform

@@ -10,6 +10,8 @@
 #include "game/services/FirebaseController.h"
 #include "game/services/InterstitialIntervalController.h"
 #include "game/services/MyAdManager.h"
+#include "kit/ads/AppOpenAdAdapter.h"
+#include "kit/ads/ZelvoAdService.h"
 #include "kit/ads/ZelvoAdServiceConfig.h"
 #include "kit/remoteconfig/RemoteConfigValues.h"
 
@@ -51,6 +53,17 @@ void ZelvoAdServiceConfigBehaviour::Apply(kit::ZelvoAdServiceConfig& config) {
 
 void ZelvoAdServiceConfigBehaviour::Register() {
     kit::ZelvoAdServiceConfig::Configure(std::make_shared<ZelvoAdServiceConfigBehaviour>());
+    // The ad service starts the app-open ads once AdMob has started, on the configuration's
+    // app-open hooks; it marks its full-screen shows and a banner's tap-out so that no app-open
+    // ad covers them on the way back.
+    using Service = kit::ZelvoAdService;
+    Service::Hooks::startAppOpenAds = [](kit::ZelvoAdServiceConfig& c) {
+        kit::AppOpenAdAdapter::Init(c.AppOpenAdShouldShowGetter, c.AppOpenAdShouldShowOnStartGetter, c.AppOpenAdShouldShowOnResumeGetter,
+                                    c.AppOpenAdSonStartShowIntervalInHoursGetter, c.AppOpenAdOnResumeShowIntervalInSecondGetter,
+                                    c.AppOpenAdSafeExistIntervalInSecondGetter, c.AppOpenAdSLogFirebaseEventAction);
+    };
+    Service::Hooks::setWatchingAdsStatus = [](bool watching) { kit::AppOpenAdAdapter::SetWatchingAdsStatus(watching); };
+    Service::Hooks::setSafeExit = [](float autoResetDelay) { kit::AppOpenAdAdapter::SetSafeExit(autoResetDelay); };
 }
 
 }  // namespace game

@@ -14,7 +14,8 @@ public:
 
     void Apply(kit::ZelvoAdServiceConfig& config) override;
 
-    // Hands the game's hooks to the kit, before the ad service starts.
+    // Hands the game's hooks to the kit, before the ad service starts, and the app-open ads'
+    // start and marks to the ad service.
     static void Register();
 };
 

@@ -17,6 +17,7 @@
 #include "kit/ads/AdMediationFactory.h"
 #include "kit/ads/AdMobAdRequests.h"
 #include "kit/ads/AdmobOnlyAdMediation.h"
+#include "kit/ads/AppOpenAdAdapter.h"
 #include "kit/ads/IAdMobBackfillAdapter.h"
 #include "kit/ads/ZelvoAdService.h"
 #include "kit/ads/ZelvoAdServiceConfig.h"
@@ -117,7 +118,10 @@ public:
         kit::AdBlockHelper::ResetForTests();
         kit::AdMobAdRequests::ResetForTests();
         kit::ZelvoThirdPartyInitiator::ResetForTests();
+        kit::AppOpenAdAdapter::ResetForTests();
         kit::ZelvoAdService::Hooks::setWatchingAdsStatus = nullptr;
+        kit::ZelvoAdService::Hooks::startAppOpenAds = nullptr;
+        kit::ZelvoAdService::Hooks::setSafeExit = nullptr;
         Requests() = 0;
         if (SavedBackfill()) kit::IAdMobBackfillAdapter::RegisterMaker(*std::exchange(SavedBackfill(), std::nullopt));
     }
@@ -135,9 +139,14 @@ private:
         static int requests = 0;
         return requests;
     }
-    // The facade marks every show it takes on as watching: each mark is one request.
+    // The facade marks every show it takes on as watching: each mark is one request. The mark
+    // still reaches the hook the game registered.
     static void CountShowRequests() {
-        kit::ZelvoAdService::Hooks::setWatchingAdsStatus = [](bool watching) { Requests() += watching; };
+        auto& hook = kit::ZelvoAdService::Hooks::setWatchingAdsStatus;
+        hook = [game = std::move(hook)](bool watching) {
+            Requests() += watching;
+            if (game) game(watching);
+        };
     }
     template <class Edit>
     static void Change(Format format, Edit edit) {
