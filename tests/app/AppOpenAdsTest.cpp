@@ -48,7 +48,7 @@ TEST_F(AppOpenAdsTest, AReturnAfterTheGapShowsAnAdUnderTheCoverButNotDuringARewa
     Seconds(61);
     bool earned = false;
     game::MyAdManager::ShowRewardedAd([&](bool e) { earned = e; });
-    LeaveAndReturn(1);  // the reward comes after 3 s: the ad is still up
+    LeaveAndReturn(2.5);  // past the quick-return window; the reward comes after 3 s: the ad is still up
     EXPECT_EQ(Shows(), 1);
     Seconds(3);
     EXPECT_TRUE(earned);
