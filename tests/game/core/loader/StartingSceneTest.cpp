@@ -10,6 +10,7 @@
 #include "game/core/loader/StartingScene.h"
 #include "game/services/ProgressSyncService.h"
 #include "support/AdStandIns.h"
+#include "kit/ads/AdAnalyticsService.h"
 #include "kit/ads/ZelvoAdService.h"
 #include "kit/core/ThreadDispatcher.h"
 #include "kit/core/ZelvoThirdPartyInitiator.h"
@@ -135,6 +136,8 @@ TEST_F(StartingSceneTest, KitStartsItsStepsInOrderAndTheLoaderReachesHome) {
     EXPECT_TRUE(logs().Contains("[ZelvoSdkCheck] Session: gameId=puzzle sdk=4.0.0 "));
     EXPECT_NEAR(adsAt - remoteConfigAt, 1.5, 0.1);
     EXPECT_TRUE(logs().Contains("All SDKs initialized successfully!"));
+    EXPECT_TRUE(Until([] { return kit::AdAnalyticsService::Instance().IsInitialized(); }, 5))
+        << "the ads' start readies the ad-event analytics over the back-end facade";
     ExpectCleanLog();
 }
 
