@@ -1,9 +1,11 @@
 #pragma once
 // The test harness: a fresh engine on the simulated clock for each test, with helpers to load
 // scenes, advance frames or seconds, find objects and read the log.
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,17 @@ protected:
     void Seconds(double s) { engine_->RunSeconds(s); }
     // Frames until `done` holds, at most `maxSeconds` of simulated real time.
     bool Until(const std::function<bool()>& done, double maxSeconds = 30) { return engine_->RunUntil(done, maxSeconds); }
+    // Frames until `done` holds, at most `wallSeconds` on the wall clock: for work on real threads,
+    // which simulated frames may outrun.
+    bool WaitFor(const std::function<bool()>& done, int wallSeconds = 20) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(wallSeconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
 
     // Loads a scene from assets/scenes (or registered text) at once, and runs its first frame.
     bool Load(const std::string& scene);

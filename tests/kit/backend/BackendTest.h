@@ -82,16 +82,6 @@ protected:
         PointAt<api::configapi::Client>(url);
         kit::IDefaults::RewardApiUrl = url;
     }
-    // Frames until `done`, on the wall clock: the requests run on real threads.
-    bool WaitFor(const std::function<bool()>& done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
     bool StartUp() {
         kit::ZelvoApi::Init(fetcher);
         return WaitFor([] { return kit::ZelvoApi::StartUp().IsCompleted(); });

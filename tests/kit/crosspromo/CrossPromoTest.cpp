@@ -67,16 +67,6 @@ protected:
         Frames(1);
         return controller;
     }
-    // Frames until `done`, on the wall clock: the downloads run on real threads.
-    bool WaitFor(const std::function<bool()>& done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
     size_t Asked(const std::string& path) const {
         size_t n = 0;
         for (const auto& p : server.Requested()) n += p == path;

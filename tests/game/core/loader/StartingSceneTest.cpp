@@ -136,7 +136,7 @@ TEST_F(StartingSceneTest, KitStartsItsStepsInOrderAndTheLoaderReachesHome) {
     EXPECT_TRUE(logs().Contains("[ZelvoSdkCheck] Session: gameId=puzzle sdk=4.0.0 "));
     EXPECT_NEAR(adsAt - remoteConfigAt, 1.5, 0.1);
     EXPECT_TRUE(logs().Contains("All SDKs initialized successfully!"));
-    EXPECT_TRUE(Until([] { return kit::AdAnalyticsService::Instance().IsInitialized(); }, 5))
+    EXPECT_TRUE(WaitFor([] { return kit::AdAnalyticsService::Instance().IsInitialized(); }))
         << "the ads' start readies the ad-event analytics over the back-end facade";
     ExpectCleanLog();
 }
