@@ -1,18 +1,11 @@
 #pragma once
 // The clock functions that timed routines take: each returns the time step to add at one step.
-#include <functional>
+// The game's routines run on the same frame clocks as the kit's, so the kit's providers serve.
+#include "kit/core/TimeHelper.h"
 
 namespace game {
 
-using DeltaTimeFunction = std::function<float()>;
-
-class TimeHelper {
-public:
-    // Each is made on first use and the same object is returned after, so callers may compare
-    // or store it.
-    static const DeltaTimeFunction& DeltaTimeFunc();          // the frame's scaled delta time
-    static const DeltaTimeFunction& UnscaledDeltaTimeFunc();  // the frame's real delta time
-    static const DeltaTimeFunction& FixedDeltaTimeFunc();     // the fixed physics step
-};
+using kit::DeltaTimeFunction;
+using kit::TimeHelper;
 
 }  // namespace game
