@@ -7,8 +7,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/Application.h"
+#include "kit/core/RoutineSteps.h"
 
 namespace kit {
+using routine::CallIfSet;
+using routine::Interrupted;
+using routine::Living;
+using routine::Reached;
+
 namespace {
 
 // Quitting belongs to one run of the engine.
@@ -21,15 +27,6 @@ KitRoutineHostRunState* RunState() {
     engine::Engine* e = engine::Engine::Current();
     return e ? e->System<KitRoutineHostRunState>() : nullptr;
 }
-
-// Summed float steps land a hair beside their decimal total (fifty 0.02f steps fall short of 1).
-constexpr double kTimeSlack = 1e-5;
-bool Reached(double elapsed, double duration) { return elapsed + kTimeSlack >= duration; }
-bool Interrupted(const RoutineHost::Condition& c) { return c && c(); }
-void CallIfSet(const RoutineHost::Action& a) {
-    if (a) a();
-}
-bool Living(RoutineHost* host) { return host && !host->IsDestroyPending(); }
 
 }  // namespace
 

@@ -8,8 +8,15 @@
 #include "engine/core/Log.h"
 #include "engine/io/Application.h"
 #include "engine/scene/TypeRegistry.h"
+#include "kit/core/RoutineHost.h"
+#include "kit/core/RoutineSteps.h"
 
 namespace game {
+using kit::routine::CallIfSet;
+using kit::routine::Interrupted;
+using kit::routine::Living;
+using kit::routine::Reached;
+
 namespace {
 
 // The quitting flag belongs to one run of the engine: a fresh engine starts before quitting.
@@ -22,21 +29,6 @@ RoutineHostRunState* RunState() {
     engine::Engine* e = engine::Engine::Current();
     return e ? e->System<RoutineHostRunState>() : nullptr;
 }
-
-// Clock steps summed up land a hair beside their decimal total (fifty 0.02f steps fall short
-// of 1); sums are kept in double and the engine's own waits allow the same slack.
-constexpr double kTimeSlack = 1e-5;
-
-bool Reached(double elapsed, double duration) { return elapsed + kTimeSlack >= duration; }
-
-bool Interrupted(const RoutineHost::Condition& interrupt) { return interrupt && interrupt(); }
-
-void CallIfGiven(const RoutineHost::Action& action) {
-    if (action) action();
-}
-
-// A host that is being destroyed would end every routine started on it at the next step.
-bool Living(RoutineHost* host) { return host && !host->IsDestroyPending(); }
 
 }  // namespace
 
@@ -76,30 +68,26 @@ void RoutineHost::OnApplicationQuit() {
 
 // --- builders ---
 
+// The waits, delayed calls and per-frame repeats are the kit's. The lerp and the periodic
+// routine stay the game's own: its lerp ends within the time slack of 1 (ten fixed steps make a
+// lerp of ten steps) and its periodic routine acts once even for no duration, where the kit's
+// do neither, and the game's callers count on both.
 engine::Routine RoutineHost::WaitForSecondsRoutine(float duration, DeltaTimeFunction clock, Condition interrupt) {
-    if (!clock) clock = TimeHelper::DeltaTimeFunc();
-    double elapsed = 0;
-    for (;;) {
-        elapsed += clock();
-        if (Interrupted(interrupt)) co_return;
-        co_await engine::NextFrame();
-        if (Reached(elapsed, duration)) co_return;
-    }
+    return kit::RoutineHost::WaitForSecondsRoutine(duration, std::move(clock), std::move(interrupt));
 }
 
 engine::Routine RoutineHost::RunDelayedRoutine(float delayInSeconds, Action action, Condition interrupt,
                                                DeltaTimeFunction clock) {
-    co_await WaitForSecondsRoutine(delayInSeconds, std::move(clock), std::move(interrupt));
-    CallIfGiven(action);
+    return kit::RoutineHost::RunDelayedRoutine(delayInSeconds, std::move(action), std::move(interrupt),
+                                               std::move(clock));
 }
 
 engine::Routine RoutineHost::WaitForFramesRoutine(int delayInFrames) {
-    for (int i = 0; i < delayInFrames; ++i) co_await engine::NextFrame();
+    return kit::RoutineHost::WaitForFramesRoutine(delayInFrames);
 }
 
 engine::Routine RoutineHost::RunDelayedInFramesRoutine(Action action, int delayInFrames) {
-    co_await WaitForFramesRoutine(delayInFrames);
-    CallIfGiven(action);
+    return kit::RoutineHost::RunDelayedInFramesRoutine(std::move(action), delayInFrames);
 }
 
 engine::Routine RoutineHost::LerpRoutine(std::function<void(float)> lerpAction, Action completedAction,
@@ -114,7 +102,7 @@ engine::Routine RoutineHost::LerpRoutine(std::function<void(float)> lerpAction, 
     if (durationInSeconds > 0) {
         do {
             if (Interrupted(interrupt)) {
-                CallIfGiven(completedAction);
+                CallIfSet(completedAction);
                 co_return;
             }
             lerpAction(static_cast<float>(value));
@@ -124,22 +112,15 @@ engine::Routine RoutineHost::LerpRoutine(std::function<void(float)> lerpAction, 
         } while (!Reached(value, 1));
     }
     lerpAction(1);
-    CallIfGiven(completedAction);
+    CallIfSet(completedAction);
 }
 
 engine::Routine RoutineHost::RunInEveryUpdateForAWhileRoutine(float duration, Action actionToRepeat,
                                                               Action completedAction, Condition interrupt,
                                                               DeltaTimeFunction clock) {
-    if (!clock) clock = TimeHelper::DeltaTimeFunc();
-    double time = 0;
-    for (;;) {
-        time += clock();
-        if (Interrupted(interrupt)) co_return;
-        CallIfGiven(actionToRepeat);
-        co_await engine::NextFrame();
-        if (Reached(time, duration)) break;
-    }
-    CallIfGiven(completedAction);
+    return kit::RoutineHost::RunInEveryUpdateForAWhileRoutine(duration, std::move(actionToRepeat),
+                                                              std::move(completedAction), std::move(interrupt),
+                                                              std::move(clock));
 }
 
 engine::Routine RoutineHost::RunPeriodicallyForAWhileRoutine(float duration, float period, Action actionToRepeat,
@@ -156,7 +137,7 @@ engine::Routine RoutineHost::RunPeriodicallyForAWhileRoutine(float duration, flo
     auto shared = std::make_shared<Shared>(Shared{0, clock, duration, interrupt});
     if (firstTimeDelay > 0) co_await WaitForSecondsRoutine(firstTimeDelay, clock, interrupt);
     for (;;) {
-        CallIfGiven(actionToRepeat);
+        CallIfSet(actionToRepeat);
         if (Interrupted(interrupt)) co_return;
         // Built before the co_await: g++ 12 destroys lambda temporaries of a co_await
         // expression twice.
@@ -166,17 +147,13 @@ engine::Routine RoutineHost::RunPeriodicallyForAWhileRoutine(float duration, flo
         co_await std::move(onePeriod);
         if (Reached(shared->overall, duration)) break;
     }
-    CallIfGiven(completedAction);
+    CallIfSet(completedAction);
 }
 
 engine::Routine RoutineHost::RunForeverInEveryUpdateRoutine(Action actionToRepeat, Action completedAction,
                                                             Condition interrupt) {
-    for (;;) {
-        if (Interrupted(interrupt)) break;
-        CallIfGiven(actionToRepeat);
-        co_await engine::NextFrame();
-    }
-    CallIfGiven(completedAction);
+    return kit::RoutineHost::RunForeverInEveryUpdateRoutine(std::move(actionToRepeat), std::move(completedAction),
+                                                            std::move(interrupt));
 }
 
 }  // namespace game
