@@ -1,5 +1,6 @@
 #include "kit/ads/AbstractAdMediation.h"
 
+#include "engine/time/Time.h"
 #include "kit/ads/ZelvoAdSettings.h"
 
 namespace kit {
@@ -30,6 +31,26 @@ platform::gma::AdPosition AbstractAdMediation::AdMobPosition(BannerPosition posi
         case BannerPosition::BottomRight: return gma::AdPosition::BottomRight;
         default: return gma::AdPosition::Bottom;
     }
+}
+
+double AbstractAdMediation::RealtimeOr(const std::function<double()>& clock) {
+    return clock ? clock() : engine::Time::realtimeSinceStartupAsDouble();
+}
+
+void AbstractAdMediation::KeepSettingsAndBannerRules(std::shared_ptr<const kit::ZelvoAdSettings> zelvoAdSettings,
+                                                     BoolGetter shouldLoadBannerViewGetter,
+                                                     BoolGetter shouldShowBannerViewGetter) {
+    ZelvoAdSettings() = std::move(zelvoAdSettings);
+    shouldLoadBannerView_ = std::move(shouldLoadBannerViewGetter);
+    shouldShowBannerView_ = std::move(shouldShowBannerViewGetter);
+}
+
+bool AbstractAdMediation::BeginShowBanner() {
+    if (!LoadBanners()) return false;
+    if (shouldShowBannerView_ && !shouldShowBannerView_()) return false;
+    if (isBannerViewVisible_ || shouldDisplayBannerView_) return false;
+    shouldDisplayBannerView_ = true;
+    return true;
 }
 
 void AbstractAdMediation::ResetForTests() { ZelvoAdSettings().reset(); }

@@ -80,8 +80,31 @@ public:
     static void ResetForTests();
 
 protected:
+    // The one instance of mediation T, made on first use (T befriends this class for it); its
+    // ResetForTests drops it through Slot<T>().
+    template <class T> static std::unique_ptr<T>& Slot() {
+        static std::unique_ptr<T> instance;
+        return instance;
+    }
+    template <class T> static T& InstanceOf() {
+        if (!Slot<T>()) Slot<T>().reset(new T());
+        return *Slot<T>();
+    }
+    // Seconds of real time since the app started, on `clock` when a test has set one.
+    static double RealtimeOr(const std::function<double()>& clock);
+
+    // What every Init does first: keeps the run's settings and the game's banner rules.
+    void KeepSettingsAndBannerRules(std::shared_ptr<const kit::ZelvoAdSettings> zelvoAdSettings,
+                                    BoolGetter shouldLoadBannerViewGetter, BoolGetter shouldShowBannerViewGetter);
+    // Whether banners may load: yes without a rule.
+    bool LoadBanners() const { return !shouldLoadBannerView_ || shouldLoadBannerView_(); }
+    // The start of every ShowBanner: false when the game's rules refuse a banner or one is shown
+    // or asked for already; otherwise the banner is marked as wanted and the network may show it.
+    bool BeginShowBanner();
+
     bool isBannerViewVisible_ = false;
     bool shouldDisplayBannerView_ = false;
+    BoolGetter shouldLoadBannerView_, shouldShowBannerView_;
 };
 
 }  // namespace kit

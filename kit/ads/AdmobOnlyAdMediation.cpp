@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "engine/core/Log.h"
-#include "engine/time/Time.h"
 #include "kit/ads/AdMediationFactory.h"
 #include "kit/ads/ZelvoAdSettings.h"
 #include "kit/core/ThreadDispatcher.h"
@@ -16,19 +15,8 @@ namespace {
 namespace gma = platform::gma;
 using Result = AbstractAdMediation::RewardedAdResult;
 
-std::unique_ptr<AdmobOnlyAdMediation>& Slot() {
-    static std::unique_ptr<AdmobOnlyAdMediation> instance;
-    return instance;
-}
-
 const AdMediationFactory::Registration registration(MediationType::AdmobMediation,
                                                     []() -> AbstractAdMediation& { return AdmobOnlyAdMediation::Instance(); });
-
-bool OrTrue(const AbstractAdMediation::BoolGetter& getter) { return !getter || getter(); }
-
-double Now() {
-    return AdmobOnlyAdMediation::RealtimeClock ? AdmobOnlyAdMediation::RealtimeClock() : engine::Time::realtimeSinceStartupAsDouble();
-}
 
 // The callback form answered through the dispatcher, so the task completes on the main thread
 // at its next run even when the adapter answered at once.
@@ -40,18 +28,14 @@ engine::Task<bool> Dispatched(const std::function<void(std::function<void(bool)>
 
 }  // namespace
 
-AdmobOnlyAdMediation::AdmobOnlyAdMediation() : gate_(&Now) {}
+AdmobOnlyAdMediation::AdmobOnlyAdMediation() : gate_([] { return RealtimeOr(RealtimeClock); }) {}
 
-AdmobOnlyAdMediation& AdmobOnlyAdMediation::Instance() {
-    if (!Slot()) Slot().reset(new AdmobOnlyAdMediation());
-    return *Slot();
-}
+AdmobOnlyAdMediation& AdmobOnlyAdMediation::Instance() { return InstanceOf<AdmobOnlyAdMediation>(); }
 
-void AdmobOnlyAdMediation::ResetForTests() { Slot().reset(); }
+void AdmobOnlyAdMediation::ResetForTests() { Slot<AdmobOnlyAdMediation>().reset(); }
 
 bool AdmobOnlyAdMediation::CanUseAdMobPreload() const { return ZelvoAdSettings() && preload_; }
 bool AdmobOnlyAdMediation::CanUseAdMobBackfill() const { return ZelvoAdSettings() && backfill_; }
-bool AdmobOnlyAdMediation::LoadBanners() const { return OrTrue(shouldLoadBannerView_); }
 bool AdmobOnlyAdMediation::LoadInterstitials() const { return gate_.LoadAllowed(); }
 
 void AdmobOnlyAdMediation::Init(std::shared_ptr<const kit::ZelvoAdSettings> zelvoAdSettings, BannerPosition bannerPosition,
@@ -59,9 +43,8 @@ void AdmobOnlyAdMediation::Init(std::shared_ptr<const kit::ZelvoAdSettings> zelv
                                 BoolGetter shouldShowBannerViewGetter, BoolGetter shouldLoadInterstitialGetter,
                                 BoolGetter shouldShowInterstitialGetter, IntGetter interstitialShowIntervalGetter, BoolAction,
                                 bool) {
-    ZelvoAdSettings() = std::move(zelvoAdSettings);
-    shouldLoadBannerView_ = std::move(shouldLoadBannerViewGetter);
-    shouldShowBannerView_ = std::move(shouldShowBannerViewGetter);
+    KeepSettingsAndBannerRules(std::move(zelvoAdSettings), std::move(shouldLoadBannerViewGetter),
+                               std::move(shouldShowBannerViewGetter));
     gate_.SetRules(std::move(shouldLoadInterstitialGetter), std::move(shouldShowInterstitialGetter),
                    std::move(interstitialShowIntervalGetter));
     const bool loadBanners = LoadBanners(), loadInterstitials = LoadInterstitials();
@@ -112,10 +95,7 @@ void AdmobOnlyAdMediation::OnAdMobPaid(const gma::AdValue& value) {
 // --- banner ---
 
 void AdmobOnlyAdMediation::ShowBanner() {
-    if (shouldLoadBannerView_ && !shouldLoadBannerView_()) return;
-    if (shouldShowBannerView_ && !shouldShowBannerView_()) return;
-    if (isBannerViewVisible_ || shouldDisplayBannerView_) return;
-    shouldDisplayBannerView_ = true;
+    if (!BeginShowBanner()) return;
     isBannerViewVisible_ = CanUseAdMobPreload() && preload_->TryShowBannerView();
 }
 

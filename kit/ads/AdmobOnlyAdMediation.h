@@ -42,18 +42,17 @@ public:
     static void ResetForTests();
 
 private:
+    friend class AbstractAdMediation;  // makes the instance
     AdmobOnlyAdMediation();
     bool CanUseAdMobPreload() const;
     bool CanUseAdMobBackfill() const;
     bool IsInterstitialLoaded() const;
-    bool LoadBanners() const;
     bool LoadInterstitials() const;
     void OnPreloadInitialized();
     void OnAdMobPaid(const platform::gma::AdValue& value);
 
     std::unique_ptr<AdMobAdAdapter> preload_;
     std::unique_ptr<IAdMobBackfillAdapter> backfill_;
-    BoolGetter shouldLoadBannerView_, shouldShowBannerView_;
     InterstitialGate gate_;
 };
 

@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
-#include "engine/time/Time.h"
 #include "kit/ads/AdAnalyticsCollector.h"
 #include "kit/ads/AdAnalyticsConstants.h"
 #include "kit/ads/AdMediationFactory.h"
@@ -23,20 +22,9 @@ namespace gma = platform::gma;
 using platform::max::MaxSdk;
 using Result = AbstractAdMediation::RewardedAdResult;
 
-std::unique_ptr<MaxAdmobAdMediation>& Slot() {
-    static std::unique_ptr<MaxAdmobAdMediation> instance;
-    return instance;
-}
-
 // Every type but AdmobMediation (CloudXMaxAdmobMediation included) is served under this one.
 const AdMediationFactory::Registration registration(MediationType::MaxAndAdmob,
                                                     []() -> AbstractAdMediation& { return MaxAdmobAdMediation::Instance(); });
-
-bool OrTrue(const AbstractAdMediation::BoolGetter& getter) { return !getter || getter(); }
-
-double Now() {
-    return MaxAdmobAdMediation::RealtimeClock ? MaxAdmobAdMediation::RealtimeClock() : engine::Time::realtimeSinceStartupAsDouble();
-}
 
 // Answers the caller once and frees the format for the next request.
 std::function<void(bool)> AnswerOnce(bool& pending, std::function<void(bool)> callback) {
@@ -62,16 +50,14 @@ std::string Describe(const MaxAdAdapter::AdInfo& info) {
 
 }  // namespace
 
-MaxAdmobAdMediation::MaxAdmobAdMediation() : gate_(&Now) {}
+MaxAdmobAdMediation::MaxAdmobAdMediation() : gate_([] { return RealtimeOr(RealtimeClock); }) {}
 
-MaxAdmobAdMediation& MaxAdmobAdMediation::Instance() {
-    if (!Slot()) Slot().reset(new MaxAdmobAdMediation());
-    return *Slot();
-}
+MaxAdmobAdMediation& MaxAdmobAdMediation::Instance() { return InstanceOf<MaxAdmobAdMediation>(); }
 
 void MaxAdmobAdMediation::ResetForTests() {
-    if (Slot() && Slot()->maxHiddenHandler_) MaxSdk::Interstitial().OnAdHiddenEvent.Remove(Slot()->maxHiddenHandler_);
-    Slot().reset();
+    auto& slot = Slot<MaxAdmobAdMediation>();
+    if (slot && slot->maxHiddenHandler_) MaxSdk::Interstitial().OnAdHiddenEvent.Remove(slot->maxHiddenHandler_);
+    slot.reset();
 }
 
 MaxSdk::BannerPosition MaxAdmobAdMediation::MaxPosition(BannerPosition position) {
@@ -79,20 +65,22 @@ MaxSdk::BannerPosition MaxAdmobAdMediation::MaxPosition(BannerPosition position)
 }
 
 std::string MaxAdmobAdMediation::BannerAdUnitIdForAmazon() {
-    return Slot() && Slot()->max_ ? Slot()->max_->BannerAdUnitIdForAmazon() : std::string();
+    const auto& slot = Slot<MaxAdmobAdMediation>();
+    return slot && slot->max_ ? slot->max_->BannerAdUnitIdForAmazon() : std::string();
 }
 std::string MaxAdmobAdMediation::InterstitialAdUnitIdForAmazon() {
-    return Slot() && Slot()->max_ ? Slot()->max_->InterstitialAdUnitIdForAmazon() : std::string();
+    const auto& slot = Slot<MaxAdmobAdMediation>();
+    return slot && slot->max_ ? slot->max_->InterstitialAdUnitIdForAmazon() : std::string();
 }
 std::string MaxAdmobAdMediation::RewardedAdUnitIdForAmazon() {
-    return Slot() && Slot()->max_ ? Slot()->max_->RewardedAdUnitIdForAmazon() : std::string();
+    const auto& slot = Slot<MaxAdmobAdMediation>();
+    return slot && slot->max_ ? slot->max_->RewardedAdUnitIdForAmazon() : std::string();
 }
 
 bool MaxAdmobAdMediation::UseMax() const { return ZelvoAdSettings() && ZelvoAdSettings()->IsUseMax(); }
 bool MaxAdmobAdMediation::UseAdMob() const { return ZelvoAdSettings() && ZelvoAdSettings()->IsUseAdMob(); }
 bool MaxAdmobAdMediation::CanUseMax() const { return UseMax() && max_; }
 bool MaxAdmobAdMediation::CanUseAdMob() const { return UseAdMob() && backfill_; }
-bool MaxAdmobAdMediation::LoadBanners() const { return OrTrue(shouldLoadBannerView_); }
 bool MaxAdmobAdMediation::LoadInterstitials() const { return gate_.LoadAllowed(); }
 
 bool MaxAdmobAdMediation::HasInit() const {
@@ -109,9 +97,8 @@ void MaxAdmobAdMediation::Init(std::shared_ptr<const kit::ZelvoAdSettings> zelvo
                                BoolGetter shouldShowBannerViewGetter, BoolGetter shouldLoadInterstitialGetter,
                                BoolGetter shouldShowInterstitialGetter, IntGetter interstitialShowIntervalGetter,
                                BoolAction audioMuteStateSetter, bool cmpDoNotSell) {
-    ZelvoAdSettings() = std::move(zelvoAdSettings);
-    shouldLoadBannerView_ = std::move(shouldLoadBannerViewGetter);
-    shouldShowBannerView_ = std::move(shouldShowBannerViewGetter);
+    KeepSettingsAndBannerRules(std::move(zelvoAdSettings), std::move(shouldLoadBannerViewGetter),
+                               std::move(shouldShowBannerViewGetter));
     gate_.SetRules(std::move(shouldLoadInterstitialGetter), std::move(shouldShowInterstitialGetter),
                    std::move(interstitialShowIntervalGetter));
     const bool loadBanners = LoadBanners(), loadInterstitials = LoadInterstitials();
@@ -176,10 +163,7 @@ void MaxAdmobAdMediation::OnMaxInitialized() {
 // --- banner ---
 
 void MaxAdmobAdMediation::ShowBanner() {
-    if (shouldLoadBannerView_ && !shouldLoadBannerView_()) return;
-    if (shouldShowBannerView_ && !shouldShowBannerView_()) return;
-    if (isBannerViewVisible_ || shouldDisplayBannerView_) return;
-    shouldDisplayBannerView_ = true;
+    if (!BeginShowBanner()) return;
     isBannerViewVisible_ = (CanUseMax() && max_->TryShowBanner()) || (CanUseAdMob() && backfill_->TryShowBannerView());
 }
 

@@ -59,13 +59,13 @@ public:
     static void ResetForTests();
 
 private:
+    friend class AbstractAdMediation;  // makes the instance
     MaxAdmobAdMediation();
     bool UseMax() const;
     bool UseAdMob() const;
     bool CanUseMax() const;
     bool CanUseAdMob() const;
     bool IsInterstitialLoaded() const;
-    bool LoadBanners() const;
     bool LoadInterstitials() const;
     void SetUpBackfill(BannerPosition position, bool loadBanners, bool loadInterstitials);
     void SetUpMax(BannerPosition position, bool loadBanners, bool loadInterstitials, std::optional<engine::Color> color,
@@ -81,7 +81,6 @@ private:
     std::unique_ptr<IAdMobBackfillAdapter> backfill_;
     std::unique_ptr<AmazonAdAdapter> amazon_;
     std::optional<engine::Task<bool>> amazonStart_;
-    BoolGetter shouldLoadBannerView_, shouldShowBannerView_;
     InterstitialGate gate_;
     bool interstitialPending_ = false, rewardedPending_ = false;
     int maxHiddenHandler_ = 0;
