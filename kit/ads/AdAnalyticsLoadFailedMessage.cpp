@@ -8,12 +8,10 @@ AdAnalyticsLoadFailedMessage::AdAnalyticsLoadFailedMessage(Text mediation, Text 
                                                            Text errorMessage, Text requestId, Text sdkRequestId,
                                                            std::optional<int64_t> loadDurationMs)
     : AdAnalyticsMessage("AD_LOAD_FAILED") {
-    Put("mediation", AdAnalyticsValue::Text(mediation));
-    Put("adType", AdAnalyticsValue::Text(adType));
-    Put("adUnit", AdAnalyticsValue::Text(adUnit));
-    Put("errorMessage", AdAnalyticsValue::Text(errorMessage));
-    Put("requestId", AdAnalyticsValue::Text(requestId));
-    Put("sdkRequestId", AdAnalyticsValue::Text(sdkRequestId));
+    PutMediationAndAdType(mediation, adType);
+    PutText("adUnit", adUnit);
+    PutText("errorMessage", errorMessage);
+    PutRequestIds(requestId, sdkRequestId);
     Put("loadDurationMs", AdAnalyticsValue::Integer(loadDurationMs));
 }
 

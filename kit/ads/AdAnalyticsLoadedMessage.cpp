@@ -8,12 +8,10 @@ AdAnalyticsLoadedMessage::AdAnalyticsLoadedMessage(Text mediation, Text adType, 
                                                    Text requestId, Text sdkRequestId,
                                                    std::optional<int64_t> loadDurationMs)
     : AdAnalyticsMessage("AD_LOADED") {
-    Put("mediation", AdAnalyticsValue::Text(mediation));
-    Put("adType", AdAnalyticsValue::Text(adType));
-    Put("network", AdAnalyticsValue::Text(network));
-    Put("adUnit", AdAnalyticsValue::Text(adUnit));
-    Put("requestId", AdAnalyticsValue::Text(requestId));
-    Put("sdkRequestId", AdAnalyticsValue::Text(sdkRequestId));
+    PutMediationAndAdType(mediation, adType);
+    PutText("network", network);
+    PutText("adUnit", adUnit);
+    PutRequestIds(requestId, sdkRequestId);
     Put("loadDurationMs", AdAnalyticsValue::Integer(loadDurationMs));
 }
 

@@ -21,6 +21,12 @@ public:
 protected:
     explicit AdAnalyticsMessage(std::string logType);
     void Put(const std::string& key, api::Json value) { logData_.Append(key, std::move(value)); }
+    // A text value, null when unknown.
+    void PutText(const std::string& key, const Text& value);
+    // The two values every event opens with.
+    void PutMediationAndAdType(const Text& mediation, const Text& adType);
+    // The request ids that close the ad's own values in every event.
+    void PutRequestIds(const Text& requestId, const Text& sdkRequestId);
 
 private:
     std::string logType_;

@@ -9,17 +9,15 @@ AdAnalyticsRevenueMessage::AdAnalyticsRevenueMessage(Text mediation, Text adType
                                                      Text revenuePrecision, Text requestId, Text sdkRequestId,
                                                      Text offerId)
     : AdAnalyticsMessage("AD_REVENUE") {
-    Put("mediation", AdAnalyticsValue::Text(mediation));
-    Put("adType", AdAnalyticsValue::Text(adType));
-    Put("network", AdAnalyticsValue::Text(network));
+    PutMediationAndAdType(mediation, adType);
+    PutText("network", network);
     Put("revenue", AdAnalyticsValue::Number(revenue));
-    Put("currency", AdAnalyticsValue::Text(currency));
-    Put("adUnit", AdAnalyticsValue::Text(adUnit));
-    Put("placement", AdAnalyticsValue::Text(placement));
-    Put("revenuePrecision", AdAnalyticsValue::Text(revenuePrecision));
-    Put("requestId", AdAnalyticsValue::Text(requestId));
-    Put("sdkRequestId", AdAnalyticsValue::Text(sdkRequestId));
-    Put("offerId", AdAnalyticsValue::Text(offerId));
+    PutText("currency", currency);
+    PutText("adUnit", adUnit);
+    PutText("placement", placement);
+    PutText("revenuePrecision", revenuePrecision);
+    PutRequestIds(requestId, sdkRequestId);
+    PutText("offerId", offerId);
 }
 
 }  // namespace kit
