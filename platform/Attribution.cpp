@@ -1,9 +1,10 @@
 #include "platform/Attribution.h"
 
 #include <deque>
-#include <mutex>
 #include <set>
 #include <stdexcept>
+
+#include "platform/CallLog.h"
 
 namespace platform {
 namespace {
@@ -18,22 +19,18 @@ struct State {
     int emptyAdids = 0;
     std::optional<AttributionConfig> config;
     std::vector<DataSharingSetting> sharing;
-    std::vector<std::string> calls;
     bool forgotten = false;
 };
 
-// Calls come on the main thread; the lock keeps a worker-thread answer's log safe all the same.
-std::mutex mutex;
+// Apart from the state, which tests reset: a worker-thread answer may log at any time.
+CallLog calls;
 
 State& S() {
     static State s;
     return s;
 }
 
-void Record(std::string call) {
-    std::lock_guard lock(mutex);
-    S().calls.push_back(std::move(call));
-}
+void Record(std::string call) { calls.Record(std::move(call)); }
 
 void Answer(AnswerScript script, std::function<void()> answer) { SdkAnswer::Deliver(script, std::move(answer)); }
 
@@ -159,13 +156,10 @@ void Attribution::RaiseAttributionChanged(std::optional<AttributionRecord> recor
 const std::optional<AttributionConfig>& Attribution::StartedWith() { return S().config; }
 const std::vector<DataSharingSetting>& Attribution::Sharing() { return S().sharing; }
 
-std::vector<std::string> Attribution::Calls() {
-    std::lock_guard lock(mutex);
-    return S().calls;
-}
+std::vector<std::string> Attribution::Calls() { return calls.Calls(); }
 
 void Attribution::ResetForTests() {
-    std::lock_guard lock(mutex);
+    calls.Clear();
     S() = State{};
 }
 

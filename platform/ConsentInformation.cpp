@@ -1,10 +1,10 @@
 #include "platform/ConsentInformation.h"
 
 #include <algorithm>
-#include <mutex>
 #include <stdexcept>
 
 #include "platform/AndroidSharedPreferences.h"
+#include "platform/CallLog.h"
 #include "platform/Latency.h"
 
 namespace platform {
@@ -19,20 +19,17 @@ struct State {
     ConsentInformation::FormChoice choice = ConsentInformation::FormChoice::Consent;
     AnswerScript answer;
     std::optional<ConsentInformation::RequestParameters> request;
-    std::vector<std::string> calls;
 };
 
-std::mutex mutex;
+// Apart from the state, which tests reset: a worker-thread answer may log at any time.
+CallLog calls;
 
 State& S() {
     static State s;
     return s;
 }
 
-void Record(std::string call) {
-    std::lock_guard lock(mutex);
-    S().calls.push_back(std::move(call));
-}
+void Record(std::string call) { calls.Record(std::move(call)); }
 
 void Answer(ConsentInformation::ErrorCallback done, std::optional<std::string> error) {
     if (S().never) return;
@@ -149,13 +146,10 @@ void ConsentInformation::SetAnswer(AnswerScript script) { S().answer = script; }
 void ConsentInformation::SetNeverAnswers(bool never) { S().never = never; }
 const std::optional<ConsentInformation::RequestParameters>& ConsentInformation::LastRequest() { return S().request; }
 
-std::vector<std::string> ConsentInformation::Calls() {
-    std::lock_guard lock(mutex);
-    return S().calls;
-}
+std::vector<std::string> ConsentInformation::Calls() { return calls.Calls(); }
 
 void ConsentInformation::ResetForTests() {
-    std::lock_guard lock(mutex);
+    calls.Clear();
     S() = State{};
 }
 

@@ -1,8 +1,9 @@
 #include "platform/SocialSdk.h"
 
 #include <atomic>
-#include <mutex>
 #include <stdexcept>
+
+#include "platform/CallLog.h"
 
 namespace platform {
 namespace {
@@ -12,10 +13,10 @@ struct State {
     AnswerScript answer;
     std::string switchFailure;
     std::function<void(bool)> onHideGame;
-    std::vector<std::string> calls;
 };
 
-std::mutex mutex;
+// Apart from the state, which tests reset: a worker-thread answer may log at any time.
+CallLog calls;
 std::atomic<bool> initialized{false};
 
 State& S() {
@@ -23,10 +24,7 @@ State& S() {
     return s;
 }
 
-void Record(std::string call) {
-    std::lock_guard lock(mutex);
-    S().calls.push_back(std::move(call));
-}
+void Record(std::string call) { calls.Record(std::move(call)); }
 
 void ThrowIfFailing() {
     if (!S().switchFailure.empty()) throw std::runtime_error(S().switchFailure);
@@ -73,13 +71,10 @@ void SocialSdk::ShowGame(bool shown) {
     if (S().onHideGame) S().onHideGame(shown);
 }
 
-std::vector<std::string> SocialSdk::Calls() {
-    std::lock_guard lock(mutex);
-    return S().calls;
-}
+std::vector<std::string> SocialSdk::Calls() { return calls.Calls(); }
 
 void SocialSdk::ResetForTests() {
-    std::lock_guard lock(mutex);
+    calls.Clear();
     S() = State{};
     initialized = false;
 }
