@@ -221,6 +221,17 @@ struct LoopbackBackend::Impl {
     }
   }
 
+  // The account of a game service's caller (a valid token and the game id); otherwise the
+  // refusal is written to `res` and nothing is answered. Called with the lock held.
+  std::optional<std::string> GameCaller(const httplib::Request& req, httplib::Response& res, const std::string& path) {
+    auto token = Bearer(req);
+    std::optional<std::string> account = token ? accounts.AccountOf(*token) : std::nullopt;
+    if (!account) return Json(res, 401, ErrorBody(401, "Unauthorized", "No valid access token", path)), std::nullopt;
+    if (req.get_header_value("X-GAME-ID").empty())
+      return Json(res, 400, ErrorBody(400, "Bad Request", "Missing X-GAME-ID", path)), std::nullopt;
+    return account;
+  }
+
   static std::optional<std::string> Bearer(const httplib::Request& req) {
     std::string auth = req.get_header_value("Authorization");
     if (auth.rfind("Bearer ", 0) != 0 || auth.size() <= 7) return std::nullopt;
@@ -309,11 +320,8 @@ struct LoopbackBackend::Impl {
   bool ServeProfiles(const httplib::Request& req, httplib::Response& res, const std::string& path, const std::string& body) {
     if (path != "/v1/profiles") return false;
     std::lock_guard lock(mutex);
-    auto token = Bearer(req);
-    std::optional<std::string> account = token ? accounts.AccountOf(*token) : std::nullopt;
-    if (!account) return Json(res, 401, ErrorBody(401, "Unauthorized", "No valid access token", path)), true;
-    if (req.get_header_value("X-GAME-ID").empty())
-      return Json(res, 400, ErrorBody(400, "Bad Request", "Missing X-GAME-ID", path)), true;
+    std::optional<std::string> account = GameCaller(req, res, path);
+    if (!account) return true;
     if (req.method == "GET") {
       auto it = profiles.find(*account);
       // A player who never stored a profile gets the service's starting one.
@@ -395,11 +403,8 @@ struct LoopbackBackend::Impl {
         "/v1/user-tags", "/v1/profiler-log"};
     if (!kPaths.count(path) && path.rfind("/v1/eventlog/index/", 0) != 0) return false;
     std::lock_guard lock(mutex);
-    auto token = Bearer(req);
-    std::optional<std::string> account = token ? accounts.AccountOf(*token) : std::nullopt;
-    if (!account) return Json(res, 401, ErrorBody(401, "Unauthorized", "No valid access token", path)), true;
-    if (req.get_header_value("X-GAME-ID").empty())
-      return Json(res, 400, ErrorBody(400, "Bad Request", "Missing X-GAME-ID", path)), true;
+    std::optional<std::string> account = GameCaller(req, res, path);
+    if (!account) return true;
     if (req.method == "POST") posted.emplace_back(path, *account, body);
     auto parsed = ParseBody(body);
     if (path == "/v1/user-tags") {
