@@ -36,6 +36,20 @@ std::string ClientUtils::EscapeDataString(const std::string& text) {
   return out;
 }
 
+std::string ClientUtils::UnescapeDataString(const std::string& s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '%' && i + 2 < s.size() && std::isxdigit(static_cast<unsigned char>(s[i + 1])) &&
+        std::isxdigit(static_cast<unsigned char>(s[i + 2]))) {
+      out += static_cast<char>(std::stoi(s.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      out += s[i];
+    }
+  }
+  return out;
+}
+
 std::string ClientUtils::FormUrlEncode(const std::string& text) {
   static const char* hex = "0123456789ABCDEF";
   std::string out;

@@ -24,6 +24,8 @@ class ClientUtils {
  public:
   // RFC 3986 escaping of every byte outside letters, digits and "-._~", upper-case hexadecimal.
   static std::string EscapeDataString(const std::string& text);
+  // The reverse: each %XX becomes its byte; a "%" without two hexadecimal digits stays as it is.
+  static std::string UnescapeDataString(const std::string& text);
   // application/x-www-form-urlencoded: blanks become "+", other reserved bytes %XX.
   static std::string FormUrlEncode(const std::string& text);
 

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "api/ClientUtils.h"
 #include "api/Guid.h"
 #include "loopback/LoopbackAccounts.h"
 
@@ -54,20 +55,6 @@ std::string ErrorBody(int status, const std::string& error, const std::string& m
   return ordered_json{{"timestamp", "2026-01-01T00:00:00.000+00:00"}, {"status", status}, {"error", error},
                       {"errorCode", "E" + std::to_string(status)}, {"message", message}, {"path", path}}
       .dump();
-}
-
-std::string PercentDecode(const std::string& s) {
-  std::string out;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '%' && i + 2 < s.size() && std::isxdigit(static_cast<unsigned char>(s[i + 1])) &&
-        std::isxdigit(static_cast<unsigned char>(s[i + 2]))) {
-      out += static_cast<char>(std::stoi(s.substr(i + 1, 2), nullptr, 16));
-      i += 2;
-    } else {
-      out += s[i];
-    }
-  }
-  return out;
 }
 
 }  // namespace
@@ -485,7 +472,7 @@ struct LoopbackBackend::Impl {
       return json(200, headers.dump());
     }
     if (rest.size() > 1 && rest[0] == '/') {
-      const std::string key = PercentDecode(rest.substr(1));
+      const std::string key = api::ClientUtils::UnescapeDataString(rest.substr(1));
       if (!wallet.contains(key)) return json(404, ErrorBody(404, "Not Found", "No value for key " + key, path));
       if (req.method == "GET") return json(200, wallet[key].dump());
       if (req.method == "DELETE") {

@@ -22,20 +22,6 @@ bool IsIpAddress(const std::string& text) {
     return inet_pton(AF_INET, text.c_str(), buffer) == 1 || inet_pton(AF_INET6, text.c_str(), buffer) == 1;
 }
 
-std::string Unescape(const std::string& s) {
-    std::string out;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '%' && i + 2 < s.size() && std::isxdigit(static_cast<unsigned char>(s[i + 1])) &&
-            std::isxdigit(static_cast<unsigned char>(s[i + 2]))) {
-            out += static_cast<char>(std::stoi(s.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            out += s[i];
-        }
-    }
-    return out;
-}
-
 std::optional<std::string> Location(const api::HttpAnswer& answer) {
     for (const auto& list : {&answer.Headers, &answer.ContentHeaders})
         for (const auto& [name, value] : *list) {
@@ -145,7 +131,7 @@ std::optional<std::string> IpCheckService::GetPublicIpAddress() {
             path = slash == std::string::npos ? "" : path.substr(slash);
         }
         path = path.substr(0, path.find('?'));
-        path = Trim(Unescape(path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1)));
+        path = Trim(api::ClientUtils::UnescapeDataString(path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1)));
         if (IsIpAddress(path)) return path;
         Logger()->LogWarning("Public IP lookup redirected to '" + *location + "', which names no address.");
     } catch (const std::exception& e) {

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "api/ApiClient.h"
+#include "api/ClientUtils.h"
 #include "api/CustomJsonCodec.h"
 #include "api/Errors.h"
 #include "loopback/LoopbackBackend.h"
@@ -322,3 +323,11 @@ TEST(ApiClientConstruction, ArgumentsAreChecked) {
 }
 
 }  // namespace
+
+TEST(ClientUtilsEscaping, UnescapingUndoesEscapingAndKeepsAStrayPercent) {
+  const std::string text = "dev 1/é?&=%";
+  EXPECT_EQ(api::ClientUtils::UnescapeDataString(api::ClientUtils::EscapeDataString(text)), text);
+  for (const std::string stray : {"%", "%4", "%zz", "100%", "a%4g"})
+    EXPECT_EQ(api::ClientUtils::UnescapeDataString(stray), stray) << stray;
+  EXPECT_EQ(api::ClientUtils::UnescapeDataString("%2f%2F"), "//");
+}
