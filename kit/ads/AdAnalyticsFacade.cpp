@@ -1,14 +1,12 @@
 #include "kit/ads/AdAnalyticsFacade.h"
 
-#include <future>
 #include <memory>
 #include <mutex>
 
 #include "api/gameapi/EventLogRestControllerApi.h"
-#include "engine/tasks/MainThreadDispatcher.h"
+#include "kit/ads/AdAnalyticsLog.h"
 #include "kit/ads/AdAnalyticsService.h"
 #include "kit/ads/ZelvoAdService.h"
-#include "kit/ads/AdAnalyticsLog.h"
 #include "kit/attribution/AdjustAdapter.h"
 #include "kit/backend/ApiUtil.h"
 #include "kit/backend/BackendWorkers.h"
@@ -26,23 +24,6 @@ void OnceServicesCreated(std::function<void()> action) {
         ZelvoApi::ServicesCreated.Remove(id);
         run();
     }
-}
-
-engine::Task<> CreateSession(std::shared_ptr<std::promise<void>> done) {
-    try {
-        co_await ZelvoApi::TestService().CreateSessionAsync();
-        done->set_value();
-    } catch (...) {
-        done->set_exception(std::current_exception());
-    }
-}
-
-// Blocking, for the analytics' worker thread: the session is made by the facade on the main thread.
-void CreateSessionAndWait() {
-    auto done = std::make_shared<std::promise<void>>();
-    auto created = done->get_future();
-    engine::MainThreadDispatcher::Post([done] { engine::Forget(CreateSession(done), "ad analytics session"); });
-    created.get();
 }
 
 api::JsonObject AcquisitionContext() {
@@ -78,7 +59,7 @@ AdAnalyticsBackend AdAnalyticsFacade::Backend() {
     backend.WhenServicesCreated = [](std::function<void()> action) { OnceServicesCreated(std::move(action)); };
     backend.EventLogApi = []() -> std::shared_ptr<api::gameapi::IEventLogRestControllerApiAsync> { return ApiUtil::EventLogApi(); };
     backend.SessionId = [] { return ZelvoApi::TestService().SessionId().ToString(); };
-    backend.CreateSession = CreateSessionAndWait;
+    // No CreateSession: the session is opened on the main thread before the analytics starts.
     return backend;
 }
 

@@ -21,7 +21,7 @@
 #include "game/services/TutorialConsent.h"
 #include "platform/AndroidDevice.h"
 #include "support/InputScript.h"
-#include "support/KitBackend.h"
+#include "support/KitStartTest.h"
 
 namespace {
 
@@ -233,21 +233,7 @@ TEST_F(HomeTest, NewLevelsPopupShowsOnceAcrossARestart) {
 namespace {
 
 // The game's own scenes and level order, from a fresh install on.
-class HomeRoadTest : public test::GameTest {
-protected:
-    // The first scene starts the service kit, whose back-end facade talks to this. Made after
-    // the base set-up, which puts the data folder back to the shared default that the back end's
-    // temporary folder replaces (made before it, other test processes' accounts were read).
-    std::unique_ptr<test::KitBackend> backend;
-    void SetUp() override {
-        GameTest::SetUp();
-        backend = std::make_unique<test::KitBackend>();
-    }
-    void TearDown() override {
-        GameTest::TearDown();
-        backend.reset();
-    }
-};
+class HomeRoadTest : public test::KitStartTest {};
 
 TEST_F(HomeRoadTest, FreshInstallReachesTheHomeScreenAndTapsThroughIt) {
     CompleteFirstFetch();

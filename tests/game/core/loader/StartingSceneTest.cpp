@@ -20,26 +20,14 @@
 #include "platform/RemoteConfig.h"
 #include "support/GameTest.h"
 #include "support/InputScript.h"
-#include "support/KitBackend.h"
+#include "support/KitStartTest.h"
 
 namespace {
 
 using game::StartingScene;
 
-class StartingSceneTest : public test::GameTest {
+class StartingSceneTest : public test::KitStartTest {
 protected:
-    // The first scene starts the service kit, whose back-end facade talks to this. Made after
-    // the base set-up, which puts the data folder back to the shared default that the back end's
-    // temporary folder replaces (made before it, other test processes' accounts were read).
-    std::unique_ptr<test::KitBackend> backend;
-    void SetUp() override {
-        GameTest::SetUp();
-        backend = std::make_unique<test::KitBackend>();
-    }
-    void TearDown() override {
-        GameTest::TearDown();
-        backend.reset();
-    }
     void ServicesReady() {
         CompleteFirstFetch();
         test::AdStandIns::Start();
