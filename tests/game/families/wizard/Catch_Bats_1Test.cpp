@@ -70,14 +70,15 @@ TEST_F(Catch_Bats_1Test, IsWonByTappingTheBatsTheTaskAsksFor) {
 // Left alone for ten minutes, the creatures that fly off are removed and a few fly at any time.
 TEST_F(Catch_Bats_1Test, TenMinutesUntouchedHoldOnlyTheCreaturesInFlight) {
     auto* level = Start();
-    std::set<engine::GameObject*> everSeen;
+    // By instance id: a removed creature's memory may well hold a later one.
+    std::set<int> everSeen;
     size_t most = 0;
     for (int second = 0; second < 600; ++second) {
         Seconds(1);
         std::set<engine::GameObject*> now = Creatures();
         most = std::max(most, now.size());
-        everSeen.insert(now.begin(), now.end());
         for (engine::GameObject* go : now) {
+            everSeen.insert(go->GetInstanceID());
             float y = go->GetComponent<engine::RectTransform>()->anchoredPosition().y;
             ASSERT_LE(std::abs(y), 960 + 150 + 20) << "a creature was left behind past the edge";
         }
