@@ -1,8 +1,12 @@
 #include "game/levels/LevelHelpers.h"
 
+#include <cmath>
 #include <memory>
+#include <numbers>
+#include <string>
 
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "game/core/toolkit/DraggableItem.h"
 #include "game/core/toolkit/Inventory.h"
@@ -32,6 +36,23 @@ void FromBarEndingDrag(const engine::Ref<TriggerEmitter>& item) {
 }
 
 bool Named(const engine::Collider2D* other, const char* name) { return other && other->gameObject()->name() == name; }
+
+bool NameContains(const engine::Collider2D* other, const char* word) {
+    return other && other->gameObject()->name().find(word) != std::string::npos;
+}
+
+void PointRightAlong(engine::Transform* t, engine::Vector2 direction) {
+    if (!t || (direction.x == 0 && direction.y == 0)) return;
+    const float degrees = std::atan2(direction.y, direction.x) * 180.f / std::numbers::pi_v<float>;
+    t->setRotation(engine::Quaternion::Euler({0, 0, degrees}));
+}
+
+bool FirstPointerPressedThisFrame() {
+    if (engine::Input::GetMouseButtonDown(0)) return true;
+    for (const engine::Touch& touch : engine::Input::touches())
+        if (touch.phase == engine::TouchPhase::Began) return true;
+    return false;
+}
 
 void ReparentWhileDragged(const engine::Ref<DraggableItem>& dragger,
                           std::function<engine::Transform*()> dragParent) {

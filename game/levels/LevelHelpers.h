@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/math/Vector2.h"
 #include "game/core/util/ExtensionMethodsToolkit.h"
 
 namespace engine {
@@ -71,6 +72,16 @@ void FromBarEndingDrag(const engine::Ref<TriggerEmitter>& item);
 
 // Whether the other collider belongs to an object of that name.
 bool Named(const engine::Collider2D* other, const char* name);
+
+// Whether the other collider belongs to an object whose name contains `word`.
+bool NameContains(const engine::Collider2D* other, const char* word);
+
+// Turns the transform about z so that its right-hand axis points along `direction` (left as
+// it is for a zero direction).
+void PointRightAlong(engine::Transform* t, engine::Vector2 direction);
+
+// A touch or the left mouse button went down in this frame.
+bool FirstPointerPressedThisFrame();
 
 // While the item is dragged it sits under the transform `dragParent` returns at the start of
 // the drag (so that it draws above the scene); at the end it goes back to its own parent and

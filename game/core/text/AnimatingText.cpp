@@ -78,7 +78,10 @@ engine::Task<> AnimatingText::PlayAndHideSlower(float hideAfter) {
     if (co_await WithCharacterSeconds(self, kSlowerCharacterSeconds)) self->ScheduleHide(hideAfter);
 }
 
+// A bubble whose object was hidden meanwhile (its screen left) has nothing to hide, and an
+// inactive object cannot own the wait.
 void AnimatingText::ScheduleHide(float hideAfter) {
+    if (!gameObject()->activeInHierarchy()) return;
     engine::Ref<AnimatingText> self(this);
     ExtensionMethods::WaitAndDo(ExtensionMethods::Owner(this), hideAfter, [self] {
         if (self) self->gameObject()->SetActive(false);

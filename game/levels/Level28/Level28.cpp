@@ -1,6 +1,5 @@
 #include "game/levels/Level28/Level28.h"
 
-#include "engine/input/Input.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/character/LioraAnim.h"
@@ -15,14 +14,6 @@ using levels::Show;
 
 constexpr float kPanSeconds = 1;
 constexpr float kWalkSeconds = 1;
-
-// A touch or the left mouse button that went down in this frame.
-bool PressBegan() {
-    if (engine::Input::GetMouseButtonDown(0)) return true;
-    for (const engine::Touch& touch : engine::Input::touches())
-        if (touch.phase == engine::TouchPhase::Began) return true;
-    return false;
-}
 
 }  // namespace
 
@@ -54,7 +45,8 @@ ENGINE_REGISTER_COMPONENT(Level28);
 void Level28::Start() { engine::Forget(Opening(this), "Level28 opening"); }
 
 void Level28::Update() {
-    if (text1 && text1->gameObject()->activeSelf() && PressBegan()) text1->gameObject()->SetActive(false);
+    if (text1 && text1->gameObject()->activeSelf() && levels::FirstPointerPressedThisFrame())
+        text1->gameObject()->SetActive(false);
 }
 
 engine::Task<> Level28::Opening(engine::Ref<Level28> self) {
