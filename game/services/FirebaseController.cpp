@@ -17,17 +17,8 @@ namespace {
 
 using Value = kit::RemoteValue;
 
-// The studio's own accounts and channel: settings of the build, not rules.
+// The studio's channel: a setting of the build, not a rule.
 namespace studio {
-constexpr const char* TwitterIntent = "twitter://user?screen_name=zelvogames";
-constexpr const char* FacebookIntent = "fb://page/zelvogames";
-constexpr const char* TiktokIntent = "snssdk1233://user/profile/zelvogames";
-constexpr const char* InstagramIntent = "instagram://user?username=zelvogames";
-constexpr const char* TwitterWeb = "https://twitter.com/zelvogames";
-constexpr const char* FacebookWeb = "https://www.facebook.com/zelvogames";
-constexpr const char* TiktokWeb = "https://www.tiktok.com/@zelvogames";
-constexpr const char* InstagramWeb = "https://www.instagram.com/zelvogames";
-constexpr const char* YoutubeWeb = "https://www.youtube.com/@zelvogames";
 constexpr const char* YoutubeChannelId = "UCzelvoGamesStudio000000";
 constexpr const char* YoutubeChannelPagePrefix = "https://www.youtube.com/channel/";
 }  // namespace studio
@@ -47,14 +38,7 @@ State& S() {
     return s;
 }
 
-std::string SocialMediaDefault() {
-    // The nine link members in their declaration order.
-    return std::string("{\"twitter_intent\":\"") + studio::TwitterIntent + "\",\"facebook_intent\":\"" +
-           studio::FacebookIntent + "\",\"tiktok_intent\":\"" + studio::TiktokIntent + "\",\"instagram_intent\":\"" +
-           studio::InstagramIntent + "\",\"twitter_web_url\":\"" + studio::TwitterWeb + "\",\"facebook_web_url\":\"" +
-           studio::FacebookWeb + "\",\"tiktok_web_url\":\"" + studio::TiktokWeb + "\",\"instagram_web_url\":\"" +
-           studio::InstagramWeb + "\",\"youtube_web_url\":\"" + studio::YoutubeWeb + "\"}";
-}
+std::string SocialMediaDefault() { return SocialMediaUrls{}.ToJson(); }
 
 std::vector<FirebaseController::DefaultEntry> BuildDefaults() {
     auto i = [](int64_t v) { return Value(v); };
@@ -71,7 +55,7 @@ std::vector<FirebaseController::DefaultEntry> BuildDefaults() {
         {"show_cross_promo_ratio", i(100)},
         {"show_cross_promo_after_level", i(3)},
         {"show_cross_promo_every_x_levels", i(1)},
-        {"twitter_link", t(studio::TwitterIntent)},
+        {"twitter_link", t(SocialMediaUrls{}.twitter_intent)},
         {"social_media_url_rules", t(SocialMediaDefault())},
         {"open_ads_state", i(1)},
         {"first_odeeo_level", i(4)},
@@ -146,8 +130,7 @@ void FirebaseController::OnZelvoFirebaseInitialized() {
 void FirebaseController::OnRemoteConfigFetchCompleted(bool success) {
     engine::Log::InfoF("Remote Config fetch completed, success: {}", success ? "True" : "False");
     S().isInitialized = true;
-    if (FirebaseController* self = instance())
-        if (std::optional<InterstitialIntervals> intervals = GetInterstitialIntervals()) self->interstitialIntervals = *intervals;
+    if (FirebaseController* self = instance()) self->ApplyFetchedValues();
     OnInitialized.Invoke();
 }
 
@@ -183,8 +166,32 @@ int FirebaseController::GetGivingBulbAmountForRewardedAd() { return GetInt("givi
 int FirebaseController::GetGivingBulbAmountForSocialMedia() { return GetInt("giving_bulb_social_media"); }
 std::string FirebaseController::GetYouTubeChannelID() { return kit::RemoteConfigValues::GetString("youtube_channel_id"); }
 
+void FirebaseController::ApplyFetchedValues() {
+    InitializeSocialMediaUrls();
+    if (std::optional<InterstitialIntervals> intervals = GetInterstitialIntervals()) interstitialIntervals = *intervals;
+}
+
+// Parsed once per fetched value, not on every read.
+void FirebaseController::InitializeSocialMediaUrls() { _socialMediaUrls = SocialMediaUrls::Parse(GetSocialMediaUrlsJson()); }
+
+std::string FirebaseController::GetSocialMediaUrlsJson() const {
+    try {
+        return kit::RemoteConfigValues::GetString(SOCIAL_MEDIA_URL_KEY);
+    } catch (const std::exception&) {
+        for (const auto& [key, value] : defaults())
+            if (key == SOCIAL_MEDIA_URL_KEY) return kit::ToText(value);
+        return SOCIAL_MEDIA_URL_DEFAULT_VALUE;
+    }
+}
+
+const SocialMediaUrls& FirebaseController::_SocialMediaUrls() {
+    if (!_socialMediaUrls) InitializeSocialMediaUrls();
+    return *_socialMediaUrls;
+}
+
 game::SocialMediaUrls FirebaseController::GetSocialMediaUrls() {
-    return game::SocialMediaUrls::Parse(kit::RemoteConfigValues::GetString(SOCIAL_MEDIA_URL_KEY));
+    if (FirebaseController* self = instance()) return self->_SocialMediaUrls();
+    return SocialMediaUrls::Parse(kit::RemoteConfigValues::GetString(SOCIAL_MEDIA_URL_KEY));
 }
 
 std::string FirebaseController::GetYoutubeWebUrl() {

@@ -75,6 +75,7 @@ public:
     static int GetGivingBulbAmountForRewardedAd();
     static int GetGivingBulbAmountForSocialMedia();
     static std::string GetYouTubeChannelID();
+    // The instance's record, parsed once per fetched value; parsed on each call without an instance.
     static game::SocialMediaUrls GetSocialMediaUrls();
     // The record's youtube_web_url when not blank, else the channel page of youtube_channel_id.
     static std::string GetYoutubeWebUrl();
@@ -105,7 +106,14 @@ public:
     // The interval bands in force: as set on the component until a fetched value is a record.
     InterstitialIntervals interstitialIntervals;
 
+    // After each fetch: the link record parsed anew and the interval bands taken when they parse.
+    void ApplyFetchedValues();
+    void InitializeSocialMediaUrls();
+    std::string GetSocialMediaUrlsJson() const;
+    const SocialMediaUrls& _SocialMediaUrls();
+
 private:
+    std::optional<SocialMediaUrls> _socialMediaUrls;
     DependencyStatus status_ = DependencyStatus::UnavailableOther;
 };
 

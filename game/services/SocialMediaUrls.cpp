@@ -28,4 +28,18 @@ SocialMediaUrls SocialMediaUrls::Parse(std::string_view json) {
     return urls;
 }
 
+std::string SocialMediaUrls::ToJson() const {
+    nlohmann::ordered_json j;
+    j["twitter_intent"] = twitter_intent;
+    j["facebook_intent"] = facebook_intent;
+    j["tiktok_intent"] = tiktok_intent;
+    j["instagram_intent"] = instagram_intent;
+    j["twitter_web_url"] = twitter_web_url;
+    j["facebook_web_url"] = facebook_web_url;
+    j["tiktok_web_url"] = tiktok_web_url;
+    j["instagram_web_url"] = instagram_web_url;
+    j["youtube_web_url"] = youtube_web_url;
+    return j.dump();
+}
+
 }  // namespace game

@@ -127,14 +127,8 @@ bool Authentication::isUserLinked(const std::shared_ptr<api::authserver::model::
 
 api::authserver::model::User Authentication::LinkSocialUser(
     const std::shared_ptr<api::authserver::model::SocialLoginRequest>& request) {
+    // The backups keep the account from before the link, for a caller that wants it back.
     BackupCredentials();
-    struct DropBackups {
-        Authentication& self;
-        ~DropBackups() {
-            self._tokenManager->DeleteBackup();
-            self._userManager->DeleteBackup();
-        }
-    } drop{*this};
     return _authenticationService->LinkSocialUser(request);
 }
 

@@ -6,6 +6,7 @@
 
 #include "api/ClientUtils.h"
 #include "kit/backend/ConsoleLogger.h"
+#include "kit/backend/BackendWorkers.h"
 #include "kit/backend/ProxyCheckResponse.h"
 
 namespace kit {
@@ -65,6 +66,15 @@ std::shared_ptr<api::RestClient> IpCheckService::Client() {
     std::lock_guard lock(_lock);
     if (!_restClient) _restClient = std::make_shared<api::RestClient>(BaseAddress, "", "", false);
     return _restClient;
+}
+
+engine::Task<std::shared_ptr<const IpCheckResult>> IpCheckService::CheckAsync(std::string ipAddress) {
+    return OffMainThread([this, ipAddress = std::move(ipAddress)] { return Check(ipAddress); });
+}
+
+engine::Task<bool> IpCheckService::IsLegitimateAsync(std::string ipAddress) {
+    auto result = co_await CheckAsync(std::move(ipAddress));
+    co_return result->IsLegitimate();
 }
 
 std::shared_ptr<const IpCheckResult> IpCheckService::Check(const std::string& ipAddress) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "api/RestClient.h"
+#include "engine/tasks/Task.h"
 #include "kit/backend/ILogger.h"
 #include "kit/backend/IpCheckResult.h"
 
@@ -28,12 +29,14 @@ public:
     void Configure(std::optional<std::string> apiKey, std::optional<std::chrono::milliseconds> cacheTtl);
     void SetLogger(std::shared_ptr<ILogger> logger);
 
-    // Blocking; call it off the main thread.
-    // A cached verdict is the same object until it expires.
-    std::shared_ptr<const IpCheckResult> Check(const std::string& ipAddress);
-    bool IsLegitimate(const std::string& ipAddress) { return Check(ipAddress)->IsLegitimate(); }
+    // The request runs on a back-end worker and the task completes on the main thread, so a caller
+    // there never waits on the network. A cached verdict is the same object until it expires; a
+    // malformed address fails the task.
+    engine::Task<std::shared_ptr<const IpCheckResult>> CheckAsync(std::string ipAddress);
+    engine::Task<bool> IsLegitimateAsync(std::string ipAddress);
 
 private:
+    std::shared_ptr<const IpCheckResult> Check(const std::string& ipAddress);  // blocking
     std::optional<std::string> GetPublicIpAddress();
     std::shared_ptr<const IpCheckResult> GetCached(const std::string& ipAddress);
     void Cache(const std::string& ipAddress, const std::shared_ptr<const IpCheckResult>& result);

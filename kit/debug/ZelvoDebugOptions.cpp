@@ -20,6 +20,7 @@
 #include "kit/privacy/ZelvoPrivacy.h"
 #include "platform/Attribution.h"
 #include "platform/RemoteConfig.h"
+#include "platform/max/MaxSdk.h"
 
 namespace kit {
 namespace {
@@ -92,6 +93,7 @@ void ZelvoDebugOptions::Register() {
     Button(DeviceCategory, "Set Test Attribution", SetTestAttribution);
     Button(FirebaseCategory, "Log Remote Config Values", LogRemoteConfigValues);
     Button(ConfigCategory, "Log Zelvo Settings", LogZelvoSettings);
+    Button(AdsCategory, "Show MAX Mediation Debugger", ShowMaxMediationDebugger);
     Button(AdsCategory, "Show AdMob Mediation Debugger", ShowAdMobMediationDebugger);
     Button(AdsCategory, "Show Banner", ShowBanner);
     Button(AdsCategory, "Hide Banner", HideBanner);
@@ -155,6 +157,13 @@ void ZelvoDebugOptions::LogRemoteConfigValues() {
 
 void ZelvoDebugOptions::LogZelvoSettings() {
     Guarded("LogZelvoSettings", [] { ZelvoLogger::Log(DebugSettingsDump::KitSettings()); });
+}
+
+void ZelvoDebugOptions::ShowMaxMediationDebugger() {
+    Guarded("ShowMaxMediationDebugger", [] {
+        platform::max::MaxSdk::ShowMediationDebugger();
+        Info("MAX mediation debugger requested.");
+    });
 }
 
 // The Google Mobile Ads stand-in offers no ad inspector.

@@ -21,6 +21,7 @@ public:
     static void SetTestAttribution();
     static void LogRemoteConfigValues();
     static void LogZelvoSettings();
+    static void ShowMaxMediationDebugger();
     static void ShowAdMobMediationDebugger();
     static void ShowBanner();
     static void HideBanner();

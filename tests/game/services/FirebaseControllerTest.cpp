@@ -150,4 +150,20 @@ TEST_F(FirebaseControllerTest, DependencyStatusFollowsTheKitsFirebaseStart) {
     EXPECT_NE(FirebaseController::instance(), second);
 }
 
+// The link record is read from the value each fetch brings, not from the service on every read;
+// members a remote record leaves out keep the studio's own accounts.
+TEST_F(FirebaseControllerTest, TheSocialMediaRecordIsParsedOncePerFetchedValue) {
+    engine::GameObject::Create("Firebase")->AddComponent<FirebaseController>();
+    Frames(1);
+    RemoteConfig::PublishValue("social_media_url_rules", std::string(R"({"youtube_web_url":"  https://video.example/zelvo "})"));
+    CompleteFirstFetch();
+    EXPECT_EQ(FirebaseController::GetYoutubeWebUrl(), "https://video.example/zelvo");
+    EXPECT_EQ(FirebaseController::GetSocialMediaUrls().twitter_web_url, game::SocialMediaUrls{}.twitter_web_url);
+
+    RemoteConfig::PublishValue("social_media_url_rules", std::string(R"({"youtube_web_url":"https://other.example"})"));
+    EXPECT_EQ(FirebaseController::GetYoutubeWebUrl(), "https://video.example/zelvo") << "kept until the next fetch";
+    CompleteFirstFetch();
+    EXPECT_EQ(FirebaseController::GetYoutubeWebUrl(), "https://other.example");
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -48,6 +49,10 @@ protected:
     static std::shared_ptr<UserRegistrationRequest> Request(const std::string& device = "adjust-device-1") {
         return std::make_shared<UserRegistrationRequest>("Pixel 8", "Pixel 8", "14", device, "advertising-id-123456",
                                                          UserRegistrationRequest::PlatformEnum::ANDROID, "idfv-1");
+    }
+    std::string ReadFile(const std::string& name) const {
+        std::ifstream in(dir / name);
+        return std::string(std::istreambuf_iterator<char>(in), {});
     }
     size_t Count(const std::string& path) const {
         size_t n = 0;
@@ -143,8 +148,8 @@ TEST_F(AuthenticationTest, ALinkReplacesTheAccountAndLaterRequestsGoToTheNewOne)
     ASSERT_EQ(posted.size(), 2u);
     EXPECT_EQ(posted[0].first, before.Id.ToString());
     EXPECT_EQ(posted[1].first, linked.Id.ToString()) << "records go to the linked account";
-    for (const char* backup : {"backupTokenData.dat", "backupUser.dat"})
-        EXPECT_FALSE(std::filesystem::exists(dir / backup)) << backup << " outlived the link";
+    EXPECT_NE(ReadFile("backupUser.dat").find(before.Id.ToString()), std::string::npos) << "the backup holds the account from before";
+    EXPECT_TRUE(std::filesystem::exists(dir / "backupTokenData.dat"));
     EXPECT_FALSE(log->Has("g-token"));
     for (const char* leftover : {"tokenData.dat.new", "user.dat.new", "socialProvider.dat.new"})
         EXPECT_FALSE(std::filesystem::exists(dir / leftover));
@@ -160,7 +165,7 @@ TEST_F(AuthenticationTest, ALinkThatFailsWhileSavingKeepsTheAccountFromBefore) {
     EXPECT_EQ(auth->User().Id, before.Id);
     EXPECT_EQ(auth->AccessToken(), token);
     EXPECT_FALSE(std::filesystem::exists(dir / "user.dat.new"));
-    EXPECT_FALSE(std::filesystem::exists(dir / "backupTokenData.dat"));
+    EXPECT_NE(ReadFile("backupUser.dat").find(before.Id.ToString()), std::string::npos);
 
     std::filesystem::remove(dir / "socialProvider.dat");
     server.Script("POST", "/v1/social/link-user", {500, "down"});

@@ -19,6 +19,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "platform/Clipboard.h"
 #include "platform/StandIns.h"
+#include "platform/max/MaxSdk.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ TEST_F(DebugPanelTest, TheRegistryListsTheCategoriesWithTheirFieldsAndButtons) {
                                                          "Zelvo / Config", "Zelvo / Ads", "Zelvo / Privacy"}));
     EXPECT_TRUE(DebugOptionRegistry::HasButton("Zelvo / Privacy", "Delete My Data"));
     EXPECT_TRUE(DebugOptionRegistry::HasButton("Zelvo / Privacy", "Restart App"));
+    EXPECT_TRUE(DebugOptionRegistry::HasButton("Zelvo / Ads", "Show MAX Mediation Debugger"));
     EXPECT_EQ(DebugOptionRegistry::Find(QA)->buttons.size(), 8u);
 
     EXPECT_EQ(DebugOptionRegistry::Read(QA, "Pairing Code"), "");
@@ -198,6 +200,9 @@ TEST_F(DebugPanelTest, EmptyRemoteConfigAndAMissingAdInspectorAreTold) {
     EXPECT_TRUE(logs().Contains("[DebugPanel] Remote Config has no active values."));
     ZelvoDebugOptions::ShowAdMobMediationDebugger();
     EXPECT_EQ(logs().Count(engine::LogType::Warning), 1);
+    ZelvoDebugOptions::ShowMaxMediationDebugger();
+    EXPECT_EQ(platform::max::MaxSdk::CountCalls("ShowMediationDebugger"), 1);
+    EXPECT_TRUE(logs().Contains("[DebugPanel] MAX mediation debugger requested."));
     EXPECT_TRUE(logs().Contains("[DebugPanel] AdMob Ad Inspector is not available in this Google Mobile Ads SDK version.",
                                 engine::LogType::Warning));
 }
