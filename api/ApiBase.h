@@ -123,6 +123,19 @@ class ApiBase : public virtual IApiAccessor<C> {
     });
   }
 
+  // The answer of an operation whose answer is a plain value: when it was not read (a status
+  // outside 200 to 299 that the exception factory let through), its default must not pass for
+  // a value the back end gave.
+  template <class T>
+  static T RequireAnswer(const std::string& operation, ApiResponse<T>& response) {
+    const int status = response.StatusCode();
+    if (status < 200 || status > 299)
+      throw ApiException<C>(status == 0 ? 500 : status,
+                            "Error calling " + operation + ": " + response.RawContent().value_or(""),
+                            response.RawContent(), response.Headers());
+    return std::move(response.Data());
+  }
+
   template <class R>
   static std::future<R> Faulted(std::exception_ptr error) {
     std::promise<R> promise;

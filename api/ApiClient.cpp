@@ -160,20 +160,14 @@ RawResponse BasicApiClient::Exec(const std::shared_ptr<HttpClient>& client_,
       throw InvalidOperationError(
           "Configuration `Proxy` not supported when the client is explicitly created without an HttpClientHandler, "
           "use the proper constructor.");
-    handler_->Proxy = configuration.Proxy;
+    handler_->SetProxy(configuration.Proxy);
   }
   if (configuration.ClientCertificates) {
     if (!handler_)
       throw InvalidOperationError(
           "Configuration `ClientCertificates` not supported when the client is explicitly created without an "
           "HttpClientHandler, use the proper constructor.");
-    for (const auto& cert : *configuration.ClientCertificates) {
-      auto& held = handler_->ClientCertificates;
-      bool known = std::any_of(held.begin(), held.end(), [&](const ClientCertificate& c) {
-        return c.CertificatePath == cert.CertificatePath && c.KeyPath == cert.KeyPath;
-      });
-      if (!known) held.push_back(cert);  // once per certificate, not once per request
-    }
+    handler_->AddClientCertificates(*configuration.ClientCertificates);
   }
   if (request.CookieContainer) {
     if (!handler_)

@@ -3,6 +3,7 @@
 // sends it and wraps the answer. BasicApiClient does the work for every client; ApiClient<C>
 // gives each client its own types. Answers are read as T by Decode (CustomJsonCodec.h).
 #include <chrono>
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -22,6 +23,17 @@ struct RawResponse {
   std::string Url;
   HttpAnswer Answer;
   bool HasHandler = false;
+};
+
+// The optional retry policies of one client. A policy is given the sending of one request, which
+// it may call as often as it decides, and answers what it ends with; an error it ends with passes
+// on to the caller. Set them before the client's first request: the slots are read without a
+// lock. Empty (the default): every request is sent exactly once.
+using RetryPolicy = std::function<RawResponse(const std::function<RawResponse()>& attempt)>;
+template <class C>
+struct RetryConfiguration {
+  static inline api::RetryPolicy RetryPolicy;       // the blocking verbs
+  static inline api::RetryPolicy AsyncRetryPolicy;  // the asynchronous verbs
 };
 
 // Builds "{base}{path}?{query}" with escaped path and query values.
@@ -105,7 +117,10 @@ class ApiClient : public ISynchronousClient<C>, public IAsynchronousClient<C>, p
   RawResponse Send(const std::string& method, const std::string& path, const RequestOptions& options,
                    const std::shared_ptr<Configuration<C>>& configuration) override {
     auto config = configuration ? configuration : GlobalConfiguration<C>::Instance();
-    return Exec(NewRequest(method, path, options, *config), *config, CancellationToken());
+    const HttpRequest request = NewRequest(method, path, options, *config);
+    auto attempt = [&] { return Exec(request, *config, CancellationToken()); };
+    const auto& policy = RetryConfiguration<C>::RetryPolicy;
+    return policy ? policy(attempt) : attempt();
   }
 
   std::future<RawResponse> SendAsync(const std::string& method, const std::string& path, const RequestOptions& options,
@@ -113,8 +128,10 @@ class ApiClient : public ISynchronousClient<C>, public IAsynchronousClient<C>, p
                                      CancellationToken token) override {
     auto config = configuration ? configuration : GlobalConfiguration<C>::Instance();
     HttpRequest request = NewRequest(method, path, options, *config);
-    return RunAsync([client = GetHttpClient(), handler = GetHandler(), request = std::move(request), config, token] {
-      return BasicApiClient::Exec(client, handler, request, *config, token);
+    return RunAsync([client = GetHttpClient(), handler = GetHandler(), request = std::move(request), config, token,
+                     policy = RetryConfiguration<C>::AsyncRetryPolicy] {
+      auto attempt = [&] { return BasicApiClient::Exec(client, handler, request, *config, token); };
+      return policy ? policy(attempt) : attempt();
     });
   }
 

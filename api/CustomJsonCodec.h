@@ -1,7 +1,9 @@
 #pragma once
 // The record codec: writes request bodies and reads answers as the operation's answer type.
 // A heavy header (the JSON library): include it from .cpp files only.
+#include <charconv>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
@@ -92,6 +94,8 @@ struct JsonValue {
         for (auto& [key, item] : t.items())
           map->Append(key, JsonValue<std::remove_cvref_t<decltype(std::declval<E>().begin()->second)>>::Read(item));
         return map;
+      } else if constexpr (std::is_same_v<E, FileParameter>) {
+        throw JsonReadError("a file part has no JSON form to read");
       } else {
         return E::ReadJson(t);
       }
@@ -107,6 +111,11 @@ struct JsonValue {
       return JsonTree(WireString(v));
     } else if constexpr (std::is_integral_v<T>) {
       return JsonTree(static_cast<std::int64_t>(v));
+    } else if constexpr (std::is_same_v<T, float>) {
+      // The float's own shortest digits (16.6, not 16.600000381469727).
+      char text[32];
+      auto end = std::to_chars(text, text + sizeof text, v).ptr;
+      return JsonTree(std::strtod(std::string(text, end).c_str(), nullptr));
     } else if constexpr (std::is_floating_point_v<T>) {
       return JsonTree(static_cast<double>(v));
     } else if constexpr (std::is_same_v<T, Decimal>) {
@@ -131,6 +140,8 @@ struct JsonValue {
         for (const auto& [key, item] : *v)
           map[key] = JsonValue<std::remove_cvref_t<decltype(item)>>::Write(item);
         return map;
+      } else if constexpr (std::is_same_v<E, FileParameter>) {
+        return JsonTree(v->Name);  // a file part travels in a multipart body; in JSON only its name
       } else {
         JsonTree tree = JsonTree::object();
         v->WriteJson(tree);

@@ -177,6 +177,31 @@ struct HttpClientHandler::Impl {
 HttpClientHandler::HttpClientHandler() : impl_(std::make_unique<Impl>()) {}
 HttpClientHandler::~HttpClientHandler() = default;
 
+void HttpClientHandler::SetProxy(std::optional<WebProxy> proxy) {
+  std::lock_guard lock(settingsMutex_);
+  proxy_ = std::move(proxy);
+}
+
+std::optional<WebProxy> HttpClientHandler::Proxy() const {
+  std::lock_guard lock(settingsMutex_);
+  return proxy_;
+}
+
+void HttpClientHandler::AddClientCertificates(const std::vector<ClientCertificate>& certificates) {
+  std::lock_guard lock(settingsMutex_);
+  for (const auto& cert : certificates) {
+    const bool held = std::any_of(certificates_.begin(), certificates_.end(), [&](const ClientCertificate& c) {
+      return c.CertificatePath == cert.CertificatePath && c.KeyPath == cert.KeyPath;
+    });
+    if (!held) certificates_.push_back(cert);
+  }
+}
+
+std::vector<ClientCertificate> HttpClientHandler::ClientCertificates() const {
+  std::lock_guard lock(settingsMutex_);
+  return certificates_;
+}
+
 void HttpClientHandler::AddCookie(const Cookie& cookie) {
   if (!HeaderTextIsSafe(cookie.Name + cookie.Value + cookie.Domain + cookie.Path)) return;
   CURL* h = impl_->CookieHandle();
@@ -248,10 +273,13 @@ HttpAnswer HttpClient::Send(const HttpRequest& request, std::chrono::millisecond
   curl_easy_setopt(h, CURLOPT_XFERINFODATA, &exchange);
   curl_easy_setopt(h, CURLOPT_NOPROGRESS, token.CanBeCanceled() ? 0L : 1L);
   curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, timeout.count() > 0 ? static_cast<long>(timeout.count()) : 0L);
-  curl_easy_setopt(h, CURLOPT_PROXY, handler_->Proxy ? handler_->Proxy->Address.c_str() : nullptr);
-  const bool withCert = !handler_->ClientCertificates.empty();
-  curl_easy_setopt(h, CURLOPT_SSLCERT, withCert ? handler_->ClientCertificates.front().CertificatePath.c_str() : nullptr);
-  curl_easy_setopt(h, CURLOPT_SSLKEY, withCert ? handler_->ClientCertificates.front().KeyPath.c_str() : nullptr);
+  // Copies taken under the handler's lock; curl keeps its own copies of the texts.
+  const std::optional<WebProxy> proxy = handler_->Proxy();
+  const std::vector<ClientCertificate> certificates = handler_->ClientCertificates();
+  curl_easy_setopt(h, CURLOPT_PROXY, proxy ? proxy->Address.c_str() : nullptr);
+  const bool withCert = !certificates.empty();
+  curl_easy_setopt(h, CURLOPT_SSLCERT, withCert ? certificates.front().CertificatePath.c_str() : nullptr);
+  curl_easy_setopt(h, CURLOPT_SSLKEY, withCert ? certificates.front().KeyPath.c_str() : nullptr);
 
   const std::string& method = request.Method;
   curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, nullptr);

@@ -4,6 +4,7 @@
 // proxy, client certificates, the cookie store (always on) and the open connections.
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -51,8 +52,15 @@ class HttpClientHandler {
 
   bool AllowAutoRedirect = true;
   int MaxAutomaticRedirections = 50;
-  std::optional<WebProxy> Proxy;
-  std::vector<ClientCertificate> ClientCertificates;
+
+  // The proxy and the client certificates change while other requests over this handler may be
+  // under way (the pipeline sets them from each request's configuration): both go through a lock.
+  void SetProxy(std::optional<WebProxy> proxy);
+  std::optional<WebProxy> Proxy() const;
+  // Takes each certificate not held yet, so that a certificate is held once however many
+  // requests name it.
+  void AddClientCertificates(const std::vector<ClientCertificate>& certificates);
+  std::vector<ClientCertificate> ClientCertificates() const;
 
   void AddCookie(const Cookie& cookie);
   std::vector<Cookie> GetCookies(const std::string& url) const;
@@ -62,6 +70,9 @@ class HttpClientHandler {
 
  private:
   std::unique_ptr<Impl> impl_;
+  mutable std::mutex settingsMutex_;
+  std::optional<WebProxy> proxy_;
+  std::vector<ClientCertificate> certificates_;
 };
 
 class HttpClient {

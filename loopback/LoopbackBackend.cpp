@@ -16,18 +16,15 @@
 #include "api/ClientUtils.h"
 #include "api/Guid.h"
 #include "loopback/LoopbackAccounts.h"
+#include "loopback/LoopbackHttp.h"
+#include "loopback/CompetitionService.h"
+#include "loopback/EventServices.h"
+#include "loopback/TeamService.h"
 
 namespace loopback {
 namespace {
 
-using ordered_json = nlohmann::ordered_json;
-
 constexpr const char* kOriginalType = "X-Loopback-Original-Type";
-
-std::string Lower(std::string s) {
-  for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
 
 // The accepted socket of a request, found by its two ports (the server library does not hand it out).
 int FindSocket(int localPort, int remotePort) {
@@ -49,12 +46,6 @@ int FindSocket(int localPort, int remotePort) {
   }
   closedir(dir);
   return found;
-}
-
-std::string ErrorBody(int status, const std::string& error, const std::string& message, const std::string& path) {
-  return ordered_json{{"timestamp", "2026-01-01T00:00:00.000+00:00"}, {"status", status}, {"error", error},
-                      {"errorCode", "E" + std::to_string(status)}, {"message", message}, {"path", path}}
-      .dump();
 }
 
 }  // namespace
@@ -102,6 +93,17 @@ struct LoopbackBackend::Impl {
     bool redeemed;
   };
   std::vector<OfferClaim> offerClaims;
+  // The account behind a game service's caller, as the services beside this file ask for it.
+  CallerCheck signedIn = [this](const httplib::Request& req, httplib::Response& res, const std::string& path) {
+    std::lock_guard lock(mutex);
+    std::optional<LoopbackAccount> found;
+    if (auto id = GameCaller(req, res, path))
+      if (const LoopbackAccount* account = accounts.Find(*id)) found = *account;
+    return found;
+  };
+  TeamService teams{signedIn};
+  CompetitionService competition{signedIn};
+  EventServices events{signedIn};
 
   void Record(const httplib::Request& req, const std::string& body) {
     RecordedRequest r;
@@ -164,7 +166,8 @@ struct LoopbackBackend::Impl {
       }
     }
     if (ServeAuth(req, res, path, body) || ServeSettings(req, res, path) || ServeProfiles(req, res, path, body) ||
-        ServeRewardOffers(req, res, path) || ServeAccountRoutes(req, res, path, body))
+        ServeRewardOffers(req, res, path) || ServeAccountRoutes(req, res, path, body) ||
+        teams.Serve(req, res, path, body) || competition.Serve(req, res, path, body) || events.Serve(req, res, path, body))
       return;
     Serve(req, res, path, body);
   }
@@ -217,28 +220,6 @@ struct LoopbackBackend::Impl {
     if (req.get_header_value("X-GAME-ID").empty())
       return Json(res, 400, ErrorBody(400, "Bad Request", "Missing X-GAME-ID", path)), std::nullopt;
     return account;
-  }
-
-  static std::optional<std::string> Bearer(const httplib::Request& req) {
-    std::string auth = req.get_header_value("Authorization");
-    if (auth.rfind("Bearer ", 0) != 0 || auth.size() <= 7) return std::nullopt;
-    return auth.substr(7);
-  }
-
-  static void Json(httplib::Response& res, int status, const std::string& text) {
-    res.status = status;
-    res.set_content(text, "application/json");
-  }
-  static void Text(httplib::Response& res, const std::string& text) {
-    res.status = 200;
-    res.set_content(text, "text/plain");
-  }
-  static std::optional<ordered_json> ParseBody(const std::string& body) {
-    try {
-      return ordered_json::parse(body);
-    } catch (const std::exception&) {
-      return std::nullopt;
-    }
   }
 
   // Registration, refresh and the social link of the auth server.
@@ -535,6 +516,10 @@ LoopbackBackend::~LoopbackBackend() {
   impl_->released.notify_all();
   impl_->server.stop();
   if (impl_->thread.joinable()) impl_->thread.join();
+}
+
+void LoopbackBackend::SetGameConfig(const std::string& tag, const std::string& dataJson) {
+  impl_->events.SetGameConfig(tag, dataJson);
 }
 
 std::string LoopbackBackend::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }

@@ -1,8 +1,10 @@
 #pragma once
 // A real HTTP server on 127.0.0.1 with a free port, for the back-end clients. It speaks the auth
 // server (registration, refresh, social link), the game API (wallet, user tags, sessions, QA
-// pairing and logs, event log, deletion requests, game settings), the level-progress, profile,
-// profiler-log and reward-offer services,
+// pairing and logs, event log, deletion requests, game settings, and its social and competition
+// routes: TeamService.h), the level-progress, profile, profiler-log and reward-offer services,
+// the tournament and leaderboard services (CompetitionService.h) and the configuration, activity,
+// ad-event, external-event and profanity services (EventServices.h),
 // keeps what it is sent in memory per account, records every request as it arrived, answers from
 // scripts and injects faults. Stops (and releases every stalled answer) when destroyed.
 #include <chrono>
@@ -89,6 +91,9 @@ class LoopbackBackend {
   void AddPartnerOffer(const std::string& gameId, const std::string& offerSpecId);
   void AddOfferClaim(const std::string& offerSpecId, const std::string& partnerUserId, const std::string& deviceId,
                      const std::string& offerId, bool redeemed);
+
+  // The configuration service's game configuration under a tag (its data as JSON).
+  void SetGameConfig(const std::string& tag, const std::string& dataJson);
 
   struct Impl;
 

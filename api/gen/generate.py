@@ -15,9 +15,13 @@ record refuses a null only for a required number, flag, identifier, date or enum
 keeps null texts, lists and maps. API: {"name",
 "operations": [{"name", "method", "path", "params": [{"name", "in": "path"|"query"|"body"|"file",
 "type", "required", "wire"?}], "returns"?,
-"contentTypes"?, "accepts"?, "security"?, "lenientAnswer"?}]}. lenientAnswer: a 2xx answer
+"contentTypes"?, "accepts"?, "security"?, "lenientAnswer"?, "answerRequired"?}]}. lenientAnswer: a 2xx answer
 that cannot be read gives the answer type's default instead of failing (for callers that read
-nothing from it and judge by the status).
+nothing from it and judge by the status). answerRequired: the plain forms fail with ApiException
+when the answer was not read (a status outside 200 to 299 that the exception factory let through).
+A param's "nonEmpty" refuses the empty text like a missing one. A member's "nullable" (numbers,
+flags, identifiers, dates) is written only when it holds a value. A record's "key" (JSON names)
+gives it IdentifyingKey(), the form in which it travels as a path parameter.
 Types: text int long double float decimal bool guid datetime json file, map (text to any JSON),
 map<text>, map<map>, list<T>, enum (with "values"), list<enum>, or a record's name.
 """
@@ -81,18 +85,25 @@ class Member:
         self.enum_name = self.name + "Enum"
         self.is_enum = self.type == "enum"
         self.is_enum_list = self.type == "list<enum>"
+        # A nullable number, flag, identifier or date: written only when it holds a value, so
+        # that its kind's default can be sent too.
+        self.nullable = bool(desc.get("nullable")) and self.type in SCALARS
 
     def cpp_type(self, records):
         if self.is_enum:
             return self.enum_name if self.required else "std::optional<%s>" % self.enum_name
         if self.is_enum_list:
             return "std::shared_ptr<std::vector<%s>>" % self.enum_name
+        if self.nullable:
+            return "std::optional<%s>" % SCALARS[self.type][0]
         return value_type(self.type, records, member=True)
 
     def is_reference(self):
         return not (self.type in SCALARS or self.is_enum)
 
     def default(self, records):
+        if self.nullable:
+            return "{}"
         if self.type in SCALARS:
             return SCALARS[self.type][1]
         if self.is_enum and self.required:
@@ -257,6 +268,10 @@ def gen_record(rec, records, ns, source):
     h.append("  // Reads a JSON object; JSON values move out of the tree.\n")
     h.append("  static std::shared_ptr<%s> ReadJson(api::JsonTree& tree);\n" % name)
     h.append("  void WriteJson(api::JsonTree& tree) const;\n")
+    key = rec.get("key")
+    if key:
+        h.append("  // The record's identifying key, as it travels in a path: %s joined by \"-\".\n" % ", ".join(key))
+        h.append("  std::string IdentifyingKey() const;\n")
     if has_required:
         h.append("\n private:\n  struct ReaderTag {};\n  explicit %s(ReaderTag);  // the reader's constructor\n" % name)
     h.append("};\n\n}  // namespace api::%s::model\n" % ns)
@@ -308,13 +323,14 @@ def gen_record(rec, records, ns, source):
     for m in members:
         if "minLength" in m.desc:
             c.append('  if (%s && %s->size() < %d) results.push_back({"Invalid value for %s, length must be greater than %d.", {"%s"}});\n'
-                     % (m.name, m.name, m.desc["minLength"], m.name, m.desc["minLength"] - 1 if m.desc["minLength"] else 0, m.name))
+                     % (m.name, m.name, m.desc["minLength"], m.name, m.desc["minLength"], m.name))
+        value = "%s.ToDouble()" % m.name if m.type == "decimal" else m.name
         if "maximum" in m.desc:
             c.append('  if (%s > %s) results.push_back({"Invalid value for %s, must be a value less than or equal to %s.", {"%s"}});\n'
-                     % (m.name, m.desc["maximum"], m.name, m.desc["maximum"], m.name))
+                     % (value, m.desc["maximum"], m.name, m.desc["maximum"], m.name))
         if "minimum" in m.desc:
             c.append('  if (%s < %s) results.push_back({"Invalid value for %s, must be a value greater than or equal to %s.", {"%s"}});\n'
-                     % (m.name, m.desc["minimum"], m.name, m.desc["minimum"], m.name))
+                     % (value, m.desc["minimum"], m.name, m.desc["minimum"], m.name))
     c.append("  return results;\n}\n\n")
     # WriteJson: enumerations first, then the rest, each in schema order
     c.append("void %s::WriteJson(api::JsonTree& tree) const {\n" % name)
@@ -323,6 +339,8 @@ def gen_record(rec, records, ns, source):
         t = m.cpp_type(records)
         if m.is_enum and m.required:
             cond = "true"
+        elif m.nullable:
+            cond = "%s.has_value()" % m.name
         elif m.is_enum:
             cond = "%s.has_value()" % m.name
         elif m.type in SCALARS:
@@ -342,6 +360,10 @@ def gen_record(rec, records, ns, source):
             cond = "%s != nullptr" % m.name if m.type != "text" else "%s.has_value()" % m.name
         c.append('  if (%s) tree["%s"] = api::JsonValue<%s>::Write(%s);\n' % (cond, m.json, t, m.name))
     c.append("}\n\n")
+    if key:
+        by_json = {m.json: m for m in members}
+        parts = ["api::ClientUtils::ParameterToString(%s)" % by_json[k].name for k in key]
+        c.append("std::string %s::IdentifyingKey() const {\n  return %s;\n}\n\n" % (name, ' + "-" + '.join(parts)))
     # ReadJson
     c.append("std::shared_ptr<%s> %s::ReadJson(api::JsonTree& tree) {\n" % (name, name))
     c.append('  if (!tree.is_object()) throw api::JsonReadError("expected an object for %s, found " + api::jsontree::KindName(tree));\n' % name)
@@ -372,7 +394,7 @@ def gen_record(rec, records, ns, source):
         for m in members:
             t = m.cpp_type(records)
             c.append('  if (auto it = tree.find("%s"); it != tree.end()) {\n' % m.json)
-            if m.is_reference() or (m.is_enum and not m.required):
+            if m.is_reference() or m.nullable or (m.is_enum and not m.required):
                 c.append("    record->%s = it->is_null() ? %s{} : api::JsonValue<%s>::Read(*it);\n" % (m.name, t, t))
             else:
                 c.append('    if (it->is_null()) throw api::JsonReadError("Error converting value {null} to type \'%s\'. Path \'%s\'.");\n'
@@ -391,6 +413,7 @@ class Param:
         self.type = desc["type"]
         self.required = bool(desc.get("required", False))
         self.cpp = param_name(self.name)
+        self.desc = desc
 
     def cpp_type(self, records):
         if self.type == "text":
@@ -505,13 +528,20 @@ def gen_api(api, table, records, ns, source):
         for p in params:
             if p.required and p.can_be_absent():
                 c.append('  if (!%s) MissingParameter("%s", "%s", "%s");\n' % (p.cpp, p.name, name, op["name"]))
+            if p.desc.get("nonEmpty"):
+                # An empty value would name another route of the service.
+                c.append('  if (%s && %s->empty()) MissingParameter("%s", "%s", "%s");\n' % (p.cpp, p.cpp, p.name, name, op["name"]))
         c.append("  RequestOptions options;\n")
         c.append("  if (auto type = ClientUtils::SelectHeaderContentType({%s})) options.HeaderParameters.Add(\"Content-Type\", *type);\n"
                  % ", ".join('"%s"' % t for t in content))
         c.append("  if (auto accept = ClientUtils::SelectHeaderAccept(Client::Defaults().variant, {%s}))\n    options.HeaderParameters.Add(\"Accept\", *accept);\n"
                  % ", ".join('"%s"' % t for t in accepts))
         for p in params:
-            if p.where == "path":
+            if p.where == "path" and p.type in records:
+                if not records[p.type].get("key"):
+                    raise SystemExit("record %s travels in a path but has no key" % p.type)
+                c.append('  options.PathParameters["%s"] = %s->IdentifyingKey();\n' % (p.wire, p.cpp))
+            elif p.where == "path":
                 c.append('  options.PathParameters["%s"] = ClientUtils::ParameterToString(%s);\n' % (p.wire, p.cpp))
             elif p.where == "query":
                 if p.required:
@@ -541,12 +571,17 @@ def gen_api(api, table, records, ns, source):
         c.append('  return Invoke<%s>("%s", "%s", "%s", %sOptions(%s)%s);\n}\n\n'
                  % (info_t, op["name"], method, op["path"], op["name"], args(op, False), lenient))
         c.append("%s %s::%s(%s) {\n" % (rt or "void", name, op["name"], sig(op, False, False)))
-        if rt:
+        if op.get("answerRequired"):
+            # A number answer that was not read must not pass for a value.
+            c.append("  auto response = %sWithHttpInfo(%s);\n  return RequireAnswer(\"%s\", response);\n}\n\n" % (op["name"], args(op, False), op["name"]))
+        elif rt:
             c.append("  return %sWithHttpInfo(%s).Data();\n}\n\n" % (op["name"], args(op, False)))
         else:
             c.append("  %sWithHttpInfo(%s);\n}\n\n" % (op["name"], args(op, False)))
         for form, project, res in (("WithHttpInfoAsync", "[](ApiResponse<%s>& r) { return std::move(r); }" % info_t, "ApiResponse<%s>" % info_t),
                                    ("Async", ("[](ApiResponse<%s>& r) { return std::move(r.Data()); }" % info_t) if rt else "[](ApiResponse<api::Json>&) {}", rt or "void")):
+            if form == "Async" and op.get("answerRequired"):
+                project = "[](ApiResponse<%s>& r) { return RequireAnswer(\"%s\", r); }" % (info_t, op["name"])
             c.append("std::future<%s> %s::%s%s(%s) {\n" % (res, name, op["name"], form, sig(op, True, False)))
             c.append("  try {\n    return InvokeAsync<%s>(\"%s\", \"%s\", \"%s\", %sOptions(%s), token, %s%s);\n"
                      % (info_t, op["name"], method, op["path"], op["name"], args(op, False), project, lenient))

@@ -200,12 +200,13 @@ api::profanityapi::ProfanityCheckApi& ApiUtil::ProfanityApi() {
 // --- Tournament notifications ---
 
 std::string ApiUtil::TournamentApiWebSocketUrl() {
-    return "wss://" + IDefaults::TournamentNotificationApiUrl() + "/ws?token=" + kit::Authentication::TokenProvider()() +
-           "&gameId=" + GameId();
+    return "wss://" + IDefaults::TournamentNotificationApiUrl() + "/ws?gameId=" + api::ClientUtils::EscapeDataString(GameId());
 }
 
-std::string ApiUtil::TournamentApiWebSocketUrlForLog() {
-    return "wss://" + IDefaults::TournamentNotificationApiUrl() + "/ws?token=***&gameId=" + GameId();
+std::vector<std::pair<std::string, std::string>> ApiUtil::TournamentApiWebSocketHeaders() {
+    const std::string token = kit::Authentication::TokenProvider()();
+    if (token.empty()) return {};
+    return {{"Authorization", "Bearer " + token}};
 }
 
 // --- Reward offers ---

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "api/RestClient.h"
@@ -94,10 +95,10 @@ public:
     // One profanity client for the process, with no token and no game id.
     static api::profanityapi::ProfanityCheckApi& ProfanityApi();
 
-    // The tournament-notification socket's address. It carries the access token in its query:
-    // never log it; TournamentApiWebSocketUrlForLog gives the same address with the token masked.
+    // The tournament-notification socket: its address names the game alone, and the access token
+    // goes in the handshake's headers, never in an address that proxies and logs keep.
     static std::string TournamentApiWebSocketUrl();
-    static std::string TournamentApiWebSocketUrlForLog();
+    static std::vector<std::pair<std::string, std::string>> TournamentApiWebSocketHeaders();
 
     // The reward-offer service, through one shared plain REST connection.
     static std::string GetClaimOfferUrl();  // throws when no account is stored

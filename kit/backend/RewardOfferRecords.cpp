@@ -1,39 +1,11 @@
 #include "kit/backend/RewardOfferRecords.h"
 
-#include <algorithm>
-#include <cctype>
-
-#include "api/CustomJsonCodec.h"
-#include "api/Errors.h"
-#include "api/JsonTree.h"
+#include "kit/backend/LenientReading.h"
 
 namespace kit {
-namespace {
 
-bool SameName(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-// The member's value, or null when it is missing or null.
-api::JsonTree* Member(api::JsonTree& tree, const std::string& name) {
-    for (auto& [key, value] : tree.items())
-        if (SameName(key, name)) return value.is_null() ? nullptr : &value;
-    return nullptr;
-}
-
-template <class T>
-void ReadInto(api::JsonTree& tree, const std::string& name, T& target) {
-    if (api::JsonTree* value = Member(tree, name)) target = api::JsonValue<T>::Read(*value);
-}
-
-void RequireObject(const api::JsonTree& tree, const char* record) {
-    if (!tree.is_object())
-        throw api::JsonReadError(std::string("expected an object for ") + record + ", found " + api::jsontree::KindName(tree));
-}
-
-}  // namespace
+using lenient::ReadInto;
+using lenient::RequireObject;
 
 std::shared_ptr<UserSummary> UserSummary::ReadJson(api::JsonTree& tree) {
     RequireObject(tree, "UserSummary");

@@ -126,13 +126,14 @@ TEST_F(ApiUtilTest, EveryClientFactoryCarriesItsServiceAndTheAccountItIsMeantTo)
     EXPECT_EQ(kit::ApiUtil::AdEventApi()->GetBasePath().substr(kit::ApiUtil::AdEventApi()->GetBasePath().size() - 10), "/ad-events");
 }
 
-TEST_F(ApiUtilTest, TournamentSocketCarriesTheTokenAndItsLoggedFormDoesNot) {
+TEST_F(ApiUtilTest, TournamentSocketCarriesTheTokenInItsHeadersNotItsAddress) {
     kit::ApiUtil::Init("game-1", dir.string(), log);
     kit::ApiUtil::Authentication()->Tokens().SaveTokenResponse(api::authserver::model::TokenResponse("se+cret", "r"));
     const std::string host = "wss://" + kit::IDefaults::TournamentNotificationApiUrl();
     EXPECT_EQ(kit::IDefaults::TournamentNotificationApiUrl().substr(kit::IDefaults::TournamentNotificationApiUrl().find('/')), "/v1.0.11");
-    EXPECT_EQ(kit::ApiUtil::TournamentApiWebSocketUrl(), host + "/ws?token=se+cret&gameId=game-1");
-    EXPECT_EQ(kit::ApiUtil::TournamentApiWebSocketUrlForLog(), host + "/ws?token=***&gameId=game-1");
+    EXPECT_EQ(kit::ApiUtil::TournamentApiWebSocketUrl(), host + "/ws?gameId=game-1");
+    const std::vector<std::pair<std::string, std::string>> bearer = {{"Authorization", "Bearer se+cret"}};
+    EXPECT_EQ(kit::ApiUtil::TournamentApiWebSocketHeaders(), bearer);
 }
 
 class RewardOfferTest : public ApiUtilTest {
