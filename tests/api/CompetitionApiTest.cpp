@@ -16,6 +16,7 @@
 #include "api/tournamentapi/model/User.h"
 #include "api/leaderboardapi/model/Profile.h"
 #include "loopback/LoopbackBackend.h"
+#include "api/LoopbackCases.h"
 
 namespace tournament = api::tournamentapi;
 namespace leaderboard = api::leaderboardapi;
@@ -42,41 +43,17 @@ class CompetitionApiTest : public ::testing::Test {
   }
 };
 
-struct Case {
-  const char* name;
-  std::function<void()> call;
-  const char* method;
-  std::function<std::string()> target;
-  std::string body;
-  bool credentials = true;
-};
-
-void Check(const LoopbackBackend& server, const std::vector<Case>& cases) {
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    c.call();
-    auto sent = server.LastRequest();
-    EXPECT_EQ(sent.Method, c.method);
-    EXPECT_EQ(sent.Target, c.target());
-    EXPECT_EQ(sent.Body, c.body);
-    EXPECT_EQ(sent.Header("Accept"), "application/json");
-    EXPECT_EQ(sent.Header("Content-Type").has_value(), !c.body.empty());
-    EXPECT_EQ(sent.Header("X-GAME-ID").has_value(), c.credentials);
-    EXPECT_EQ(sent.Header("Authorization").has_value(), c.credentials);
-  }
-}
-
 TEST_F(CompetitionApiTest, TournamentOperationsSendTheirExactRequests) {
   Guid cup, match, player, bobPlayer;
   auto path = [](const char* prefix, Guid& id) { return [prefix, &id] { return std::string(prefix) + id.ToString(); }; };
-  const std::vector<Case> cases = {
+  const std::vector<apitest::RequestCase> cases = {
       {"Regions without credentials",
        [&] {
          auto regions = tournament::RegionRestControllerApi(As<tournament::Configuration>(ann)).Regions();
          EXPECT_EQ(regions->size(), 49u);
          EXPECT_EQ((*regions)[45], "WORLD_WIDE");
        },
-       "GET", [] { return std::string("/regions"); }, "", false},
+       "GET", [] { return std::string("/regions"); }, "", {}},
       {"Tournaments",
        [&] {
          auto all = Tournaments(ann).Tournaments();
@@ -131,7 +108,7 @@ TEST_F(CompetitionApiTest, TournamentOperationsSendTheirExactRequests) {
        "GET", path("/v1/tournaments/ranks/", match), ""},
       {"LeaveTournament", [&] { Tournaments(ann).LeaveTournament(cup); }, "GET", path("/v1/tournaments/leave/", cup), ""},
   };
-  Check(server, cases);
+  apitest::ExpectRequests(server, cases);
   EXPECT_TRUE(Tournaments(ann).TournamentsOfMine()->empty());
 }
 
@@ -142,7 +119,7 @@ TEST_F(CompetitionApiTest, LeaderboardOperationsSendTheirExactRequests) {
     return std::make_shared<RankingRequest>(RankingRequest::RegionEnum::DE, std::nullopt, reference, threshold, size);
   };
   const std::string body = R"({"region":"DE","referenceRank":1,"threshold":0,"size":5})";
-  const std::vector<Case> cases = {
+  const std::vector<apitest::RequestCase> cases = {
       {"AllLeaderboards", [&] { EXPECT_EQ(boards.AllLeaderboards()->size(), 4u); }, "GET",
        [] { return std::string("/v1/leaderboards"); }, ""},
       {"LeaderboardsByPeriod", [&] { EXPECT_EQ(boards.LeaderboardsByPeriod("2026-06")->size(), 2u); }, "GET",
@@ -184,39 +161,30 @@ TEST_F(CompetitionApiTest, LeaderboardOperationsSendTheirExactRequests) {
        },
        "POST", [] { return std::string("/v1/rankings/user-neighbors"); }, body},
   };
-  Check(server, cases);
+  apitest::ExpectRequests(server, cases);
 }
 
 TEST_F(CompetitionApiTest, ErrorsAreTheClientsOwnApiExceptions) {
   const Guid unknown = Guid::Parse("0f8fad5b-d9cb-469f-a165-70867728950e");
   const Guid cup = Tournaments(ann).Tournaments()->front()->Id;
   leaderboard::LeaderboardRestControllerApi boards(As<leaderboard::Configuration>(ann));
-  auto expect = [&](const char* name, std::function<void()> call, int code, const std::string& message, bool sent) {
-    SCOPED_TRACE(name);
-    const size_t before = server.RequestCount();
-    try {
-      call();
-      ADD_FAILURE() << "no error";
-    } catch (const api::ApiExceptionBase& e) {
-      EXPECT_EQ(e.ErrorCode, code);
-      EXPECT_EQ(std::string(e.what()).rfind(message, 0), 0u) << e.what();
-    }
-    EXPECT_EQ(server.RequestCount(), before + (sent ? 1 : 0));
-  };
-  expect("404", [&] { Tournaments(ann).ActiveEvent(unknown); }, 404, "Error calling ActiveEvent: {", true);
-  expect("404 of no player", [&] { Tournaments(ann).ActivePlayer(cup); }, 404, "Error calling ActivePlayer: {", true);
+
+  apitest::ExpectErrors(server, {
+      {"404", [&] { Tournaments(ann).ActiveEvent(unknown); }, 404, "Error calling ActiveEvent: {", true},
+      {"404 of no player", [&] { Tournaments(ann).ActivePlayer(cup); }, 404, "Error calling ActivePlayer: {", true}});
   Tournaments(ann).JoinTournament(cup);
-  expect("409", [&] { Tournaments(ann).JoinTournament(cup); }, 409, "Error calling JoinTournament: {", true);
-  expect("401", [&] { Tournaments("").Tournaments(); }, 401, "Error calling Tournaments: {", true);
-  expect("400 from the back end", [&] { boards.LeaderboardsByRegion("Mars"); }, 400, "Error calling LeaderboardsByRegion: {", true);
-  expect("period", [&] { boards.LeaderboardByPeriodAndRegion(std::nullopt, std::nullopt); }, 400,
-         "Missing required parameter 'period' when calling LeaderboardRestControllerApi->LeaderboardByPeriodAndRegion", false);
-  expect("region", [&] { boards.LeaderboardByPeriodAndRegionAsync("2026-06", std::nullopt).get(); }, 400,
-         "Missing required parameter 'region' when calling LeaderboardRestControllerApi->LeaderboardByPeriodAndRegion", false);
-  expect("rankingRequest", [&] { leaderboard::RankingRestControllerApi(As<leaderboard::Configuration>(ann)).TopRankings(nullptr); },
-         400, "Missing required parameter 'rankingRequest' when calling RankingRestControllerApi->TopRankings", false);
-  expect("score region", [&] { leaderboard::ScoreRestControllerApi(As<leaderboard::Configuration>(ann)).SubmitScore(std::nullopt, 1); },
-         400, "Missing required parameter 'region' when calling ScoreRestControllerApi->SubmitScore", false);
+  apitest::ExpectErrors(server, {
+      {"409", [&] { Tournaments(ann).JoinTournament(cup); }, 409, "Error calling JoinTournament: {", true},
+      {"401", [&] { Tournaments("").Tournaments(); }, 401, "Error calling Tournaments: {", true},
+      {"400 from the back end", [&] { boards.LeaderboardsByRegion("Mars"); }, 400, "Error calling LeaderboardsByRegion: {", true},
+      {"period", [&] { boards.LeaderboardByPeriodAndRegion(std::nullopt, std::nullopt); }, 400,
+       "Missing required parameter 'period' when calling LeaderboardRestControllerApi->LeaderboardByPeriodAndRegion", false},
+      {"region", [&] { boards.LeaderboardByPeriodAndRegionAsync("2026-06", std::nullopt).get(); }, 400,
+       "Missing required parameter 'region' when calling LeaderboardRestControllerApi->LeaderboardByPeriodAndRegion", false},
+      {"rankingRequest", [&] { leaderboard::RankingRestControllerApi(As<leaderboard::Configuration>(ann)).TopRankings(nullptr); },
+       400, "Missing required parameter 'rankingRequest' when calling RankingRestControllerApi->TopRankings", false},
+      {"score region", [&] { leaderboard::ScoreRestControllerApi(As<leaderboard::Configuration>(ann)).SubmitScore(std::nullopt, 1); },
+       400, "Missing required parameter 'region' when calling ScoreRestControllerApi->SubmitScore", false}});
 
   EXPECT_THROW(boards.LeaderboardsByRegion("a b/c"), leaderboard::ApiException) << "no such region";
   EXPECT_EQ(server.LastRequest().Target, "/v1/leaderboards/region/a%20b%2Fc") << "a region never adds a path segment";

@@ -20,6 +20,7 @@
 #include "api/gameapi/model/RankStatsDTO.h"
 #include "api/gameapi/model/Room.h"
 #include "loopback/LoopbackBackend.h"
+#include "api/LoopbackCases.h"
 
 namespace gameapi = api::gameapi;
 namespace model = gameapi::model;
@@ -64,14 +65,7 @@ TEST_F(SocialApiTest, EveryOperationSendsItsExactRequestAndReadsItsAnswer) {
   using Rewards = gameapi::RewardRestControllerApi;
   using Rooms = gameapi::RoomRestControllerApi;
   using Messages = gameapi::MessageRestControllerApi;
-  struct Case {
-    const char* name;
-    std::function<void()> call;
-    const char* method;
-    std::function<std::string()> target;
-    std::string body;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<apitest::RequestCase> cases = {
       {"CreateTeam",
        [&] {
          auto made = Team(As(ann)).CreateTeam(NewTeam("Ants"));
@@ -234,32 +228,14 @@ TEST_F(SocialApiTest, EveryOperationSendsItsExactRequestAndReadsItsAnswer) {
       {"LeaveTeam", [&] { Participation(As(bob)).LeaveTeam(); }, "POST",
        [] { return std::string("/v1/team/participation/leave"); }, ""},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    c.call();
-    auto sent = server.LastRequest();
-    EXPECT_EQ(sent.Method, c.method);
-    EXPECT_EQ(sent.Target, c.target());
-    EXPECT_EQ(sent.Body, c.body);
-    EXPECT_EQ(sent.Header("Accept"), "application/json");
-    EXPECT_TRUE(sent.Header("X-GAME-ID").has_value());
-    EXPECT_EQ(sent.Header("Authorization").value_or("").rfind("Bearer ", 0), 0u);
-    EXPECT_EQ(sent.Header("Content-Type").has_value(), !c.body.empty());
-  }
+  apitest::ExpectRequests(server, cases);
   EXPECT_EQ(Members(As(ann)).GetMemberList(team)->size(), 1u) << "one kicked, one left";
 }
 
 TEST_F(SocialApiTest, ErrorsAreTheClientsOwnApiExceptions) {
   const auto team = gameapi::TeamRestControllerApi(As(ann)).CreateTeam(NewTeam("Ants"))->Id;
   const Guid unknown = Guid::Parse("0f8fad5b-d9cb-469f-a165-70867728950e");
-  struct Case {
-    const char* name;
-    std::function<void()> call;
-    int code;
-    std::string message;  // the whole message, or its start for answers of the back end
-    bool sent;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<apitest::ErrorCase> cases = {
       {"404", [&] { gameapi::TeamRestControllerApi(As(ann)).GetTeamInfo(unknown); }, 404, "Error calling GetTeamInfo: {", true},
       {"409", [&] { gameapi::ParticipationRestControllerApi(As(ann)).CreateRequest(team); }, 409, "Error calling CreateRequest: {", true},
       {"401 without a token", [&] { gameapi::TeamRestControllerApi(As("")).GetTopTeams(0, 5); }, 401, "Error calling GetTopTeams: {", true},
@@ -282,25 +258,14 @@ TEST_F(SocialApiTest, ErrorsAreTheClientsOwnApiExceptions) {
       {"SendMessage", [&] { gameapi::MessageRestControllerApi(As(ann)).SendMessageAsync(unknown, nullptr).get(); }, 400,
        "Missing required parameter 'sendMessageRequest' when calling MessageRestControllerApi->SendMessage", false},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const size_t before = server.RequestCount();
-    try {
-      c.call();
-      ADD_FAILURE() << "no error";
-    } catch (const ApiException& e) {
-      EXPECT_EQ(e.ErrorCode, c.code);
-      EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
-    }
-    EXPECT_EQ(server.RequestCount(), before + (c.sent ? 1 : 0));
-  }
+  apitest::ExpectErrors(server, cases);
 }
 
 TEST_F(SocialApiTest, AHelpCountThatWasNotReadIsNoCount) {
   const auto team = gameapi::TeamRestControllerApi(As(ann)).CreateTeam(NewTeam("Ants"))->Id;
   gameapi::HelpRestControllerApi help(As(ann));
   help.SetExceptionFactory(nullptr);  // every answer comes through
-  server.Script("GET", "/v1/team/help/" + team.ToString() + "/count", {503, "down"}, 2);
+  server.Script("GET", "/v1/team/help/" + team.ToString() + "/count", {503, "down", "text/plain", {}}, 2);
   EXPECT_EQ(help.GetWeeklyHelpResponseCountWithHttpInfo(team).StatusCode(), 503);
   try {
     help.GetWeeklyHelpResponseCountAsync(team).get();
