@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/SceneManager.h"
+#include "game/core/audio/AudioManager.h"
 #include "game/core/DataManager.h"
 #include "game/core/SceneTransitionManager.h"
 #include "support/GameTest.h"
@@ -29,6 +30,13 @@ protected:
         game::DataManager::setCurrentLevel(index >= 0 ? index : 0);
         EXPECT_TRUE(Load(scene));
         return Get<L>("Canvas/Level");
+    }
+    // The persistent audio manager, through which the levels' sounds play (and AudioLog counts
+    // them); a level opened after it finds it.
+    void StartAudio() {
+        if (game::AudioManager::instance()) return;
+        EXPECT_TRUE(LoadText("Boot", R"({ "scene": "Boot", "objects": [
+            { "name": "Audio", "components": [ { "type": "AudioManager" } ] } ] })"));
     }
     engine::GameObject* Obj(const std::string& path) { return Find("Canvas/" + path); }
     static bool Shown(const std::string& path) { return engine::GameObject::Find("Canvas/" + path) != nullptr; }
