@@ -36,6 +36,11 @@ EventServices::EventServices(CallerCheck caller) : caller_(std::move(caller)) {
   configs_["default"] = {{"lives", 5}, {"dailyBonus", true}};
 }
 
+void EventServices::SetExternalEventCredentials(const std::string& user, const std::string& password) {
+  std::lock_guard lock(mutex_);
+  externalAuthorization_ = "Basic " + api::ClientUtils::Base64Encode(user + ":" + password);
+}
+
 void EventServices::SetGameConfig(const std::string& tag, const std::string& dataJson) {
   std::lock_guard lock(mutex_);
   configs_[tag] = ordered_json::parse(dataJson);
@@ -159,9 +164,11 @@ bool EventServices::ExternalEvents(const httplib::Request& req, httplib::Respons
     return Json(res, 200, ordered_json(externalEvents_[platform]).dump()), true;
   }
   if (req.method != "POST") return Refuse(res, 405, "Not supported", path), true;
-  const std::string expected =
-      "Basic " + api::ClientUtils::Base64Encode(std::string(kExternalUser) + ":" + kExternalPassword);
-  if (req.get_header_value("Authorization") != expected) return Refuse(res, 401, "Bad credentials", path), true;
+  {
+    std::lock_guard lock(mutex_);
+    if (!externalAuthorization_ || req.get_header_value("Authorization") != *externalAuthorization_)
+      return Refuse(res, 401, "Bad credentials", path), true;
+  }
   auto event = ParseBody(body);
   if (!event || !event->is_object() || !GuidText(event->value("gameId", "")) || !GuidText(event->value("userId", "")) ||
       !HasText(*event, "mobilePlatform") || !event->value("data", ordered_json()).is_object())

@@ -13,14 +13,13 @@ namespace loopback {
 
 class EventServices {
  public:
-  // The user name and password of the external-event service's posting account.
-  static constexpr const char* kExternalUser = "events";
-  static constexpr const char* kExternalPassword = "loopback-events";
-
   explicit EventServices(CallerCheck caller);
   bool Serve(const httplib::Request& req, httplib::Response& res, const std::string& path, const std::string& body);
 
   void SetGameConfig(const std::string& tag, const std::string& dataJson);
+  // The basic credentials the external-event service takes for posting; until they are set it
+  // takes none, and every post is refused.
+  void SetExternalEventCredentials(const std::string& user, const std::string& password);
 
  private:
   CallerCheck caller_;
@@ -30,6 +29,7 @@ class EventServices {
   std::vector<ordered_json> activities_;
   std::vector<ordered_json> adEvents_;
   std::map<std::string, std::vector<ordered_json>> externalEvents_;  // platform name -> events
+  std::optional<std::string> externalAuthorization_;                 // the "Authorization" it takes
 
   bool Configuration(const httplib::Request& req, httplib::Response& res, const std::string& path, const std::string& body);
   bool Activities(const httplib::Request& req, httplib::Response& res, const std::string& path);

@@ -522,6 +522,10 @@ void LoopbackBackend::SetGameConfig(const std::string& tag, const std::string& d
   impl_->events.SetGameConfig(tag, dataJson);
 }
 
+void LoopbackBackend::SetExternalEventCredentials(const std::string& user, const std::string& password) {
+  impl_->events.SetExternalEventCredentials(user, password);
+}
+
 std::string LoopbackBackend::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
 void LoopbackBackend::Script(const std::string& method, const std::string& path, ScriptedAnswer answer, int count) {

@@ -94,6 +94,8 @@ class LoopbackBackend {
 
   // The configuration service's game configuration under a tag (its data as JSON).
   void SetGameConfig(const std::string& tag, const std::string& dataJson);
+  // The external-event service's posting account (basic credentials); none is taken by default.
+  void SetExternalEventCredentials(const std::string& user, const std::string& password);
 
   struct Impl;
 

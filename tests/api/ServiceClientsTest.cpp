@@ -18,7 +18,6 @@
 #include "api/externaleventapi/ExternalEventRestControllerApi.h"
 #include "api/profanityapi/ProfanityCheckApi.h"
 #include "api/JsonTree.h"
-#include "loopback/EventServices.h"
 #include "loopback/LoopbackBackend.h"
 #include "api/LoopbackCases.h"
 
@@ -122,9 +121,10 @@ TEST_F(ServiceClientsTest, ActivityAdAndExternalEventOperationsSendTheirExactReq
   auto adEvent = std::make_shared<AdEvent>(3, "max", "rewarded", Decimal::Parse("2.50"), "USD", "admob",
                                            DateTime::FromParts(2026, 1, 2, 3, 4, 5, 0, DateTime::Kind::Utc), DateTime(), 12,
                                            "shop", 0, "DE", "cmp-1", 1, Decimal::Parse("1"), 0, "unit-1");
+  server.SetExternalEventCredentials("events", "pass:word");
   auto eventsConfig = Standard<external::Configuration>();
-  eventsConfig->Username = loopback::EventServices::kExternalUser;
-  eventsConfig->Password = loopback::EventServices::kExternalPassword;
+  eventsConfig->Username = "events";
+  eventsConfig->Password = "pass:word";
   const std::string game = "0f8fad5b-d9cb-469f-a165-70867728950e";
   auto event = std::make_shared<external::model::ExternalEventRequest>(Guid::Parse(game), Guid(), "ANDROID", Map(R"({"score":9})"));
   const std::vector<apitest::RequestCase> cases = {
