@@ -21,16 +21,19 @@ void Level79::Describe(engine::TypeBuilder<Level79>& t) {
 }
 ENGINE_REGISTER_COMPONENT(Level79);
 
-levels::LanguageTable<TriggerEmitter> Level79::Words() const {
-    levels::LanguageTable<TriggerEmitter> o;
-#define LEVEL79_PUT(code) levels::PutLanguageField(o, #code, witch_##code);
+levels::LanguageObjects Level79::Words() const {
+    levels::LanguageObjects o;
+#define LEVEL79_PUT(code) levels::PutLanguageObject(o, #code, levels::ObjectOf(witch_##code));
     LEVEL_LANGUAGE_FIELDS(LEVEL79_PUT)
 #undef LEVEL79_PUT
     return o;
 }
 
 void Level79::Start() {
-    witchWord = levels::ShowOnlyCurrentLanguage(Words());
+    const levels::LanguageObjects words = Words();
+    levels::ShowCurrentLanguageOnly(words);
+    if (auto chosen = levels::ObjectForLanguage(words, Strings::curLang()))
+        witchWord = engine::Ref<TriggerEmitter>(chosen->GetComponent<TriggerEmitter>());
 
     engine::Ref<Level79> self(this);
     balloon->OnTriggerEnter2d.AddListener([self](engine::Collider2D* other) {

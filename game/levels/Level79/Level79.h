@@ -42,7 +42,7 @@ public:
 
 private:
     static engine::Task<bool> Help(engine::Ref<Level79> self);
-    levels::LanguageTable<TriggerEmitter> Words() const;
+    levels::LanguageObjects Words() const;
     void GiveBalloon();
     void PlaceWord();
     void Settle();

@@ -8,22 +8,18 @@ namespace {
 
 class LanguageFieldsTest : public test::GameTest {};
 
-// A language without its own object, or a value outside the list, takes the English one.
-TEST_F(LanguageFieldsTest, ALanguageWithoutItsOwnObjectTakesTheEnglishOne) {
-    levels::LanguageTable<engine::Transform> table;
-    engine::Ref<engine::Transform> en(engine::GameObject::Create("en")->transform());
-    engine::Ref<engine::Transform> jp(engine::GameObject::Create("jp")->transform());
-    levels::PutLanguageField(table, "en", en);
-    levels::PutLanguageField(table, "jp", jp);
-    EXPECT_EQ(levels::ForLanguage(table, Language::JP), jp);
-    EXPECT_EQ(levels::ForLanguage(table, Language::DE), en);
-    EXPECT_EQ(levels::ForLanguage(table, static_cast<Language>(42)), en);
-    EXPECT_EQ(levels::ForLanguage(table, static_cast<Language>(-1)), en);
-
-    Strings::setCurLang(Language::JP);
-    EXPECT_EQ(levels::ShowOnlyCurrentLanguage(table), jp);
-    EXPECT_TRUE(jp->gameObject()->activeSelf());
-    EXPECT_FALSE(en->gameObject()->activeSelf());
+// Each field's suffix puts it into its language's place, whatever order the fields come in.
+TEST_F(LanguageFieldsTest, EveryFieldLandsInItsLanguagesPlace) {
+    levels::LanguageObjects objects;
+#define PUT_FIELD(code) levels::PutLanguageObject(objects, #code, engine::GameObject::Create(#code));
+    LEVEL_LANGUAGE_FIELDS(PUT_FIELD)
+#undef PUT_FIELD
+    for (Language language : AllLanguages()) {
+        ASSERT_TRUE(objects[static_cast<size_t>(language)]) << LanguageName(language);
+        EXPECT_EQ(objects[static_cast<size_t>(language)]->name(), LanguageCode(language));
+    }
+    levels::PutLanguageObject(objects, "xx", engine::GameObject::Create("xx"));  // no such language: nothing
+    EXPECT_EQ(objects[0]->name(), "en");
 }
 
 }  // namespace
