@@ -69,22 +69,14 @@ ENGINE_REGISTER_COMPONENT(Level48);
 void Level48::Start() { engine::Forget(Opening(this), "Level48 opening"); }
 
 engine::Task<> Level48::Opening(engine::Ref<Level48> self) {
-    LioraAnim::Talk();
-    co_await self->text1->Play();
-    if (!self) co_return;
-    LioraAnim::StopTalking();
-    levels::Show(self->arrowRight, true);
-    self->Subscribe();
+    co_await levels::TalkThenShowArrow(self->text1, self->arrowRight);
+    if (self) self->Subscribe();
 }
 
 void Level48::Subscribe() {
     engine::Ref<Level48> self(this);
-    arrowRight->onPress.AddListener([self] {
-        if (self) engine::Forget(GoRight(self, false), "Level48 pan");
-    });
-    arrowLeft->onPress.AddListener([self] {
-        if (self) engine::Forget(GoLeft(self, false), "Level48 pan");
-    });
+    levels::PanOnPress(arrowRight, self, [](engine::Ref<Level48> l) { return GoRight(l, false); });
+    levels::PanOnPress(arrowLeft, self, [](engine::Ref<Level48> l) { return GoLeft(l, false); });
     wrench->onPress.AddListener([self] {
         if (self) self->TakeWrench();
     });

@@ -33,22 +33,14 @@ ENGINE_REGISTER_COMPONENT(Level49);
 void Level49::Start() { engine::Forget(Opening(this), "Level49 opening"); }
 
 engine::Task<> Level49::Opening(engine::Ref<Level49> self) {
-    LioraAnim::Talk();
-    co_await self->text1->Play();
-    if (!self) co_return;
-    LioraAnim::StopTalking();
-    levels::Show(self->arrowRight, true);
-    self->Subscribe();
+    co_await levels::TalkThenShowArrow(self->text1, self->arrowRight);
+    if (self) self->Subscribe();
 }
 
 void Level49::Subscribe() {
     engine::Ref<Level49> self(this);
-    arrowRight->onPress.AddListener([self] {
-        if (self) engine::Forget(GoRight(self, false), "Level49 pan");
-    });
-    arrowLeft->onPress.AddListener([self] {
-        if (self) engine::Forget(GoLeft(self, false), "Level49 pan");
-    });
+    levels::PanOnPress(arrowRight, self, [](engine::Ref<Level49> l) { return GoRight(l, false); });
+    levels::PanOnPress(arrowLeft, self, [](engine::Ref<Level49> l) { return GoLeft(l, false); });
     ExtensionMethods::AddListenerOnce(startButton->onPress, [self] {
         if (self) self->SwitchOn();
     });

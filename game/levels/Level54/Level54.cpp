@@ -45,22 +45,14 @@ ENGINE_REGISTER_COMPONENT(Level54);
 void Level54::Start() { engine::Forget(Opening(this), "Level54 opening"); }
 
 engine::Task<> Level54::Opening(engine::Ref<Level54> self) {
-    LioraAnim::Talk();
-    co_await self->text1->Play();
-    if (!self) co_return;
-    LioraAnim::StopTalking();
-    levels::Show(self->arrowRight, true);
-    self->Subscribe();
+    co_await levels::TalkThenShowArrow(self->text1, self->arrowRight);
+    if (self) self->Subscribe();
 }
 
 void Level54::Subscribe() {
     engine::Ref<Level54> self(this);
-    arrowRight->onPress.AddListener([self] {
-        if (self) engine::Forget(GoRight(self, false), "Level54 pan");
-    });
-    arrowLeft->onPress.AddListener([self] {
-        if (self) engine::Forget(GoLeft(self, false), "Level54 pan");
-    });
+    levels::PanOnPress(arrowRight, self, [](engine::Ref<Level54> l) { return GoRight(l, false); });
+    levels::PanOnPress(arrowLeft, self, [](engine::Ref<Level54> l) { return GoLeft(l, false); });
     ExtensionMethods::SendInventoryOnPress(wheel, levels::ObjectOf(wheelD));
     ExtensionMethods::PlayActionWhileHolding(levels::DragOf(wheelD));
     wheelD->OnTriggerEnter2d.AddListener([self](engine::Collider2D* other) {

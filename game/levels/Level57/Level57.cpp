@@ -50,12 +50,8 @@ ENGINE_REGISTER_COMPONENT(Level57);
 
 void Level57::Start() {
     engine::Ref<Level57> self(this);
-    arrowRight->onPress.AddListener([self] {
-        if (self) engine::Forget(GoRight(self), "Level57 pan");
-    });
-    arrowLeft->onPress.AddListener([self] {
-        if (self) engine::Forget(GoLeft(self), "Level57 pan");
-    });
+    levels::PanOnPress(arrowRight, self, &Level57::GoRight);
+    levels::PanOnPress(arrowLeft, self, &Level57::GoLeft);
     ExtensionMethods::SendInventoryOnPress(nail, levels::ObjectOf(nailD));
     ExtensionMethods::SendInventoryOnPress(hammer, levels::ObjectOf(hammerD));
     ExtensionMethods::PlayActionWhileHolding(levels::DragOf(nailD));

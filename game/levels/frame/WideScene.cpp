@@ -3,6 +3,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/character/LioraAnim.h"
+#include "game/levels/LevelHelpers.h"
 
 namespace game::levels {
 
@@ -19,6 +20,13 @@ engine::Task<> PanToScreen(engine::Ref<engine::RectTransform> scene, int index, 
     if (!how.run) co_return;
     LioraAnim::Idle();
     if (leftwards) LioraAnim::TurnRight_();
+}
+
+engine::Task<> TalkThenShowArrow(engine::Ref<AnimatingText> text, engine::Ref<ButtonExtended> arrowRight) {
+    LioraAnim::Talk();
+    co_await text->Play();
+    LioraAnim::StopTalking();
+    Show(arrowRight, true);
 }
 
 }  // namespace game::levels

@@ -5,6 +5,8 @@
 // the call, as those differ between levels.
 #include "engine/core/RectTransform.h"
 #include "engine/tasks/Task.h"
+#include "game/core/text/AnimatingText.h"
+#include "game/core/toolkit/ButtonExtended.h"
 
 namespace game::levels {
 
@@ -30,5 +32,17 @@ inline constexpr ScreenMove kHelpMove{.moveSound = true, .buttonSound = false, .
 // Pans `scene` to screen `index` in 1 s, linear, with what `how` asks; completes when the pan
 // ends (at once when the scene is gone).
 engine::Task<> PanToScreen(engine::Ref<engine::RectTransform> scene, int index, ScreenMove how = {});
+
+// The opening of a wide level: she talks through `text`, then the arrow to the right shows.
+engine::Task<> TalkThenShowArrow(engine::Ref<AnimatingText> text, engine::Ref<ButtonExtended> arrowRight);
+
+// From now on each press of `arrow` starts the level's pan routine `pan(level)` (a task owned by
+// the level: it ends with it), for as long as the level lives.
+template <class L, class Pan>
+void PanOnPress(const engine::Ref<ButtonExtended>& arrow, const engine::Ref<L>& level, Pan pan) {
+    arrow->onPress.AddListener([level, pan] {
+        if (level) engine::Forget(pan(level), "screen pan");
+    });
+}
 
 }  // namespace game::levels
