@@ -60,4 +60,22 @@ protected:
     }
 };
 
+// A test of one level class L in its own scene: Start opens the scene fresh, with the audio
+// manager, and lets its first two frames run.
+template <class L>
+class OneLevelTest : public LevelPlayTest {
+protected:
+    explicit OneLevelTest(std::string scene) : scene_(std::move(scene)) {}
+    L* Start() {
+        StartAudio();
+        level_ = Open<L>(scene_);
+        Frames(2);
+        return level_;
+    }
+    L* level_ = nullptr;
+
+private:
+    std::string scene_;
+};
+
 }  // namespace test

@@ -6,16 +6,10 @@ using namespace game;
 
 namespace {
 
-class Level100Test : public test::LevelPlayTest {
+class Level100Test : public test::OneLevelTest<Level100> {
 protected:
-    Level100* Start() {
-        StartAudio();
-        level_ = Open<Level100>("Level100");
-        Frames(2);
-        return level_;
-    }
+    Level100Test() : OneLevelTest("Level100") {}
     bool Rubbing() { return level_->thoughtHead->gameObject()->GetComponent<engine::AudioSource>()->isPlaying(); }
-    Level100* level_ = nullptr;
 };
 
 // Short holds do not add up; a hold passing 1.5 s wipes the thought, and the win follows.

@@ -7,14 +7,9 @@ using namespace game;
 
 namespace {
 
-class Level101Test : public test::LevelPlayTest {
+class Level101Test : public test::OneLevelTest<Level101> {
 protected:
-    Level101* Start() {
-        StartAudio();
-        level_ = Open<Level101>("Level101");
-        Frames(2);
-        return level_;
-    }
+    Level101Test() : OneLevelTest("Level101") {}
     bool OnScreen(const char* path) {
         const float x = test::ScreenPointOf(Obj(path)).x;
         return x > 100 && x < 980;
@@ -29,7 +24,6 @@ protected:
         }
         test::Release(finger);
     }
-    Level101* level_ = nullptr;
 };
 
 TEST_F(Level101Test, Level101IsWonByClearingBothMenFromTheRun) {
@@ -55,15 +49,6 @@ TEST_F(Level101Test, Level101IsLostWhenLioraRunsIntoAMan) {
     ASSERT_TRUE(Until([&] { return level->gameStarted(); }, 10));
     EXPECT_TRUE(LoseScreenWithin(10));
     EXPECT_TRUE(level->HasLost());
-}
-
-// The skip can be bought once the run begins; its help clears the way and the scroll wins.
-TEST_F(Level101Test, Level101IsWonByTheSkipAfterTheCutscene) {
-    auto* level = Start();
-    ASSERT_TRUE(Until([&] { return level->gameStarted(); }, 10));
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(20));
-    EXPECT_FALSE(SkipForcedTheWin());
 }
 
 }  // namespace

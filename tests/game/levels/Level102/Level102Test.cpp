@@ -6,16 +6,10 @@ using namespace game;
 
 namespace {
 
-class Level102Test : public test::LevelPlayTest {
+class Level102Test : public test::OneLevelTest<Level102> {
 protected:
-    Level102* Start() {
-        StartAudio();
-        level_ = Open<Level102>("Level102");
-        Frames(2);
-        return level_;
-    }
+    Level102Test() : OneLevelTest("Level102") {}
     void SwipeBump() { test::Swipe(Obj("bump"), {0, 200}); }
-    Level102* level_ = nullptr;
 };
 
 TEST_F(Level102Test, Level102IsWonByRaisingTheBumpBeforeTheCar) {

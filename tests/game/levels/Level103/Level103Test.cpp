@@ -8,14 +8,9 @@ using namespace game;
 
 namespace {
 
-class Level103Test : public test::LevelPlayTest {
+class Level103Test : public test::OneLevelTest<Level103> {
 protected:
-    Level103* Start() {
-        StartAudio();
-        level_ = Open<Level103>("Level103");
-        Frames(2);
-        return level_;
-    }
+    Level103Test() : OneLevelTest("Level103") {}
     // Presses the head near its top and turns the finger about its neck by `degrees`
     // (counter-clockwise positive), then lets go.
     void Draw(float degrees) {
@@ -30,7 +25,6 @@ protected:
         test::Release(finger);
     }
     float HeadTurn() { return level_->vuraHead->transform()->localEulerAngles().z; }
-    Level103* level_ = nullptr;
 };
 
 TEST_F(Level103Test, Level103IsWonByDrawingTheHeadBackAndLettingGo) {

@@ -8,14 +8,9 @@ using namespace game;
 
 namespace {
 
-class Level104Test : public test::LevelPlayTest {
+class Level104Test : public test::OneLevelTest<Level104> {
 protected:
-    Level104* Start() {
-        StartAudio();
-        level_ = Open<Level104>("Level104");
-        Frames(2);
-        return level_;
-    }
+    Level104Test() : OneLevelTest("Level104") {}
     // Presses the thing at `grip` from its pivot and turns the finger about the pivot by
     // `degrees`, then lets go.
     void Turn(engine::Vector2 pivot, engine::Vector2 grip, float degrees) {
@@ -36,7 +31,6 @@ protected:
         const engine::Vector2 hip = test::ScreenPointOf(Obj("lioraLeg")) + engine::Vector2{0, 130};
         Turn(hip, {0, -200}, 35);
     }
-    Level104* level_ = nullptr;
 };
 
 TEST_F(Level104Test, Level104IsWonByAKickBetweenTwoAndThreeSecondsAfterThePunch) {

@@ -6,15 +6,9 @@ using namespace game;
 
 namespace {
 
-class Level105Test : public test::LevelPlayTest {
+class Level105Test : public test::OneLevelTest<Level105> {
 protected:
-    Level105* Start() {
-        StartAudio();
-        level_ = Open<Level105>("Level105");
-        Frames(2);
-        return level_;
-    }
-    Level105* level_ = nullptr;
+    Level105Test() : OneLevelTest("Level105") {}
 };
 
 TEST_F(Level105Test, Level105IsWonBySettingTheSunAndRaisingTheCloud) {

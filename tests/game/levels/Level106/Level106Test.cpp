@@ -6,14 +6,9 @@ using namespace game;
 
 namespace {
 
-class Level106Test : public test::LevelPlayTest {
+class Level106Test : public test::OneLevelTest<Level106> {
 protected:
-    Level106* Start() {
-        StartAudio();
-        level_ = Open<Level106>("Level106");
-        Frames(2);
-        return level_;
-    }
+    Level106Test() : OneLevelTest("Level106") {}
     void Fill(std::initializer_list<const char*> scoops) {
         for (const char* scoop : scoops) {
             test::DragTo(Obj("cone"), test::ScreenPointOf(Obj(scoop)) + engine::Vector2{0, -300});
@@ -21,7 +16,6 @@ protected:
             Seconds(0.7);
         }
     }
-    Level106* level_ = nullptr;
 };
 
 // The balloon shows brown, yellow, purple, one second each; its sound comes with the first

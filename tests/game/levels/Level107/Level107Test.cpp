@@ -6,15 +6,9 @@ using namespace game;
 
 namespace {
 
-class Level107Test : public test::LevelPlayTest {
+class Level107Test : public test::OneLevelTest<Level107> {
 protected:
-    Level107* Start() {
-        StartAudio();
-        level_ = Open<Level107>("Level107");
-        Frames(2);
-        return level_;
-    }
-    Level107* level_ = nullptr;
+    Level107Test() : OneLevelTest("Level107") {}
 };
 
 TEST_F(Level107Test, Level107IsWonByProjectingTheSpiderWithTheLightOn) {

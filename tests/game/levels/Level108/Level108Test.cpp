@@ -6,15 +6,9 @@ using namespace game;
 
 namespace {
 
-class Level108Test : public test::LevelPlayTest {
+class Level108Test : public test::OneLevelTest<Level108> {
 protected:
-    Level108* Start() {
-        StartAudio();
-        level_ = Open<Level108>("Level108");
-        Frames(2);
-        return level_;
-    }
-    Level108* level_ = nullptr;
+    Level108Test() : OneLevelTest("Level108") {}
 };
 
 TEST_F(Level108Test, Level108IsWonBySwipingTheClothesOff) {

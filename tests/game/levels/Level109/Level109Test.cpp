@@ -7,16 +7,10 @@ using namespace game;
 
 namespace {
 
-class Level109Test : public test::LevelPlayTest {
+class Level109Test : public test::OneLevelTest<Level109> {
 protected:
-    Level109* Start() {
-        StartAudio();
-        level_ = Open<Level109>("Level109");
-        Frames(2);
-        return level_;
-    }
+    Level109Test() : OneLevelTest("Level109") {}
     static bool MusicMuted() { return AudioManager::instance()->musicSource->mute(); }
-    Level109* level_ = nullptr;
 };
 
 // Bubbles come every 1.5 s; an ordinary man's mouth changes and the headphones can be taken

@@ -6,18 +6,12 @@ using namespace game;
 
 namespace {
 
-class Level110Test : public test::LevelPlayTest {
+class Level110Test : public test::OneLevelTest<Level110> {
 protected:
-    Level110* Start() {
-        StartAudio();
-        level_ = Open<Level110>("Level110");
-        Frames(2);
-        return level_;
-    }
+    Level110Test() : OneLevelTest("Level110") {}
     void SwipeRight() { test::Swipe(Obj("powerman"), {200, 0}); }
     void SwipeLeft() { test::Swipe(Obj("powerman"), {-200, 0}); }
     float Facing() { return Obj("powerman")->transform()->localScale().x; }
-    Level110* level_ = nullptr;
 };
 
 // The giant punches the left place at 1.5 s, the right one at 4.5 s, and so on; four dodges

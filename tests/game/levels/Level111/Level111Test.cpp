@@ -8,15 +8,9 @@ using namespace game;
 
 namespace {
 
-class Level111Test : public test::LevelPlayTest {
+class Level111Test : public test::OneLevelTest<Level111> {
 protected:
-    Level111* Start() {
-        StartAudio();
-        level_ = Open<Level111>("Level111");
-        Frames(2);
-        return level_;
-    }
-    Level111* level_ = nullptr;
+    Level111Test() : OneLevelTest("Level111") {}
 };
 
 // Leading the giant round a wide oval, faster than he runs, keeps him off for 10 s; he stays

@@ -7,16 +7,10 @@ using namespace game;
 
 namespace {
 
-class Level84Test : public test::LevelPlayTest {
+class Level84Test : public test::OneLevelTest<Level84> {
 protected:
-    Level84* Start() {
-        StartAudio();
-        level_ = Open<Level84>("Level84");
-        Frames(2);
-        return level_;
-    }
+    Level84Test() : OneLevelTest("Level84") {}
     bool Draggable(const char* plug) { return Obj(plug)->GetComponent<DraggableItem>()->enabled(); }
-    Level84* level_ = nullptr;
 };
 
 TEST_F(Level84Test, Level84IsWonByPluggingTheLaptopAndDrac) {

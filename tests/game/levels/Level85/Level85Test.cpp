@@ -6,14 +6,9 @@ using namespace game;
 
 namespace {
 
-class Level85Test : public test::LevelPlayTest {
+class Level85Test : public test::OneLevelTest<Level85> {
 protected:
-    Level85* Start() {
-        StartAudio();
-        level_ = Open<Level85>("Level85");
-        Frames(2);
-        return level_;
-    }
+    Level85Test() : OneLevelTest("Level85") {}
     void Press(int dial, int times = 1) {
         for (int i = 0; i < times; ++i) test::Tap(Obj("Dials/dial" + std::to_string(dial)));
     }
@@ -23,7 +18,6 @@ protected:
             if (Shown("Dials/dial" + std::to_string(dial) + "/pic" + std::to_string(k))) shown += std::to_string(k);
         return shown;
     }
-    Level85* level_ = nullptr;
 };
 
 // The dials start at 0, 1, 0, 0, 0; the combination is 1, 0, 1, 2, 1. Dial 1 wraps from its

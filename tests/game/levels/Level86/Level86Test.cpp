@@ -6,16 +6,10 @@ using namespace game;
 
 namespace {
 
-class Level86Test : public test::LevelPlayTest {
+class Level86Test : public test::OneLevelTest<Level86> {
 protected:
-    Level86* Start() {
-        StartAudio();
-        level_ = Open<Level86>("Level86");
-        Frames(2);
-        return level_;
-    }
+    Level86Test() : OneLevelTest("Level86") {}
     engine::Vector2 Spot(int i) { return test::ScreenPointOf(Obj("Buttons/btn" + std::to_string(i))); }
-    Level86* level_ = nullptr;
 };
 
 TEST_F(Level86Test, Level86IsWonByTappingAwayAllSix) {

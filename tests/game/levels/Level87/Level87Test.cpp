@@ -7,16 +7,10 @@ using namespace game;
 
 namespace {
 
-class Level87Test : public test::LevelPlayTest {
+class Level87Test : public test::OneLevelTest<Level87> {
 protected:
-    Level87* Start() {
-        StartAudio();
-        level_ = Open<Level87>("Level87");
-        Frames(2);
-        return level_;
-    }
+    Level87Test() : OneLevelTest("Level87") {}
     float ThorX() { return Obj("thor")->transform()->position().x; }
-    Level87* level_ = nullptr;
 };
 
 TEST_F(Level87Test, Level87IsWonByBouncingTheShotOffBothGuns) {

@@ -7,17 +7,11 @@ using namespace game;
 
 namespace {
 
-class Level88Test : public test::LevelPlayTest {
+class Level88Test : public test::OneLevelTest<Level88> {
 protected:
-    Level88* Start() {
-        StartAudio();
-        level_ = Open<Level88>("Level88");
-        Frames(2);
-        return level_;
-    }
+    Level88Test() : OneLevelTest("Level88") {}
     engine::GameObject* Gem(int i) { return Obj("gem" + std::to_string(i)); }
     void SwipeCage() { test::Swipe(Obj("cage"), {0, -200}); }
-    Level88* level_ = nullptr;
 };
 
 TEST_F(Level88Test, Level88IsWonByLuringDracUnderTheCage) {

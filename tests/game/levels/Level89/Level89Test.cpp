@@ -6,16 +6,13 @@ using namespace game;
 
 namespace {
 
-class Level89Test : public test::LevelPlayTest {
+class Level89Test : public test::OneLevelTest<Level89> {
 protected:
+    Level89Test() : OneLevelTest("Level89") {}
     Level89* Start() {
-        StartAudio();
         test::Tilt({0, 0, -1});
-        level_ = Open<Level89>("Level89");
-        Frames(2);
-        return level_;
+        return OneLevelTest::Start();
     }
-    Level89* level_ = nullptr;
 };
 
 // A jolt well past 3 g from the filtered value starts the 3 s rattle; the win follows 1 s

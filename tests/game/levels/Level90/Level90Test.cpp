@@ -6,17 +6,11 @@ using namespace game;
 
 namespace {
 
-class Level90Test : public test::LevelPlayTest {
+class Level90Test : public test::OneLevelTest<Level90> {
 protected:
-    Level90* Start() {
-        StartAudio();
-        level_ = Open<Level90>("Level90");
-        Frames(2);
-        return level_;
-    }
+    Level90Test() : OneLevelTest("Level90") {}
     bool Beeping() { return Obj("xray")->GetComponent<engine::AudioSource>()->isPlaying(); }
     engine::Vector2 At(const char* spell, float dx) { return test::ScreenPointOf(Obj(spell)) + engine::Vector2{dx, 0}; }
-    Level90* level_ = nullptr;
 };
 
 TEST_F(Level90Test, Level90IsWonByFindingBothSpellsWithTheXray) {

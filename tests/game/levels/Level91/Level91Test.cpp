@@ -6,19 +6,13 @@ using namespace game;
 
 namespace {
 
-class Level91Test : public test::LevelPlayTest {
+class Level91Test : public test::OneLevelTest<Level91> {
 protected:
-    Level91* Start() {
-        StartAudio();
-        level_ = Open<Level91>("Level91");
-        Frames(2);
-        return level_;
-    }
+    Level91Test() : OneLevelTest("Level91") {}
     void NextGem(int times = 1) {
         for (int i = 0; i < times; ++i) test::Tap(Obj("wand/wandBtn"));
     }
     bool GemShown(int i) { return Shown("wand/Gems/gem" + std::to_string(i)); }
-    Level91* level_ = nullptr;
 };
 
 TEST_F(Level91Test, Level91IsWonByTheRightGemForEachSpell) {

@@ -6,18 +6,12 @@ using namespace game;
 
 namespace {
 
-class Level92Test : public test::LevelPlayTest {
+class Level92Test : public test::OneLevelTest<Level92> {
 protected:
-    Level92* Start() {
-        StartAudio();
-        level_ = Open<Level92>("Level92");
-        Frames(2);
-        return level_;
-    }
+    Level92Test() : OneLevelTest("Level92") {}
     // The father and his head are hidden at the start; their places are where the pieces go.
     engine::Vector2 FatherSpot() { return test::ScreenPointOf(level_->father->gameObject()); }
     engine::Vector2 HeadSpot() { return test::ScreenPointOf(level_->powermanHead.get()); }
-    Level92* level_ = nullptr;
 };
 
 TEST_F(Level92Test, Level92IsWonByDressingTheFather) {

@@ -6,15 +6,9 @@ using namespace game;
 
 namespace {
 
-class Level93Test : public test::LevelPlayTest {
+class Level93Test : public test::OneLevelTest<Level93> {
 protected:
-    Level93* Start() {
-        StartAudio();
-        level_ = Open<Level93>("Level93");
-        Frames(2);
-        return level_;
-    }
-    Level93* level_ = nullptr;
+    Level93Test() : OneLevelTest("Level93") {}
 };
 
 // Each entry of the balcony into its mark plays the catch; the level is won once.

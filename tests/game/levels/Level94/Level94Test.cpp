@@ -7,16 +7,10 @@ using namespace game;
 
 namespace {
 
-class Level94Test : public test::LevelPlayTest {
+class Level94Test : public test::OneLevelTest<Level94> {
 protected:
-    Level94* Start() {
-        StartAudio();
-        level_ = Open<Level94>("Level94");
-        Frames(2);
-        return level_;
-    }
+    Level94Test() : OneLevelTest("Level94") {}
     float DirtAlpha() { return level_->dirthImage->color().a; }
-    Level94* level_ = nullptr;
 };
 
 // A hold of 1.4 s leaves the dirt, which comes back fully within 0.1 s; the next hold starts

@@ -5,15 +5,9 @@ using namespace game;
 
 namespace {
 
-class Level95Test : public test::LevelPlayTest {
+class Level95Test : public test::OneLevelTest<Level95> {
 protected:
-    Level95* Start() {
-        StartAudio();
-        level_ = Open<Level95>("Level95");
-        Frames(2);
-        return level_;
-    }
-    Level95* level_ = nullptr;
+    Level95Test() : OneLevelTest("Level95") {}
 };
 
 TEST_F(Level95Test, Level95IsWonByUncoveringThePhoneAndBringingIt) {

@@ -6,20 +6,14 @@ using namespace game;
 
 namespace {
 
-class Level96Test : public test::LevelPlayTest {
+class Level96Test : public test::OneLevelTest<Level96> {
 protected:
-    Level96* Start() {
-        StartAudio();
-        level_ = Open<Level96>("Level96");
-        Frames(2);
-        return level_;
-    }
+    Level96Test() : OneLevelTest("Level96") {}
     void SwipeHead() { test::Swipe(Obj("vura/vuraHead"), {200, 0}); }
     bool TvSounds() { return level_->gameObject()->GetComponent<engine::AudioSource>()->isPlaying(); }
     std::vector<float> FacingX() {
         return {level_->man->localScale().x, level_->head1->localScale().x, level_->head2->localScale().x};
     }
-    Level96* level_ = nullptr;
 };
 
 TEST_F(Level96Test, Level96IsWonByUnpluggingTheTvThenSwipingVurasHead) {

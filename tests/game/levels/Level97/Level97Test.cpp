@@ -6,16 +6,10 @@ using namespace game;
 
 namespace {
 
-class Level97Test : public test::LevelPlayTest {
+class Level97Test : public test::OneLevelTest<Level97> {
 protected:
-    Level97* Start() {
-        StartAudio();
-        level_ = Open<Level97>("Level97");
-        Frames(2);
-        return level_;
-    }
+    Level97Test() : OneLevelTest("Level97") {}
     void TapItem(int i) { test::Tap(Obj("Items/item" + std::to_string(i))); }
-    Level97* level_ = nullptr;
 };
 
 TEST_F(Level97Test, Level97IsWonByTappingTheRightItems) {

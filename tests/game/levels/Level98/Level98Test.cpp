@@ -7,17 +7,11 @@ using namespace game;
 
 namespace {
 
-class Level98Test : public test::LevelPlayTest {
+class Level98Test : public test::OneLevelTest<Level98> {
 protected:
-    Level98* Start() {
-        StartAudio();
-        level_ = Open<Level98>("Level98");
-        Frames(2);
-        return level_;
-    }
+    Level98Test() : OneLevelTest("Level98") {}
     int Parachutes() { return engine::AudioLog::CountPlayed("parachute"); }
     float BuildingY() { return Obj("building")->transform()->position().y; }
-    Level98* level_ = nullptr;
 };
 
 // The parachute sounds at once and every 4 s until the crash; the hero glides past the

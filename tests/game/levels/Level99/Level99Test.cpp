@@ -5,14 +5,9 @@ using namespace game;
 
 namespace {
 
-class Level99Test : public test::LevelPlayTest {
+class Level99Test : public test::OneLevelTest<Level99> {
 protected:
-    Level99* Start() {
-        StartAudio();
-        level_ = Open<Level99>("Level99");
-        Frames(2);
-        return level_;
-    }
+    Level99Test() : OneLevelTest("Level99") {}
     // The item shown in one of the bar's slots, or null.
     engine::GameObject* slot(const char* name) {
         for (int i = 0; i < 4; ++i)
@@ -27,7 +22,6 @@ protected:
         for (const char* thing : {"wardrobeOpen/skirtLong", "wardrobeOpen/collar", "wardrobeOpen/tshirt"})
             test::Tap(Obj(thing));
     }
-    Level99* level_ = nullptr;
 };
 
 TEST_F(Level99Test, Level99IsWonBySewingTheDress) {
