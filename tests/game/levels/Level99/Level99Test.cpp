@@ -16,6 +16,13 @@ protected:
         return nullptr;
     }
     bool InSlot(const char* name) { return slot(name) != nullptr; }
+    int ItemsInBar() {
+        int n = 0;
+        for (int i = 0; i < 4; ++i)
+            for (engine::Transform* item : Obj("InventoryBar/Slot" + std::to_string(i))->transform()->children())
+                n += item->gameObject()->activeSelf();
+        return n;
+    }
     void TakeEverything() {
         test::Tap(Obj("wardrobe"));
         test::Swipe(Obj("wardrobeOpen/skirt"), {0, -200});
@@ -44,6 +51,7 @@ TEST_F(Level99Test, Level99IsWonBySewingTheDress) {
     ASSERT_TRUE(InSlot("tshirtDraggableWithCollar"));
     EXPECT_FALSE(InSlot("collarDraggable"));
     EXPECT_FALSE(InSlot("tshirtDraggable"));
+    EXPECT_EQ(ItemsInBar(), 2);  // both pieces' contacts fired; the join happened once
     test::DragTo(slot("skirtLongDraggable"), slot("tshirtDraggableWithCollar"));
     ASSERT_TRUE(InSlot("dressDraggable"));
     EXPECT_FALSE(InSlot("tshirtDraggableWithCollar"));
