@@ -6,11 +6,12 @@ using namespace game;
 
 namespace {
 
-class Level48Test : public test::LevelPlayTest {
+class Level48Test : public test::OneLevelTest<Level48> {
 protected:
+    Level48Test() : OneLevelTest("Level48") {}
+    // Once her opening text has ended and the arrow shows.
     Level48* Start() {
-        level_ = Open<Level48>("Level48");
-        Frames(2);
+        OneLevelTest::Start();
         EXPECT_TRUE(Until([&] { return Shown("arrowRight"); }, 10));
         return level_;
     }
@@ -20,7 +21,6 @@ protected:
         EXPECT_TRUE(Until([&] { return task.IsCompleted(); }, 15));
         return task.IsCompleted() && task.Result();
     }
-    Level48* level_ = nullptr;
 };
 
 // Wrench on both bolts (the lid opens only after the second), the key out of the lid and onto

@@ -7,11 +7,12 @@ using namespace game;
 
 namespace {
 
-class Level49Test : public test::LevelPlayTest {
+class Level49Test : public test::OneLevelTest<Level49> {
 protected:
+    Level49Test() : OneLevelTest("Level49") {}
+    // Once her opening text has ended and the arrow shows.
     Level49* Start() {
-        level_ = Open<Level49>("Level49");
-        Frames(2);
+        OneLevelTest::Start();
         EXPECT_TRUE(Until([&] { return Shown("arrowRight"); }, 10));
         return level_;
     }
@@ -28,7 +29,6 @@ protected:
         EXPECT_TRUE(Until([&] { return task.IsCompleted(); }, 10));
         return task.IsCompleted() && task.Result();
     }
-    Level49* level_ = nullptr;
 };
 
 // The letters do nothing until the display is on; then "MARS" takes 1, 2, 2 and 1 presses.

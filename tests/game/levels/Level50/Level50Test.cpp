@@ -5,13 +5,9 @@ using namespace game;
 
 namespace {
 
-class Level50Test : public test::LevelPlayTest {
+class Level50Test : public test::OneLevelTest<Level50> {
 protected:
-    Level50* Start() {
-        level_ = Open<Level50>("Level50");
-        Frames(2);
-        return level_;
-    }
+    Level50Test() : OneLevelTest("Level50") {}
     engine::GameObject* Tile(int k) { return Obj("tile" + std::to_string(k)); }
     engine::Vector2 SlotPoint(int slot) {
         // Screen points of the slots, read from where the tiles stood at the start.
@@ -30,7 +26,6 @@ protected:
         for (int k = 0; k < 6; ++k) s.push_back(level_->SlotOf(k));
         return s;
     }
-    Level50* level_ = nullptr;
     std::vector<engine::Vector2> slotPoints_;
 };
 

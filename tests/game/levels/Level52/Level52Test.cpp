@@ -8,20 +8,15 @@ using namespace game;
 
 namespace {
 
-class Level52Test : public test::LevelPlayTest {
+class Level52Test : public test::OneLevelTest<Level52> {
 protected:
-    Level52* Start() {
-        level_ = Open<Level52>("Level52");
-        Frames(2);
-        return level_;
-    }
+    Level52Test() : OneLevelTest("Level52") {}
     float LioraX() { return level_->liora->anchoredPosition().x; }
     // The figure walking down, when it is the one shown, and its height.
     bool WalkingDownBelow(const engine::Ref<engine::RectTransform>& down, float y) {
         return down->gameObject()->activeSelf() && down->anchoredPosition().y < y;
     }
     void Walk() { test::Tap(Obj("btn")); }
-    Level52* level_ = nullptr;
 };
 
 // She walks up to each vampire's path, waits there until he has passed her row going down

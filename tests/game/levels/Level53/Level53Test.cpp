@@ -6,13 +6,9 @@ using namespace game;
 
 namespace {
 
-class Level53Test : public test::LevelPlayTest {
+class Level53Test : public test::OneLevelTest<Level53> {
 protected:
-    Level53* Start() {
-        level_ = Open<Level53>("Level53");
-        Frames(2);
-        return level_;
-    }
+    Level53Test() : OneLevelTest("Level53") {}
     bool Up(int k) { return Shown("switch" + std::to_string(k) + "/switch" + std::to_string(k) + "Up"); }
     void Flip(int k) { test::Tap(Obj("switch" + std::to_string(k))); }
     bool Help() {
@@ -20,7 +16,6 @@ protected:
         EXPECT_TRUE(Until([&] { return task.IsCompleted(); }, 5));
         return task.IsCompleted() && task.Result();
     }
-    Level53* level_ = nullptr;
 };
 
 // Book into the bar, a drop beside the shelf (nothing), onto the shelf (it slides in and the

@@ -8,11 +8,12 @@ using namespace game;
 
 namespace {
 
-class Level54Test : public test::LevelPlayTest {
+class Level54Test : public test::OneLevelTest<Level54> {
 protected:
+    Level54Test() : OneLevelTest("Level54") {}
+    // Once her opening text has ended and the arrow shows.
     Level54* Start() {
-        level_ = Open<Level54>("Level54");
-        Frames(2);
+        OneLevelTest::Start();
         EXPECT_TRUE(Until([&] { return Shown("arrowRight"); }, 10));
         return level_;
     }
@@ -21,7 +22,6 @@ protected:
         EXPECT_TRUE(Until([&] { return task.IsCompleted(); }, 15));
         return task.IsCompleted() && task.Result();
     }
-    Level54* level_ = nullptr;
 };
 
 // The wheel from the right screen; a tap on its place before it is fitted does nothing, a drop

@@ -5,15 +5,10 @@ using namespace game;
 
 namespace {
 
-class Level55Test : public test::LevelPlayTest {
+class Level55Test : public test::OneLevelTest<Level55> {
 protected:
-    Level55* Start() {
-        level_ = Open<Level55>("Level55");
-        Frames(2);
-        return level_;
-    }
+    Level55Test() : OneLevelTest("Level55") {}
     engine::GameObject* Spell() { return engine::GameObject::Find("Canvas/Level/spell(Clone)"); }
-    Level55* level_ = nullptr;
 };
 
 // Out of the line of fire: the first spell cracks the glass, the second breaks it.

@@ -6,13 +6,9 @@ using namespace game;
 
 namespace {
 
-class Level56Test : public test::LevelPlayTest {
+class Level56Test : public test::OneLevelTest<Level56> {
 protected:
-    Level56* Start() {
-        level_ = Open<Level56>("Level56");
-        Frames(2);
-        return level_;
-    }
+    Level56Test() : OneLevelTest("Level56") {}
     // Skips the cut-scene and waits until she runs.
     void SkipToTheRun() {
         test::Tap(Obj("cutscene/SkipButton"));
@@ -25,7 +21,6 @@ protected:
     float Ahead(float courseX) {
         return courseX + level_->content->anchoredPosition().x - level_->liora2->anchoredPosition().x;
     }
-    Level56* level_ = nullptr;
 };
 
 // A jump each time a gap comes up. Between the two touching pieces she stands in both for a
@@ -60,7 +55,7 @@ TEST_F(Level56Test, Level56IsLostByMissingAJump) {
     SkipToTheRun();
     ASSERT_TRUE(Until([&] { return level->over; }, 15));
     EXPECT_NEAR(Ahead(700), -20, 10);  // the piece's end had just passed her feet
-    auto help = level->GetHelp();     // over: it opens nothing
+    auto help = level->GetHelp();      // over: it opens nothing
     EXPECT_TRUE(help.IsCompleted() && !help.Result());
     EXPECT_TRUE(LoseScreenWithin(5));
 }

@@ -6,20 +6,15 @@ using namespace game;
 
 namespace {
 
-class Level57Test : public test::LevelPlayTest {
+class Level57Test : public test::OneLevelTest<Level57> {
 protected:
-    Level57* Start() {
-        level_ = Open<Level57>("Level57");
-        Frames(2);
-        return level_;
-    }
+    Level57Test() : OneLevelTest("Level57") {}
     bool NailSet() { return level_->nail2->enabled(); }
     bool Help() {
         engine::Task<bool> task = level_->GetHelp();
         EXPECT_TRUE(Until([&] { return task.IsCompleted(); }, 15));
         return task.IsCompleted() && task.Result();
     }
-    Level57* level_ = nullptr;
 };
 
 // Nail from the left screen, hammer from the right; a hammer on the wall before the nail is set

@@ -6,20 +6,15 @@ using namespace game;
 
 namespace {
 
-class Level59Test : public test::LevelPlayTest {
+class Level59Test : public test::OneLevelTest<Level59> {
 protected:
-    Level59* Start() {
-        level_ = Open<Level59>("Level59");
-        Frames(2);
-        return level_;
-    }
+    Level59Test() : OneLevelTest("Level59") {}
     engine::GameObject* Plank(int k) {
         static constexpr engine::Ref<TriggerEmitter> Level59::*planks[] = {
             &Level59::bridge1D, &Level59::bridge2D, &Level59::bridge3D, &Level59::bridge4D, &Level59::bridge5D};
         return (level_->*planks[k - 1])->gameObject();
     }
     bool Laid(int k) { return Obj("bridge" + std::to_string(k))->GetComponent<engine::Image>()->enabled(); }
-    Level59* level_ = nullptr;
 };
 
 // A plank on another plank's place goes back; on its own place it is laid. Any order; the fifth

@@ -7,11 +7,12 @@ using namespace game;
 
 namespace {
 
-class Level60Test : public test::LevelPlayTest {
+class Level60Test : public test::OneLevelTest<Level60> {
 protected:
+    Level60Test() : OneLevelTest("Level60") {}
+    // Once her opening text has ended and the arrow shows.
     Level60* Start() {
-        level_ = Open<Level60>("Level60");
-        Frames(2);
+        OneLevelTest::Start();
         EXPECT_TRUE(Until([&] { return Shown("arrowRight"); }, 10));
         return level_;
     }
@@ -26,7 +27,6 @@ protected:
         return task.IsCompleted() && task.Result();
     }
     bool Falling() { return LioraAnim::instance()->anim->GetCurrentAnimatorStateInfo(0).IsName("fall"); }
-    Level60* level_ = nullptr;
     std::vector<bool> answers_;
 };
 
