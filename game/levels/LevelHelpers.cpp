@@ -14,6 +14,10 @@
 
 namespace game::levels {
 
+void ShowChild(const engine::Transform* parent, int index, bool shown) {
+    if (parent && index >= 0 && index < parent->childCount()) parent->GetChild(index)->gameObject()->SetActive(shown);
+}
+
 engine::Ref<DraggableItem> DragOf(const engine::Ref<TriggerEmitter>& item) {
     return engine::Ref<DraggableItem>(item ? item->GetComponent<DraggableItem>() : nullptr);
 }

@@ -25,6 +25,9 @@ inline void Show(const engine::Ref<engine::GameObject>& go, bool shown) {
     if (go) go->SetActive(shown);
 }
 
+// Shows or hides child `index` of an optional transform; nothing when it has no such child.
+void ShowChild(const engine::Transform* parent, int index, bool shown);
+
 // Shows or hides the object of an optional component (button, text, item...).
 template <class C>
 void Show(const engine::Ref<C>& c, bool shown) {

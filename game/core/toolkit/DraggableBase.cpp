@@ -1,5 +1,6 @@
 #include "game/core/toolkit/DraggableBase.h"
 
+#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/audio/AudioManager.h"
 
@@ -77,10 +78,21 @@ engine::Vector2 DraggableBase::FollowTarget() {
     return DragSupport::Follow(static_cast<int>(dragType), offset, fingerPos(), pos());
 }
 
-void DraggableBase::Update() {
-    if (!dragging || useRb2d) return;
+void DraggableBase::Follow() {
+    if (followedFrame == engine::Time::frameCount()) return;
+    followedFrame = engine::Time::frameCount();
     engine::Vector2 extra = FingerOffset();
     setPos(Clamped(FollowTarget() + extra));
+}
+
+void DraggableBase::OnDrag(engine::PointerEventData&) {
+    if (dragging && !useRb2d) Follow();
+    Dispatch(EventTriggerType::Drag);
+}
+
+void DraggableBase::Update() {
+    if (!dragging || useRb2d) return;
+    Follow();
 }
 
 void DraggableBase::FixedUpdate() {
@@ -124,7 +136,8 @@ engine::Tween DraggableBase::SlideBack() {
 }
 
 void DraggableBase::Describe(engine::TypeBuilder<DraggableBase>& t) {
-    t.Field("DragStartedEvent", &DraggableBase::DragStartedEvent)
+    t.Base<PointerEventReceiver>()
+        .Field("DragStartedEvent", &DraggableBase::DragStartedEvent)
         .Field("DragEndedEvent", &DraggableBase::DragEndedEvent)
         .Field("dragType", &DraggableBase::dragType)
         .Field("constrainPosition", &DraggableBase::constrainPosition)

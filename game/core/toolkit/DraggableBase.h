@@ -47,6 +47,9 @@ public:
 
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
+    // A drag movement: the item follows the finger at once, then the calls the scene bound to
+    // the drag run, so that they see where it is now.
+    void OnDrag(engine::PointerEventData& eventData) override;
     // The release without pointer data, as level code ends a drag.
     void OnPointerUp();
 
@@ -91,6 +94,7 @@ protected:
 
 private:
     engine::Vector2 FollowTarget();
+    void Follow();
     void Release();
 
     DragSupport::Area constrantsRect2;
@@ -99,6 +103,8 @@ private:
     engine::Ref<engine::Camera> _mainCam;
     int pointerId = -1;
     engine::Ref<engine::GameObject> canvas;
+    // The frame in which the item last followed the finger; it follows once a frame.
+    int followedFrame = -1;
 };
 
 }  // namespace game

@@ -60,7 +60,8 @@ void PinchableItem::PcPinch() {
 }
 
 void PinchableItem::Describe(engine::TypeBuilder<PinchableItem>& t) {
-    t.Field("scaleMin", &PinchableItem::scaleMin).Field("scaleMax", &PinchableItem::scaleMax);
+    t.Base<PointerEventReceiver>()
+        .Field("scaleMin", &PinchableItem::scaleMin).Field("scaleMax", &PinchableItem::scaleMax);
 }
 
 ENGINE_REGISTER_COMPONENT(PinchableItem);

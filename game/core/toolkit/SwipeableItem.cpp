@@ -73,7 +73,8 @@ void SwipeableItem::Update() {
 }
 
 void SwipeableItem::Describe(engine::TypeBuilder<SwipeableItem>& t) {
-    t.Field("onSwiped", &SwipeableItem::onSwiped)
+    t.Base<PointerEventReceiver>()
+        .Field("onSwiped", &SwipeableItem::onSwiped)
         .Field("swipeOptions", &SwipeableItem::swipeOptions)
         .Field("isEventSent", &SwipeableItem::isEventSent);
 }

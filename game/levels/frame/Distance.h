@@ -1,6 +1,8 @@
 #pragma once
 // How far apart two things are as the levels measure it: world x and y only, so that depth
 // never matters, and "near" is strictly below the limit.
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector2.h"
 
@@ -14,6 +16,23 @@ inline float PlanarDistance(const engine::Transform& a, const engine::Transform&
 
 inline bool Closer(const engine::Transform& a, const engine::Transform& b, float limit) {
     return PlanarDistance(a, b) < limit;
+}
+
+inline const engine::Transform* TransformOf(const engine::Transform* t) { return t; }
+inline const engine::Transform* TransformOf(const engine::Ref<engine::GameObject>& go) {
+    return go ? go->transform() : nullptr;
+}
+template <class C>
+const engine::Transform* TransformOf(const engine::Ref<C>& c) {
+    return c ? c->transform() : nullptr;
+}
+
+// Closer for scene references (transforms, objects, components): a missing one is never near.
+template <class A, class B>
+bool Near(const A& a, const B& b, float limit) {
+    const engine::Transform* ta = TransformOf(a);
+    const engine::Transform* tb = TransformOf(b);
+    return ta && tb && Closer(*ta, *tb, limit);
 }
 
 }  // namespace game::levels

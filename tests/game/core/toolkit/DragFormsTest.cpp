@@ -23,7 +23,10 @@ const char* kScene = R"({ "scene": "Forms", "objects": [
     { "name": "area", "rect": [0, 500, 200, 200] },
     { "name": "card", "rect": [0, 500, 100, 100], "components": [ { "type": "Image" },
         { "type": "DraggableItemV2", "constrainPosition": true, "constaintsRect": "Canvas/area",
-          "autoResetPosOnRelease": true, "autoResetDur": 0.5 } ] } ] },
+          "autoResetPosOnRelease": true, "autoResetDur": 0.5 } ] },
+    { "name": "lid", "rect": [-400, -600, 100, 100], "components": [ { "type": "Image" },
+        { "type": "DraggableItemV2", "triggers": [
+            { "eventID": "Drag", "callback": [ { "target": "Canvas/card", "method": "ConstraintUpdate" } ] } ] } ] } ] },
   { "name": "Scroller", "components": [ { "type": "DraggableScroller", "scrollDirection": "Horizontal",
       "dragger": "Canvas/track/handle", "rectTransform": "Canvas/track", "draggerRectTransform": "Canvas/track/handle" } ] },
   { "name": "ball", "position": [540, 300], "components": [ { "type": "BoxCollider2D", "size": [100, 100] },
@@ -91,6 +94,28 @@ TEST_F(DragFormsTest, ACollidersDragFollowsThePointerFromWhereItWasTaken) {
     ball->setEnabled(true);
     test::MoveTo(test::Press(Vector2{100, 1800}), Vector2{150, 1700});
     EXPECT_EQ(At("ball"), (Vector2{740, 500}));
+    ExpectCleanLog();
+}
+
+// A call bound to the drag runs at each movement, after the item has followed the finger: the
+// card, pushed out of its area by hand, is clamped back by the lid's drag.
+TEST_F(DragFormsTest, CallsBoundToTheDragRunAtEachMovementWithTheItemWhereTheFingerIs) {
+    int moves = 0;
+    Vector2 seen;
+    Get<DraggableItemV2>("Canvas/lid")->triggers[0].callback.AddListener([&] {
+        ++moves;
+        seen = At("Canvas/lid");
+    });
+    Find("Canvas/card")->transform()->setPosition({900, 1700, 0});
+    PointerHandle finger = test::Press(Find("Canvas/lid"));
+    EXPECT_EQ(moves, 0);
+    for (float x : {600.0f, 700.0f, 800.0f}) {
+        test::MoveTo(finger, Vector2{x, 360});
+        EXPECT_EQ(seen, (Vector2{x, 360}));
+    }
+    EXPECT_EQ(At("Canvas/card"), (Vector2{640, 1560}));
+    test::Release(finger);
+    EXPECT_EQ(moves, 3);
     ExpectCleanLog();
 }
 
