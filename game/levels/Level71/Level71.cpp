@@ -6,6 +6,7 @@
 #include "game/core/audio/AudioManager.h"
 #include "game/core/util/ExtensionMethods.h"
 #include "game/levels/LevelHelpers.h"
+#include "game/levels/frame/Bob.h"
 #include "game/levels/frame/Distance.h"
 
 namespace game {
@@ -14,8 +15,6 @@ namespace {
 using levels::ObjectOf;
 using levels::Sfx;
 
-constexpr float kHopHeight = 20;
-constexpr float kHopSeconds = 0.5f;
 constexpr float kMoveSeconds = 1;
 
 void StopDrag(const engine::Ref<DraggableItemV2>& item) {
@@ -85,10 +84,7 @@ void Level71::TurnFrogIntoHorse() {
     if (lokiWandCharger) lokiWandCharger->ResetPosition();
     ExtensionMethods::ReplaceWith(ObjectOf(frog), horse);
     Sfx(belirme);
-    if (horse)
-        engine::DOMove(horse->transform(), {0, kHopHeight, 0}, kHopSeconds)
-            .SetRelative()
-            .SetLoops(2, engine::LoopType::Yoyo);
+    if (horse) levels::Bob(horse->transform());
     Win(1, nullptr);
 }
 

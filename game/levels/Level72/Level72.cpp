@@ -4,6 +4,7 @@
 #include "game/core/audio/AudioManager.h"
 #include "game/core/util/ExtensionMethods.h"
 #include "game/levels/LevelHelpers.h"
+#include "game/levels/frame/Bob.h"
 #include "game/levels/frame/Distance.h"
 
 namespace game {
@@ -12,14 +13,11 @@ namespace {
 using levels::ObjectOf;
 using levels::Sfx;
 
-constexpr float kBobHeight = 20;
-constexpr float kBobSeconds = 0.5f;
 constexpr float kMoveSeconds = 1;
 constexpr int kHelpPauseMs = 1000;
 
 void Bob(const engine::Ref<engine::GameObject>& go) {
-    if (!go) return;
-    engine::DOMove(go->transform(), {0, kBobHeight, 0}, kBobSeconds).SetRelative().SetLoops(2, engine::LoopType::Yoyo);
+    if (go) levels::Bob(go->transform());
 }
 
 }  // namespace

@@ -156,6 +156,18 @@ TEST_F(AnimatingTextTest, PlayAndHideResumesAfterTypingAndHidesLater) {
     EXPECT_FALSE(bubble_->activeSelf());
 }
 
+// Hidden while it types, the bubble stays hidden and nothing is scheduled on it.
+TEST_F(AnimatingTextTest, PlayAndHideOfABubbleHiddenMeanwhileLeavesItHidden) {
+    AnimatingText* text = Bubble();
+    engine::Task<> play = text->PlayAndHide(1);
+    Seconds(0.6);
+    bubble_->SetActive(false);
+    Seconds(1);
+    EXPECT_TRUE(play.IsCompletedSuccessfully());
+    EXPECT_FALSE(bubble_->activeSelf());
+    ExpectCleanLog();
+}
+
 TEST_F(AnimatingTextTest, PlayingAgainStartsAfreshAndEndsTheEarlierPlay) {
     AnimatingText* text = Bubble();
     engine::Task<> first = text->PlayAndHide(0.1f);
