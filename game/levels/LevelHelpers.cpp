@@ -11,8 +11,13 @@
 #include "game/core/toolkit/DraggableItem.h"
 #include "game/core/toolkit/Inventory.h"
 #include "game/core/toolkit/TriggerEmitter.h"
+#include "game/core/util/ExtensionMethods.h"
 
 namespace game::levels {
+
+void SwapPair(const std::vector<engine::Ref<engine::GameObject>>& pair) {
+    if (pair.size() >= 2) ExtensionMethods::ReplaceWith(pair[0], pair[1]);
+}
 
 void ShowChild(const engine::Transform* parent, int index, bool shown) {
     if (parent && index >= 0 && index < parent->childCount()) parent->GetChild(index)->gameObject()->SetActive(shown);
@@ -20,6 +25,12 @@ void ShowChild(const engine::Transform* parent, int index, bool shown) {
 
 engine::Ref<DraggableItem> DragOf(const engine::Ref<TriggerEmitter>& item) {
     return engine::Ref<DraggableItem>(item ? item->GetComponent<DraggableItem>() : nullptr);
+}
+
+void StopDragHere(DraggableBase* item) {
+    if (!item) return;
+    item->dragging = false;
+    item->setEnabled(false);
 }
 
 void EndDrag(const engine::Ref<TriggerEmitter>& item) {

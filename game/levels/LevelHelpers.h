@@ -1,6 +1,7 @@
 #pragma once
 // Small operations that the levels' code shares.
 #include <functional>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +15,7 @@ class Transform;
 }  // namespace engine
 
 namespace game {
+class DraggableBase;
 class DraggableItem;
 class TriggerEmitter;
 }  // namespace game
@@ -24,6 +26,10 @@ namespace game::levels {
 inline void Show(const engine::Ref<engine::GameObject>& go, bool shown) {
     if (go) go->SetActive(shown);
 }
+
+// A two-element array of poses or faces (0 before, 1 after): hides the first and shows the
+// second; nothing when either is missing.
+void SwapPair(const std::vector<engine::Ref<engine::GameObject>>& pair);
 
 // Shows or hides child `index` of an optional transform; nothing when it has no such child.
 void ShowChild(const engine::Transform* parent, int index, bool shown);
@@ -59,6 +65,10 @@ inline void Sfx(const engine::AudioClip& clip) { ExtensionMethods::Play(clip, fa
 
 // The drag component of an optional item; null when either is missing.
 engine::Ref<DraggableItem> DragOf(const engine::Ref<TriggerEmitter>& item);
+
+// Stops a drag where the item is and takes no new one: dragging cleared, component off.
+// Nothing for a missing item.
+void StopDragHere(DraggableBase* item);
 
 // Lets go of the item's drag, whether or not one is held, so its end handlers run now.
 void EndDrag(const engine::Ref<TriggerEmitter>& item);

@@ -38,8 +38,7 @@ void Level62::TeaBeginDrag() { Sfx(teaCup); }
 
 void Level62::TeaDrag() {
     if (!tea || !sun || !levels::Near(tea, sun, SnapDistance)) return;
-    tea->dragging = false;
-    tea->setEnabled(false);
+    levels::StopDragHere(tea.get());
     tea->transform()->setPosition(sun->transform()->position());
     AudioManager::PlaySnap();
     Snap();
@@ -60,7 +59,7 @@ engine::Task<> Level62::TeaSequence(engine::Ref<Level62> self) {
         self->tea->ResetPosition();
         levels::ShowChild(self->tea->transform(), 0, true);
     }
-    if (self->fatherFaces.size() >= 2) ExtensionMethods::ReplaceWith(self->fatherFaces[0], self->fatherFaces[1]);
+    levels::SwapPair(self->fatherFaces);
     ExtensionMethods::Play(self->oldManLaugh, 0.2f);
     LioraAnim::PlayFace_(Face::gulme);
 
@@ -85,8 +84,7 @@ engine::Task<bool> Level62::Help(engine::Ref<Level62> self) {
     if (self->Snapped()) co_return true;
     Sfx(self->teaCup);
     if (self->tea) {
-        self->tea->dragging = false;
-        self->tea->setEnabled(false);
+        levels::StopDragHere(self->tea.get());
         if (self->sun) engine::DOMove(self->tea->transform(), self->sun->transform()->position(), 1);
     }
     co_await engine::Delay(1000);

@@ -68,8 +68,8 @@ void Level63::Spin(float degreesPerLoop) {
 void Level63::RunForGood() {
     if (Pervane) Pervane->setVolume(1);
     levels::Sfx(yes);
-    if (fans.size() >= 2) ExtensionMethods::ReplaceWith(fans[0], fans[1]);
-    if (faces.size() >= 2) ExtensionMethods::ReplaceWith(faces[0], faces[1]);
+    levels::SwapPair(fans);
+    levels::SwapPair(faces);
     Win(1, nullptr);
 }
 

@@ -15,10 +15,6 @@ namespace {
 
 using levels::Sfx;
 
-void Swap(const std::vector<engine::Ref<engine::GameObject>>& pair) {
-    if (pair.size() >= 2) ExtensionMethods::ReplaceWith(pair[0], pair[1]);
-}
-
 }  // namespace
 
 void Level68::Describe(engine::TypeBuilder<Level68>& t) {
@@ -72,8 +68,8 @@ void Level68::DrainAndWin() {
     engine::Ref<Level68> self(this);
     engine::DOFillAmount(blood, 0, DrainSeconds).SetEase(engine::Ease::Linear).OnComplete([self] {
         if (!self) return;
-        Swap(self->fatherFaces);
-        Swap(self->thorFaces);
+        levels::SwapPair(self->fatherFaces);
+        levels::SwapPair(self->thorFaces);
         LioraAnim::PlayFace_(LioraAnim::AnimFace::gulme);
         self->Win(1, nullptr);
     });
@@ -81,8 +77,7 @@ void Level68::DrainAndWin() {
 
 void Level68::ButtonDrag() {
     if (!button || !levels::Near(buttonPos, button, SnapDistance)) return;
-    button->dragging = false;
-    button->setEnabled(false);
+    levels::StopDragHere(button.get());
     button->transform()->setPosition(buttonPos->position());
     if (auto* control = button->GetComponent<engine::Button>()) control->interactable = true;
     AudioManager::PlaySnap();

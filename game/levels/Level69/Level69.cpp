@@ -16,10 +16,6 @@ constexpr float kJumpHeight = 10;
 constexpr int kHelpTaps = 6;
 constexpr int kHelpTapMs = 100;
 
-void Swap(const std::vector<engine::Ref<engine::GameObject>>& pair) {
-    if (pair.size() >= 2) ExtensionMethods::ReplaceWith(pair[0], pair[1]);
-}
-
 engine::Vector3 ScaledXY(engine::Vector3 s, float dx) { return {s.x + dx, s.y + dx, s.z}; }
 
 // Blows the figure `dx` world units sideways in one hop. The tween moves it in its parent's
@@ -85,9 +81,9 @@ void Level69::FixedUpdate() {
 void Level69::WinSequence() {
     levels::Hide(lokiLight);
     if (loki) BlowAway(loki.get(), 1000, -70);
-    Swap(lioraFaces);
-    Swap(fatherFaces);
-    Swap(thorFaces);
+    levels::SwapPair(lioraFaces);
+    levels::SwapPair(fatherFaces);
+    levels::SwapPair(thorFaces);
     Sfx(oldManLaugh);
     Win(2, nullptr);
 }

@@ -85,8 +85,7 @@ engine::Task<> Level70::PlayElectric(engine::Ref<Level70> self) {
 void Level70::BucketDrag() {
     if (waterDone || !bucket || !levels::Near(bucket, bucketTargetPos, PourDistance)) return;
     waterDone = true;
-    bucket->dragging = false;
-    bucket->setEnabled(false);
+    levels::StopDragHere(bucket.get());
     engine::DORotate(bucket->transform(), {0, 0, -80}, kTipSeconds);
     levels::ShowChild(bucket->transform(), 0, true);
     Sfx(kovadanSu);

@@ -17,12 +17,6 @@ using levels::Sfx;
 
 constexpr float kMoveSeconds = 1;
 
-void StopDrag(const engine::Ref<DraggableItemV2>& item) {
-    if (!item) return;
-    item->dragging = false;
-    item->setEnabled(false);
-}
-
 }  // namespace
 
 void Level71::Describe(engine::TypeBuilder<Level71>& t) {
@@ -53,7 +47,7 @@ void Level71::HandlePressed(int index) {
 
 void Level71::WandDrag() {
     if (!levels::Near(lokiWand, charger, TouchDistance)) return;
-    StopDrag(lokiWand);
+    levels::StopDragHere(lokiWand.tryGet());
     Seat();
     engine::Ref<Level71> self(this);
     ExtensionMethods::WaitAndDo(self, ChargeSeconds, [self] {
@@ -69,14 +63,14 @@ void Level71::Seat() {
 }
 
 void Level71::LightGems() {
-    if (lokiWandGems.size() >= 2) ExtensionMethods::ReplaceWith(lokiWandGems[0], lokiWandGems[1]);
+    levels::SwapPair(lokiWandGems);
     Sfx(dugmeyeBasma);
 }
 
 // Only the lit gems count, not the wand's body.
 void Level71::WandChargerDrag() {
     if (lokiWandGems.size() < 2 || !levels::Near(lokiWandGems[1], frog, TouchDistance)) return;
-    StopDrag(lokiWandCharger);
+    levels::StopDragHere(lokiWandCharger.tryGet());
     TurnFrogIntoHorse();
 }
 

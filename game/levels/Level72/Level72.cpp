@@ -62,8 +62,7 @@ void Level72::LokiHeadPressed() {
 // Counts whether or not the bubble shows.
 void Level72::AxeDrag() {
     if (!axe || !levels::Near(axe, thoughtFrog, TouchDistance)) return;
-    axe->dragging = false;
-    axe->setEnabled(false);
+    levels::StopDragHere(axe.get());
     CoverFrogWithAxe();
 }
 
