@@ -5,7 +5,6 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/core/util/ExtensionMethods.h"
 #include "game/levels/LevelHelpers.h"
-#include "game/levels/frame/Pointer.h"
 
 namespace game {
 namespace {
@@ -42,7 +41,7 @@ void Level64::Start() {
 void Level64::Update() {
     if (over || engine::Time::timeScale() == 0 || !plane) return;
     engine::Transform* t = plane->transform();
-    if (levels::FirstPointerWentDown()) Mirror();
+    if (levels::FirstPointerPressedThisFrame()) Mirror();
     if (engine::Time::time() - startTime >= FlightSeconds) {
         t->setRotation(engine::Quaternion::identity());
         levels::Show(thor, true);

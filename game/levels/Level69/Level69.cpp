@@ -3,7 +3,6 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/core/util/ExtensionMethods.h"
 #include "game/levels/LevelHelpers.h"
-#include "game/levels/frame/Pointer.h"
 
 namespace game {
 namespace {
@@ -53,7 +52,7 @@ ENGINE_REGISTER_COMPONENT(Level69);
 void Level69::Start() { Sfx(electric); }
 
 void Level69::Update() {
-    if (done || !levels::FirstPointerWentDown()) return;
+    if (done || !levels::FirstPointerPressedThisFrame()) return;
     TapStep();
     Sfx(blip);
 }
