@@ -37,8 +37,8 @@ TEST_F(Level112Test, Level112IsWonOnlyByABallPinchedAboveTwoAndAHalf) {
         EXPECT_FLOAT_EQ(ball->transform()->localScale().x, c.spread);
         EXPECT_TRUE(Until([&] { return level->ballInFlight() == nullptr; }, 4));
         EXPECT_EQ(Shown("bulk1"), c.wins);
-        EXPECT_EQ(WinScreenWithin(3), c.wins);
         EXPECT_FALSE(level->HasLost());
+        EXPECT_EQ(WinScreenWithin(3), c.wins);
     }
 }
 

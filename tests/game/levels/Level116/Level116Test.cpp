@@ -57,8 +57,8 @@ TEST_F(Level116Test, Level116IsLostByAWrongEarlyOrMissingPress) {
             ASSERT_TRUE(Until([&] { return !level->noteShowing(); }, 3));
             test::Tap(Button(1));
         }
-        EXPECT_TRUE(LoseScreenWithin(6));
-        EXPECT_TRUE(level->lost());
+        EXPECT_TRUE(Until([&] { return level->lost(); }, 4));
+        EXPECT_TRUE(LoseScreenWithin(4));
     }
 }
 
