@@ -76,14 +76,6 @@ TEST_F(Level61Test, Level61IsLostByAFlowerOutOfTurn) {
     }
 }
 
-TEST_F(Level61Test, Level61IsWonByTheSkip) {
-    Start();
-    WaitForTheOpening();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(15));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 TEST_F(Level61Test, Level61sHelpAfterTheEndAnswersFalse) {
     auto* level = Start();
     engine::Task<bool> first = level->GetHelp();

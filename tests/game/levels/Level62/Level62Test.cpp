@@ -58,13 +58,14 @@ TEST_F(Level62Test, Level62sCupSnapsWithinNinetyNineUnitsOnlyAndOnce) {
     EXPECT_EQ(engine::AudioLog::CountPlayed("fall"), 1);
 }
 
-TEST_F(Level62Test, Level62IsWonByTheSkip) {
+// The skip calls the help again while the tea sequence runs; the sequence plays once.
+TEST_F(Level62Test, Level62sSkipPlaysTheTeaSequenceOnce) {
     Start();
     Frames(2);
     Skip();
     EXPECT_TRUE(WinScreenWithin(15));
     EXPECT_FALSE(SkipForcedTheWin());
-    EXPECT_EQ(engine::AudioLog::CountPlayed("fall"), 1) << "the skip's later calls replay nothing";
+    EXPECT_EQ(engine::AudioLog::CountPlayed("fall"), 1);
 }
 
 // Help once the player has snapped the cup leaves the tea sequence to run once.

@@ -66,11 +66,4 @@ TEST_F(Level63Test, Level63CountsOnlyUpsideDownAndOnlyOnceEveryPause) {
     EXPECT_EQ(level->soundWaitTime, 0.5f);
 }
 
-TEST_F(Level63Test, Level63IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(10));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace

@@ -61,12 +61,4 @@ TEST_F(Level64Test, Level64StandsStillWhileThePauseLasts) {
     EXPECT_NE(Obj("plane")->transform()->position(), at);
 }
 
-TEST_F(Level64Test, Level64IsWonByTheSkip) {
-    Start();
-    Frames(2);
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(10));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace

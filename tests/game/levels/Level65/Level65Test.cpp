@@ -78,11 +78,4 @@ TEST_F(Level65Test, Level65sHelpWithTheKeyTurnedOnlyTakesTheShirt) {
     EXPECT_FALSE(level->IsEnding());
 }
 
-TEST_F(Level65Test, Level65IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(20));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace

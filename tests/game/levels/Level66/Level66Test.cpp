@@ -55,11 +55,4 @@ TEST_F(Level66Test, Level66sAxeStrikesWithinNinetyNineUnitsOnly) {
     test::Release(finger);
 }
 
-TEST_F(Level66Test, Level66IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(15));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace

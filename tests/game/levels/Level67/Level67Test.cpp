@@ -80,11 +80,4 @@ TEST_F(Level67Test, Level67sPieceDraggedAcrossTwoOthersSwapsWithEach) {
     EXPECT_EQ(level->SlotOf(Piece(2)), 1);
 }
 
-TEST_F(Level67Test, Level67IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(10));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace

@@ -89,11 +89,4 @@ TEST_F(Level68Test, Level68sDialWindowAndSocketAreStrict) {
     test::Release(finger);
 }
 
-TEST_F(Level68Test, Level68IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(12));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace

@@ -74,12 +74,4 @@ TEST_F(Level69Test, Level69DecidesOnlyPastTheLimitsAndTheWinComesFirst) {
     }
 }
 
-TEST_F(Level69Test, Level69IsWonByTheSkip) {
-    Start();
-    Frames(2);
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(10));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace

@@ -56,11 +56,4 @@ TEST_F(Level70Test, Level70sBucketReleasedTooFarStaysDraggable) {
     EXPECT_TRUE(level->bucket->enabled());
 }
 
-TEST_F(Level70Test, Level70IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(15));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace

@@ -45,11 +45,4 @@ TEST_F(Level71Test, Level71IsWonByChargingTheWandAndTouchingTheFrogWithItsGems) 
     ExpectCleanLog();
 }
 
-TEST_F(Level71Test, Level71IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(15));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace

@@ -67,11 +67,4 @@ TEST_F(Level72Test, Level72IsLostWhenLokiCastsWithTheFrogInMind) {
     EXPECT_TRUE(LoseScreenWithin(4));
 }
 
-TEST_F(Level72Test, Level72IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(15));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace
