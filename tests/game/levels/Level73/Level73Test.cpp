@@ -6,11 +6,11 @@ using namespace game;
 
 namespace {
 
-class Level73Test : public test::LevelPlayTest {
+class Level73Test : public test::OneLevelTest<Level73> {
 protected:
+    Level73Test() : OneLevelTest("Level73") {}
     Level73* Start() {
-        level_ = Open<Level73>("Level73");
-        Frames(2);
+        OneLevelTest::Start();
         for (int i = 0; i < 4; ++i) asteroidAt_[i] = test::ScreenPointOf(Obj("asteroid" + std::to_string(i)));
         return level_;
     }
@@ -26,7 +26,6 @@ protected:
         }
         test::Release(finger);
     }
-    Level73* level_ = nullptr;
     // Where the asteroids lie; swallowed ones are hidden and can no longer be found.
     engine::Vector2 asteroidAt_[4];
 };

@@ -7,14 +7,9 @@ using namespace game;
 
 namespace {
 
-class Level74Test : public test::LevelPlayTest {
+class Level74Test : public test::OneLevelTest<Level74> {
 protected:
-    Level74* Start() {
-        StartAudio();
-        level_ = Open<Level74>("Level74");
-        Frames(2);
-        return level_;
-    }
+    Level74Test() : OneLevelTest("Level74") {}
     engine::GameObject* Piece(const std::string& code) { return Obj("Pieces/unlock_" + code); }
     // Drags the piece to the point in small steps, as a finger would, and lets go.
     void DragPieceTo(engine::GameObject* piece, engine::Vector2 to) {
@@ -23,7 +18,6 @@ protected:
         for (int step = 1; step <= 8; ++step) test::MoveTo(finger, from + (to - from) * (step / 8.0f));
         test::Release(finger);
     }
-    Level74* level_ = nullptr;
 };
 
 TEST_F(Level74Test, Level74IsWonByDraggingTheWordIntoItsPlace) {

@@ -8,16 +8,11 @@ using namespace game;
 
 namespace {
 
-class Level75Test : public test::LevelPlayTest {
+class Level75Test : public test::OneLevelTest<Level75> {
 protected:
-    Level75* Start() {
-        level_ = Open<Level75>("Level75");
-        Frames(1);
-        return level_;
-    }
+    Level75Test() : OneLevelTest("Level75") {}
     float Fill() { return level_->powerFieldFull->fillAmount(); }
     void Burn(int person) { test::DragTo(Obj("person" + std::to_string(person)), Obj("drac")); }
-    Level75* level_ = nullptr;
 };
 
 // Two burned are not enough; the third drains the field over 1 s and the win follows 1 s later.

@@ -9,13 +9,9 @@ using PetType = PlayerData::PetType;
 
 namespace {
 
-class Level76Test : public test::LevelPlayTest {
+class Level76Test : public test::OneLevelTest<Level76> {
 protected:
-    Level76* Start() {
-        level_ = Open<Level76>("Level76");
-        Frames(2);
-        return level_;
-    }
+    Level76Test() : OneLevelTest("Level76") {}
     engine::GameObject* Room(const std::string& path) { return Obj("bg/" + path); }
     // Bar items move under the slots they fill, so they are reached through the level.
     engine::GameObject* BarItem(const std::string& name) {
@@ -31,7 +27,6 @@ protected:
         test::Tap(Obj(arrow));
         Seconds(1.1);
     }
-    Level76* level_ = nullptr;
 };
 
 // The whole road: the bar holds three, the can opener and fish can combine once into the open

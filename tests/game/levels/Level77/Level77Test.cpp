@@ -5,14 +5,9 @@ using namespace game;
 
 namespace {
 
-class Level77Test : public test::LevelPlayTest {
+class Level77Test : public test::OneLevelTest<Level77> {
 protected:
-    Level77* Start() {
-        level_ = Open<Level77>("Level77");
-        Frames(2);
-        return level_;
-    }
-    Level77* level_ = nullptr;
+    Level77Test() : OneLevelTest("Level77") {}
 };
 
 // Each press shows the next record; the fourth shows nothing new but still shakes the shelf.

@@ -5,14 +5,9 @@ using namespace game;
 
 namespace {
 
-class Level78Test : public test::LevelPlayTest {
+class Level78Test : public test::OneLevelTest<Level78> {
 protected:
-    Level78* Start() {
-        level_ = Open<Level78>("Level78");
-        Frames(2);
-        return level_;
-    }
-    Level78* level_ = nullptr;
+    Level78Test() : OneLevelTest("Level78") {}
 };
 
 // The drawer's index stops at its last item; the second trousers sit in the drawer, the first

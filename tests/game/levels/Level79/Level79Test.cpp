@@ -7,13 +7,9 @@ using namespace game;
 
 namespace {
 
-class Level79Test : public test::LevelPlayTest {
+class Level79Test : public test::OneLevelTest<Level79> {
 protected:
-    Level79* Start() {
-        level_ = Open<Level79>("Level79");
-        Frames(2);
-        return level_;
-    }
+    Level79Test() : OneLevelTest("Level79") {}
     engine::GameObject* Word(const std::string& code) { return Obj("Words/witch_" + code); }
     // Gives Liora the balloon, then drops the word into it.
     void Solve(const std::string& code) {
@@ -21,7 +17,6 @@ protected:
         ASSERT_TRUE(level_->isBalloonDone());
         test::DragTo(Word(code), Obj("balloon"));
     }
-    Level79* level_ = nullptr;
 };
 
 TEST_F(Level79Test, Level79IsWonByGivingLioraTheBalloonThenTheWord) {

@@ -8,18 +8,13 @@ using namespace game;
 
 namespace {
 
-class Level80Test : public test::LevelPlayTest {
+class Level80Test : public test::OneLevelTest<Level80> {
 protected:
-    Level80* Start() {
-        level_ = Open<Level80>("Level80");
-        Frames(2);
-        return level_;
-    }
+    Level80Test() : OneLevelTest("Level80") {}
     void Drop(const std::string& piece) {
         test::DragTo(Obj(piece), Obj("trig"));
         Frames(2);
     }
-    Level80* level_ = nullptr;
 };
 
 TEST_F(Level80Test, Level80IsWonByTheNinthPieceInColourOrder) {

@@ -6,14 +6,9 @@ using namespace game;
 
 namespace {
 
-class Level81Test : public test::LevelPlayTest {
+class Level81Test : public test::OneLevelTest<Level81> {
 protected:
-    Level81* Start() {
-        level_ = Open<Level81>("Level81");
-        Frames(2);
-        return level_;
-    }
-    Level81* level_ = nullptr;
+    Level81Test() : OneLevelTest("Level81") {}
 };
 
 // The empty bottle does nothing at the father, nor does the full one before the rose; after the

@@ -7,15 +7,10 @@ using namespace game;
 
 namespace {
 
-class Level82Test : public test::LevelPlayTest {
+class Level82Test : public test::OneLevelTest<Level82> {
 protected:
-    Level82* Start() {
-        level_ = Open<Level82>("Level82");
-        Frames(2);
-        return level_;
-    }
+    Level82Test() : OneLevelTest("Level82") {}
     engine::Vector3 Flyer() { return level_->fatherFly->transform()->position(); }
-    Level82* level_ = nullptr;
 };
 
 // Launched right, then zigzagging between the trees, swinging 150 units either side of the

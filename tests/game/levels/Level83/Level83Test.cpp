@@ -6,19 +6,14 @@ using namespace game;
 
 namespace {
 
-class Level83Test : public test::LevelPlayTest {
+class Level83Test : public test::OneLevelTest<Level83> {
 protected:
-    Level83* Start() {
-        level_ = Open<Level83>("Level83");
-        Frames(2);
-        return level_;
-    }
+    Level83Test() : OneLevelTest("Level83") {}
     void SwipeTarget() {
         test::Swipe(Obj("target"), {150, 0});
         Seconds(1.1);
     }
     std::string Score() { return Obj("scoreText")->GetComponent<engine::Text>()->text(); }
-    Level83* level_ = nullptr;
 };
 
 TEST_F(Level83Test, Level83IsWonByMovingTheBushAndFindingBothHiddenTargets) {
