@@ -7,21 +7,6 @@
 #include "game/levels/frame/Distance.h"
 
 namespace game {
-void Level74::Describe(engine::TypeBuilder<Level74>& t) {
-    t.Base<LevelBase>().Field("pickup", &Level74::pickup).Field("flowers", &Level74::flowers);
-#define LEVEL74_DESCRIBE(code) t.Field("unlock_" #code, &Level74::unlock_##code);
-    LEVEL_LANGUAGE_FIELDS(LEVEL74_DESCRIBE)
-#undef LEVEL74_DESCRIBE
-#define LEVEL74_DESCRIBE(code) t.Field("powerPos_" #code, &Level74::powerPos_##code);
-    LEVEL_LANGUAGE_FIELDS(LEVEL74_DESCRIBE)
-#undef LEVEL74_DESCRIBE
-    t.Field("powerImages", &Level74::powerImages)
-        .Field("dracFaces", &Level74::dracFaces)
-        .Method("UnlockBeginDrag", &Level74::UnlockBeginDrag)
-        .Method("UnlockDrag", &Level74::UnlockDrag);
-}
-ENGINE_REGISTER_COMPONENT(Level74);
-
 namespace {
 
 engine::Ref<engine::Transform> TransformOf(const engine::Ref<engine::GameObject>& go) {
@@ -30,27 +15,22 @@ engine::Ref<engine::Transform> TransformOf(const engine::Ref<engine::GameObject>
 
 }  // namespace
 
-levels::LanguageObjects Level74::Pieces() const {
-    levels::LanguageObjects o;
-#define LEVEL74_PUT(code) levels::PutLanguageObject(o, #code, levels::ObjectOf(unlock_##code));
-    LEVEL_LANGUAGE_FIELDS(LEVEL74_PUT)
-#undef LEVEL74_PUT
-    return o;
+void Level74::Describe(engine::TypeBuilder<Level74>& t) {
+    t.Base<LevelBase>().Field("pickup", &Level74::pickup).Field("flowers", &Level74::flowers);
+    LEVEL_DESCRIBE_LANGUAGE_FIELDS(Level74, unlock_)
+    LEVEL_DESCRIBE_LANGUAGE_FIELDS(Level74, powerPos_)
+    t.Field("powerImages", &Level74::powerImages)
+        .Field("dracFaces", &Level74::dracFaces)
+        .Method("UnlockBeginDrag", &Level74::UnlockBeginDrag)
+        .Method("UnlockDrag", &Level74::UnlockDrag);
 }
-
-levels::LanguageObjects Level74::Targets() const {
-    levels::LanguageObjects o;
-#define LEVEL74_PUT(code) levels::PutLanguageObject(o, #code, levels::ObjectOf(powerPos_##code));
-    LEVEL_LANGUAGE_FIELDS(LEVEL74_PUT)
-#undef LEVEL74_PUT
-    return o;
-}
+ENGINE_REGISTER_COMPONENT(Level74);
 
 void Level74::Start() {
-    const levels::LanguageObjects pieces = Pieces();
+    const levels::LanguageObjects pieces = LEVEL_LANGUAGE_OBJECTS(unlock_);
     levels::ShowCurrentLanguageOnly(pieces);
     unlock = TransformOf(levels::ObjectForLanguage(pieces, Strings::curLang()));
-    powerPos = TransformOf(levels::ObjectForLanguage(Targets(), Strings::curLang()));
+    powerPos = TransformOf(levels::ObjectForLanguage(LEVEL_LANGUAGE_OBJECTS(powerPos_), Strings::curLang()));
 }
 
 void Level74::UnlockBeginDrag() {

@@ -18,12 +18,8 @@ namespace game {
 class Level74 : public LevelBase, public IHelpableLevel {
 public:
     engine::AudioClip pickup, flowers;
-#define LEVEL74_DECLARE(code) engine::Ref<engine::Transform> unlock_##code;
-    LEVEL_LANGUAGE_FIELDS(LEVEL74_DECLARE)
-#undef LEVEL74_DECLARE
-#define LEVEL74_DECLARE(code) engine::Ref<engine::Transform> powerPos_##code;
-    LEVEL_LANGUAGE_FIELDS(LEVEL74_DECLARE)
-#undef LEVEL74_DECLARE
+    LEVEL_DECLARE_LANGUAGE_FIELDS(engine::Transform, unlock_)
+    LEVEL_DECLARE_LANGUAGE_FIELDS(engine::Transform, powerPos_)
     engine::Ref<engine::GameObject> powerImages;
     // 0 before, 1 after the win.
     std::vector<engine::Ref<engine::GameObject>> dracFaces;
@@ -45,8 +41,6 @@ public:
 
 private:
     static engine::Task<bool> Help(engine::Ref<Level74> self);
-    levels::LanguageObjects Pieces() const;
-    levels::LanguageObjects Targets() const;
     void ShowPower();
 
     bool done_ = false;

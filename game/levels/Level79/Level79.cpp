@@ -14,23 +14,13 @@ void Level79::Describe(engine::TypeBuilder<Level79>& t) {
         .Field("witchLaugh", &Level79::witchLaugh)
         .Field("balloon", &Level79::balloon)
         .Field("balloonLiora", &Level79::balloonLiora);
-#define LEVEL79_DESCRIBE(code) t.Field("witch_" #code, &Level79::witch_##code);
-    LEVEL_LANGUAGE_FIELDS(LEVEL79_DESCRIBE)
-#undef LEVEL79_DESCRIBE
+    LEVEL_DESCRIBE_LANGUAGE_FIELDS(Level79, witch_)
     t.Field("textPos", &Level79::textPos).Field("mouth", &Level79::mouth).Field("witch", &Level79::witch);
 }
 ENGINE_REGISTER_COMPONENT(Level79);
 
-levels::LanguageObjects Level79::Words() const {
-    levels::LanguageObjects o;
-#define LEVEL79_PUT(code) levels::PutLanguageObject(o, #code, levels::ObjectOf(witch_##code));
-    LEVEL_LANGUAGE_FIELDS(LEVEL79_PUT)
-#undef LEVEL79_PUT
-    return o;
-}
-
 void Level79::Start() {
-    const levels::LanguageObjects words = Words();
+    const levels::LanguageObjects words = LEVEL_LANGUAGE_OBJECTS(witch_);
     levels::ShowCurrentLanguageOnly(words);
     if (auto chosen = levels::ObjectForLanguage(words, Strings::curLang()))
         witchWord = engine::Ref<TriggerEmitter>(chosen->GetComponent<TriggerEmitter>());

@@ -23,9 +23,7 @@ public:
     // The balloon at Liora, hidden at first; its collider is named "balloon".
     engine::Ref<engine::GameObject> balloonLiora;
     // The witch word of each language; each also has a DraggableItem.
-#define LEVEL79_DECLARE(code) engine::Ref<TriggerEmitter> witch_##code;
-    LEVEL_LANGUAGE_FIELDS(LEVEL79_DECLARE)
-#undef LEVEL79_DECLARE
+    LEVEL_DECLARE_LANGUAGE_FIELDS(TriggerEmitter, witch_)
     engine::Ref<engine::Transform> textPos;
     engine::Ref<engine::GameObject> mouth, witch;
     // The word of the current language, chosen at the start.
@@ -42,7 +40,6 @@ public:
 
 private:
     static engine::Task<bool> Help(engine::Ref<Level79> self);
-    levels::LanguageObjects Words() const;
     void GiveBalloon();
     void PlaceWord();
     void Settle();

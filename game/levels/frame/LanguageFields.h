@@ -1,17 +1,38 @@
 #pragma once
-// The levels that hold one scene object per text language declare its 19 fields from one list,
-// LEVEL_LANGUAGE_FIELDS(X), with an X that declares, describes or collects the field of each
-// lower-case language suffix (in the order the scenes list them), and gather them by language
-// for LanguageObjects.h.
+// The levels that hold one scene object per text language declare, describe and gather its 19
+// fields from one list, named with a prefix and the lower-case language suffix (`unlock_en`,
+// `unlock_tr` ...), in the order the scenes list them:
+//
+//   LEVEL_DECLARE_LANGUAGE_FIELDS(engine::Transform, unlock_)      // in the class
+//   LEVEL_DESCRIBE_LANGUAGE_FIELDS(Level74, unlock_)               // in Describe, builder `t`
+//   levels::LanguageObjects pieces = LEVEL_LANGUAGE_OBJECTS(unlock_);  // in a member
+//
+// LanguageObjects.h then shows the current language's one.
 #include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "game/core/localization/Language.h"
+#include "game/levels/LevelHelpers.h"
 #include "game/levels/frame/LanguageObjects.h"
 
-#define LEVEL_LANGUAGE_FIELDS(X) \
-    X(en) X(tr) X(es) X(fr) X(ru) X(it) X(de) X(pt) X(vn) X(pl) X(th) X(in) X(cz) X(hu) X(jp) X(kr) X(ar) X(cnt) X(ro)
+#define LEVEL_LANGUAGE_FIELDS(X, a, b)                                                                         \
+    X(a, b, en) X(a, b, tr) X(a, b, es) X(a, b, fr) X(a, b, ru) X(a, b, it) X(a, b, de) X(a, b, pt) X(a, b, vn) \
+    X(a, b, pl) X(a, b, th) X(a, b, in) X(a, b, cz) X(a, b, hu) X(a, b, jp) X(a, b, kr) X(a, b, ar) X(a, b, cnt) X(a, b, ro)
+
+#define LEVEL_LANGUAGE_DECLARE_(Type, prefix, code) engine::Ref<Type> prefix##code;
+#define LEVEL_DECLARE_LANGUAGE_FIELDS(Type, prefix) LEVEL_LANGUAGE_FIELDS(LEVEL_LANGUAGE_DECLARE_, Type, prefix)
+
+#define LEVEL_LANGUAGE_DESCRIBE_(Class, prefix, code) t.Field(#prefix #code, &Class::prefix##code);
+#define LEVEL_DESCRIBE_LANGUAGE_FIELDS(Class, prefix) LEVEL_LANGUAGE_FIELDS(LEVEL_LANGUAGE_DESCRIBE_, Class, prefix)
+
+#define LEVEL_LANGUAGE_PUT_(objects, prefix, code) \
+    ::game::levels::PutLanguageObject(objects, #code, ::game::levels::ObjectOf(prefix##code));
+#define LEVEL_LANGUAGE_OBJECTS(prefix)                                             \
+    [&] {                                                                          \
+        ::game::levels::LanguageObjects objects_;                                  \
+        LEVEL_LANGUAGE_FIELDS(LEVEL_LANGUAGE_PUT_, objects_, prefix) return objects_; \
+    }()
 
 namespace game::levels {
 
