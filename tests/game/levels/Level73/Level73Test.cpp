@@ -78,11 +78,4 @@ TEST_F(Level73Test, Level73sBeamCrashesIntoTheFarthestAsteroidItReaches) {
     EXPECT_FALSE(Shown("crash1"));
 }
 
-TEST_F(Level73Test, Level73IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(20));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace

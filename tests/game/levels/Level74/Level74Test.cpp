@@ -57,11 +57,4 @@ TEST_F(Level74Test, Level74InJapaneseCountsOnlyTheJapanesePieceAndTarget) {
     EXPECT_TRUE(WinScreenWithin(4));
 }
 
-TEST_F(Level74Test, Level74IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(8));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace

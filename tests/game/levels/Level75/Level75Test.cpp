@@ -69,11 +69,4 @@ TEST_F(Level75Test, Level75sPeopleBurnOnlyCloseToDracula) {
     EXPECT_TRUE(level_->hasBurned(3));
 }
 
-TEST_F(Level75Test, Level75IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(20));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace

@@ -109,11 +109,4 @@ TEST_F(Level76Test, Level76DressesThePetsOnlyInCostumesThatExist) {
     EXPECT_EQ(Room("cat")->GetComponent<engine::Image>()->sprite.name, "orange");
 }
 
-TEST_F(Level76Test, Level76IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(6));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace

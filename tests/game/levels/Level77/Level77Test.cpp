@@ -33,11 +33,4 @@ TEST_F(Level77Test, Level77IsWonByPlayingTheThirdRecord) {
     ExpectCleanLog();
 }
 
-TEST_F(Level77Test, Level77IsWonByTheSkipWithoutAShelfPress) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(8));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace

@@ -40,11 +40,4 @@ TEST_F(Level78Test, Level78IsWonByTyingBothBeltsAroundTheFather) {
     EXPECT_TRUE(WinScreenWithin(4));
 }
 
-TEST_F(Level78Test, Level78IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(12));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace

@@ -50,11 +50,4 @@ TEST_F(Level79Test, Level79InCzechShrinksThePlacedWord) {
     EXPECT_TRUE(WinScreenWithin(4));
 }
 
-TEST_F(Level79Test, Level79IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(8));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace

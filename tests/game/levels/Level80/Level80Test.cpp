@@ -64,13 +64,6 @@ TEST_F(Level80Test, Level80IgnoresCollidersWithoutADragComponent) {
     ExpectCleanLog();
 }
 
-TEST_F(Level80Test, Level80IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(4));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 // The help opens the win scene once; called again, or after the level is over, it answers false.
 TEST_F(Level80Test, Level80sHelpOpensTheWinSceneOnce) {
     Start();

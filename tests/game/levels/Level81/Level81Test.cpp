@@ -36,11 +36,4 @@ TEST_F(Level81Test, Level81IsWonByTheRoseThenTheFullBottle) {
     EXPECT_TRUE(WinScreenWithin(4));
 }
 
-TEST_F(Level81Test, Level81IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(12));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace

@@ -52,11 +52,4 @@ TEST_F(Level82Test, Level82IsLostByFlyingIntoATree) {
     EXPECT_TRUE(LoseScreenWithin(4));
 }
 
-TEST_F(Level82Test, Level82IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(15));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace

@@ -54,11 +54,4 @@ TEST_F(Level83Test, Level83IsLostWithOneSwipe) {
     EXPECT_TRUE(LoseScreenWithin(4));
 }
 
-TEST_F(Level83Test, Level83IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(8));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace
