@@ -1,3 +1,4 @@
+#include "engine/io/Application.h"
 #include "engine/time/Time.h"
 #include "game/levels/Level64/Level64.h"
 #include "support/LevelPlay.h"
@@ -10,6 +11,7 @@ class Level64Test : public test::LevelPlayTest {
 protected:
     void TearDown() override {
         engine::Time::setTimeScale(1);
+        engine::Screen::SetResolution(1080, 1920);
         LevelPlayTest::TearDown();
     }
     Level64* Start() { return level_ = Open<Level64>("Level64"); }
@@ -59,6 +61,24 @@ TEST_F(Level64Test, Level64StandsStillWhileThePauseLasts) {
     Seconds(1);
     EXPECT_FALSE(level->over);
     EXPECT_NE(Obj("plane")->transform()->position(), at);
+}
+
+// The pace is per frame: a screen 999 pixels wide or less flies two thirds as far a frame.
+TEST_F(Level64Test, Level64FliesTwoThirdsAsFarAFrameOnANarrowScreen) {
+    struct Case {
+        int width, height;
+        float perFrame;
+    };
+    for (Case c : {Case{1080, 1920, 3}, Case{1000, 1778, 3}, Case{999, 1776, 2}}) {
+        engine::Screen::SetResolution(c.width, c.height);
+        auto* level = Start();
+        Frames(2);
+        const engine::Vector3 from = Obj("plane")->transform()->position();
+        Frames(10);
+        const engine::Vector3 to = Obj("plane")->transform()->position();
+        EXPECT_EQ(level->speed, c.perFrame) << c.width;
+        EXPECT_NEAR(engine::Vector2::Distance({from.x, from.y}, {to.x, to.y}), 10 * c.perFrame, 0.01) << c.width;
+    }
 }
 
 }  // namespace
