@@ -1,0 +1,31 @@
+#include "game/levels/frame/LevelHelp.h"
+
+#include "engine/tween/TransformTweens.h"
+#include "game/core/SceneTransitionManager.h"
+#include "game/core/level/LevelBase.h"
+
+namespace game::levels {
+
+engine::Task<bool> PlayFirstOpenStep(std::vector<HelpStep> steps) {
+    for (auto& step : steps) {
+        if (!step.open || !step.open()) continue;
+        if (step.play) co_await step.play();
+        co_return true;
+    }
+    co_return false;
+}
+
+bool OpenWinSceneOnce(LevelBase& level) {
+    if (level.over) return false;
+    level.over = true;
+    SceneTransitionManager::OpenEndLevelScene(true);
+    return true;
+}
+
+engine::Task<bool> OpenWinSceneOnceAsync(LevelBase& level) { return engine::FromResult(OpenWinSceneOnce(level)); }
+
+engine::Task<> MoveOnto(engine::Ref<engine::Transform> item, engine::Ref<engine::Transform> target, float seconds) {
+    co_await engine::DOMove(item, target->position(), seconds).SetEase(engine::Ease::Linear);
+}
+
+}  // namespace game::levels
