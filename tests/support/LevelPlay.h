@@ -47,6 +47,15 @@ protected:
         Seconds(0.6);
         Tap(Find("CanvasUI/SkipLevelPanel/Card/SkipButton"));
     }
+    // A drag that waits over the target before letting go, for far targets that a dragged item,
+    // easing after the finger, reaches only some frames after it.
+    static void DropOn(engine::GameObject* item, const engine::GameObject* target) {
+        auto pointer = test::Press(item);
+        test::MoveTo(pointer, target);
+        engine::Engine::Get().RunFrames(12);
+        test::Release(pointer);
+        engine::Engine::Get().RunFrames(2);
+    }
     bool ScreenWithin(const char* scene, double seconds) {
         return Until([&] { return ActiveScene() == scene; }, seconds);
     }
