@@ -8,6 +8,7 @@
 #include "game/core/audio/AudioManager.h"
 #include "game/core/DataManager.h"
 #include "game/core/SceneTransitionManager.h"
+#include "game/core/level/IHelpableLevel.h"
 #include "support/GameTest.h"
 #include "support/InputScript.h"
 
@@ -55,6 +56,13 @@ protected:
         engine::Engine::Get().RunFrames(12);
         test::Release(pointer);
         engine::Engine::Get().RunFrames(2);
+    }
+    // Calls the level's help and waits up to `seconds` for its answer; false also when none comes
+    // in time.
+    bool HelpAnswers(game::IHelpableLevel& level, double seconds = 8) {
+        engine::Task<bool> task = level.GetHelp();
+        EXPECT_TRUE(Until([&] { return task.IsCompleted(); }, seconds));
+        return task.IsCompleted() && task.Result();
     }
     bool ScreenWithin(const char* scene, double seconds) {
         return Until([&] { return ActiveScene() == scene; }, seconds);

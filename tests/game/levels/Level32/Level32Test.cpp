@@ -15,11 +15,7 @@ protected:
     }
     float SceneX() { return Obj("scene")->rectTransform()->anchoredPosition().x; }
     engine::GameObject* GrayCopy() { return level_->grayD->gameObject(); }
-    bool Help(double seconds = 8) {
-        engine::Task<bool> task = level_->GetHelp();
-        EXPECT_TRUE(Until([&] { return task.IsCompleted(); }, seconds));
-        return task.IsCompleted() && task.Result();
-    }
+    bool Help(double seconds = 8) { return HelpAnswers(*level_, seconds); }
     Level32* level_ = nullptr;
 };
 

@@ -17,11 +17,7 @@ protected:
         return true;
     }
     bool MouthOpen() { return level_->trig->enabled(); }
-    bool Help(double seconds = 4) {
-        engine::Task<bool> task = level_->GetHelp();
-        EXPECT_TRUE(Until([&] { return task.IsCompleted(); }, seconds));
-        return task.IsCompleted() && task.Result();
-    }
+    bool Help(double seconds = 4) { return HelpAnswers(*level_, seconds); }
     Level34* level_ = nullptr;
 };
 

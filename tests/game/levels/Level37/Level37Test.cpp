@@ -20,11 +20,7 @@ protected:
         return nullptr;
     }
     engine::Task<bool> HelpTask() { return level_->GetHelp(); }
-    bool Help(double seconds = 10) {
-        engine::Task<bool> task = HelpTask();
-        EXPECT_TRUE(Until([&] { return task.IsCompleted(); }, seconds));
-        return task.IsCompleted() && task.Result();
-    }
+    bool Help(double seconds = 10) { return HelpAnswers(*level_, seconds); }
     Level37* level_ = nullptr;
 };
 

@@ -18,11 +18,7 @@ protected:
         return nullptr;
     }
     float SceneX() { return Obj("scene")->rectTransform()->anchoredPosition().x; }
-    bool Help(double seconds = 8) {
-        engine::Task<bool> task = level_->GetHelp();
-        EXPECT_TRUE(Until([&] { return task.IsCompleted(); }, seconds));
-        return task.IsCompleted() && task.Result();
-    }
+    bool Help(double seconds = 8) { return HelpAnswers(*level_, seconds); }
     Level39* level_ = nullptr;
 };
 

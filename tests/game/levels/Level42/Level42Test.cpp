@@ -16,11 +16,7 @@ protected:
         return level_;
     }
     float SceneX() { return Obj("scene")->rectTransform()->anchoredPosition().x; }
-    bool Help(double seconds = 8) {
-        engine::Task<bool> task = level_->GetHelp();
-        EXPECT_TRUE(Until([&] { return task.IsCompleted(); }, seconds));
-        return task.IsCompleted() && task.Result();
-    }
+    bool Help(double seconds = 8) { return HelpAnswers(*level_, seconds); }
     Level42* level_ = nullptr;
 };
 
