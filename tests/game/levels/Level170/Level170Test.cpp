@@ -1,0 +1,62 @@
+#include "engine/io/Application.h"
+#include "game/levels/Level170/Level170.h"
+#include "support/LevelPlay.h"
+
+using namespace game;
+
+namespace {
+
+class Level170Test : public test::OneLevelTest<Level170> {
+protected:
+    Level170Test() : OneLevelTest("Level170") {}
+    void TearDown() override {
+        engine::Screen::SetResolution(1080, 1920);
+        OneLevelTest::TearDown();
+    }
+    // Drags a staircase to the right edge, out of Dracula's straight way.
+    void DragAside(const char* stairs) {
+        test::DragTo(Obj(stairs), engine::Vector2{test::ScreenPointOf(Obj("stXPos")).x, test::ScreenPointOf(Obj(stairs)).y});
+    }
+    bool Draggable(const char* stairs) { return Obj(stairs)->GetComponent<DraggableItem>()->enabled(); }
+};
+
+// Both staircases dragged aside: Dracula's way is longer than the elevator's 6 s.
+TEST_F(Level170Test, Level170IsWonByDraggingTheStaircasesAside) {
+    auto* level = Start();
+    DragAside("stairs1");
+    DragAside("stairs2");
+    ASSERT_TRUE(Until([&] { return level->IsOver(); }, 8));
+    EXPECT_TRUE(WinScreenWithin(4));
+    ExpectCleanLog();
+}
+
+// Left in place, the staircases let Dracula reach the stop first; on a staircase he stands on,
+// it can no longer be dragged.
+TEST_F(Level170Test, Level170IsLostWhenDraculaArrivesFirst) {
+    auto* level = Start();
+    ASSERT_TRUE(Until([&] { return !Draggable("stairs1"); }, 3));
+    const engine::Vector3 stairs = Obj("stairs1")->transform()->position();
+    DragAside("stairs1");
+    EXPECT_EQ(Obj("stairs1")->transform()->position(), stairs);
+    EXPECT_TRUE(Draggable("stairs2"));
+    ASSERT_TRUE(Until([&] { return level->IsOver(); }, 6));
+    EXPECT_TRUE(LoseScreenWithin(4));
+}
+
+// Dracula's speed by the screen's pixel count, at and around each threshold.
+TEST_F(Level170Test, Level170sSpeedFollowsTheScreenSize) {
+    struct Case {
+        int width, height;
+        float speed;
+    } cases[] = {{2000, 1500, 240}, {2001, 1500, 300}, {1501, 1500, 240}, {1500, 1500, 200},
+                 {2000, 1000, 150}, {2001, 1000, 200}, {1080, 1920, 200}, {720, 1280, 150}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        engine::Screen::SetResolution(c.width, c.height);
+        auto* level = Start();
+        Seconds(2);
+        EXPECT_EQ(level->speed, c.speed);
+    }
+}
+
+}  // namespace
