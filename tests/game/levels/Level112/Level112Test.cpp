@@ -5,21 +5,15 @@ using namespace game;
 
 namespace {
 
-class Level112Test : public test::LevelPlayTest {
+class Level112Test : public test::OneLevelTest<Level112> {
 protected:
-    Level112* Start() {
-        StartAudio();
-        level_ = Open<Level112>("Level112");
-        Frames(2);
-        return level_;
-    }
+    Level112Test() : OneLevelTest("Level112") {}
     // Casts and lets the ball fly a little, so the fingers go down on it in flight.
     engine::GameObject* Cast() {
         test::Tap(Obj("powerman"));
         Seconds(0.3);
         return level_->ballInFlight();
     }
-    Level112* level_ = nullptr;
 };
 
 // The ball must arrive strictly above scale 2.5; a spread of exactly 2.5 only bursts it.

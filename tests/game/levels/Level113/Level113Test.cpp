@@ -5,17 +5,11 @@ using namespace game;
 
 namespace {
 
-class Level113Test : public test::LevelPlayTest {
+class Level113Test : public test::OneLevelTest<Level113> {
 protected:
-    Level113* Start() {
-        StartAudio();
-        level_ = Open<Level113>("Level113");
-        Frames(2);
-        return level_;
-    }
+    Level113Test() : OneLevelTest("Level113") {}
     engine::GameObject* Piece(int i) { return Obj("Board/piece" + std::to_string(i)); }
     engine::Vector3 LocalOf(const std::string& path) { return Obj(path)->transform()->localPosition(); }
-    Level113* level_ = nullptr;
 };
 
 // Start: the hot dog (0) on place 1, piece 1 on place 2, piece 2 on place 0. Two swaps put all

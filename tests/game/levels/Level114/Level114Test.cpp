@@ -5,16 +5,10 @@ using namespace game;
 
 namespace {
 
-class Level114Test : public test::LevelPlayTest {
+class Level114Test : public test::OneLevelTest<Level114> {
 protected:
-    Level114* Start() {
-        StartAudio();
-        level_ = Open<Level114>("Level114");
-        Frames(2);
-        return level_;
-    }
+    Level114Test() : OneLevelTest("Level114") {}
     void TurnHead(const char* head) { test::Swipe(Obj(head), {200, 0}); }
-    Level114* level_ = nullptr;
 };
 
 // One finger holds the man while another turns both heads.

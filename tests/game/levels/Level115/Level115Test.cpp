@@ -5,15 +5,9 @@ using namespace game;
 
 namespace {
 
-class Level115Test : public test::LevelPlayTest {
+class Level115Test : public test::OneLevelTest<Level115> {
 protected:
-    Level115* Start() {
-        StartAudio();
-        level_ = Open<Level115>("Level115");
-        Frames(2);
-        return level_;
-    }
-    Level115* level_ = nullptr;
+    Level115Test() : OneLevelTest("Level115") {}
 };
 
 // Either order wins, 1.5 s after the second thing is placed; a placed thing stays put.

@@ -6,14 +6,9 @@ using namespace game;
 
 namespace {
 
-class Level116Test : public test::LevelPlayTest {
+class Level116Test : public test::OneLevelTest<Level116> {
 protected:
-    Level116* Start() {
-        StartAudio();
-        level_ = Open<Level116>("Level116");
-        Frames(2);
-        return level_;
-    }
+    Level116Test() : OneLevelTest("Level116") {}
     engine::GameObject* Button(int k) { return Obj("button" + std::to_string(k)); }
     // Waits for the next note and presses its button while it shows.
     void AnswerNextNote() {
@@ -23,7 +18,6 @@ protected:
         test::Tap(Button(level_->noteOrder.at(next)));
     }
     static bool MusicMuted() { return AudioManager::instance()->musicSource->mute(); }
-    Level116* level_ = nullptr;
 };
 
 TEST_F(Level116Test, Level116IsWonByPressingEveryNoteAsItShows) {

@@ -5,17 +5,11 @@ using namespace game;
 
 namespace {
 
-class Level117Test : public test::LevelPlayTest {
+class Level117Test : public test::OneLevelTest<Level117> {
 protected:
-    Level117* Start() {
-        StartAudio();
-        level_ = Open<Level117>("Level117");
-        Frames(2);
-        return level_;
-    }
+    Level117Test() : OneLevelTest("Level117") {}
     void SwipeLiora() { test::Swipe(Obj("liora/lioraHead"), {200, 0}); }
     void SwipeDorvin() { test::Swipe(Obj("dorvin/dorvinHead"), {-200, 0}); }
-    Level117* level_ = nullptr;
 };
 
 // Either order: both kissing faces, then the two draw apart, Loki drops in and the level is won.

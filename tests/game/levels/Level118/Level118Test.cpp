@@ -8,20 +8,14 @@ namespace {
 // Where Liora must stand for the shot at her to cross each speaker on its way.
 constexpr float kBehindSpeaker[] = {-445, -185, 408};
 
-class Level118Test : public test::LevelPlayTest {
+class Level118Test : public test::OneLevelTest<Level118> {
 protected:
-    Level118* Start() {
-        StartAudio();
-        level_ = Open<Level118>("Level118");
-        Frames(2);
-        return level_;
-    }
+    Level118Test() : OneLevelTest("Level118") {}
     void MoveLioraTo(float x) {
         engine::GameObject* liora = Obj("liora");
         const engine::Vector2 at = test::ScreenPointOf(liora);
         test::DragTo(at, {at.x + (x - liora->transform()->localPosition().x), at.y});
     }
-    Level118* level_ = nullptr;
 };
 
 // Before each shot Liora steps behind the next speaker: three speakers gone win.

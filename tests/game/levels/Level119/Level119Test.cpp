@@ -5,16 +5,10 @@ using namespace game;
 
 namespace {
 
-class Level119Test : public test::LevelPlayTest {
+class Level119Test : public test::OneLevelTest<Level119> {
 protected:
-    Level119* Start() {
-        StartAudio();
-        level_ = Open<Level119>("Level119");
-        Frames(2);
-        return level_;
-    }
+    Level119Test() : OneLevelTest("Level119") {}
     engine::GameObject* Speaker(int i) { return Obj("Speaker" + std::to_string(i) + "/speaker"); }
-    Level119* level_ = nullptr;
 };
 
 // Two speakers shield Dorvin; then Liora, free at last, is dropped on Loki. The third speaker,

@@ -5,15 +5,9 @@ using namespace game;
 
 namespace {
 
-class Level120Test : public test::LevelPlayTest {
+class Level120Test : public test::OneLevelTest<Level120> {
 protected:
-    Level120* Start() {
-        StartAudio();
-        level_ = Open<Level120>("Level120");
-        Frames(2);
-        return level_;
-    }
-    Level120* level_ = nullptr;
+    Level120Test() : OneLevelTest("Level120") {}
 };
 
 // The cone handed to Liora: she calls, Powerman flies in along x only, and the level is won.

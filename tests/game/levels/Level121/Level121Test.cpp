@@ -6,16 +6,10 @@ using namespace game;
 
 namespace {
 
-class Level121Test : public test::LevelPlayTest {
+class Level121Test : public test::OneLevelTest<Level121> {
 protected:
-    Level121* Start() {
-        StartAudio();
-        level_ = Open<Level121>("Level121");
-        Frames(2);
-        return level_;
-    }
+    Level121Test() : OneLevelTest("Level121") {}
     float ScaleOf(const char* button) { return Obj(button)->transform()->localScale().x; }
-    Level121* level_ = nullptr;
 };
 
 // Two fingers hold two buttons at once, then the other two: each vanishes on its own count,

@@ -5,14 +5,9 @@ using namespace game;
 
 namespace {
 
-class Level122Test : public test::LevelPlayTest {
+class Level122Test : public test::OneLevelTest<Level122> {
 protected:
-    Level122* Start() {
-        StartAudio();
-        level_ = Open<Level122>("Level122");
-        Frames(2);
-        return level_;
-    }
+    Level122Test() : OneLevelTest("Level122") {}
     void Out(int steps) {
         for (int i = 0; i < steps; ++i) test::Swipe(Obj("vana"), {0, -200});
     }
@@ -20,7 +15,6 @@ protected:
         for (int i = 0; i < steps; ++i) test::Swipe(Obj("vana"), {0, 200});
     }
     float Rope() { return Obj("capa1")->GetComponent<engine::RectTransform>()->sizeDelta().y; }
-    Level122* level_ = nullptr;
 };
 
 // Five steps out reach Liora; wound fully in with her on the anchor wins, and she rises with it.

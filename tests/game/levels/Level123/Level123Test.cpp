@@ -5,15 +5,9 @@ using namespace game;
 
 namespace {
 
-class Level123Test : public test::LevelPlayTest {
+class Level123Test : public test::OneLevelTest<Level123> {
 protected:
-    Level123* Start() {
-        StartAudio();
-        level_ = Open<Level123>("Level123");
-        Frames(2);
-        return level_;
-    }
-    Level123* level_ = nullptr;
+    Level123Test() : OneLevelTest("Level123") {}
 };
 
 // The empty balloon to Vesna, who blows it up; the blown-up one to Liora wins. Each balloon

@@ -5,15 +5,9 @@ using namespace game;
 
 namespace {
 
-class Level124Test : public test::LevelPlayTest {
+class Level124Test : public test::OneLevelTest<Level124> {
 protected:
-    Level124* Start() {
-        StartAudio();
-        level_ = Open<Level124>("Level124");
-        Frames(2);
-        return level_;
-    }
-    Level124* level_ = nullptr;
+    Level124Test() : OneLevelTest("Level124") {}
 };
 
 // Quick presses: every strand still leaves its own piece; the fifth webs Loki's head and his

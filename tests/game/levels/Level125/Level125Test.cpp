@@ -5,16 +5,10 @@ using namespace game;
 
 namespace {
 
-class Level125Test : public test::LevelPlayTest {
+class Level125Test : public test::OneLevelTest<Level125> {
 protected:
-    Level125* Start() {
-        StartAudio();
-        level_ = Open<Level125>("Level125");
-        Frames(2);
-        return level_;
-    }
+    Level125Test() : OneLevelTest("Level125") {}
     void SwipeLid() { test::Swipe(Obj("lid"), {-200, 0}); }
-    Level125* level_ = nullptr;
 };
 
 // The car dragged aside and the lid swiped away: he lands and the level is won.

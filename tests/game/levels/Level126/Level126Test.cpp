@@ -5,15 +5,9 @@ using namespace game;
 
 namespace {
 
-class Level126Test : public test::LevelPlayTest {
+class Level126Test : public test::OneLevelTest<Level126> {
 protected:
-    Level126* Start() {
-        StartAudio();
-        level_ = Open<Level126>("Level126");
-        Frames(2);
-        return level_;
-    }
-    Level126* level_ = nullptr;
+    Level126Test() : OneLevelTest("Level126") {}
 };
 
 // The background slid over wins nothing by itself; the switch swiped up then wins.

@@ -5,15 +5,9 @@ using namespace game;
 
 namespace {
 
-class Level127Test : public test::LevelPlayTest {
+class Level127Test : public test::OneLevelTest<Level127> {
 protected:
-    Level127* Start() {
-        StartAudio();
-        level_ = Open<Level127>("Level127");
-        Frames(2);
-        return level_;
-    }
-    Level127* level_ = nullptr;
+    Level127Test() : OneLevelTest("Level127") {}
 };
 
 // Bulk's jump, timed to the spider's flight, catches him; no fall follows the catch. A second

@@ -5,21 +5,15 @@ using namespace game;
 
 namespace {
 
-class Level128Test : public test::LevelPlayTest {
+class Level128Test : public test::OneLevelTest<Level128> {
 protected:
-    Level128* Start() {
-        StartAudio();
-        level_ = Open<Level128>("Level128");
-        Frames(2);
-        return level_;
-    }
+    Level128Test() : OneLevelTest("Level128") {}
     // A tap, then the landing 1.5 s later; a tap in the air does nothing.
     void JumpAndLand() {
         test::Tap(Obj("Ground/bulk"));
         test::Tap(Obj("Ground/bulk"));
         Seconds(1.6);
     }
-    Level128* level_ = nullptr;
 };
 
 // Three landings crack the ground three stages; a tilt then topples the billboard and Loki.
