@@ -12,10 +12,10 @@
 #include "game/meta/Home.h"
 #include "game/meta/minigames/MiniGamesRewards.h"
 #include "game/services/AchievementEventHandler.h"
-#include "platform/Attribution.h"
 #include "game/services/FirebaseController.h"
 #include "game/services/LevelAnalytics.h"
 #include "game/services/UiAnalytics.h"
+#include "kit/attribution/ZelvoAdjustService.h"
 
 namespace game {
 
@@ -295,7 +295,7 @@ void SceneTransitionManager::SendLevelLogs(int logLevel) {
 
 void SceneTransitionManager::SendAdjustEvent(const std::string& token) {
     try {
-        platform::Attribution::TrackEvent(platform::AttributionEvent{token, token});
+        kit::ZelvoAdjustService::TrackEvent(token, token);
         engine::Log::Warning("========> ADJUST EVENT SENT - LEVEL ");
     } catch (const std::exception&) {
         engine::Log::Error("Adjust EventLog Error.");

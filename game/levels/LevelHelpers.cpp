@@ -5,9 +5,11 @@
 #include <numbers>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/scene/TypeRegistry.h"
 #include "game/core/toolkit/DraggableItem.h"
 #include "game/core/toolkit/Inventory.h"
 #include "game/core/toolkit/TriggerEmitter.h"
@@ -21,6 +23,26 @@ void SwapPair(const std::vector<engine::Ref<engine::GameObject>>& pair) {
 
 void ShowChild(const engine::Transform* parent, int index, bool shown) {
     if (parent && index >= 0 && index < parent->childCount()) parent->GetChild(index)->gameObject()->SetActive(shown);
+}
+
+namespace {
+
+std::string PathOf(const engine::GameObject* object) {
+    std::string path = object->name();
+    for (const engine::Transform* t = object->transform()->parent(); t; t = t->parent()) path = t->gameObject()->name() + "/" + path;
+    return path;
+}
+
+}  // namespace
+
+void ReportMissing(const engine::Component& level, const char* field, const engine::GameObject* object,
+                   std::type_index component) {
+    const engine::ComponentTypeInfo* levelType = engine::TypeRegistry::Of(level);
+    const engine::ComponentTypeInfo* wanted = engine::TypeRegistry::Find(component);
+    std::string where = fmt::format("scene \"{}\", {} field \"{}\"", level.gameObject()->scene().name(),
+                                    levelType ? levelType->name : "level", field);
+    if (!object) engine::Log::ErrorF("{}: names no object", where);
+    else engine::Log::ErrorF("{}: object \"{}\" has no {}", where, PathOf(object), wanted ? wanted->name : component.name());
 }
 
 engine::Ref<DraggableItem> DragOf(const engine::Ref<TriggerEmitter>& item) {

@@ -1,11 +1,13 @@
 #pragma once
 // Small operations that the levels' code shares.
 #include <functional>
+#include <typeindex>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Vector2.h"
 #include "game/core/util/ExtensionMethodsToolkit.h"
 
@@ -58,6 +60,25 @@ bool Shown(const engine::Ref<C>& c) {
 template <class C>
 engine::Ref<engine::GameObject> ObjectOf(const engine::Ref<C>& c) {
     return c ? engine::Ref<engine::GameObject>(c->gameObject()) : engine::Ref<engine::GameObject>();
+}
+
+// Says that `level`'s field `field` names no object, or one without the `component` that the
+// level uses: an error naming the scene, the level, the field and the object.
+void ReportMissing(const engine::Component& level, const char* field, const engine::GameObject* object,
+                   std::type_index component);
+
+// The C of the object that `level`'s field `field` (holding `ref`) names, which the level goes
+// on to use; null, reported as above, when the object or its C is missing, so that a scene
+// that lacks it leaves that part of the level undone instead of ending the game.
+template <class C, class R>
+C* Need(const engine::Component& level, const engine::Ref<R>& ref, const char* field) {
+    const R* target = ref.tryGet();
+    const engine::GameObject* object = nullptr;
+    if constexpr (std::is_same_v<R, engine::GameObject>) object = target;
+    else if (target) object = target->gameObject();
+    C* found = object ? object->template GetComponent<C>() : nullptr;
+    if (!found) ReportMissing(level, field, object, typeid(C));
+    return found;
 }
 
 // A sound effect, played once; it is not stopped by a scene change.

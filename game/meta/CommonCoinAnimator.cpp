@@ -35,6 +35,8 @@ void CommonCoinAnimator::AnimFromBottom(int coinAmount, engine::Ref<engine::Tran
 int CommonCoinAnimator::Pledge(int coinAmount) {
     if (coinAmount < 1) return 0;
     pledges_.emplace_back(++nextPledge_, coinAmount);
+    // The save counts coins in flight: kept from now on, whenever the game ends.
+    CoreAccess::SavePlayerData();
     return nextPledge_;
 }
 
@@ -67,6 +69,8 @@ void CommonCoinAnimator::Anim(int coinAmount, engine::Vector3 animPosition, engi
     plusAmountPerCoin = static_cast<float>(coinAmount) / static_cast<float>(count);
     auto award = std::make_shared<Award>(Award{coinAmount, 0, coinAmount / count, 0});
     awards_.push_back(award);
+    // The save counts coins in flight: the award is kept from now on, whenever the game ends.
+    CoreAccess::SavePlayerData();
     launches_.resize(bulbs.size(), 0);
     for (int k = 0; k < count && k < static_cast<int>(bulbs.size()); ++k) {
         engine::RectTransform* icon = bulbs[static_cast<size_t>(k)].tryGet();

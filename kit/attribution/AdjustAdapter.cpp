@@ -244,6 +244,10 @@ engine::Task<> AdjustAdapter::OnAttributionChangedDelegate(std::optional<AdjustA
     AdjustAttributionChangedDelegate.InvokeEach("AdjustAdapter.AttributionChanged", attribution);
 }
 
+void AdjustAdapter::TrackEvent(const std::string& token, const std::string& transactionId) {
+    Attribution::TrackEvent(platform::AttributionEvent{token, transactionId});
+}
+
 void AdjustAdapter::LogFirebaseEvent(const std::string& eventName) {
     ThreadDispatcher::AddAction([eventName] {
         if (ZelvoFirebaseService::IsInitialized()) {

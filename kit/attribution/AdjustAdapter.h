@@ -30,6 +30,9 @@ public:
     // Once a run; not awaited by its callers.
     static engine::Task<> EndFirstSessionDelay(bool isCalledFromFallback);
     static void SetTestAttribution();
+    // One event of the game for the attribution SDK; a transaction id (none when empty) makes
+    // the attribution service count a repeated send once.
+    static void TrackEvent(const std::string& token, const std::string& transactionId);
 
     // The stored values, or their stand-ins while nothing is stored.
     static std::string AdjustAdId();

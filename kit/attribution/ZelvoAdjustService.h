@@ -15,6 +15,9 @@ public:
     static void Init() { AdjustAdapter::Init(); }
     static void EndFirstSessionDelay() { AdjustAdapter::EndFirstSessionDelay(false); }
     static void SetTestAttribution() { AdjustAdapter::SetTestAttribution(); }
+    static void TrackEvent(const std::string& token, const std::string& transactionId = {}) {
+        AdjustAdapter::TrackEvent(token, transactionId);
+    }
     static engine::Task<std::string> GetAdjustIdAsync() { return AdjustAdapter::GetCachedOrFetchAdjustIdAsync(); }
     static engine::Task<std::optional<std::string>> GetAdjustIdfvAsync() { return AdjustAdapter::GetCachedOrFetchAdjustIdfvAsync(); }
     static engine::Task<std::optional<std::string>> GetVendorIdAsync() { return AdjustAdapter::GetVendorIdAsync(); }

@@ -10,6 +10,7 @@
 #include "api/profanityapi/Client.h"
 #include "api/profileapi/Client.h"
 #include "api/tournamentapi/Client.h"
+#include "kit/crosspromo/CrossPromoController.h"
 
 namespace kit {
 namespace {
@@ -33,6 +34,8 @@ void BackendAddress::PointAt(const std::string& baseUrl) {
     Point<api::externaleventapi::Client>(baseUrl);
     Point<api::adeventapi::Client>(baseUrl + "/ad-events");
     Point<api::profanityapi::Client>(baseUrl);
+    // The studio's content server (cross-promotion lists and videos) lives on the same host.
+    CrossPromoController::SetServer(baseUrl);
 }
 
 }  // namespace kit

@@ -92,6 +92,13 @@ void LevelBase::Lose(Target target) {
 
 void LevelBase::Res(float) { resetted = true; }
 
+bool LevelBase::BeginOwnLoss() {
+    if (cannotLose || IsEnding()) return false;
+    loseRequested = true;
+    hasLost_ = true;
+    return true;
+}
+
 void LevelBase::CannotLoseAnymore() {
     cannotLose = true;
     if (!hasLost_) loseRequested = false;

@@ -55,6 +55,10 @@ public:
 protected:
     // Only notes that a reset was asked for; a restart reloads the scene instead.
     virtual void Res(float delay);
+    // A loss the level plays out itself, without the lose icon (it restarts its scene): false,
+    // and nothing changes, once a skip has made the level unloseable or the level is already
+    // ending; otherwise the level has lost from now on, so no skip can be bought for it.
+    bool BeginOwnLoss();
 
 private:
     // The desktop-mode end wait; answers whether it took the call (`end` repeats it later).

@@ -6,11 +6,14 @@
 #include "engine/time/Time.h"
 #include "game/core/DataManager.h"
 #include "game/core/SceneTransitionManager.h"
+#include "game/core/hints/HintPanel.h"
 #include "game/core/hints/SkipLevelPanel.h"
 #include "game/core/localization/SelectLanguagePanel.h"
 #include "game/core/screens/LastLevelScene.h"
 #include "game/core/util/ExtensionMethodsToolkit.h"
+#include "game/core/ui/CanvasUIController.h"
 #include "game/families/logic/LogicPuzzleUI.h"
+#include "game/meta/InGameIntegratedShopPanel.h"
 #include "game/pc/PcControlsMenu.h"
 #include "game/services/CloudSaveConflictPopup.h"
 #include "game/services/FirebaseController.h"
@@ -36,6 +39,26 @@ void AndroidBackButton::Describe(engine::TypeBuilder<AndroidBackButton>& t) {
 }
 ENGINE_REGISTER_COMPONENT(AndroidBackButton);
 
+namespace {
+
+// The level's hint panel and its coin shop hold the level's time still while open: the key
+// closes them, as it closes the skip offer, rather than leaving a stopped scene behind.
+bool CloseLevelPopup() {
+    if (HintPanel* hints = HintPanel::cur(); hints && hints->gameObject()->activeInHierarchy()) {
+        hints->ClosePanel();
+        return true;
+    }
+    CanvasUIController* canvas = CanvasUIController::instance();
+    InGameIntegratedShopPanel* shop = canvas ? canvas->inGameIntegratedShopPanel.tryGet() : nullptr;
+    if (shop && shop->gameObject()->activeInHierarchy()) {
+        canvas->EnableDisableShopPanel(false);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void AndroidBackButton::Update() {
     bool released = engine::Input::GetKeyUp(engine::KeyCode::Escape);
     if ((released && PcControlsMenu::TakeBackKey()) || CloudSaveConflictPopup::IsOpen()) return;
@@ -47,6 +70,9 @@ void AndroidBackButton::Update() {
     if (PopupRewarded::isOpen || PopupRewardedGem::isOpen || MyInternetCheckManager::IsBlocking()) return;
     // An open skip offer closes on this release itself; the key must not also leave the level.
     if (SkipLevelPanel::isOpened) return;
+    // A bought skip plays on to its win: leaving now would lose what was paid for.
+    if (SkipLevelPanel* skip = SkipLevelPanel::instance(); skip && skip->isSkipped) return;
+    if (CloseLevelPopup()) return;
     // A logic puzzle's skip popup only closes.
     if (LogicPuzzleUI::TakeBackKey()) return;
     if (engine::SceneManager::GetActiveScene().name() != "Home") {

@@ -22,10 +22,13 @@ engine::Task<bool> ActionLevel::GetHelp() {
 }
 
 void ActionLevel::Res(engine::Transform* markParent) {
-    if (crashed_) return;
+    // A skip bought before the crash plays on to its win; the restart would take away the
+    // level it was paid for.
+    if (crashed_ || !BeginOwnLoss()) return;
     crashed_ = true;
     PlaceWrongMark(markParent ? markParent : transform());
-    // A skip bought now would win on an icon that the restart below takes away with the scene.
+    // A skip bought now would win on an icon that the restart below takes away with the scene;
+    // the lost level refuses it without taking coins.
     DisableHelp();
     LevelAnalytics::LevelFailed();
     ExtensionMethods::WaitAndDo(this, RestartDelay, [] { SceneTransitionManager::RestartLevel(); });

@@ -27,9 +27,10 @@ ENGINE_REGISTER_COMPONENT(Make_Potion_1);
 void Make_Potion_1::Start() {
     botRT = bot->gameObject()->rectTransform();
     engine::Ref<Make_Potion_1> self(this);
-    bot->GetComponent<TriggerEmitter>()->OnTriggerEnter2d.AddListener([self](engine::Collider2D* other) {
-        if (self) self->OnBottleContact(other);
-    });
+    if (auto* contacts = levels::Need<TriggerEmitter>(*this, bot, "bot"))
+        contacts->OnTriggerEnter2d.AddListener([self](engine::Collider2D* other) {
+            if (self) self->OnBottleContact(other);
+        });
 }
 
 // The bottle holds still while it is held; taken items have left the flow.

@@ -25,13 +25,14 @@ void Radial_1::Describe(engine::TypeBuilder<Radial_1>& t) {
 ENGINE_REGISTER_COMPONENT(Radial_1);
 
 void Radial_1::Start() {
-    HookRing(ring1);
-    HookRing(ring2);
-    HookRing(ring3);
+    HookRing(ring1, "ring1");
+    HookRing(ring2, "ring2");
+    HookRing(ring3, "ring3");
 }
 
-void Radial_1::HookRing(const engine::Ref<engine::Transform>& ring) {
-    auto* button = ring->GetComponent<ButtonTrigger>();
+void Radial_1::HookRing(const engine::Ref<engine::Transform>& ring, const char* field) {
+    auto* button = levels::Need<ButtonTrigger>(*this, ring, field);
+    if (!button) return;
     engine::Ref<Radial_1> self(this);
     if (rotateAudio)
         button->onPress.AddListener([self] {

@@ -31,7 +31,7 @@ public:
     static void Describe(engine::TypeBuilder<Radial_1>& t);
 
 private:
-    void HookRing(const engine::Ref<engine::Transform>& ring);
+    void HookRing(const engine::Ref<engine::Transform>& ring, const char* field);
     void TrySnapAndWin();
     void SnapRingTo(engine::Transform* ring, float targetZ);
     static void LockRing(engine::Transform* ring);

@@ -153,8 +153,6 @@ TEST_F(SkipLevelPanelTest, TheSkipSolutionButtonWinsAtOnce) {
 
 TEST_F(SkipLevelPanelTest, TheBackKeyClosesAnOpenOfferAndAReopenedOfferStays) {
     LoadLevel();
-    test::Back();  // nothing to close
-    EXPECT_FALSE(SkipLevelPanel::isOpened);
     TapHelp();
     Seconds(0.6);
     test::Back();

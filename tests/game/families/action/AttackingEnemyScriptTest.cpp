@@ -149,4 +149,36 @@ TEST_F(AttackingEnemyScriptTest, AShooterKilledBeforeItsShotNeverFires) {
     EXPECT_EQ(engine::AudioLog::CountPlayed("gun_shot"), 1);
 }
 
+// The skip and the restart after a loss: an offer still open when the level is lost takes no
+// coins (the lost level refuses it, and the restart takes the offer away); the skip bought
+// after the restart is paid once and wins; a skip bought just before the loss wins too, and the
+// enemy that then reaches the agent restarts nothing.
+TEST_F(AttackingEnemyScriptTest, ARestartTakesNoCoinsForAnOfferItCancelsAndASkipBoughtIsPaidOnce) {
+    Start();
+    DataManager::playerData().SetCoins(120);
+    double began = engine::Time::timeAsDouble();
+    test::Tap(Find("CanvasUI/BottomButtons/HelpButton"));
+    Seconds(0.6);
+    ASSERT_TRUE(Until([&] { return level_->IsOver(); }, 8));
+    const double lossAfter = engine::Time::timeAsDouble() - began;
+    test::Tap(Find("CanvasUI/SkipLevelPanel/Card/SkipButton"));
+    EXPECT_EQ(DataManager::playerData().Coins(), 120) << "a skip of a lost level was paid";
+    engine::Ref<AttackingEnemyScript> lost(level_);
+    ASSERT_TRUE(Until([&] { return !lost; }, 3));
+    level_ = Get<AttackingEnemyScript>("Canvas/Level");
+    began = engine::Time::timeAsDouble();
+
+    // The same loss comes as late again: the skip is bought a few frames before it.
+    Seconds(lossAfter - 0.8);
+    test::Tap(Find("CanvasUI/BottomButtons/HelpButton"));
+    Seconds(0.6);
+    test::Tap(Find("CanvasUI/SkipLevelPanel/Card/SkipButton"));
+    EXPECT_EQ(DataManager::playerData().Coins(), 70);
+    ASSERT_LT(engine::Time::timeAsDouble() - began, lossAfter) << "bought after the loss";
+    ASSERT_TRUE(WinScreenWithin(6)) << "the skip bought did not win";
+    EXPECT_EQ(DataManager::playerData().Coins(), 70);
+    EXPECT_EQ(AnalyticsEvents("c_skip_level"), 1);
+    EXPECT_EQ(AnalyticsEvents("c_fail_level"), 1) << "only the first attempt was lost";
+}
+
 }  // namespace

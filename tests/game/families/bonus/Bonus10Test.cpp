@@ -1,5 +1,7 @@
 #include "engine/core/Transform.h"
+#include "game/core/hints/SkipLevelPanel.h"
 #include "game/families/bonus/Bonus10.h"
+#include "platform/AnalyticsRecorder.h"
 #include "BonusPlay.h"
 
 using namespace game;
@@ -64,11 +66,18 @@ TEST_F(Bonus10Test, AThingDroppedAwaySlidesBackAndAnyOrderWins) {
     EXPECT_TRUE(WinScreenWithin(5));
 }
 
+// Opened from the map: the help skips it at once, with no offer and no charge, and play goes
+// on after it as after a miss.
 TEST_F(Bonus10Test, TheHelpButtonSkipsIt) {
     Start();
+    DataManager::playerData().SetCoins(80);
     Help();
+    EXPECT_FALSE(SkipLevelPanel::isOpened);
     EXPECT_TRUE(ScreenWithin("Level911", 2)) << ActiveScene();
     EXPECT_TRUE(HasFlag(bonus::SkippedFlag("Bonus10")));
+    EXPECT_EQ(DataManager::playerData().Coins(), 80);
+    EXPECT_EQ(platform::AnalyticsRecorder::Last("c_skip_level")->Text("skip_source"), "free");
+    EXPECT_EQ(DataManager::playerData().LastReachedLevel(), 20);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/localization/Strings.h"
-#include "game/core/screens/AndroidBackButton.h"
 #include "platform/AnalyticsRecorder.h"
 #include "LogicPlay.h"
 
@@ -141,8 +140,7 @@ TEST_F(LogicPuzzleUITest, TheBackKeyOnlyClosesTheSkipPopup) {
     SetTurn(1, 1);
     ASSERT_TRUE(Load("LogicPuzzle1"));
     Frames(1);
-    // The back-key component as a screen carries it: without the popup the key leaves.
-    engine::GameObject::Create("Back")->AddComponent<AndroidBackButton>();
+    // The level canvas carries the back key: without the popup the key leaves for the map.
     Help();
     Frames(1);
     ASSERT_TRUE(Frame()->isSkipPopupShown());
@@ -151,7 +149,7 @@ TEST_F(LogicPuzzleUITest, TheBackKeyOnlyClosesTheSkipPopup) {
     EXPECT_EQ(ActiveScene(), "LogicPuzzle1");
     EXPECT_FALSE(Frame()->isSkipPopupShown());
     test::Back();
-    EXPECT_TRUE(ScreenWithin("Home", 2));
+    EXPECT_TRUE(ScreenWithin("AllLevels", 2));
 }
 
 }  // namespace
