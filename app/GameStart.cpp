@@ -37,6 +37,7 @@ std::unique_ptr<engine::Engine> StartGame(const RunOptions& o, std::unique_ptr<e
     }
     engine::Log::SetOutputEnabled(false);
     if (!ApplyLanguageOption(o.language)) return nullptr;
+    ApplyDesktopOption(o);
     if (!StartBackend(o.backend)) return nullptr;
     BootServices();
     std::string scene = o.scene;

@@ -38,6 +38,7 @@ std::unique_ptr<engine::Engine> StartHeadless(const RunOptions& o) {
     // persistent objects write while they are created would only garble the run's own output.
     engine::Log::SetOutputEnabled(false);
     if (!ApplyLanguageOption(o.language)) return nullptr;
+    ApplyDesktopOption(o);
     if (!StartBackend(o.backend)) return nullptr;
     BootServices();
     if (!LoadFirstScene(o.scene)) return nullptr;

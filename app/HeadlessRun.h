@@ -22,6 +22,8 @@ struct RunOptions {
     // Where the back-end clients go: "loopback" (a loopback back end the program starts) or an
     // http:// or https:// address.
     std::string backend = "loopback";
+    // Runs as on a desktop-class device (the mouse control mode); false: a phone.
+    bool desktop = false;
 };
 
 // The longest a run waits for the home screen.

@@ -5,9 +5,11 @@
 #include <memory>
 
 #include "app/OptionChecks.h"
+#include "game/pc/PcPlatform.h"
 #include "kit/backend/BackendAddress.h"
 #include "kit/backend/BackendWorkers.h"
 #include "loopback/LoopbackBackend.h"
+#include "platform/AndroidDevice.h"
 
 namespace app {
 namespace {
@@ -30,6 +32,16 @@ void AddBackendOption(CLI::App& command, RunOptions& options) {
                     "Back end of the service kit's clients: loopback (one the program starts on 127.0.0.1) or its address")
         ->capture_default_str()
         ->check(BackendOption());
+}
+
+void AddDesktopOption(CLI::App& command, RunOptions& options) {
+    command.add_flag("--desktop", options.desktop,
+                     "Run as on a desktop-class device: the mouse control mode's controls stand in for the phone's "
+                     "motion and for two-finger gestures");
+}
+
+void ApplyDesktopOption(const RunOptions& options) {
+    platform::AndroidDevice::SetSystemFeature(game::PcPlatform::PcFeature, options.desktop);
 }
 
 bool StartBackend(const std::string& option) {

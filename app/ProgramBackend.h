@@ -15,6 +15,11 @@ inline constexpr const char* LoopbackBackendOption = "loopback";
 // The --backend option of a command, into options.backend.
 void AddBackendOption(CLI::App& command, RunOptions& options);
 
+// The --desktop flag of a headless command: run as on a desktop-class device.
+void AddDesktopOption(CLI::App& command, RunOptions& options);
+// Reports the desktop-class runtime's system feature exactly when options.desktop is set.
+void ApplyDesktopOption(const RunOptions& options);
+
 // Starts the loopback back end when the option asks for it (replacing one started before) and
 // points every back-end client at it or at the given address. Prints why and answers false
 // when the loopback server cannot start.

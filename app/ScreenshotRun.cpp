@@ -276,6 +276,7 @@ CLI::App* AddScreenshotCommand(CLI::App& cli, ScreenshotOptions& o) {
     c->add_option("--seed", o.run.seed, "Seed of every random draw")->capture_default_str();
     c->add_option("--data", o.run.dataDir, "Keep preferences in this folder (default: in memory)");
     AddBackendOption(*c, o.run);
+    AddDesktopOption(*c, o.run);
     c->add_option("--lang", o.run.language, "Picture it in this language (its text-table code: en, tr, jp, ar, cnt...)");
     return c;
 }

@@ -23,10 +23,13 @@
 #include "app/render/ImageDiff.h"
 #include "app/render/Renderer.h"
 #include "app/render/SoftwareTarget.h"
+#include "engine/core/FrameEvents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputDriver.h"
 #include "engine/io/Application.h"
+#include "game/pc/PcControlsMenu.h"
+#include "game/pc/PcMotionSimulator.h"
 
 namespace app {
 namespace {
@@ -131,6 +134,7 @@ public:
             MatchFontsToLanguage(fonts_);
             renderer_->Draw(viewport_);
             if (captureSignal || captureKey_) Capture();
+            engine::FrameEvents::FrameDrawn();
             auto t2 = Clock::now();
             SDL_RenderPresent(sdl_);
             auto t3 = Clock::now();
@@ -214,15 +218,27 @@ private:
             case SDLK_RIGHT:
             case SDLK_UP:
             case SDLK_DOWN:
-                if (device_.Arrow(key, down)) InputDriver::SetAcceleration(device_.Acceleration());
+                if (desktop_) {
+                    if (down && !k.repeat) DesktopShortcut(ArrowTurn(key));
+                } else if (device_.Arrow(key, down)) {
+                    InputDriver::SetAcceleration(device_.Acceleration());
+                }
                 break;
             case SDLK_s:
-                if (down && !k.repeat) shake_ = InputDriver::StartShake();
+                if (down && !k.repeat) {
+                    if (desktop_) DesktopShortcut(std::nullopt);
+                    else shake_ = InputDriver::StartShake();
+                }
                 break;
             case SDLK_o:
                 if (down && !k.repeat) {
-                    InputDriver::SetOrientation(device_.Turn());
-                    InputDriver::SetAcceleration(device_.Acceleration());
+                    DeviceOrientation next = device_.Turn();
+                    if (desktop_) {
+                        DesktopShortcut(next);
+                    } else {
+                        InputDriver::SetOrientation(next);
+                        InputDriver::SetAcceleration(device_.Acceleration());
+                    }
                 }
                 break;
             case SDLK_F12:
@@ -230,6 +246,26 @@ private:
                 break;
             default: break;
         }
+    }
+
+    static DeviceOrientation ArrowTurn(SDL_Keycode key) {
+        switch (key) {
+            case SDLK_LEFT: return DeviceOrientation::LandscapeLeft;
+            case SDLK_RIGHT: return DeviceOrientation::LandscapeRight;
+            case SDLK_DOWN: return DeviceOrientation::PortraitUpsideDown;
+            default: return DeviceOrientation::Portrait;
+        }
+    }
+
+    // On the desktop the keys are shortcuts onto the motion simulator: played through the
+    // scene's controls menu (the level turns on screen first) where there is one.
+    static void DesktopShortcut(std::optional<DeviceOrientation> turn) {
+        if (game::PcControlsMenu* menu = game::PcControlsMenu::Current(); menu && !menu->LevelTaken()) {
+            menu->PlayShortcut(turn);
+            return;
+        }
+        if (turn) game::PcMotionSimulator::Turn(*turn);
+        else game::PcMotionSimulator::Shake();
     }
 
     void WindowEvent(engine::Engine& engine, Uint8 event) {
@@ -307,6 +343,7 @@ private:
     engine::Task<> shake_;
     int finger_ = -1;
     bool running_ = true, paused_ = false, captureKey_ = false;
+    bool desktop_ = o_.run.desktop;
     int captures_ = 0;
 };
 
@@ -343,8 +380,12 @@ int RunWindow(const WindowOptions& o) {
 }
 
 CLI::App* AddWindowCommand(CLI::App& cli, WindowOptions& o) {
-    auto* c = cli.add_subcommand("window", "Play the game in a desktop window (mouse: finger; Escape: back; "
-                                           "arrows: tilt; S: shake; O: turn; F12: capture)");
+    auto* c = cli.add_subcommand(
+        "window", "Play the game in a desktop window, as a desktop-class device: the mouse control mode's on-screen "
+                  "controls stand in for the phone's motion and for two-finger gestures (mouse: the pointer; Escape: "
+                  "back; F12: capture; keys as shortcuts onto the simulated motion: left, right and down arrows turn "
+                  "the phone that way, up turns it upright, S shakes it, O turns it a quarter further; with --phone "
+                  "the arrows tilt the device while held, S shakes it and O turns it)");
     c->add_option("--scene", o.run.scene, "Scene to start from")->capture_default_str();
     c->add_option("--scene-file", o.sceneFile, "Start from a scene file outside assets/scenes")->check(ReadableFile());
     c->add_option("--scale", o.scale, "Window size as a share of the 1080 x 1920 screen")->capture_default_str()->check(Within(0.05, 4));
@@ -359,6 +400,9 @@ CLI::App* AddWindowCommand(CLI::App& cli, WindowOptions& o) {
     c->add_option("--lang", o.run.language, "Start in this language (its text-table code: en, tr, jp, ar, cnt...)");
     c->add_flag("--memory", o.run.memoryPrefs, "Keep preferences in memory only");
     AddBackendOption(*c, o.run);
+    o.run.desktop = true;
+    c->add_flag("!--phone", o.run.desktop,
+                "Run as on a phone: no mouse control mode (the arrows, S and O then move the device itself)");
     return c;
 }
 

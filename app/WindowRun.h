@@ -3,9 +3,13 @@
 // The 1080 x 1920 screen is drawn scaled into the window (540 x 960 to start, resizable; the
 // game's screen size stays the same) and the mouse is mapped back onto it.
 //
-// Input, as the phone gives it: the left mouse button is a finger; Escape is the back key;
-// the arrows tilt the device (its acceleration) while held; S shakes it; O turns it through
-// portrait, landscape left, upside down and landscape right. F12 (or SIGUSR1) writes the
+// It runs as a desktop-class device (the mouse control mode: on-screen controls stand in for
+// the phone's motion and for two-finger gestures); the left mouse button is the primary
+// pointer; Escape is the back key; the arrows, S and O are shortcuts onto the simulated motion
+// (left, right, down: turn that way; up: upright; S: shake; O: a quarter turn further), played
+// through the scene's controls menu. With --phone it runs as a phone, and the arrows tilt the
+// device while held, S shakes it and O turns it through portrait, landscape left, upside down
+// and landscape right. F12 (or SIGUSR1) writes the
 // window's picture and the headless drawing of the same frame to the capture folder and
 // prints how far they differ.
 #include <string>

@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
         c->add_flag("--memory", run.memoryPrefs, "Keep preferences in memory only");
         c->add_option("--lang", run.language, "Start in this language (its text-table code: en, tr, jp, ar, cnt...)");
         app::AddBackendOption(*c, run);
+        app::AddDesktopOption(*c, run);
     }
     app::AutoplayOptions autoplay;
     auto* autoplayCmd = app::AddAutoplayCommand(cli, autoplay);

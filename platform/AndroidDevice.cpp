@@ -1,5 +1,7 @@
 #include "platform/AndroidDevice.h"
 
+#include <stdexcept>
+
 namespace platform {
 namespace {
 int sdkInt = AndroidDevice::DefaultSdkInt;
@@ -7,6 +9,8 @@ bool notificationsGranted = false;
 int notificationSettingsOpened = 0;
 std::vector<std::string> openedUrls;
 std::vector<AndroidDevice::SharedText> sharedTexts;
+std::set<std::string> features;
+bool featureQueryFails = false;
 }  // namespace
 
 int AndroidDevice::SdkInt() { return sdkInt; }
@@ -16,6 +20,15 @@ void AndroidDevice::Share(const std::string& text, const std::string& title) { s
 bool AndroidDevice::NotificationPermissionGranted() { return notificationsGranted; }
 void AndroidDevice::SetNotificationPermissionGranted(bool granted) { notificationsGranted = granted; }
 void AndroidDevice::OpenAppNotificationSettings() { ++notificationSettingsOpened; }
+bool AndroidDevice::HasSystemFeature(const std::string& feature) {
+    if (featureQueryFails) throw std::runtime_error("the package manager is not reachable");
+    return features.count(feature) > 0;
+}
+void AndroidDevice::SetSystemFeature(const std::string& feature, bool present) {
+    if (present) features.insert(feature);
+    else features.erase(feature);
+}
+void AndroidDevice::SetSystemFeatureQueryFails(bool fails) { featureQueryFails = fails; }
 const std::vector<std::string>& AndroidDevice::OpenedUrls() { return openedUrls; }
 const std::vector<AndroidDevice::SharedText>& AndroidDevice::SharedTexts() { return sharedTexts; }
 int AndroidDevice::NotificationSettingsOpened() { return notificationSettingsOpened; }
@@ -25,6 +38,8 @@ void AndroidDevice::ResetForTests() {
     notificationSettingsOpened = 0;
     openedUrls.clear();
     sharedTexts.clear();
+    features.clear();
+    featureQueryFails = false;
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 // sheet, and the notification permission with the app's notification settings page. It
 // records what it was asked; leaving the app and coming back are the engine's pause and
 // resume, which tests drive.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,10 +30,16 @@ public:
     static bool NotificationPermissionGranted();
     // Opens the system's notification settings page of the app.
     static void OpenAppNotificationSettings();
+    // Whether the system reports a feature of the device (the package manager's
+    // hasSystemFeature); throws std::runtime_error while the system is scripted to fail.
+    static bool HasSystemFeature(const std::string& feature);
 
     // --- test controls ---
     static void SetSdkInt(int level);
     static void SetNotificationPermissionGranted(bool granted);
+    // The device's system features: the desktop window reports the desktop-class runtime's.
+    static void SetSystemFeature(const std::string& feature, bool present);
+    static void SetSystemFeatureQueryFails(bool fails);
     static const std::vector<std::string>& OpenedUrls();
     static const std::vector<SharedText>& SharedTexts();
     static int NotificationSettingsOpened();

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/FrameEvents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/InvokeScheduler.h"
 #include "engine/core/Log.h"
@@ -135,6 +136,7 @@ void Engine::Frame() {
     time_.time += scaled;
     time_.frameCount++;
 
+    Guard("the frame drawn", [] { FrameEvents::FrameStarting(); });
     for (auto& s : systems_) s->BeginFrame();
     RunPendingStarts();
     RunFixedSteps();
@@ -148,6 +150,7 @@ void Engine::Frame() {
     for (auto& s : systems_) s->AfterTasks();
     CallUpdates(kLate);
     for (auto& s : systems_) s->BeforeRender();
+    Guard("the notice before drawing", [] { FrameEvents::RaiseBeforeDraw(); });
     routines_->Tick(RoutineScheduler::Point::EndOfFrame);
     ProcessDestroyQueue();
     scenes_->Process();

@@ -24,6 +24,7 @@
 #include "game/meta/ShopPanel.h"
 #include "game/pc/PcMotionSimulator.h"
 #include "game/pc/PcMouseInput.h"
+#include "game/pc/PcMouseTutorial.h"
 #include "game/pc/PcPlatform.h"
 #include "game/services/AchievementManager.h"
 #include "game/services/AdAnalytics.h"
@@ -89,6 +90,7 @@ inline void ResetGameServices() {
     PcPlatform::SetForTests(std::nullopt);
     PcMouseInput::ResetForTests();
     PcMotionSimulator::ResetForTests();
+    PcMouseTutorial::ResetForTests();
     NextLevelWin::ResetForTests();
     Accelerometer::ResetForTests();
     Level5::ResetForTests();

@@ -61,12 +61,13 @@ TEST_F(DeviceMotionTest, InDesktopModeMotionComesFromTheSimulator) {
     EXPECT_EQ(game::DeviceMotion::Acceleration(), (Vector3{0, -1, 0}));
     EXPECT_EQ(game::DeviceMotion::Orientation(), DeviceOrientation::Portrait);
 
-    game::PcMotionSimulator::SetOrientation(DeviceOrientation::FaceDown);
-    EXPECT_EQ(game::DeviceMotion::Orientation(), DeviceOrientation::FaceDown);
-    game::PcMotionSimulator::SetAcceleration({5, -1, 0});
-    Frames(1);
-    EXPECT_TRUE(Accelerometer::isShaking);
-    EXPECT_EQ(shakes, 1);
+    game::PcMotionSimulator::Turn(DeviceOrientation::PortraitUpsideDown);
+    EXPECT_EQ(game::DeviceMotion::Orientation(), DeviceOrientation::PortraitUpsideDown);
+    Seconds(1);
+    game::PcMotionSimulator::Shake();
+    EXPECT_TRUE(Until([&] { return shakes == 1; }, 0.05));
+    Frames(3);
+    EXPECT_EQ(shakes, 1) << "the jolt shows in one frame";
     EXPECT_EQ(Input::acceleration(), (Vector3{0, 0, -1})) << "the device itself was not shaken";
 }
 

@@ -135,21 +135,21 @@ TEST_F(PinchTest, OneOrThreeFingersOrTwoStartingTogetherLeaveTheScale) {
 TEST_F(PinchTest, OnTheDesktopTheMousePinchScalesAndAPauseStartsFromTheScaleThen) {
     game::PcPlatform::SetForTests(true);
     game::PcMouseInput::BeginPinch(photo);
-    game::PcMouseInput::ReportSpread(1.5f);
+    game::PcMouseInput::Pinch(1.5f);
     Frames(1);
     EXPECT_NEAR(ScaleX(), 1.5f, 1e-4);
-    game::PcMouseInput::ReportSpread(3);
+    game::PcMouseInput::Pinch(3);
     Frames(1);
     EXPECT_NEAR(ScaleX(), 3, 1e-4);
     // Switched off and on: the pinch goes on relative to the spread already applied.
     photo->GetComponent<PinchableItem>()->setEnabled(false);
     photo->transform()->setLocalScale({2, 2, 1});
     photo->GetComponent<PinchableItem>()->setEnabled(true);
-    game::PcMouseInput::ReportSpread(4.5f);
+    game::PcMouseInput::Pinch(4.5f);
     Frames(1);
     EXPECT_NEAR(ScaleX(), 3, 1e-4);
     game::PcMouseInput::EndPinch();
-    game::PcMouseInput::ReportSpread(1);
+    game::PcMouseInput::Pinch(1);
     Frames(1);
     EXPECT_NEAR(ScaleX(), 3, 1e-4);
 }

@@ -1,0 +1,409 @@
+#include "game/pc/PcRadialMenu.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "game/pc/PcControlsUi.h"
+#include "game/pc/PcMouseInput.h"
+
+namespace game {
+namespace {
+
+using engine::Mathf::Clamp01;
+using engine::Vector2;
+using engine::Vector3;
+
+float Now() { return engine::Time::unscaledTime(); }
+float EaseOutBack(float x) {
+    float u = x - 1;
+    return 1 + 2.70158f * u * u * u + 1.70158f * u * u;
+}
+void Scale(engine::Transform* t, float x, float y = -1) { t->setLocalScale({x, y < 0 ? x : y, 1}); }
+void Place(engine::RectTransform* r, Vector2 p) { r->setAnchoredPosition(p); }
+void Show(engine::Component* c, bool shown) { c->gameObject()->SetActive(shown); }
+float Towards(float v, float target, float step) { return engine::Mathf::MoveTowards(v, target, step); }
+
+}  // namespace
+
+PcRadialMenu* PcRadialMenu::Create(engine::RectTransform* levelScreen, std::function<bool()> pointerOnMenu,
+                                   std::function<bool()> levelTaken) {
+    engine::RectTransform* rect = PcControlsUi::Rect("PcRadialMenu", levelScreen);
+    PcControlsUi::Stretch(rect);
+    auto* menu = rect->gameObject()->AddComponent<PcRadialMenu>();
+    menu->_levelScreen = levelScreen;
+    menu->_root = rect;
+    menu->_pointerOnMenu = std::move(pointerOnMenu);
+    menu->_levelTaken = std::move(levelTaken);
+    menu->Build();
+    return menu;
+}
+
+void PcRadialMenu::Build() {
+    engine::RectTransform* marks = PcControlsUi::Rect("Held", _root.get());
+    PcControlsUi::Stretch(marks);
+    _marksRoot = marks;
+    engine::RectTransform* wheel = PcControlsUi::Rect("Wheel", _root.get());
+    _wheel = wheel;
+    auto* group = wheel->gameObject()->AddComponent<engine::CanvasGroup>();
+    group->blocksRaycasts = false;
+    group->interactable = false;
+    _wheelGroup = group;
+    float trackLength = EndSize.x + 2 * 226;
+    _trackImage = PcControlsUi::Picture("Track", wheel, "pc_panel", {0, 0}, {trackLength, TrackHeight});
+    _trackImage->type = engine::Image::Type::Sliced;
+    _track = _trackImage->rectTransform();
+    _smaller = PcControlsUi::Picture("Smaller", wheel, "pc_scale_down", {-226, 0}, EndSize);
+    _bigger = PcControlsUi::Picture("Bigger", wheel, "pc_scale_up", {226, 0}, EndSize);
+    _knob = PcControlsUi::Picture("Knob", wheel, "pc_selected", {0, 0}, KnobSize);
+    _fill = PcControlsUi::Picture("Fill", wheel, "pc_selected", {0, 0}, FillSize);
+    PcControlsUi::FillRadially(_fill.get(), true, 0);
+    _togetherImage = PcControlsUi::Picture("Together", wheel, "pc_multi", {0, Radius}, EntrySize);
+    _together = _togetherImage->rectTransform();
+    _hubImage = PcControlsUi::Picture("Hub", wheel, "pc_hub", {0, 0}, HubSize);
+    _hub = _hubImage->rectTransform();
+    wheel->gameObject()->SetActive(false);
+}
+
+void PcRadialMenu::OnEnable() {
+    engine::Ref<PcRadialMenu> self(this);
+    _changedId = PcMouseInput::Changed().AddListener([self] {
+        if (PcRadialMenu* m = self.tryGet()) m->RedrawMarks();
+    });
+}
+
+void PcRadialMenu::OnDisable() {
+    PcMouseInput::Changed().RemoveListener(_changedId);
+    if (_state != State::Idle) HideWheel();
+}
+
+bool PcRadialMenu::CloseByBack() {
+    if (_state != State::Arming && _state != State::Open) return false;
+    HideWheel();
+    return true;
+}
+
+int PcRadialMenu::liveMarks() const {
+    return static_cast<int>(std::count_if(_marks.begin(), _marks.end(), [](const Mark& m) { return m.GoneAt < 0; }));
+}
+
+// --- per frame ---
+
+void PcRadialMenu::Update() {
+    bool taken = _levelTaken && _levelTaken();
+    _marksRoot->gameObject()->SetActive(!taken);
+    if (taken) {
+        if (_state != State::Idle) HideWheel();
+        PcMouseInput::ForgetDestroyed();
+        return;
+    }
+    bool down = engine::Input::GetMouseButtonDown(0);
+    bool up = engine::Input::GetMouseButtonUp(0) || !engine::Input::GetMouseButton(0);
+    switch (_state) {
+        case State::Idle: IdleStep(down, up); break;
+        case State::Arming: ArmingStep(up); break;
+        case State::Open: OpenStep(up); break;
+        case State::Closing: ClosingStep(); break;
+    }
+    PcMouseInput::ForgetDestroyed();
+    DrawMarks();
+}
+
+Vector2 PcRadialMenu::ToLocal(engine::RectTransform* space, Vector2 screenPoint) const {
+    return Vector2(space->InverseTransformPoint({screenPoint.x, screenPoint.y, 0}));
+}
+
+Vector2 PcRadialMenu::Offset() const {
+    Vector2 pointer(engine::Input::mousePosition());
+    return ToLocal(_root.get(), pointer) - ToLocal(_root.get(), _pressedAt);
+}
+
+void PcRadialMenu::IdleStep(bool down, bool up) {
+    if (!down) return;
+    if ((_pointerOnMenu && _pointerOnMenu()) || (_levelTaken && _levelTaken())) return;
+    Vector2 pointer(engine::Input::mousePosition());
+    engine::GameObject* thing = nullptr;
+    Under under = LookUnder(pointer, thing);
+    if (under == Under::Screen) return;
+    if (PcMouseInput::Current() == PcMouseInput::Mode::Together) {
+        Vector2 at = ToLocal(_marksRoot.get(), pointer);
+        if (OnMark(at)) PcMouseInput::SetMode(PcMouseInput::Mode::None);
+        else if (thing) PcMouseInput::Touch(thing);
+        else PcMouseInput::TouchSpot(at);
+        return;
+    }
+    if (up) return;
+    _thing = thing;
+    _state = State::Arming;
+    _pressedAt = pointer;
+    _since = Now();
+    Place(_wheel.get(), ToLocal(_root.get(), pointer));
+}
+
+PcRadialMenu::Under PcRadialMenu::LookUnder(Vector2 screenPoint, engine::GameObject*& thing) const {
+    thing = nullptr;
+    engine::EventSystem* events = engine::EventSystem::current();
+    if (!events) return Under::Screen;
+    for (const engine::RaycastResult& hit : events->RaycastAll(screenPoint)) {
+        engine::GameObject* go = hit.gameObject.tryGet();
+        if (!go || go->transform()->IsChildOf(_root.get())) continue;
+        if (go->transform()->IsChildOf(_levelScreen.get())) return Under::Screen;
+        thing = engine::EventSystem::GetEventHandler<engine::IPointerDownHandler>(go);
+        if (!thing) thing = engine::EventSystem::GetEventHandler<engine::IPointerClickHandler>(go);
+        if (!thing) thing = engine::EventSystem::GetEventHandler<engine::IBeginDragHandler>(go);
+        if (!thing) thing = engine::EventSystem::GetEventHandler<engine::IDragHandler>(go);
+        return thing ? Under::Thing : Under::Empty;
+    }
+    return Under::Empty;
+}
+
+void PcRadialMenu::ArmingStep(bool up) {
+    if (up || Offset().magnitude() > HoldTolerance) {
+        HideWheel();
+        return;
+    }
+    float e = Now() - _since;
+    if (e >= FillSeconds) {
+        Open();
+        return;
+    }
+    if (e < FillShowsAfter) return;
+    _wheel->gameObject()->SetActive(true);
+    _wheelGroup->setAlpha(Clamp01((e - FillShowsAfter) / FillShowsAfter));
+    _fill->setFillAmount(Clamp01(e / FillSeconds));
+    Scale(_hub.get(), GhostSize);
+    Scale(_fill->transform(), GhostSize);
+    SetAlpha(_hubImage.get(), 1);
+    SetAlpha(_fill.get(), 1);
+    for (engine::Component* c : {static_cast<engine::Component*>(_trackImage.get()), static_cast<engine::Component*>(_smaller.get()),
+                                 static_cast<engine::Component*>(_bigger.get()), static_cast<engine::Component*>(_togetherImage.get()),
+                                 static_cast<engine::Component*>(_knob.get())})
+        Show(c, false);
+    Scale(_knob->transform(), 1);
+}
+
+void PcRadialMenu::Open() {
+    _state = State::Open;
+    _since = Now();
+    _picked = _pinching = false;
+    _pinchAmount = _togetherHover = _hubFade = 0;
+    PcMouseInput::BeginPinch(_thing.tryGet());
+    _wheel->gameObject()->SetActive(true);
+    _wheelGroup->setAlpha(1);
+    _fill->setFillAmount(1);
+    Show(_trackImage.get(), true);
+    Show(_smaller.get(), true);
+    Show(_bigger.get(), true);
+    Show(_togetherImage.get(), true);
+    Show(_knob.get(), false);
+    DrawOpen(false);
+}
+
+void PcRadialMenu::OpenStep(bool up) {
+    Vector2 offset = Offset();
+    if (offset.magnitude() > CloseDistance) {
+        Close(false);
+        return;
+    }
+    Vector2 inWheel = ToLocal(_wheel.get(), Vector2(engine::Input::mousePosition()));
+    bool onTogether = (inWheel - Vector2{0, Radius}).magnitude() <= EntryHitRadius;
+    if (up) {
+        Close(onTogether);
+        return;
+    }
+    if (!onTogether) PinchFrom(offset);
+    DrawOpen(onTogether);
+}
+
+void PcRadialMenu::PinchFrom(Vector2 offset) {
+    float ax = std::fabs(offset.x), ay = std::fabs(offset.y);
+    if (!_pinching) {
+        if (!(ax - PinchDeadZone > 0 && ay <= ax)) return;
+        _pinching = true;
+    }
+    float amount = engine::Mathf::Clamp(ax - PinchDeadZone, 0.0f, PinchReach) * (offset.x < 0 ? -1.0f : 1.0f);
+    _pinchAmount = amount;
+    PcMouseInput::Pinch(std::pow(PinchFullSpread, amount / PinchReach));
+}
+
+void PcRadialMenu::DrawOpen(bool onTogether) {
+    float e = Now() - _since, dt = engine::Time::unscaledDeltaTime();
+    float hub = GhostSize + (1 - GhostSize) * EaseOutBack(Clamp01(e / PopSeconds));
+    Scale(_hub.get(), hub);
+    Scale(_fill->transform(), hub);
+    _hubFade = Towards(_hubFade, _pinching ? 1.0f : 0.0f, HoverSpeed * dt);
+    SetAlpha(_hubImage.get(), 1 - HubClears * _hubFade);
+    SetAlpha(_fill.get(), 1 - HubClears * _hubFade);
+    float a = Clamp01(e / OpenSeconds), b = EaseOutBack(a);
+    Scale(_track.get(), b, 1);
+    SetAlpha(_trackImage.get(), 0.9f * a);
+    float p = _pinchAmount / PinchReach;
+    Place(_smaller->rectTransform(), {-226 * b, 0});
+    Place(_bigger->rectTransform(), {226 * b, 0});
+    Scale(_smaller->transform(), a * (1 + 0.3f * std::max(0.0f, -p)));
+    Scale(_bigger->transform(), a * (1 + 0.3f * std::max(0.0f, p)));
+    Show(_knob.get(), _pinching);
+    if (_pinching) Place(_knob->rectTransform(), {_pinchAmount + PinchDeadZone * (_pinchAmount < 0 ? -1.0f : 1.0f), 0});
+    _togetherHover = Towards(_togetherHover, onTogether ? 1.0f : 0.0f, HoverSpeed * dt);
+    Place(_together.get(), {0, Radius * b});
+    Scale(_together.get(), a * (1 + HoverGrow * _togetherHover));
+    SetAlpha(_togetherImage.get(), Clamp01(2 * a));
+}
+
+void PcRadialMenu::Close(bool picked) {
+    _state = State::Closing;
+    _picked = picked;
+    _since = Now();
+    PcMouseInput::EndPinch();
+    if (!picked) return;
+    PcMouseInput::SetMode(PcMouseInput::Mode::Together);
+    if (engine::GameObject* thing = _thing.tryGet()) PcMouseInput::Touch(thing);
+    else PcMouseInput::TouchSpot(ToLocal(_marksRoot.get(), _pressedAt));
+}
+
+void PcRadialMenu::ClosingStep() {
+    float a = Clamp01((Now() - _since) / CloseSeconds), c = 1 - a * a;
+    Scale(_hub.get(), c);
+    Scale(_fill->transform(), c);
+    SetAlpha(_hubImage.get(), c * (1 - HubClears * _hubFade));
+    SetAlpha(_fill.get(), c * (1 - HubClears * _hubFade));
+    Scale(_track.get(), c, 1);
+    SetAlpha(_trackImage.get(), 0.9f * c);
+    Place(_smaller->rectTransform(), {-226 * c, 0});
+    Place(_bigger->rectTransform(), {226 * c, 0});
+    Scale(_smaller->transform(), c);
+    Scale(_bigger->transform(), c);
+    Scale(_knob->transform(), c);
+    if (_picked) {
+        Scale(_together.get(), (1 + 0.35f * a) * 1.32f);
+        SetAlpha(_togetherImage.get(), 1 - a);
+    } else {
+        Place(_together.get(), {0, Radius * c});
+        Scale(_together.get(), c);
+        SetAlpha(_togetherImage.get(), c);
+    }
+    if (a >= 1) HideWheel();
+}
+
+void PcRadialMenu::HideWheel() {
+    if (_state == State::Open) PcMouseInput::EndPinch();
+    _state = State::Idle;
+    _thing = nullptr;
+    _picked = false;
+    _pinching = false;
+    if (engine::RectTransform* wheel = _wheel.tryGet()) wheel->gameObject()->SetActive(false);
+}
+
+void PcRadialMenu::SetAlpha(engine::Image* image, float a) {
+    engine::Color c = image->color();
+    c.a = a;
+    image->setColor(c);
+}
+
+// --- marks ---
+
+void PcRadialMenu::RedrawMarks() {
+    float now = Now();
+    const auto& held = PcMouseInput::Held();
+    const auto& spots = PcMouseInput::Spots();
+    int liveSpots = 0;
+    for (Mark& m : _marks) {
+        if (m.GoneAt >= 0) continue;
+        if (m.IsSpot) {
+            if (spots.empty()) m.GoneAt = now;
+            else ++liveSpots;
+            continue;
+        }
+        bool stillHeld = std::any_of(held.begin(), held.end(), [&](const auto& h) { return h.alive() && h.tryGet() == m.Thing.tryGet(); });
+        if (!stillHeld || !m.Thing.alive()) m.GoneAt = now;
+    }
+    for (size_t i = static_cast<size_t>(liveSpots); i < spots.size(); ++i) {
+        Mark m;
+        m.IsSpot = true;
+        m.Spot = spots[i];
+        m.Image = PcControlsUi::Picture("Mark", _marksRoot.get(), "pc_mark", spots[i], {SmallestMark, SmallestMark});
+        m.Rect = m.Image->rectTransform();
+        m.BornAt = now;
+        _marks.push_back(m);
+    }
+    for (const auto& h : held) {
+        engine::GameObject* thing = h.tryGet();
+        if (!thing) continue;
+        bool marked = std::any_of(_marks.begin(), _marks.end(), [&](const Mark& m) { return m.GoneAt < 0 && !m.IsSpot && m.Thing.tryGet() == thing; });
+        if (marked) continue;
+        float side = MarkSide(thing);
+        Mark m;
+        m.Thing = thing;
+        m.Image = PcControlsUi::Picture("Mark", _marksRoot.get(), "pc_mark", ToLocal(_marksRoot.get(), ScreenPointOfThing(thing)), {side, side});
+        m.Rect = m.Image->rectTransform();
+        m.BornAt = now;
+        _marks.push_back(m);
+    }
+}
+
+void PcRadialMenu::DrawMarks() {
+    float now = Now();
+    for (size_t k = _marks.size(); k-- > 0;) {
+        Mark& m = _marks[k];
+        engine::RectTransform* rect = m.Rect.tryGet();
+        if (!rect) {
+            _marks.erase(_marks.begin() + static_cast<std::ptrdiff_t>(k));
+            continue;
+        }
+        if (m.GoneAt >= 0) {
+            float u = (now - m.GoneAt) / MarkSeconds;
+            if (u >= 1) {
+                engine::Destroy(rect->gameObject());
+                _marks.erase(_marks.begin() + static_cast<std::ptrdiff_t>(k));
+                continue;
+            }
+            Scale(rect, 1 + 0.4f * u);
+            SetAlpha(m.Image.get(), 1 - u);
+            continue;
+        }
+        Scale(rect, (1 + 0.05f * std::sin(5 * now)) * EaseOutBack(Clamp01((now - m.BornAt) / MarkSeconds)));
+        if (engine::GameObject* thing = m.Thing.tryGet()) Place(rect, ToLocal(_marksRoot.get(), ScreenPointOfThing(thing)));
+    }
+}
+
+bool PcRadialMenu::OnMark(Vector2 at) const {
+    for (const Mark& m : _marks) {
+        engine::RectTransform* rect = m.Rect.tryGet();
+        if (m.GoneAt >= 0 || !rect) continue;
+        float reach = rect->sizeDelta().x * 0.5f / MarkRoom;
+        if ((at - rect->anchoredPosition()).magnitude() <= reach) return true;
+    }
+    return false;
+}
+
+Vector2 PcRadialMenu::ScreenPointOfThing(engine::GameObject* thing) const {
+    Vector3 world = thing->transform()->position();
+    if (engine::RectTransform* rt = thing->rectTransform()) world = rt->TransformPoint(Vector3(rt->rect().center()));
+    engine::Canvas* canvas = thing->GetComponentInParent<engine::Canvas>();
+    engine::Camera* cam = canvas ? canvas->rootCanvas()->eventCamera() : nullptr;
+    if (!cam) return {world.x, world.y};
+    return Vector2(cam->WorldToScreenPoint(world));
+}
+
+float PcRadialMenu::MarkSide(engine::GameObject* thing) const {
+    engine::RectTransform* rt = thing->rectTransform();
+    if (!rt || !thing->GetComponentInParent<engine::Canvas>()) return SmallestMark;
+    engine::Canvas* canvas = thing->GetComponentInParent<engine::Canvas>();
+    engine::Camera* cam = canvas->rootCanvas()->eventCamera();
+    auto corners = rt->GetWorldCorners();
+    auto toMarks = [&](Vector3 w) {
+        Vector2 s = cam ? Vector2(cam->WorldToScreenPoint(w)) : Vector2{w.x, w.y};
+        return ToLocal(_marksRoot.get(), s);
+    };
+    Vector2 a = toMarks(corners[0]), b = toMarks(corners[2]);
+    float side = MarkRoom * std::max(std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+    return engine::Mathf::Clamp(side, SmallestMark, LargestMark);
+}
+
+}  // namespace game

@@ -1,0 +1,123 @@
+// Levels that need a phone motion or two fingers, won on a desktop-class device by the mouse
+// alone: the levels' own drags with the mouse, the motions through the controls menu, the
+// pinch through the radial hold menu.
+#include "engine/input/InputDriver.h"
+#include "engine/time/Time.h"
+#include "game/families/tricky/LevelTricky1.h"
+#include "game/families/tricky/LevelTricky11.h"
+#include "game/families/tricky/LevelTricky12.h"
+#include "game/families/wizard/BorrickPlay.h"
+#include "game/families/wizard/Borrick_4.h"
+#include "game/pc/PcControlsMenu.h"
+#include "game/pc/PcFirstUse.h"
+#include "game/pc/PcMotionSimulator.h"
+#include "game/pc/PcMouseTutorial.h"
+#include "game/pc/PcPlatform.h"
+#include "game/pc/PcRadialMenu.h"
+#include "platform/AndroidDevice.h"
+#include "support/LevelPlay.h"
+
+using namespace game;
+using engine::Vector2;
+
+namespace {
+
+const engine::InputDriver mouse(engine::PointerKind::Mouse);
+
+// Desktop detection on, as the desktop window runs, and the mouse tutorial already read.
+void OnTheDesktop() {
+    platform::AndroidDevice::SetSystemFeature(PcPlatform::PcFeature, true);
+    PcPlatform::SetForTests(std::nullopt);
+    PcFirstUse::Mark(PcFirstUse::MouseIntro);
+    PcFirstUse::Mark(PcFirstUse::MouseNeeded);
+}
+
+Vector2 At(const engine::GameObject* go) { return engine::InputDriver::ScreenPointOf(go); }
+
+class PcMousePlayTest : public test::LevelPlayTest {
+protected:
+    void SetUp() override {
+        LevelPlayTest::SetUp();
+        OnTheDesktop();
+    }
+    PcControlsMenu* Menu() { return PcControlsMenu::Current(); }
+    // The motion button, then the entry once the panel has flown out.
+    void PlayMotion(int entry) {
+        ASSERT_NE(Menu(), nullptr);
+        mouse.Tap(At(Menu()->button()->gameObject()));
+        Seconds(0.6);
+        ASSERT_TRUE(Menu()->isOpen());
+        mouse.Tap(At(Menu()->entry(entry)->gameObject()));
+    }
+};
+
+TEST_F(PcMousePlayTest, TheTiltLevelIsWonByTurningThePhoneRightFromTheMenu) {
+    auto* level = Open<LevelTricky1>("LevelTricky1");
+    mouse.Drag(At(Obj("block")), At(Obj("block")) + Vector2{-250, 0});
+    ASSERT_TRUE(Shown("ball"));
+    PlayMotion(1);
+    EXPECT_FALSE(level->isDone()) << "the turn is shown first, then applied";
+    EXPECT_TRUE(Until([&] { return level->isDone(); }, 2));
+    EXPECT_EQ(PcMotionSimulator::Orientation(), engine::DeviceOrientation::LandscapeRight);
+    EXPECT_TRUE(WinScreenWithin(6));
+    EXPECT_FALSE(PcMotionSimulator::IsTurned()) << "straightened before the end, upright in the next scene";
+}
+
+TEST_F(PcMousePlayTest, TheTurnLevelIsWonByTurningThePhoneUpsideDownFromTheMenu) {
+    auto* level = Open<LevelTricky11>("LevelTricky11");
+    Seconds(3);
+    mouse.Drag(At(Obj("liora")), At(Obj("dracula")));
+    ASSERT_TRUE(Shown("lioraWithDracula"));
+    PlayMotion(4);
+    EXPECT_TRUE(Until([&] { return level->IsEnding(); }, 4));
+    EXPECT_FALSE(level->HasLost());
+    EXPECT_TRUE(WinScreenWithin(6));
+}
+
+TEST_F(PcMousePlayTest, ThePinchLevelIsWonByHoldingTheWordAndSlidingRight) {
+    auto* level = Open<LevelTricky12>("LevelTricky12");
+    engine::GameObject* word = Obj("Words/power_en");
+    Vector2 at = At(word);
+    auto h = mouse.Press(at);
+    Seconds(0.6);
+    ASSERT_EQ(Menu()->radialMenu()->state(), PcRadialMenu::State::Open);
+    for (int i = 1; i <= 12; ++i) {
+        engine::InputDriver::Move(h, at + Vector2{20.0f * static_cast<float>(i), 0});
+        Frames(1);
+    }
+    EXPECT_GT(word->transform()->localScale().x, 3);
+    engine::InputDriver::Release(h);
+    Frames(2);
+    EXPECT_TRUE(level->isDone());
+    EXPECT_TRUE(WinScreenWithin(6));
+}
+
+class PcMouseShakeTest : public test::BorrickPlayTest {
+protected:
+    void SetUp() override {
+        BorrickPlayTest::SetUp();
+        OnTheDesktop();
+    }
+};
+
+TEST_F(PcMouseShakeTest, TheShakeLevelIsWonByShakingThePhoneFromTheMenu) {
+    auto* level = OpenStory<Borrick_4>("Borrick_4");
+    auto thing = [](const char* n) { return engine::GameObject::Find(n); };
+    mouse.Drag(At(thing("emptyBucket")), At(Obj("well")));
+    ASSERT_TRUE(Until([&] { return level->bucketOk; }, 2));
+    mouse.Tap(At(Obj("wellHandle")));
+    ASSERT_TRUE(Until([&] { return level->bucketWithWaterOK; }, 6));
+    mouse.Drag(At(thing("fullBucket")), At(Obj("treeTrigger")));
+    ASSERT_TRUE(Until([&] { return level->treeGrownOK; }, 4));
+    Seconds(0.8);
+    PcControlsMenu* menu = PcControlsMenu::Current();
+    ASSERT_NE(menu, nullptr);
+    mouse.Tap(At(menu->button()->gameObject()));
+    Seconds(0.6);
+    mouse.Tap(At(menu->entry(0)->gameObject()));
+    EXPECT_TRUE(Until([&] { return level->treeShakenOK; }, 1));
+    EXPECT_TRUE(Until([&] { return level->IsEnding(); }, 4));
+    EXPECT_TRUE(WinScreenWithin(8));
+}
+
+}  // namespace
