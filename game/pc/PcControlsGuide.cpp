@@ -10,6 +10,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/time/Time.h"
 #include "game/pc/PcControlsMenu.h"
+#include "game/pc/PcControlsUi.h"
 #include "game/pc/PcFirstUse.h"
 #include "game/pc/PcLevelView.h"
 #include "game/pc/PcMotionSimulator.h"
@@ -22,8 +23,8 @@ namespace {
 using engine::Mathf::Clamp01;
 using engine::Vector2;
 
-float Now() { return engine::Time::unscaledTime(); }
-void Scale(engine::Transform* t, float s) { t->setLocalScale({s, s, 1}); }
+constexpr auto& Now = PcControlsUi::Now;
+constexpr auto& Scale = PcControlsUi::Scale;
 void Rotate(engine::Transform* t, float degrees) { t->setLocalRotation(engine::Quaternion::Euler({0, 0, degrees})); }
 
 }  // namespace
@@ -236,10 +237,7 @@ float PcControlsMenu::MotionAngle(int entry, float t) {
 
 float PcControlsMenu::ThereAndBack(float t, float period) {
     float u = std::fmod(t, period) / period;
-    auto S = [](float x) {
-        x = Clamp01(x);
-        return 3 * x * x - 2 * x * x * x;
-    };
+    constexpr auto& S = PcControlsUi::Smooth;
     if (u < 0.3f) return S(u / 0.3f);
     if (u < 0.5f) return 1;
     if (u < 0.8f) return 1 - S((u - 0.5f) / 0.3f);

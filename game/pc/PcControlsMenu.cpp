@@ -34,21 +34,14 @@ engine::Ref<PcControlsMenu>& CurrentMenu() {
     return current;
 }
 
-float Now() { return engine::Time::unscaledTime(); }
-float EaseOutBack(float x) {
-    float u = x - 1;
-    return 1 + 2.70158f * u * u * u + 1.70158f * u * u;
-}
+constexpr auto& Now = PcControlsUi::Now;
+constexpr auto& EaseOutBack = PcControlsUi::EaseOutBack;
 Vector2 Direction(float degrees) {
     float r = degrees * engine::Mathf::Deg2Rad;
     return {std::cos(r), std::sin(r)};
 }
-void Scale(engine::Transform* t, float s) { t->setLocalScale({s, s, 1}); }
-void Alpha(engine::Image* image, float a) {
-    engine::Color c = image->color();
-    c.a = a;
-    image->setColor(c);
-}
+constexpr auto& Scale = PcControlsUi::Scale;
+constexpr auto& Alpha = PcControlsUi::SetAlpha;
 bool Active(const engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
 engine::Transform* ChildNamed(engine::Transform* parent, std::string_view name) {
     if (!parent) return nullptr;

@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
+#include "engine/math/Mathf.h"
+#include "engine/time/Time.h"
 #include "game/core/DataManager.h"
 #include "game/core/localization/Strings.h"
 
@@ -141,6 +143,24 @@ engine::Image* PcControlsUi::AddShade(engine::RectTransform* element) {
     engine::Image* shade = Picture("Wait", element, "pc_cooldown", {0, 0}, element->sizeDelta());
     FillRadially(shade, false, 0);
     return shade;
+}
+
+float PcControlsUi::Now() { return engine::Time::unscaledTime(); }
+
+float PcControlsUi::Smooth(float x) {
+    x = engine::Mathf::Clamp01(x);
+    return 3 * x * x - 2 * x * x * x;
+}
+
+float PcControlsUi::EaseOutBack(float x) {
+    float u = x - 1;
+    return 1 + 2.70158f * u * u * u + 1.70158f * u * u;
+}
+
+void PcControlsUi::SetAlpha(engine::Image* image, float a) {
+    engine::Color c = image->color();
+    c.a = a;
+    image->setColor(c);
 }
 
 void PcControlsUi::FillRadially(engine::Image* picture, bool clockwise, float amount) {

@@ -47,6 +47,15 @@ public:
     static engine::Button* MakeClickable(engine::Image* picture, std::function<void()> onClick);
     // A radial cooldown shade "Wait" over a clickable element, empty at first.
     static engine::Image* AddShade(engine::RectTransform* element);
+    // The controls' clock: real time, which runs while the game is paused.
+    static float Now();
+    // The smoothstep 3x^2 - 2x^3 of x clamped to [0, 1], and the ease-out-back curve that
+    // overshoots 1 before settling.
+    static float Smooth(float x);
+    static float EaseOutBack(float x);
+    static void Scale(engine::Transform* t, float s) { t->setLocalScale({s, s, 1}); }
+    static void SetAlpha(engine::Image* image, float a);
+
     // A radial fill over a full circle from the top.
     static void FillRadially(engine::Image* picture, bool clockwise, float amount);
 };

@@ -29,10 +29,7 @@ engine::Ref<PcLevelView>& CurrentView() {
 }
 
 bool AngleIsZero(float a) { return Approximately(engine::Mathf::DeltaAngle(0, a), 0); }
-float Smooth(float x) {
-    x = engine::Mathf::Clamp01(x);
-    return 3 * x * x - 2 * x * x * x;
-}
+constexpr auto& Smooth = PcControlsUi::Smooth;
 
 // The world pose of a transform whose recorded world pose is kept: world position and
 // rotation set through its parent.

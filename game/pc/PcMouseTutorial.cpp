@@ -27,18 +27,11 @@ Shared& S() {
     return s;
 }
 
-float Now() { return engine::Time::unscaledTime(); }
-float E(float t, float a, float b) {
-    float u = Clamp01((t - a) / (b - a));
-    return 3 * u * u - 2 * u * u * u;
-}
+constexpr auto& Now = PcControlsUi::Now;
+float E(float t, float a, float b) { return PcControlsUi::Smooth((t - a) / (b - a)); }
 Vector2 Towards(Vector2 from, Vector2 to, float by) { return from + (to - from) * by; }
-void Scale(engine::Transform* t, float s) { t->setLocalScale({s, s, 1}); }
-void Alpha(engine::Image* image, float a) {
-    engine::Color c = image->color();
-    c.a = a;
-    image->setColor(c);
-}
+constexpr auto& Scale = PcControlsUi::Scale;
+constexpr auto& Alpha = PcControlsUi::SetAlpha;
 
 struct PageText {
     const char *titleKey, *title, *captionKey, *caption, *buttonKey, *button;

@@ -20,11 +20,8 @@ using engine::Mathf::Clamp01;
 using engine::Vector2;
 using engine::Vector3;
 
-float Now() { return engine::Time::unscaledTime(); }
-float EaseOutBack(float x) {
-    float u = x - 1;
-    return 1 + 2.70158f * u * u * u + 1.70158f * u * u;
-}
+constexpr auto& Now = PcControlsUi::Now;
+constexpr auto& EaseOutBack = PcControlsUi::EaseOutBack;
 void Scale(engine::Transform* t, float x, float y = -1) { t->setLocalScale({x, y < 0 ? x : y, 1}); }
 void Place(engine::RectTransform* r, Vector2 p) { r->setAnchoredPosition(p); }
 void Show(engine::Component* c, bool shown) { c->gameObject()->SetActive(shown); }
@@ -300,11 +297,7 @@ void PcRadialMenu::HideWheel() {
     if (engine::RectTransform* wheel = _wheel.tryGet()) wheel->gameObject()->SetActive(false);
 }
 
-void PcRadialMenu::SetAlpha(engine::Image* image, float a) {
-    engine::Color c = image->color();
-    c.a = a;
-    image->setColor(c);
-}
+void PcRadialMenu::SetAlpha(engine::Image* image, float a) { PcControlsUi::SetAlpha(image, a); }
 
 // --- marks ---
 
