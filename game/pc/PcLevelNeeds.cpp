@@ -189,10 +189,14 @@ constexpr std::pair<const char*, Need> kTable[] = {
     {"Level146", Need::None},
     {"Level147", Need::None},
     {"Level149", Need::None},
+    {"Level150", Need::None},
+    {"Level151", Need::None},
     {"Level168", Need::None},
     {"Level169", Need::None},
+    {"Level170", Need::None},
     {"Level191", Need::None},
     {"Level192", Need::None},
+    {"Level194", Need::None},
 
     // --- numbered levels that need something, listed before they join the order ---
     {"Level63", Need::UpsideDown},
