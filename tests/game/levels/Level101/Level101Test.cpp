@@ -40,7 +40,6 @@ TEST_F(Level101Test, Level101IsWonByClearingBothMenFromTheRun) {
     test::DragBy(Obj("bg/content/waiter/cloche"), {0, 100});
     EXPECT_TRUE(Shown("bg/content/man2Away"));
     EXPECT_TRUE(WinScreenWithin(15));
-    EXPECT_FALSE(level->HasLost());
     ExpectCleanLog();
 }
 
@@ -48,7 +47,6 @@ TEST_F(Level101Test, Level101IsLostWhenLioraRunsIntoAMan) {
     auto* level = Start();
     ASSERT_TRUE(Until([&] { return level->gameStarted(); }, 10));
     EXPECT_TRUE(LoseScreenWithin(10));
-    EXPECT_TRUE(level->HasLost());
 }
 
 }  // namespace

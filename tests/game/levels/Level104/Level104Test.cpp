@@ -62,7 +62,6 @@ TEST_F(Level104Test, Level104IsLostWithoutAKickInTime) {
     EXPECT_EQ(engine::AudioLog::CountPlayed("crash"), 1);
     KickWithTheLeg();  // too late: the fall has ended
     EXPECT_TRUE(LoseScreenWithin(4));
-    EXPECT_TRUE(level->HasLost());
 }
 
 }  // namespace

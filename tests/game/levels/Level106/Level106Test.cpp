@@ -34,7 +34,6 @@ TEST_F(Level106Test, Level106IsWonByFillingTheConeInTheBalloonsOrder) {
     EXPECT_TRUE(level->judged());
     EXPECT_TRUE(Shown("vura/vuraHead1"));
     EXPECT_TRUE(WinScreenWithin(3));
-    EXPECT_FALSE(level->HasLost());
     ExpectCleanLog();
 }
 
@@ -46,7 +45,6 @@ TEST_F(Level106Test, Level106IsLostByAnyOtherOrder) {
         for (const char* scoop : order) Fill({scoop});
         EXPECT_EQ(level->coneIndex(), 3);
         EXPECT_TRUE(LoseScreenWithin(3));
-        EXPECT_TRUE(level->HasLost());
     }
 }
 

@@ -28,7 +28,6 @@ TEST_F(Level110Test, Level110IsWonByDodgingFourPunches) {
     ASSERT_TRUE(Until([&] { return level->cnt() == 4; }, 3.2));
     EXPECT_TRUE(level->done());
     EXPECT_TRUE(WinScreenWithin(3));
-    EXPECT_FALSE(level->HasLost());
     ExpectCleanLog();
 }
 

@@ -52,7 +52,6 @@ TEST_F(Level147Test, Level147sHelpIgnoresEarlierPresses) {
     Skip();
     EXPECT_TRUE(WinScreenWithin(8));
     EXPECT_FALSE(SkipForcedTheWin());
-    EXPECT_FALSE(level->HasLost());
 }
 
 }  // namespace

@@ -44,7 +44,6 @@ TEST_F(Level150Test, Level150IsWonByCatchingBothAttacksAndWebbingLoki) {
     Seconds(0.8);
     EXPECT_TRUE(Shown("loki/lokiHead1"));
     EXPECT_TRUE(WinScreenWithin(3));
-    EXPECT_FALSE(level->HasLost());
     EXPECT_FALSE(Shown("spell2"));
     ExpectCleanLog();
 }

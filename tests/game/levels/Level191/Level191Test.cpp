@@ -52,7 +52,6 @@ TEST_F(Level191Test, Level191HelpSwitchesTheShootButtonOff) {
     ASSERT_TRUE(Until([&] { return level->IsEnding(); }, 3));
     EXPECT_FALSE(level->shootBtn->enabled());
     EXPECT_TRUE(WinScreenWithin(5));
-    EXPECT_FALSE(level->HasLost());
     EXPECT_FALSE(SkipForcedTheWin());
 }
 

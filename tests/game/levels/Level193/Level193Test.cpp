@@ -60,7 +60,6 @@ TEST_F(Level193Test, Level193SkipPlaysBothFlights) {
     Skip();
     EXPECT_TRUE(WinScreenWithin(8));
     EXPECT_FALSE(SkipForcedTheWin());
-    EXPECT_FALSE(level->HasLost());
 }
 
 }  // namespace

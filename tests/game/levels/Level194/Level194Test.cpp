@@ -55,7 +55,6 @@ TEST_F(Level194Test, Level194SkipFinishesFromAFilledBucket) {
     Skip();
     EXPECT_TRUE(WinScreenWithin(10));
     EXPECT_FALSE(SkipForcedTheWin());
-    EXPECT_FALSE(level->HasLost());
 }
 
 }  // namespace

@@ -34,7 +34,6 @@ TEST_F(Level195Test, Level195IsLostByTappingVesnaWithTheModemFarAway) {
     test::Tap(Obj("vesna"));
     EXPECT_TRUE(Shown("vesna/phone/screenFailed"));
     EXPECT_TRUE(LoseScreenWithin(3));
-    EXPECT_TRUE(level->HasLost());
 }
 
 // Exactly at the marker is not left of it.

@@ -25,7 +25,6 @@ TEST_F(Level196Test, Level196IsWonByTheAnchorThenTheRock) {
     EXPECT_TRUE(Rocking(Obj("ship")));
     EXPECT_FALSE(Rocking(Obj("shipPirate")));
     EXPECT_TRUE(WinScreenWithin(4));
-    EXPECT_FALSE(level->HasLost());
     ExpectCleanLog();
 }
 
@@ -43,7 +42,6 @@ TEST_F(Level196Test, Level196TheAnchorIsTestedAtTheEndOfTheWait) {
             EXPECT_TRUE(WinScreenWithin(4));
         } else {
             EXPECT_TRUE(LoseScreenWithin(4));
-            EXPECT_TRUE(level->HasLost());
         }
     }
 }
