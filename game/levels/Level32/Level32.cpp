@@ -49,12 +49,8 @@ engine::Task<> Level32::Opening(engine::Ref<Level32> self) {
 
 void Level32::Subscribe() {
     engine::Ref<Level32> self(this);
-    arrowRight->onPress.AddListener([self] {
-        if (self) engine::Forget(GoRight(self, false), "Level32 right");
-    });
-    arrowLeft->onPress.AddListener([self] {
-        if (self) engine::Forget(GoLeft(self), "Level32 left");
-    });
+    levels::PanOnPress(arrowRight, self, [](engine::Ref<Level32> l) { return GoRight(l, false); });
+    levels::PanOnPress(arrowLeft, self, [](engine::Ref<Level32> l) { return GoLeft(l); });
     ExtensionMethods::SendInventoryOnPress(green, greenD);
     ExtensionMethods::SendInventoryOnPress(yellow, yellowD);
     ExtensionMethods::SendInventoryOnPress(gray, levels::ObjectOf(grayD));

@@ -62,12 +62,8 @@ engine::Task<> Level37::Opening(engine::Ref<Level37> self) {
 
 void Level37::Subscribe() {
     engine::Ref<Level37> self(this);
-    arrowRight->onPress.AddListener([self] {
-        if (self) engine::Forget(GoRight(self), "Level37 right");
-    });
-    arrowLeft->onPress.AddListener([self] {
-        if (self) engine::Forget(GoLeft(self), "Level37 left");
-    });
+    levels::PanOnPress(arrowRight, self, [](engine::Ref<Level37> l) { return GoRight(l); });
+    levels::PanOnPress(arrowLeft, self, [](engine::Ref<Level37> l) { return GoLeft(l); });
     ExtensionMethods::SendInventoryOnPress(bullet, levels::ObjectOf(bulletD));
     ExtensionMethods::SendInventoryOnPress(sling, levels::ObjectOf(slingD));
     ExtensionMethods::PlayActionWhileHolding(DragOf(slingD));

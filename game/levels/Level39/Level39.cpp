@@ -58,12 +58,8 @@ engine::Task<> Level39::Opening(engine::Ref<Level39> self) {
 
 void Level39::Subscribe() {
     engine::Ref<Level39> self(this);
-    arrowRight->onPress.AddListener([self] {
-        if (self) engine::Forget(GoRight(self, false), "Level39 right");
-    });
-    arrowLeft->onPress.AddListener([self] {
-        if (self) engine::Forget(GoLeft(self, false), "Level39 left");
-    });
+    levels::PanOnPress(arrowRight, self, [](engine::Ref<Level39> l) { return GoRight(l, false); });
+    levels::PanOnPress(arrowLeft, self, [](engine::Ref<Level39> l) { return GoLeft(l, false); });
     ExtensionMethods::SendInventoryOnPress(crowbar, levels::ObjectOf(crowbarD));
     ExtensionMethods::PlayActionWhileHolding(DragOf(crowbarD));
     ExtensionMethods::PlayPickupOnDragStart(crowbarD);

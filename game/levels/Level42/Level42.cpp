@@ -64,12 +64,8 @@ engine::Task<> Level42::Opening(engine::Ref<Level42> self) {
 
 void Level42::Subscribe() {
     engine::Ref<Level42> self(this);
-    arrowRight->onPress.AddListener([self] {
-        if (self) engine::Forget(GoRight(self), "Level42 right");
-    });
-    arrowleft->onPress.AddListener([self] {
-        if (self) engine::Forget(GoLeft(self, false), "Level42 left");
-    });
+    levels::PanOnPress(arrowRight, self, [](engine::Ref<Level42> l) { return GoRight(l); });
+    levels::PanOnPress(arrowleft, self, [](engine::Ref<Level42> l) { return GoLeft(l, false); });
     ExtensionMethods::SendInventoryOnPress(key, levels::ObjectOf(keyD));
     ExtensionMethods::PlayPickupOnDragStart(keyD);
     ExtensionMethods::PlayActionWhileHolding(DragOf(keyD));

@@ -54,12 +54,8 @@ engine::Task<> Level43::Opening(engine::Ref<Level43> self) {
 
 void Level43::Subscribe() {
     engine::Ref<Level43> self(this);
-    arrowRight->onPress.AddListener([self] {
-        if (self) engine::Forget(GoRight(self), "Level43 right");
-    });
-    arrowLeft->onPress.AddListener([self] {
-        if (self) engine::Forget(GoLeft(self), "Level43 left");
-    });
+    levels::PanOnPress(arrowRight, self, [](engine::Ref<Level43> l) { return GoRight(l); });
+    levels::PanOnPress(arrowLeft, self, [](engine::Ref<Level43> l) { return GoLeft(l); });
     ExtensionMethods::SendInventoryOnPress(wood, levels::ObjectOf(woodD));
     ExtensionMethods::SendInventoryOnPress(head, levels::ObjectOf(headD));
     ExtensionMethods::PlayActionWhileHolding(DragOf(headD));
