@@ -158,7 +158,8 @@ engine::Routine MapScript::StartRoutine() {
     int n = std::max(1, std::min(DataManager::playerData().LastReachedLevel(), DataManager::GetLevelOrderCount() - 1));
     PlaceCharacter(n);
     if (n == WeddingLevel) StartCoroutine(Wedding());
-    co_await engine::WaitUntil([] { return TutorialConsent::IsTutorialConsentOK; });
+    auto consented = engine::WaitUntil([] { return TutorialConsent::IsTutorialConsentOK; });
+    co_await consented;
     if (n == 1 && TutorialConsent::IsTutorialsOn())
         if (engine::Transform* finger = liora->transform()->Find("finger")) finger->gameObject()->SetActive(true);
     started_ = true;

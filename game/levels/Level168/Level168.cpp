@@ -40,7 +40,9 @@ engine::Task<> Level168::Opening(engine::Ref<Level168> self) {
     self->liora->OnTriggerEnter2d.AddListener([self](engine::Collider2D* other) {
         if (self) self->ArmLiora(other);
     });
-    co_await engine::Tweens::Value(0, kWaitSeconds, kWaitSeconds, [](float) {}).SetTarget(self.get());
+    auto wait = engine::Tweens::Value(0, kWaitSeconds, kWaitSeconds, [](float) {});
+    wait.SetTarget(self.get());
+    co_await wait;
     if (!self) co_return;
     engine::DOMoveX(self->dracula->transform(), -kWalk, kWalkSeconds).SetRelative().SetEase(engine::Ease::Linear);
 }

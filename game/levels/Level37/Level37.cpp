@@ -132,12 +132,13 @@ engine::Task<> Level37::Shot(engine::Ref<Level37> self) {
     levels::FromBarEndingDrag(self->sling2D);
     ExtensionMethods::ReplaceWith(self->liora, self->liora2);
     engine::Ref<Level37> owner = self;
-    co_await engine::DOAnchorPos(self->stone, self->stoneTarget->anchoredPosition(), 1)
-        .SetEase(engine::Ease::Linear)
-        .SetDelay(kAimSeconds)
-        .OnStart([owner] {
-            if (owner) levels::Sfx(owner->tasAtma);
-        });
+    // Built before the await: g++ 12 destroys a callback's temporaries inside a co_await
+    // expression twice, which frees the captured handle's shared count early.
+    auto flight = engine::DOAnchorPos(self->stone, self->stoneTarget->anchoredPosition(), 1);
+    flight.SetEase(engine::Ease::Linear).SetDelay(kAimSeconds).OnStart([owner] {
+        if (owner) levels::Sfx(owner->tasAtma);
+    });
+    co_await flight;
     Hide(self->stone);
     levels::Sfx(self->fall);
     co_await engine::DOAnchorPos(self->lamp, self->lampTarget->anchoredPosition(), 1).SetEase(engine::Ease::InQuad);

@@ -115,9 +115,13 @@ engine::Task<> Level57::Strike(engine::Ref<Level57> self, bool byHelp) {
     ExtensionMethods::WaitAndDo(self, 0.35f, [self] { engine::Forget(GoRight(self), "Level57 pan"); });
     levels::Sfx(self->duvarCatlama);
     engine::Ref<engine::Image> crack = self->crack2;
-    co_await engine::Tweens::Value(0.f, 1.f, 2, [crack](float v) {
+    // Built before the await: g++ 12 destroys a callback's temporaries inside a co_await
+    // expression twice, which frees the captured handle's shared count early.
+    auto fill = engine::Tweens::Value(0.f, 1.f, 2, [crack](float v) {
         if (crack) crack->setFillAmount(v);
-    }).SetTarget(crack.get());
+    });
+    fill.SetTarget(crack.get());
+    co_await fill;
     if (!self) co_return;
 
     levels::Sfx(self->fall);

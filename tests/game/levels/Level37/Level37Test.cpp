@@ -24,8 +24,7 @@ protected:
     Level37* level_ = nullptr;
 };
 
-// Off until a use-after-free that AddressSanitizer finds when its scene closes is mended.
-TEST_F(Level37Test, DISABLED_Level37IsWonByShootingTheLampWithTheLoadedSling) {
+TEST_F(Level37Test, Level37IsWonByShootingTheLampWithTheLoadedSling) {
     auto* level = Start();
     test::Tap(Obj("scene/sling"));
     ASSERT_TRUE(Copy("slingD")->activeInHierarchy());
@@ -59,7 +58,7 @@ TEST_F(Level37Test, DISABLED_Level37IsWonByShootingTheLampWithTheLoadedSling) {
 
 // The merge takes the stone copy only; the loaded sling takes the lamp only. Going left hides
 // the men's bubbles while they are still typed, and the laugh is not played again.
-TEST_F(Level37Test, DISABLED_Level37IgnoresOtherContactsAndHidesTheBubblesGoingLeft) {
+TEST_F(Level37Test, Level37IgnoresOtherContactsAndHidesTheBubblesGoingLeft) {
     auto* level = Start();
     level->sling->onPress.Invoke();
     level->bullet->onPress.Invoke();
@@ -88,7 +87,7 @@ TEST_F(Level37Test, DISABLED_Level37IgnoresOtherContactsAndHidesTheBubblesGoingL
 
 // Sling (after the move right), stone, merge, shot; during the shot a call answers false at
 // once.
-TEST_F(Level37Test, DISABLED_Level37sHelpPlaysFourStepsAndAnswersFalseDuringTheShot) {
+TEST_F(Level37Test, Level37sHelpPlaysFourStepsAndAnswersFalseDuringTheShot) {
     auto* level = Start();
     EXPECT_TRUE(Help());
     EXPECT_TRUE(level->isOnRight);

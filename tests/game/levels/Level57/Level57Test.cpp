@@ -19,8 +19,7 @@ protected:
 
 // Nail from the left screen, hammer from the right; a hammer on the wall before the nail is set
 // does nothing, the nail set, the hammer on it cracks the wall and she runs out.
-// Off until a use-after-free that AddressSanitizer finds when its scene closes is mended.
-TEST_F(Level57Test, DISABLED_Level57IsWonByNailingAndHammeringTheWall) {
+TEST_F(Level57Test, Level57IsWonByNailingAndHammeringTheWall) {
     auto* level = Start();
     test::Tap(Obj("scene/nail"));
     test::Tap(Obj("arrowRight"));
@@ -54,7 +53,7 @@ TEST_F(Level57Test, DISABLED_Level57IsWonByNailingAndHammeringTheWall) {
 
 // Four steps (nail, hammer, nail set, strike); a fifth answers false. text1 only on the first
 // visit to the right screen.
-TEST_F(Level57Test, DISABLED_Level57sHelpTakesFourStepsThenAnswersFalse) {
+TEST_F(Level57Test, Level57sHelpTakesFourStepsThenAnswersFalse) {
     auto* level = Start();
     EXPECT_TRUE(Help());
     EXPECT_TRUE(level->nailD->gameObject()->activeSelf());
@@ -73,7 +72,7 @@ TEST_F(Level57Test, DISABLED_Level57sHelpTakesFourStepsThenAnswersFalse) {
     EXPECT_TRUE(WinScreenWithin(8));
 }
 
-TEST_F(Level57Test, DISABLED_Level57IsWonByTheSkip) {
+TEST_F(Level57Test, Level57IsWonByTheSkip) {
     Start();
     Skip();
     EXPECT_TRUE(WinScreenWithin(30));
