@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Image.h"
 #include "game/core/toolkit/DraggableItem.h"
 #include "game/core/toolkit/Inventory.h"
 #include "game/core/toolkit/TriggerEmitter.h"
@@ -23,6 +24,11 @@ void SwapPair(const std::vector<engine::Ref<engine::GameObject>>& pair) {
 
 void ShowChild(const engine::Transform* parent, int index, bool shown) {
     if (parent && index >= 0 && index < parent->childCount()) parent->GetChild(index)->gameObject()->SetActive(shown);
+}
+
+void TakeTaps(const engine::GameObject* object, bool takes) {
+    if (!object) return;
+    if (auto* picture = object->GetComponent<engine::Image>()) picture->raycastTarget = takes;
 }
 
 namespace {

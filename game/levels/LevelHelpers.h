@@ -56,6 +56,16 @@ bool Shown(const engine::Ref<C>& c) {
     return c && c->gameObject()->activeSelf();
 }
 
+// Lets the picture on the object (an Image) take taps or pass them through, as the levels'
+// solutions do with the things a player could touch while they play; nothing for a missing
+// object or picture.
+void TakeTaps(const engine::GameObject* object, bool takes);
+
+template <class C>
+void TakeTaps(const engine::Ref<C>& c, bool takes) {
+    if (c) TakeTaps(c->gameObject(), takes);
+}
+
 // The object of an optional component; null when the component is missing.
 template <class C>
 engine::Ref<engine::GameObject> ObjectOf(const engine::Ref<C>& c) {

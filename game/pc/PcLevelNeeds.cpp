@@ -226,6 +226,10 @@ constexpr std::pair<const char*, Need> kTable[] = {
     {"Level214", Need::None},
     {"Level215", Need::None},
     {"Level216", Need::None},
+    {"Level231", Need::None},
+    {"Level232", Need::None},
+    {"Level233", Need::None},
+    {"Level234", Need::None},
 
     // --- numbered levels that need something, listed before they join the order ---
     {"Level63", Need::UpsideDown},
