@@ -202,6 +202,8 @@ constexpr std::pair<const char*, Need> kTable[] = {
     {"Level154", Need::None},
     {"Level155", Need::None},
     {"Level156", Need::None},
+    {"Level158", Need::None},
+    {"Level159", Need::None},
     {"Level168", Need::None},
     {"Level169", Need::None},
     {"Level170", Need::None},

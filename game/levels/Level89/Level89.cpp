@@ -1,7 +1,5 @@
 #include "game/levels/Level89/Level89.h"
 
-#include <algorithm>
-
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/toolkit/DeviceMotion.h"
@@ -24,17 +22,13 @@ ENGINE_REGISTER_COMPONENT(Level89);
 
 void Level89::Start() {
     shakeDetectionThreshold *= shakeDetectionThreshold;
-    lowPassFilterFactor_ = accelerometerUpdateInterval / lowPassKernelWidthInSeconds;
-    lowPassValue_ = DeviceMotion::Acceleration();
+    jolt_.Begin(accelerometerUpdateInterval / lowPassKernelWidthInSeconds, shakeDetectionThreshold,
+                DeviceMotion::Acceleration());
 }
 
 // Also after the win: a later jolt finds the sequence done.
 void Level89::Update() {
-    const engine::Vector3 a = DeviceMotion::Acceleration();
-    const float t = std::clamp(lowPassFilterFactor_, 0.0f, 1.0f);
-    lowPassValue_ = lowPassValue_ + (a - lowPassValue_) * t;
-    const engine::Vector3 d = a - lowPassValue_;
-    if (d.x * d.x + d.y * d.y + d.z * d.z >= shakeDetectionThreshold) Shake();
+    if (jolt_.Sample(DeviceMotion::Acceleration())) Shake();
 }
 
 void Level89::Shake() {

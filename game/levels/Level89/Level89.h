@@ -12,6 +12,7 @@
 #include "engine/tasks/Task.h"
 #include "game/core/level/IHelpableLevel.h"
 #include "game/core/level/LevelBase.h"
+#include "game/levels/frame/JoltDetector.h"
 
 namespace game {
 
@@ -37,14 +38,13 @@ public:
     // The rattle and the win after it; only the first call acts.
     void Shake();
     bool done() const { return done_; }
-    engine::Vector3 lowPassValue() const { return lowPassValue_; }
+    engine::Vector3 lowPassValue() const { return jolt_.value(); }
 
 private:
     static engine::Task<> Rattle(engine::Ref<Level89> self);
 
     bool done_ = false;
-    float lowPassFilterFactor_ = 0;
-    engine::Vector3 lowPassValue_;
+    levels::JoltDetector jolt_;
 };
 
 }  // namespace game
