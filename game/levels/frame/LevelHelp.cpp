@@ -24,6 +24,14 @@ bool OpenWinSceneOnce(LevelBase& level) {
 
 engine::Task<bool> OpenWinSceneOnceAsync(LevelBase& level) { return engine::FromResult(OpenWinSceneOnce(level)); }
 
+engine::Task<bool> PollUntil(engine::Ref<LevelBase> level, std::function<bool()> done, int stepMs, int boundMs) {
+    for (int waited = 0;; waited += stepMs) {
+        if (done()) co_return true;
+        if (!level || level->IsEnding() || waited >= boundMs) co_return false;
+        co_await engine::Delay(stepMs);
+    }
+}
+
 engine::Task<> MoveOnto(engine::Ref<engine::Transform> item, engine::Ref<engine::Transform> target, float seconds) {
     co_await engine::DOMove(item, target->position(), seconds).SetEase(engine::Ease::Linear);
 }

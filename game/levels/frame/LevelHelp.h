@@ -48,6 +48,11 @@ engine::Task<bool> PlayFirstOpenStep(std::vector<HelpStep> steps);
 bool OpenWinSceneOnce(LevelBase& level);
 engine::Task<bool> OpenWinSceneOnceAsync(LevelBase& level);
 
+// A help that waits for its own move to take effect: looks at `done` every `stepMs` of real
+// time and stops when it holds (true), when the level is ending, or after `boundMs` (false), so
+// a move that never lands cannot hold the skip. Ends with the level.
+engine::Task<bool> PollUntil(engine::Ref<LevelBase> level, std::function<bool()> done, int stepMs, int boundMs);
+
 // Moves `item` onto the world position of `target` in `seconds`, linear, as a drag would carry
 // it; completes when it arrives. Ends with the item.
 engine::Task<> MoveOnto(engine::Ref<engine::Transform> item, engine::Ref<engine::Transform> target, float seconds);
