@@ -218,6 +218,8 @@ constexpr std::pair<const char*, Need> kTable[] = {
     {"Level180", Need::None},
     {"Level181", Need::None},
     {"Level182", Need::None},
+    {"Level183", Need::None},
+    {"Level184", Need::None},
     {"Level191", Need::None},
     {"Level192", Need::None},
     {"Level194", Need::None},
