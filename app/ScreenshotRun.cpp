@@ -209,7 +209,7 @@ int ShootAll(const ScreenshotOptions& o) {
                                          "--out", file.string(), "--scale", fmt::format("{}", o.scale),
                                          "--seed", std::to_string(o.run.seed)};
         if (o.frames > 0) args.insert(args.end(), {"--frames", std::to_string(o.frames)});
-        if (!o.labels) args.push_back("--no-labels");
+        if (o.labels) args.push_back("--labels");
         if (!o.run.dataDir.empty()) args.insert(args.end(), {"--data", o.run.dataDir});
         if (!o.run.language.empty()) args.insert(args.end(), {"--lang", o.run.language});
         std::fflush(stdout);
@@ -272,7 +272,7 @@ CLI::App* AddScreenshotCommand(CLI::App& cli, ScreenshotOptions& o) {
     c->add_option("--frames", o.frames, "Then time this many frames of game and drawing, and print the means")
         ->check(Within(0, 100000));
     c->add_option("--point", o.points, "Print this object's screen point (repeatable)");
-    c->add_flag("!--no-labels", o.labels, "No names on placeholder rectangles");
+    c->add_flag("--labels", o.labels, "Write each object's name on what it draws (for laying out a scene)");
     c->add_option("--seed", o.run.seed, "Seed of every random draw")->capture_default_str();
     c->add_option("--data", o.run.dataDir, "Keep preferences in this folder (default: in memory)");
     AddBackendOption(*c, o.run);

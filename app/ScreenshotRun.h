@@ -22,7 +22,7 @@ struct ScreenshotOptions {
     double allAfter = 3;         // how long each level runs before its picture
     float scale = 1;             // picture size: the 1080 x 1920 screen times this
     int frames = 0;              // also time this many frames (game and drawing), and print the means
-    bool labels = true;          // names on placeholder rectangles
+    bool labels = false;         // object names on what they draw
     // Objects whose screen points to print ("point PATH X Y") when the picture is taken.
     std::vector<std::string> points;
 };

@@ -392,7 +392,7 @@ CLI::App* AddWindowCommand(CLI::App& cli, WindowOptions& o) {
     c->add_option("--frames", o.frames, "Close after this many frames and print the mean frame time")
         ->check(Within(0, 10000000));
     c->add_flag("--software", o.software, "Draw the window with SDL's software renderer");
-    c->add_flag("!--no-labels", o.labels, "No names on placeholder rectangles");
+    c->add_flag("--labels", o.labels, "Write each object's name on what it draws (for laying out a scene)");
     c->add_option("--capture-dir", o.captureDir, "Folder for the pictures F12 or SIGUSR1 writes")->capture_default_str();
     c->add_option("--point", o.points, "Print this object's screen point at each capture (repeatable)");
     c->add_option("--seed", o.run.seed, "Seed of every random draw")->capture_default_str();

@@ -29,7 +29,7 @@ struct WindowOptions {
     float scale = 0.5f;            // window size: the screen times this
     int frames = 0;                // > 0: close after this many frames and print the mean frame time
     bool software = false;         // SDL's software renderer for the window too
-    bool labels = true;            // names on placeholder rectangles
+    bool labels = false;           // object names on what they draw
     std::string captureDir = ".";  // where F12 writes window-N.png and headless-N.png
     // Objects whose screen points each capture prints ("point PATH X Y", or "point PATH none").
     std::vector<std::string> points;

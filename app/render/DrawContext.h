@@ -2,14 +2,15 @@
 // What the drawers of one frame share.
 #include "app/render/Painter.h"
 #include "app/render/Space.h"
+#include "app/render/SpriteLook.h"
 #include "app/render/TextureCache.h"
 
 namespace app::render {
 
 struct RenderOptions {
-    // Writes an object's name small in a corner of each placeholder rectangle (an image
-    // without a picture), so that a reviewer can tell the pieces of a scene apart.
-    bool labelPlaceholders = true;
+    // Writes an object's name small in a corner of each image without a picture file, so
+    // that whoever lays out a scene can tell its pieces apart (off in play).
+    bool labelPlaceholders = false;
 };
 
 struct DrawContext {
@@ -17,6 +18,7 @@ struct DrawContext {
     TextureCache& textures;
     const Viewport& viewport;
     const RenderOptions& options;
+    LookCache& looks;
 };
 
 // The colour multiplied by another (alpha included).

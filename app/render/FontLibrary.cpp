@@ -84,6 +84,7 @@ FontLibrary::FontLibrary(std::vector<std::filesystem::path> folders) : dirs_(std
         {"Noto Sans CJK (fonts-noto-cjk)", "NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc", nullptr, nullptr, nullptr,
          true},
     };
+    picturePath_ = find("NotoColorEmoji.ttf");
     for (const Wanted& w : wanted) {
         bool found = false;
         for (const CjkRegion& r : kCjkRegions) {
@@ -114,9 +115,19 @@ FontLibrary::FontLibrary(std::vector<std::filesystem::path> folders) : dirs_(std
             missing_.emplace_back(w.label);
         }
     }
+    if (picturePath_.empty()) missing_.emplace_back("Noto Color Emoji (fonts-noto-color-emoji)");
+}
+
+TTF_Font* FontLibrary::PictureFont() {
+    if (!pictureTried_) {
+        pictureTried_ = true;
+        if (!picturePath_.empty()) pictureFont_ = TTF_OpenFont(picturePath_.string().c_str(), kPictureSize);
+    }
+    return pictureFont_;
 }
 
 FontLibrary::~FontLibrary() {
+    if (pictureFont_) TTF_CloseFont(pictureFont_);
     for (auto& [key, o] : opened_) TTF_CloseFont(o.font);
     for (auto& f : faces_)
         if (f->probe) TTF_CloseFont(f->probe);

@@ -56,6 +56,12 @@ public:
     void SetHanRegion(std::string_view region);
     const std::string& hanRegion() const { return hanRegion_; }
 
+    // The colour emoji font of the picture set (Noto Color Emoji, fonts-noto-color-emoji) at
+    // its one bitmap size, opened on first use; null when it is not installed.
+    TTF_Font* PictureFont();
+    // The pixel size the picture font draws at.
+    static constexpr int kPictureSize = 109;
+
     // The face opened at a pixel size (clamped to 1..512), cached; null when it cannot open.
     TTF_Font* Font(int face, int pixelSize);
     // Closes fonts not used during the last `frames` frames.
@@ -95,6 +101,9 @@ private:
     std::unordered_map<uint64_t, int> faceCache_;
     std::unordered_map<std::string, std::shared_ptr<const std::string>> files_;
     std::string hanRegion_ = "JP";
+    std::filesystem::path picturePath_;
+    TTF_Font* pictureFont_ = nullptr;
+    bool pictureTried_ = false;
     uint64_t frame_ = 0;
 };
 

@@ -21,6 +21,45 @@ constexpr int kMaxWrapCells = 64;
 using engine::Image;
 using engine::Rect;
 
+constexpr int kCornerSteps = 5;
+constexpr int kCircleSteps = 40;
+constexpr int kGradientBands = 16;
+constexpr float kMaxCornerRadius = 28;  // local units (screen pixels of the 1080-wide canvas)
+constexpr float kFullWidth = 1000;      // panels this wide are backgrounds: square corners
+
+// A rounded rectangle as one convex polygon, in local units.
+Polygon RoundedOutline(const Rect& r, float radius) {
+    if (radius <= 0.5f) return {{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}};
+    Polygon p;
+    const engine::Vector2 centres[4] = {{r.xMax() - radius, r.yMin() + radius}, {r.xMax() - radius, r.yMax() - radius},
+                                        {r.xMin() + radius, r.yMax() - radius}, {r.xMin() + radius, r.yMin() + radius}};
+    for (int corner = 0; corner < 4; ++corner) {
+        float from = -90.0f + 90.0f * static_cast<float>(corner);
+        for (int i = 0; i <= kCornerSteps; ++i) {
+            float a = (from + 90.0f * static_cast<float>(i) / kCornerSteps) * engine::Mathf::Deg2Rad;
+            p.push_back({centres[corner].x + radius * std::cos(a), centres[corner].y + radius * std::sin(a)});
+        }
+    }
+    return p;
+}
+
+Polygon EllipseOutline(const Rect& r) {
+    Polygon p;
+    for (int i = 0; i < kCircleSteps; ++i) {
+        float a = 2.0f * engine::Mathf::PI * static_cast<float>(i) / kCircleSteps;
+        p.push_back({r.center().x + r.width * 0.5f * std::cos(a), r.center().y + r.height * 0.5f * std::sin(a)});
+    }
+    return p;
+}
+
+float CornerRadius(const Rect& r) {
+    if (r.width >= kFullWidth) return 0;
+    return std::min(kMaxCornerRadius, 0.2f * std::min(std::fabs(r.width), std::fabs(r.height)));
+}
+
+engine::Color Lighter(engine::Color c, float t) { return engine::Color::Lerp(c, engine::Color{1, 1, 1, c.a}, t); }
+engine::Color Darker(engine::Color c, float t) { return engine::Color::Lerp(c, engine::Color{0, 0, 0, c.a}, t); }
+
 Polygon LocalQuad(const Rect& r) {
     return {{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}};
 }
@@ -91,6 +130,50 @@ ImageDrawer::Source ImageDrawer::SourceOf(const engine::Sprite& sprite) {
     return s;
 }
 
+void ImageDrawer::DrawLook(const Space& space, const Rect& rect, const SpriteLook& look, engine::Color fill,
+                           engine::Color color, bool flipX) {
+    auto mapped = [&](const Polygon& local) {
+        Polygon out;
+        out.reserve(local.size());
+        for (const PaintVertex& p : local) out.push_back(space.Map(p.x, p.y));
+        return out;
+    };
+    engine::Color own = look.ownColor ? fill : Tint(look.top, color);
+    switch (look.kind) {
+        case SpriteLook::Kind::Picture:
+            if (const TextureCache::Picture* pic = ctx_.textures.Emoji(look.picture); pic && pic->height > 0) {
+                // Fitted whole into the rectangle, centred, keeping its proportions.
+                float aspect = static_cast<float>(pic->width) / static_cast<float>(pic->height);
+                float w = std::min(std::fabs(rect.width), std::fabs(rect.height) * aspect);
+                float h = w / aspect;
+                Rect fit{rect.center().x - w * 0.5f, rect.center().y - h * 0.5f, w, h};
+                ctx_.painter.Fill(space.Quad(fit, flipX ? 1.0f : 0.0f, 0, flipX ? 0.0f : 1.0f, 1), color, pic->texture);
+                return;
+            }
+            ctx_.painter.Fill(mapped(RoundedOutline(rect, CornerRadius(rect))), fill);
+            return;
+        case SpriteLook::Kind::Rounded:
+            ctx_.painter.Fill(mapped(RoundedOutline(rect, CornerRadius(rect))), own);
+            return;
+        case SpriteLook::Kind::Circle:
+            ctx_.painter.Fill(mapped(EllipseOutline(rect)), own);
+            return;
+        case SpriteLook::Kind::Gradient: {
+            engine::Color top = look.ownColor ? Lighter(fill, 0.22f) : Tint(look.top, color);
+            engine::Color bottom = look.ownColor ? Darker(fill, 0.18f) : Tint(look.bottom, color);
+            for (int i = 0; i < kGradientBands; ++i) {
+                float t = (static_cast<float>(i) + 0.5f) / kGradientBands;
+                Rect band{rect.xMin(), rect.yMax() - rect.height * static_cast<float>(i + 1) / kGradientBands, rect.width,
+                          rect.height / kGradientBands + 0.5f};
+                ctx_.painter.Fill(space.Quad(band), engine::Color::Lerp(top, bottom, t));
+            }
+            return;
+        }
+        default:
+            ctx_.painter.Fill(space.Quad(rect), own);
+    }
+}
+
 void ImageDrawer::Draw(const Image& image, const Space& space, engine::Color color) {
     if (space.degenerate()) return;
     const engine::RectTransform* rt = image.rectTransform();
@@ -99,6 +182,12 @@ void ImageDrawer::Draw(const Image& image, const Space& space, engine::Color col
     engine::Color c = color;
     if (!src.texture && !image.sprite.empty()) c = Tint(image.sprite.placeholderColor, color);
     Rect full = rt->rect();
+    if (!src.texture && !image.sprite.empty() && image.type != Image::Type::Filled) {
+        DrawLook(space, image.type == Image::Type::Simple ? image.drawingRect() : full,
+                 ctx_.looks.Of(*image.gameObject(), image.sprite), c, color);
+        Label(space, full, image.gameObject()->name(), c);
+        return;
+    }
     switch (image.type) {
         case Image::Type::Sliced:
             if (src.texture) DrawSliced(image, space, src, c);
@@ -284,7 +373,7 @@ void ImageDrawer::Draw(const engine::SpriteRenderer& sr, const Space& space) {
     Source src = SourceOf(sr.sprite);
     if (!src.texture) {
         engine::Color c = Tint(sr.sprite.placeholderColor, sr.color);
-        ctx_.painter.Fill(space.Quad(r), c);
+        DrawLook(space, r, ctx_.looks.Of(*sr.gameObject(), sr.sprite), c, sr.color, sr.flipX);
         Label(space, r, sr.gameObject()->name(), c);
         return;
     }

@@ -1,8 +1,10 @@
 #pragma once
 // Draws UI images (simple, sliced, tiled, filled), raw images and world sprites. A sprite that
-// names a picture under assets/ draws the picture; any other sprite (or none) draws its
-// placeholder colour as a filled shape, with the object's name written small in a corner.
+// names a picture under assets/ draws the picture; any other sprite draws its look (see
+// SpriteLook: a picture of the picture set, a drawn shape or a panel of its colour), with the
+// object's name written small in a corner when the options ask for labels.
 #include "app/render/DrawContext.h"
+#include "app/render/SpriteLook.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 
@@ -41,6 +43,10 @@ private:
     // A rectangle showing `uv` (any real numbers; the picture repeats) of a whole texture.
     void DrawWrapped(const Space& space, const engine::Rect& rect, const engine::Rect& uv, SDL_Texture* texture,
                      engine::Color color, bool flipX = false, bool flipY = false);
+    // A sprite's look over `rect`; `fill`: its placeholder colour times the draw colour,
+    // `color`: the draw colour alone (what tints a picture).
+    void DrawLook(const Space& space, const engine::Rect& rect, const SpriteLook& look, engine::Color fill,
+                  engine::Color color, bool flipX = false);
     void Label(const Space& space, const engine::Rect& rect, const std::string& name, engine::Color fill);
 
     DrawContext& ctx_;

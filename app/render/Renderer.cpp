@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasSystem.h"
@@ -61,7 +62,11 @@ Renderer::Stats Renderer::Draw(const Viewport& vp) {
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
     SDL_RenderClear(sdl_);
     if (!engine::Engine::Current()) return stats;
-    DrawContext ctx{painter_, textures_, vp, options_};
+    if (std::string scene = engine::SceneManager::GetActiveScene().name(); scene != sceneName_) {
+        looks_.Clear();
+        sceneName_ = scene;
+    }
+    DrawContext ctx{painter_, textures_, vp, options_, looks_};
     Camera* cam = Camera::main();
 
     Polygon screen = {{vp.x, vp.y}, {vp.x + vp.screenWidth(), vp.y}, {vp.x + vp.screenWidth(), vp.y + vp.screenHeight()},

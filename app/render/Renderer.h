@@ -7,6 +7,7 @@
 // The engine's screen (Screen::width() x height()) maps into a Viewport of the output; what
 // lies outside it (bars of a window of another aspect) is black.
 #include <memory>
+#include <string>
 
 #include "app/render/DrawContext.h"
 #include "app/render/Painter.h"
@@ -49,6 +50,8 @@ private:
     Painter painter_;
     TextureCache textures_;
     RenderOptions options_;
+    LookCache looks_;
+    std::string sceneName_;  // the looks kept belong to this active scene
 };
 
 }  // namespace app::render

@@ -9,6 +9,7 @@
 #include "app/render/FontLibrary.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/SpriteCatalogue.h"
 #include "engine/ui/Text.h"
 
 namespace app::render {
@@ -23,6 +24,7 @@ struct Glyph {
     bool bold = false, italic = false, underline = false, strike = false;
     bool visible = true, sprite = false;
     engine::Color color;
+    const engine::InlineSprite* tag = nullptr;
 };
 
 // A run of glyphs drawn as one texture.
@@ -34,6 +36,7 @@ struct Piece {
     bool visible = true, sprite = false, ink = false;
     float width = 0;  // local units
     float unitsPerPixel = 0;
+    std::string picture;  // an inline sprite's picture (an emoji); empty: a square of its colour
 };
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == 0x3000; }
@@ -50,6 +53,8 @@ std::vector<Piece> BuildPieces(FontLibrary& fonts, const std::vector<Glyph>& gly
             p.size = g.size;
             p.color = g.color;
             p.width = engine::TextLayout::kSpriteAdvance * g.size;
+            if (g.tag)
+                if (const engine::CatalogueEntry* e = engine::SpriteCatalogue::Current().Inline(*g.tag)) p.picture = e->picture;
             pieces.push_back(p);
             continue;
         }
@@ -108,7 +113,15 @@ void DrawPieces(DrawContext& ctx, const Space& space, std::vector<Piece>& pieces
         if (p.visible && p.sprite) {
             float side = p.size * 0.8f;
             float cx = x + w * 0.5f, cy = baseline + p.size * 0.3f;
-            ctx.painter.Fill(space.Quad({cx - side * 0.5f, cy - side * 0.5f, side, side}), Tint(p.color, multiplier));
+            const TextureCache::Picture* pic = p.picture.empty() ? nullptr : ctx.textures.Emoji(p.picture);
+            if (pic) {
+                // The icon keeps its own colours; only the text's fading reaches it.
+                side = p.size;
+                ctx.painter.Fill(space.Quad({cx - side * 0.5f, cy - side * 0.5f, side, side}),
+                                 engine::Color{1, 1, 1, p.color.a * multiplier.a}, pic->texture);
+            } else {
+                ctx.painter.Fill(space.Quad({cx - side * 0.5f, cy - side * 0.5f, side, side}), Tint(p.color, multiplier));
+            }
         } else if (p.visible && (p.ink || (p.style & (TTF_STYLE_UNDERLINE | TTF_STYLE_STRIKETHROUGH)))) {
             const auto& run = ctx.textures.Text(p.utf8, p.face, p.px, p.style, true);
             if (run.texture) {
@@ -147,7 +160,10 @@ void TextDrawer::Draw(const engine::Text& text, const Space& space, engine::Colo
             largest = std::max(largest, c.pointSize);
             anyVisible = anyVisible || c.isVisible;
             glyphs.push_back({c.character, c.pointSize, c.bold || labelBold, c.italic, c.underline, c.strikethrough,
-                              c.isVisible, c.sprite >= 0, c.color});
+                              c.isVisible, c.sprite >= 0, c.color,
+                              c.sprite >= 0 && static_cast<size_t>(c.sprite) < info.sprites.size()
+                                  ? &info.sprites[static_cast<size_t>(c.sprite)]
+                                  : nullptr});
         }
         if (!anyVisible || largest * k < kMinPixelSize) continue;
         auto pieces = BuildPieces(fonts, glyphs, k);

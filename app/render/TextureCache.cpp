@@ -37,6 +37,27 @@ const TextureCache::Picture* TextureCache::PictureAt(const std::string& assetPat
     return &pictures_.emplace(assetPath, p).first->second;
 }
 
+const TextureCache::Picture* TextureCache::Emoji(const std::string& utf8) {
+    std::string key = "emoji:" + utf8;
+    if (auto it = pictures_.find(key); it != pictures_.end()) return &it->second;
+    if (missing_.count(key)) return nullptr;
+    TTF_Font* font = fonts_.PictureFont();
+    SDL_Surface* surface = font ? TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+    if (!texture) {
+        engine::Log::WarningF("drawing: picture \"{}\" not drawn ({}); a shape stands in", utf8,
+                              font ? TTF_GetError() : "the emoji font of fonts-noto-color-emoji is not installed");
+        if (surface) SDL_FreeSurface(surface);
+        missing_.insert(key);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    Picture p{texture, surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    return &pictures_.emplace(key, p).first->second;
+}
+
 const TextureCache::TextRun& TextureCache::Text(const std::string& utf8, int face, int pixelSize, int ttfStyle,
                                                 bool withTexture) {
     std::string key = std::to_string(face) + '/' + std::to_string(pixelSize) + '/' + std::to_string(ttfStyle) + '/' + utf8;

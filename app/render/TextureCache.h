@@ -36,6 +36,9 @@ public:
 
     // A picture by asset path; null when the file is missing or unreadable (logged once).
     const Picture* PictureAt(const std::string& assetPath);
+    // A picture of the picture set: an emoji (UTF-8) drawn in colour; null when the emoji font
+    // is missing or has no glyph for it (logged once).
+    const Picture* Emoji(const std::string& utf8);
     // A run of UTF-8 text in one face, pixel size and TTF style. The texture is made only
     // when `withTexture` asks for it; measuring alone is cheaper.
     const TextRun& Text(const std::string& utf8, int face, int pixelSize, int ttfStyle, bool withTexture);

@@ -38,6 +38,42 @@ const std::unordered_map<std::string, Color>& named() {
     return table;
 }
 
+// The rest of the web's colour names, so that a scene may use any of them.
+const std::unordered_map<std::string, std::string_view>& webNamed() {
+    static const std::unordered_map<std::string, std::string_view> table = {
+        {"aliceblue", "#f0f8ff"}, {"antiquewhite", "#faebd7"}, {"aqua", "#00ffff"}, {"aquamarine", "#7fffd4"},
+        {"azure", "#f0ffff"}, {"bisque", "#ffe4c4"}, {"blanchedalmond", "#ffebcd"}, {"blueviolet", "#8a2be2"},
+        {"burlywood", "#deb887"}, {"cadetblue", "#5f9ea0"}, {"chartreuse", "#7fff00"}, {"cornflowerblue", "#6495ed"},
+        {"cornsilk", "#fff8dc"}, {"darkcyan", "#008b8b"}, {"darkgoldenrod", "#b8860b"}, {"darkgrey", "#a9a9a9"},
+        {"darkkhaki", "#bdb76b"}, {"darkmagenta", "#8b008b"}, {"darkolivegreen", "#556b2f"},
+        {"darkorange", "#ff8c00"}, {"darkorchid", "#9932cc"}, {"darkred", "#8b0000"}, {"darksalmon", "#e9967a"},
+        {"darkseagreen", "#8fbc8f"}, {"darkslateblue", "#483d8b"}, {"darkslategray", "#2f4f4f"},
+        {"darkslategrey", "#2f4f4f"}, {"darkturquoise", "#00ced1"}, {"darkviolet", "#9400d3"},
+        {"deeppink", "#ff1493"}, {"deepskyblue", "#00bfff"}, {"dimgray", "#696969"}, {"dimgrey", "#696969"},
+        {"dodgerblue", "#1e90ff"}, {"firebrick", "#b22222"}, {"floralwhite", "#fffaf0"}, {"fuchsia", "#ff00ff"},
+        {"gainsboro", "#dcdcdc"}, {"ghostwhite", "#f8f8ff"}, {"goldenrod", "#daa520"}, {"greenyellow", "#adff2f"},
+        {"honeydew", "#f0fff0"}, {"hotpink", "#ff69b4"}, {"indianred", "#cd5c5c"}, {"lavenderblush", "#fff0f5"},
+        {"lawngreen", "#7cfc00"}, {"lemonchiffon", "#fffacd"}, {"lightcoral", "#f08080"}, {"lightcyan", "#e0ffff"},
+        {"lightgoldenrodyellow", "#fafad2"}, {"lightgreen", "#90ee90"}, {"lightgrey", "#d3d3d3"},
+        {"lightpink", "#ffb6c1"}, {"lightsalmon", "#ffa07a"}, {"lightseagreen", "#20b2aa"},
+        {"lightskyblue", "#87cefa"}, {"lightslategray", "#778899"}, {"lightslategrey", "#778899"},
+        {"lightsteelblue", "#b0c4de"}, {"lightyellow", "#ffffe0"}, {"limegreen", "#32cd32"}, {"linen", "#faf0e6"},
+        {"mediumaquamarine", "#66cdaa"}, {"mediumblue", "#0000cd"}, {"mediumorchid", "#ba55d3"},
+        {"mediumpurple", "#9370db"}, {"mediumseagreen", "#3cb371"}, {"mediumslateblue", "#7b68ee"},
+        {"mediumspringgreen", "#00fa9a"}, {"mediumturquoise", "#48d1cc"}, {"mediumvioletred", "#c71585"},
+        {"midnightblue", "#191970"}, {"mintcream", "#f5fffa"}, {"mistyrose", "#ffe4e1"}, {"moccasin", "#ffe4b5"},
+        {"navajowhite", "#ffdead"}, {"oldlace", "#fdf5e6"}, {"olivedrab", "#6b8e23"}, {"orangered", "#ff4500"},
+        {"orchid", "#da70d6"}, {"palegoldenrod", "#eee8aa"}, {"palegreen", "#98fb98"}, {"paleturquoise", "#afeeee"},
+        {"palevioletred", "#db7093"}, {"papayawhip", "#ffefd5"}, {"peachpuff", "#ffdab9"}, {"plum", "#dda0dd"},
+        {"powderblue", "#b0e0e6"}, {"rebeccapurple", "#663399"}, {"rosybrown", "#bc8f8f"}, {"royalblue", "#4169e1"},
+        {"saddlebrown", "#8b4513"}, {"sandybrown", "#f4a460"}, {"seagreen", "#2e8b57"}, {"seashell", "#fff5ee"},
+        {"slateblue", "#6a5acd"}, {"slategrey", "#708090"}, {"snow", "#fffafa"}, {"springgreen", "#00ff7f"},
+        {"steelblue", "#4682b4"}, {"thistle", "#d8bfd8"}, {"tomato", "#ff6347"}, {"whitesmoke", "#f5f5f5"},
+        {"yellowgreen", "#9acd32"},
+    };
+    return table;
+}
+
 }  // namespace
 
 std::optional<Color> Color::Parse(std::string_view text) {
@@ -55,9 +91,9 @@ std::optional<Color> Color::Parse(std::string_view text) {
     }
     std::string lower;
     for (char c : text) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-    auto it = named().find(lower);
-    if (it == named().end()) return std::nullopt;
-    return it->second;
+    if (auto it = named().find(lower); it != named().end()) return it->second;
+    if (auto it = webNamed().find(lower); it != webNamed().end()) return Parse(it->second);
+    return std::nullopt;
 }
 
 }  // namespace engine

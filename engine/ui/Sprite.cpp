@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Assets.h"
+#include "engine/ui/SpriteCatalogue.h"
 
 namespace engine {
 namespace {
@@ -31,6 +32,14 @@ bool HasPictureExtension(std::string_view name) {
 
 unsigned BigEndian32(const unsigned char* p) {
     return (unsigned(p[0]) << 24) | (unsigned(p[1]) << 16) | (unsigned(p[2]) << 8) | unsigned(p[3]);
+}
+
+// A picture file that is missing is the drawing's to report (it draws the placeholder colour);
+// a bare name must be known.
+void RequireKnown(const Sprite& s, LoadContext& ctx) {
+    if (!s.empty() && !s.isPicture() && !SpriteCatalogue::Current().Resolves(s.name))
+        ctx.Fail("no sprite \"" + s.name +
+                 "\": not a colour, a picture under assets/ or a name of the sprite catalogue (assets/sprites/catalogue.json)");
 }
 
 }  // namespace
@@ -81,6 +90,7 @@ void FieldCodec<Sprite>::Read(Sprite& f, const SceneValue& v, LoadContext& ctx) 
     if (v.IsString()) {
         auto s = Sprite::Parse(v.AsString());
         if (!s) ctx.Fail("cannot read sprite \"" + v.AsString() + "\" (expected a name, optionally with \":WIDTHxHEIGHT\")");
+        RequireKnown(*s, ctx);
         f = *s;
         return;
     }
@@ -89,6 +99,7 @@ void FieldCodec<Sprite>::Read(Sprite& f, const SceneValue& v, LoadContext& ctx) 
     if (!name || !name->IsString()) ctx.Fail("a sprite object needs a \"name\"");
     auto s = Sprite::Parse(name->AsString());
     if (!s) ctx.Fail("cannot read sprite \"" + name->AsString() + "\"");
+    RequireKnown(*s, ctx);
     for (const auto& key : v.Keys()) {
         SceneValue value = *v.Get(key);
         if (key == "name") continue;

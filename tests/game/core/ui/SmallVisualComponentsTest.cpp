@@ -202,7 +202,7 @@ TEST_F(SmallVisualComponentsTest, SortingLayerPropertiesWriteTheRenderer) {
 TEST_F(SmallVisualComponentsTest, ExactSizeFollowsTheSpritesTexture) {
     ASSERT_TRUE(LoadText("Exact", R"({ "objects": [ { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
         { "name": "photo", "rect": [0, 0, 10, 10],
-          "components": [ { "type": "Image", "sprite": "photo:320x200" }, { "type": "SetExactSizeForBuild" } ] } ] } ] })"));
+          "components": [ { "type": "Image", "sprite": "gray:320x200" }, { "type": "SetExactSizeForBuild" } ] } ] } ] })"));
     EXPECT_EQ(Rect("Canvas/photo")->sizeDelta(), engine::Vector2(320, 200));
 }
 

@@ -1,0 +1,109 @@
+#include "app/render/SpriteLook.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Color.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteCatalogue.h"
+
+namespace app::render {
+namespace {
+
+using engine::CatalogueEntry;
+using engine::SpriteCatalogue;
+
+constexpr int kFigureDepth = 4;  // how far up a face looks for the character it belongs to
+
+SpriteLook Picture(const std::string& emoji) {
+    SpriteLook l;
+    l.kind = SpriteLook::Kind::Picture;
+    l.picture = emoji;
+    return l;
+}
+
+SpriteLook Body(engine::Color color) {
+    SpriteLook l;
+    l.kind = SpriteLook::Kind::Rounded;
+    l.ownColor = false;
+    l.top = l.bottom = color;
+    return l;
+}
+
+SpriteLook FromShape(const CatalogueEntry& e) {
+    SpriteLook l;
+    switch (e.shape) {
+        case CatalogueEntry::Shape::Circle: l.kind = SpriteLook::Kind::Circle; break;
+        case CatalogueEntry::Shape::Gradient: l.kind = SpriteLook::Kind::Gradient; break;
+        default: l.kind = SpriteLook::Kind::Rounded;
+    }
+    if (e.top) {
+        l.ownColor = false;
+        l.top = *e.top;
+        l.bottom = e.bottom.value_or(*e.top);
+    }
+    return l;
+}
+
+bool HasFaceChild(const engine::GameObject& object, const SpriteCatalogue& cat, int depth = 3) {
+    const engine::Transform* t = object.transform();
+    for (int i = 0; i < t->childCount(); ++i) {
+        const engine::GameObject* child = t->GetChild(i)->gameObject();
+        if (cat.NamesFace(child->name()) && child->GetComponent<engine::Image>()) return true;
+        if (depth > 1 && HasFaceChild(*child, cat, depth - 1)) return true;
+    }
+    return false;
+}
+
+const CatalogueEntry* FigureAround(const engine::GameObject& object, const SpriteCatalogue& cat) {
+    const engine::Transform* t = object.transform();
+    for (int i = 0; t && i < kFigureDepth; ++i, t = t->parent())
+        if (const CatalogueEntry* f = cat.FigureIn(t->gameObject()->name())) return f;
+    return nullptr;
+}
+
+SpriteLook FromFigure(const CatalogueEntry& figure, const engine::GameObject& object, const SpriteCatalogue& cat) {
+    // A character drawn in parts (a face child, or this is its body or a limb) is a body of
+    // its colour under the face; a character drawn as one object is its face picture.
+    if (cat.NamesPlain(object.name()) || HasFaceChild(object, cat)) return Body(figure.body);
+    return Picture(figure.picture);
+}
+
+SpriteLook FromEntry(const CatalogueEntry& e, const engine::GameObject& object, const SpriteCatalogue& cat) {
+    switch (e.kind) {
+        case CatalogueEntry::Kind::Shape: return FromShape(e);
+        case CatalogueEntry::Kind::Figure: return FromFigure(e, object, cat);
+        default: return Picture(e.picture);
+    }
+}
+
+}  // namespace
+
+SpriteLook LookFor(const engine::GameObject& object, const engine::Sprite& sprite) {
+    const SpriteCatalogue& cat = SpriteCatalogue::Current();
+    if (const CatalogueEntry* e = cat.Find(sprite.name)) return FromEntry(*e, object, cat);
+    SpriteLook rounded;
+    rounded.kind = SpriteLook::Kind::Rounded;
+    if (!engine::Color::Parse(sprite.name)) return rounded;
+    const std::string& name = object.name();
+    if (cat.NamesArea(name)) return rounded;
+    if (cat.NamesFace(name)) {
+        if (const CatalogueEntry* f = FigureAround(object, cat)) return Picture(f->picture);
+        return rounded;
+    }
+    if (const CatalogueEntry* f = cat.FigureIn(name)) return FromFigure(*f, object, cat);
+    if (const CatalogueEntry* e = cat.Dress(name)) return FromEntry(*e, object, cat);
+    return rounded;
+}
+
+const SpriteLook& LookCache::Of(const engine::GameObject& object, const engine::Sprite& sprite) {
+    Kept& k = looks_[&object];
+    if (k.objectName != object.name() || k.spriteName != sprite.name || k.spriteName.empty()) {
+        k.objectName = object.name();
+        k.spriteName = sprite.name;
+        k.look = LookFor(object, sprite);
+    }
+    return k.look;
+}
+
+}  // namespace app::render

@@ -1,0 +1,24 @@
+#include "game/core/hints/HintPriceLabel.h"
+
+#include <string>
+
+#include "game/core/hints/HintPanel.h"
+
+namespace game {
+
+void HintPriceLabel::Describe(engine::TypeBuilder<HintPriceLabel>& t) { t.Field("priceText", &HintPriceLabel::priceText); }
+ENGINE_REGISTER_COMPONENT(HintPriceLabel);
+
+void HintPriceLabel::OnEnable() { Refresh(); }
+
+void HintPriceLabel::Update() { Refresh(); }
+
+void HintPriceLabel::Refresh() {
+    if (!priceText) return;
+    int price = HintPanel::AreAllHintsUnlocked() ? 0 : HintPanel::cost();
+    if (price == shown_) return;
+    shown_ = price;
+    priceText->setText(price > 0 ? std::to_string(price) + "<sprite name=coin>" : std::string());
+}
+
+}  // namespace game

@@ -1,0 +1,100 @@
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "app/render/FontLibrary.h"
+#include "app/render/Renderer.h"
+#include "app/render/SoftwareTarget.h"
+#include "app/render/TextureCache.h"
+#include "engine/io/Assets.h"
+#include "engine/ui/SpriteCatalogue.h"
+#include "support/EngineTest.h"
+
+using app::render::Rgba;
+
+namespace {
+
+// Pictures of the game's picture set on scenes drawn at the full 1080 x 1920: a rect [x, y, w, h]
+// of a screen-overlay canvas is centred on screen (540 + x, 960 + y).
+class PictureLookTest : public test::EngineTest {
+protected:
+    static void SetUpTestSuite() { fonts = std::make_unique<app::render::FontLibrary>(); }
+    static void TearDownTestSuite() { fonts.reset(); }
+
+    void Shoot() {
+        target = std::make_unique<app::render::SoftwareTarget>(1080, 1920);
+        app::render::Renderer renderer(target->renderer(), *fonts);
+        renderer.Draw(app::render::Viewport::Fit(1080, 1920));
+        target->Present();
+    }
+    std::string Scene(const std::string& children) const {
+        return R"({ "scene": "Shot", "objects": [ { "name": "Canvas", "components": [ { "type": "Canvas" } ],
+                    "children": [ )" + children + " ] } ] }";
+    }
+    // Pixels of a screen rectangle (origin bottom-left) that `test` accepts.
+    template <class F> int Count(int x0, int y0, int x1, int y1, F test) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += test(target->Pixel(x, 1920 - y)) ? 1 : 0;
+        return n;
+    }
+    static bool Yellowish(Rgba p) { return p.r > 180 && p.g > 130 && p.b < 110; }
+
+    static std::unique_ptr<app::render::FontLibrary> fonts;
+    std::unique_ptr<app::render::SoftwareTarget> target;
+};
+
+std::unique_ptr<app::render::FontLibrary> PictureLookTest::fonts;
+
+TEST_F(PictureLookTest, NamesAndCatalogueEntriesDrawPicturesShapesAndFigures) {
+    ASSERT_TRUE(LoadText("Shot", Scene(R"(
+        { "name": "key", "rect": [-300, 600, 200, 200], "components": [ { "type": "Image", "sprite": "gray" } ] },
+        { "name": "keyTrig", "rect": [0, 600, 200, 200], "components": [ { "type": "Image", "sprite": "gray" } ] },
+        { "name": "thing", "rect": [300, 600, 200, 200], "components": [ { "type": "Image", "sprite": "key" } ] },
+        { "name": "liora", "rect": [-300, 0, 200, 400], "components": [ { "type": "Image", "sprite": "gray" } ],
+          "children": [ { "name": "Face", "rect": [0, 130, 120, 120], "components": [ { "type": "Image", "sprite": "wheat" } ] } ] },
+        { "name": "panel", "rect": [300, 0, 200, 200], "components": [ { "type": "Image", "sprite": "red" } ] })")));
+    Shoot();
+    auto gray = [](Rgba p) { return p.r == 128 && p.g == 128 && p.b == 128; };
+    // A grey placeholder named "key" shows the key picture, as does a sprite naming the entry.
+    EXPECT_GT(Count(140, 1460, 340, 1660, Yellowish), 4000);
+    EXPECT_EQ(Count(140, 1460, 340, 1660, gray), 0);
+    EXPECT_GT(Count(740, 1460, 940, 1660, Yellowish), 4000);
+    // A drop area keeps its colour, all of it.
+    EXPECT_GT(Count(460, 1480, 620, 1640, gray), 160 * 160 - 10);
+    // Liora's face is her figure's face; her body takes her figure's colour, not the scene's grey.
+    EXPECT_GT(Count(180, 1030, 300, 1150, Yellowish), 3000);
+    auto pink = [](Rgba p) { return p.r > 240 && p.g > 90 && p.g < 120 && p.b > 170; };
+    EXPECT_GT(Count(160, 800, 320, 900, pink), 160 * 100 - 10);
+    // A plain panel has rounded corners: its very corner shows what lies behind.
+    auto red = [](Rgba p) { return p.r == 255 && p.g == 0 && p.b == 0; };
+    EXPECT_EQ(Count(740, 860, 744, 864, red), 0);
+    EXPECT_EQ(Count(800, 900, 900, 1000, red), 100 * 100);
+}
+
+TEST_F(PictureLookTest, InlineSpriteTagsInTextsAreTheirIcons) {
+    ASSERT_TRUE(LoadText("Shot", Scene(R"(
+        { "name": "Label", "rect": [0, 0, 600, 120],
+          "components": [ { "type": "Text", "text": "<sprite name=coin>", "fontSize": 100, "alignment": "MiddleCenter", "color": "black" } ] })")));
+    Shoot();
+    // The coin's gold where a black square stood before.
+    EXPECT_GT(Count(440, 900, 640, 1020, Yellowish), 1500);
+}
+
+TEST_F(PictureLookTest, EveryPictureOfTheCatalogueDrawsAsOnePicture) {
+    const auto& cat = engine::SpriteCatalogue::Current();
+    ASSERT_GT(cat.entries().size(), 200u);
+    app::render::SoftwareTarget t(64, 64);
+    app::render::TextureCache cache(t.renderer(), *fonts);
+    std::string broken;
+    for (const auto& [name, e] : cat.entries()) {
+        if (e.kind == engine::CatalogueEntry::Kind::Shape) continue;
+        const auto* pic = cache.Emoji(e.picture);
+        // A sequence the font does not join draws as several pictures side by side.
+        if (!pic || pic->width > pic->height * 3 / 2) broken += " " + name;
+    }
+    EXPECT_EQ(broken, "") << "pictures missing from the emoji font or drawn in pieces";
+}
+
+}  // namespace
