@@ -195,6 +195,7 @@ constexpr std::pair<const char*, Need> kTable[] = {
     {"Level135", Need::None},
     {"Level136", Need::None},
     {"Level137", Need::None},
+    {"Level138", Need::None},
     {"Level146", Need::None},
     {"Level147", Need::None},
     {"Level149", Need::None},
