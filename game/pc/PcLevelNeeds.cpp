@@ -208,6 +208,7 @@ constexpr std::pair<const char*, Need> kTable[] = {
     {"Level156", Need::None},
     {"Level158", Need::None},
     {"Level159", Need::None},
+    {"Level160", Need::None},
     {"Level168", Need::None},
     {"Level169", Need::None},
     {"Level170", Need::None},

@@ -8,7 +8,16 @@
 //   levels::LanguageObjects pieces = LEVEL_LANGUAGE_OBJECTS(unlock_);  // in a member
 //
 // LanguageObjects.h then shows the current language's one.
+//
+// Levels with a list of objects per language (the letter places of a word) declare the lists
+// alike, describe them with the same macro and pick the list of a language, English's for a
+// language the level has none for:
+//
+//   LEVEL_DECLARE_LANGUAGE_LISTS(TriggerEmitter, places_)
+//   auto& places = LEVEL_LANGUAGE_LIST(places_, Strings::curLang());
+//   for (auto* list : {LEVEL_LANGUAGE_ADDRESSES(places_)}) ...   // every language's
 #include <string_view>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -22,6 +31,19 @@
 
 #define LEVEL_LANGUAGE_DECLARE_(Type, prefix, code) engine::Ref<Type> prefix##code;
 #define LEVEL_DECLARE_LANGUAGE_FIELDS(Type, prefix) LEVEL_LANGUAGE_FIELDS(LEVEL_LANGUAGE_DECLARE_, Type, prefix)
+
+#define LEVEL_LANGUAGE_DECLARE_LIST_(Type, prefix, code) std::vector<engine::Ref<Type>> prefix##code;
+#define LEVEL_DECLARE_LANGUAGE_LISTS(Type, prefix) LEVEL_LANGUAGE_FIELDS(LEVEL_LANGUAGE_DECLARE_LIST_, Type, prefix)
+
+#define LEVEL_LANGUAGE_PICK_(language, prefix, code) \
+    if (::game::LanguageCode(language) == #code) return prefix##code;
+#define LEVEL_LANGUAGE_LIST(prefix, language)                                 \
+    [&]() -> auto& {                                                          \
+        LEVEL_LANGUAGE_FIELDS(LEVEL_LANGUAGE_PICK_, language, prefix) return prefix##en; \
+    }()
+
+#define LEVEL_LANGUAGE_ADDRESS_(unused, prefix, code) &prefix##code,
+#define LEVEL_LANGUAGE_ADDRESSES(prefix) LEVEL_LANGUAGE_FIELDS(LEVEL_LANGUAGE_ADDRESS_, , prefix)
 
 #define LEVEL_LANGUAGE_DESCRIBE_(Class, prefix, code) t.Field(#prefix #code, &Class::prefix##code);
 #define LEVEL_DESCRIBE_LANGUAGE_FIELDS(Class, prefix) LEVEL_LANGUAGE_FIELDS(LEVEL_LANGUAGE_DESCRIBE_, Class, prefix)
