@@ -209,6 +209,7 @@ constexpr std::pair<const char*, Need> kTable[] = {
     {"Level158", Need::None},
     {"Level159", Need::None},
     {"Level160", Need::None},
+    {"Level161", Need::None},
     {"Level168", Need::None},
     {"Level169", Need::None},
     {"Level170", Need::None},
