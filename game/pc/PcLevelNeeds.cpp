@@ -246,6 +246,10 @@ constexpr std::pair<const char*, Need> kTable[] = {
     {"Level232", Need::None},
     {"Level233", Need::None},
     {"Level234", Need::None},
+    {"Level235", Need::None},
+    {"Level236", Need::None},
+    {"Level237", Need::None},
+    {"Level238", Need::None},
 
     // --- numbered levels that need something, listed before they join the order ---
     {"Level63", Need::UpsideDown},
