@@ -238,6 +238,8 @@ constexpr std::pair<const char*, Need> kTable[] = {
     {"Level198", Need::None},
     {"Level200", Need::None},
     {"Level201", Need::None},
+    {"Level202", Need::None},
+    {"Level203", Need::None},
     {"Level213", Need::None},
     {"Level214", Need::None},
     {"Level215", Need::None},
