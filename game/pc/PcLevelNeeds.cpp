@@ -196,6 +196,7 @@ constexpr std::pair<const char*, Need> kTable[] = {
     {"Level136", Need::None},
     {"Level137", Need::None},
     {"Level138", Need::None},
+    {"Level139", Need::None},
     {"Level146", Need::None},
     {"Level147", Need::None},
     {"Level149", Need::None},
