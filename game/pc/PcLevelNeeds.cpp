@@ -197,6 +197,7 @@ constexpr std::pair<const char*, Need> kTable[] = {
     {"Level137", Need::None},
     {"Level138", Need::None},
     {"Level139", Need::None},
+    {"Level140", Need::None},
     {"Level146", Need::None},
     {"Level147", Need::None},
     {"Level149", Need::None},
