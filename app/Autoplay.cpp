@@ -87,6 +87,10 @@ public:
 
     void Run() {
         double runStart = SimNow();
+        // A save from an earlier session starts the road where that session left it.
+        const int reached = std::min(game::DataManager::playerData().LastReachedLevel(), count_);
+        for (int i = 1; i < reached; ++i)
+            Record({game::DataManager::PeekLevelNameByIndex(i), Outcome::WonBefore, 0, 0}, i);
         Changed();
         while (!done_ && !engine::Application::quitRequested()) {
             if (SimNow() - runStart > options_.levelSeconds * (count_ + 2)) break;
@@ -114,7 +118,7 @@ private:
 
     // The road ends at a level that was not won: a player cannot go past it.
     void Record(AutoplayReport::Row row, int index) {
-        if (row.outcome != Outcome::Won && row.outcome != Outcome::Forced) done_ = true;
+        if (row.outcome != Outcome::Won && row.outcome != Outcome::Forced && row.outcome != Outcome::WonBefore) done_ = true;
         recordedUpTo_ = std::max(recordedUpTo_, index);
         report_.Add(std::move(row));
         report_.ShowLevelDone();

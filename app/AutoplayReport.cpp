@@ -24,7 +24,8 @@ int AutoplayReport::LevelsWithErrors() const {
 }
 
 bool AutoplayReport::AllWon() const {
-    return Count(Outcome::Won) == static_cast<int>(rows_.size()) && Count(Outcome::Won) >= levels_ && LevelsWithErrors() == 0;
+    const int won = Count(Outcome::Won) + Count(Outcome::WonBefore);
+    return won == static_cast<int>(rows_.size()) && won >= levels_ && LevelsWithErrors() == 0;
 }
 
 const char* AutoplayReport::Name(Outcome outcome) {
@@ -34,6 +35,7 @@ const char* AutoplayReport::Name(Outcome outcome) {
         case Outcome::Lost: return "lost";
         case Outcome::Stuck: return "stuck";
         case Outcome::NotReached: return "not reached";
+        case Outcome::WonBefore: return "won before";
     }
     return "?";
 }
@@ -92,9 +94,10 @@ void AutoplayReport::PrintTable(std::FILE* out, double simulatedSeconds, double 
         if (r.errors > 0) std::fprintf(out, "%s: %s\n", r.scene.c_str(), r.firstError.c_str());
     if (!prizes_.empty()) std::fprintf(out, "mini-game prizes: %s\n", fmt::format("{}", fmt::join(prizes_, ", ")).c_str());
     double ratio = wallMs > 0 ? simulatedSeconds * 1000 / wallMs : 0;
-    std::fprintf(out, "%d of %d levels won, %d forced, %d lost, %d stuck, %d not reached, %d with errors; "
+    const std::string before = Count(Outcome::WonBefore) ? fmt::format(" ({} before this run)", Count(Outcome::WonBefore)) : "";
+    std::fprintf(out, "%d of %d levels won%s, %d forced, %d lost, %d stuck, %d not reached, %d with errors; "
                       "%.2f simulated s in %.1f wall ms (%.0fx real time)\n",
-                 Count(Outcome::Won), levels_, Count(Outcome::Forced), Count(Outcome::Lost), Count(Outcome::Stuck),
+                 Count(Outcome::Won) + Count(Outcome::WonBefore), levels_, before.c_str(), Count(Outcome::Forced), Count(Outcome::Lost), Count(Outcome::Stuck),
                  Count(Outcome::NotReached), LevelsWithErrors(), simulatedSeconds, wallMs, ratio);
 }
 

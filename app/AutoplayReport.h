@@ -14,7 +14,8 @@ class AutoplayReport {
 public:
     // Forced: won only by the skip offer's fallback, because the level's own solution did not
     // end it. NotReached: the road ended before the level (at a level that was not won).
-    enum class Outcome { Won, Forced, Lost, Stuck, NotReached };
+    // WonBefore: a level the save had already passed when the run started.
+    enum class Outcome { Won, Forced, Lost, Stuck, NotReached, WonBefore };
     struct Row {
         std::string scene;
         Outcome outcome = Outcome::Stuck;

@@ -1,10 +1,15 @@
 #include "app/ProgramBackend.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "app/OptionChecks.h"
+#include "engine/io/Application.h"
 #include "game/pc/PcPlatform.h"
 #include "kit/backend/BackendAddress.h"
 #include "kit/backend/BackendWorkers.h"
@@ -49,7 +54,12 @@ bool StartBackend(const std::string& option) {
     std::string address = option;
     if (option == LoopbackBackendOption) {
         try {
-            S().server = std::make_unique<loopback::LoopbackBackend>();
+            // The embedded back end keeps its accounts beside the player's data, so that the next
+            // session on the same folder finds the account its stored tokens belong to.
+            loopback::LoopbackOptions options;
+            options.DatabasePath = EmbeddedBackendDatabase(engine::Application::persistentDataPath());
+            options.RecordRequests = false;
+            S().server = std::make_unique<loopback::LoopbackBackend>(options);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "could not start the loopback back end: %s\n", e.what());
             return false;
@@ -64,6 +74,14 @@ bool StartBackend(const std::string& option) {
 }
 
 std::string BackendAddress() { return S().address; }
+
+std::string EmbeddedBackendDatabase(const std::string& dataFolder) {
+    if (dataFolder.empty()) return "";
+    std::error_code ec;
+    std::filesystem::create_directories(dataFolder, ec);
+    ::chmod(dataFolder.c_str(), 0700);
+    return (std::filesystem::path(dataFolder) / EmbeddedBackendFile).string();
+}
 
 void StopBackend() {
     kit::BackendWorkers::JoinAll();

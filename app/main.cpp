@@ -1,5 +1,5 @@
 // The game program: headless runs on the simulated clock (the start, the autoplay), a desktop
-// window, screenshots.
+// window, screenshots, and the loopback back end on its own.
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/Autoplay.h"
+#include "app/BackendCommand.h"
 #include "app/FreshDataFolder.h"
 #include "app/HeadlessRun.h"
 #include "app/OptionChecks.h"
@@ -40,7 +41,10 @@ int main(int argc, char** argv) {
     auto* screenshotCmd = app::AddScreenshotCommand(cli, screenshot);
     app::CompareOptions compare;
     auto* compareCmd = app::AddCompareCommand(cli, compare);
+    app::BackendCommandOptions backend;
+    auto* backendCmd = app::AddBackendCommand(cli, backend);
     CLI11_PARSE(cli, argc, argv);
+    if (backendCmd->parsed()) return app::RunBackendCommand(backend);
     int code = 0;
     if (autoplayCmd->parsed()) code = app::RunAutoplay(autoplay);
     else if (windowCmd->parsed()) code = app::RunWindow(window);

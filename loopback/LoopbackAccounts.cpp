@@ -1,5 +1,10 @@
 #include "loopback/LoopbackAccounts.h"
 
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+#include <openssl/sha.h>
+
 #include <chrono>
 
 #include "api/Guid.h"
@@ -25,21 +30,49 @@ std::string Base64Url(const std::string& in) {
   return out;
 }
 
+std::string Hmac(const std::string& key, const std::string& data) {
+  unsigned char mac[EVP_MAX_MD_SIZE];
+  unsigned int size = 0;
+  HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(data.data()),
+       data.size(), mac, &size);
+  return Base64Url(std::string(reinterpret_cast<const char*>(mac), size));
+}
+
+// Tokens are kept by this digest: the store never holds one that could be replayed.
+std::string Digest(const std::string& token) {
+  unsigned char sum[SHA256_DIGEST_LENGTH];
+  SHA256(reinterpret_cast<const unsigned char*>(token.data()), token.size(), sum);
+  return Base64Url(std::string(reinterpret_cast<const char*>(sum), sizeof sum));
+}
+
 }  // namespace
+
+LoopbackAccounts::LoopbackAccounts(LoopbackStore& store) : store_(store), key_(store.SigningKey()) {
+  store_.PruneTokens(Now());
+}
 
 std::int64_t LoopbackAccounts::Now() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-std::string LoopbackAccounts::MakeJwt(const ordered_json& claims) {
-  return Base64Url(R"({"alg":"none","typ":"JWT"})") + "." + Base64Url(claims.dump()) + ".c2ln";
+std::string LoopbackAccounts::MakeJwt(const std::string& key, const ordered_json& claims) {
+  const std::string signedPart = Base64Url(R"({"alg":"HS256","typ":"JWT"})") + "." + Base64Url(claims.dump());
+  return signedPart + "." + Hmac(key, signedPart);
+}
+
+bool LoopbackAccounts::Signed(const std::string& token) const {
+  const size_t cut = token.rfind('.');
+  if (cut == std::string::npos || token.find('.') == cut) return false;
+  const std::string expected = Hmac(key_, token.substr(0, cut)), given = token.substr(cut + 1);
+  return given.size() == expected.size() && CRYPTO_memcmp(given.data(), expected.data(), given.size()) == 0;
 }
 
 ordered_json LoopbackAccounts::Grant(const std::string& accountId) {
   auto make = [&](const char* kind, int lifetime) {
     const std::int64_t expiry = Now() + lifetime;
-    std::string token = MakeJwt({{"sub", accountId}, {"typ", kind}, {"exp", expiry}, {"jti", ++serial_}});
-    tokens_[token] = {kind, accountId, expiry};
+    std::string token = MakeJwt(key_,
+        {{"sub", accountId}, {"typ", kind}, {"exp", expiry}, {"jti", api::Guid::NewGuid().ToString()}});
+    store_.AddToken(Digest(token), {kind, accountId, expiry, false});
     return token;
   };
   return {{"access_token", make("access", accessLifetime_)}, {"refresh_token", make("refresh", 30 * 24 * 3600)}};
@@ -51,55 +84,52 @@ ordered_json LoopbackAccounts::Answer(const LoopbackAccount& a, const std::strin
   return {{"result", result}, {"user", user}, {"token", Grant(a.Id)}};
 }
 
-ordered_json LoopbackAccounts::Register(const ordered_json& request, bool& created) {
+ordered_json LoopbackAccounts::Register(const ordered_json& request, const std::optional<std::string>& provenAccount,
+                                        bool& created) {
   ++registrations_;
-  const std::string device = request.value("deviceId", "");
-  auto known = byDevice_.find(device);
-  created = known == byDevice_.end();
-  if (!created) return Answer(accounts_.at(known->second), "EXISTING");
-  LoopbackAccount account{api::Guid::NewGuid().ToString(), "player" + std::to_string(accounts_.size() + 1), device,
-                          request.value("vendorAdId", "")};
-  byDevice_[device] = account.Id;
-  accounts_[account.Id] = account;
+  const std::string device = request.at("deviceId").get<std::string>();
+  std::string vendor;
+  if (request.contains("vendorAdId") && request["vendorAdId"].is_string()) vendor = request["vendorAdId"];
+  if (auto known = store_.AccountOfDevice(device); known && provenAccount == known) {
+    created = false;
+    return Answer(*store_.Account(*known), "EXISTING");
+  }
+  created = true;
+  LoopbackAccount account{api::Guid::NewGuid().ToString(), "player" + std::to_string(store_.AccountCount() + 1), device,
+                          vendor};
+  store_.AddAccount(account);
   return Answer(account, "CREATED");
 }
 
 ordered_json LoopbackAccounts::Link(const std::string& provider, const std::string& socialToken) {
-  const std::string key = provider + ":" + socialToken;
-  auto known = bySocial_.find(key);
-  if (known != bySocial_.end()) return Answer(accounts_.at(known->second), "EXISTING");
-  LoopbackAccount account{api::Guid::NewGuid().ToString(), "social" + std::to_string(accounts_.size() + 1),
+  const std::string key = Digest(provider + ":" + socialToken);
+  if (auto known = store_.AccountOfSocial(key)) return Answer(*store_.Account(*known), "EXISTING");
+  LoopbackAccount account{api::Guid::NewGuid().ToString(), "social" + std::to_string(store_.AccountCount() + 1),
                           "social-" + provider, ""};
-  bySocial_[key] = account.Id;
-  accounts_[account.Id] = account;
+  store_.AddAccount(account, key);
   return Answer(account, "ATTACHED");
 }
 
-bool LoopbackAccounts::IsLinked(const std::string& provider, const std::string& socialToken) const {
-  return bySocial_.count(provider + ":" + socialToken) > 0;
+bool LoopbackAccounts::IsLinked(const std::string& provider, const std::string& socialToken) {
+  return store_.AccountOfSocial(Digest(provider + ":" + socialToken)).has_value();
 }
 
-std::optional<std::string> LoopbackAccounts::Live(const std::string& token, const char* kind) const {
-  auto it = tokens_.find(token);
-  if (it == tokens_.end() || it->second.Kind != kind || revoked_.count(token)) return std::nullopt;
-  if (Now() >= it->second.Expiry) return std::nullopt;
-  return it->second.AccountId;
+std::optional<std::string> LoopbackAccounts::Live(const std::string& token, const char* kind) {
+  if (!Signed(token)) return std::nullopt;
+  auto granted = store_.Token(Digest(token));
+  if (!granted || granted->Kind != kind || granted->Revoked || Now() >= granted->Expiry) return std::nullopt;
+  return granted->AccountId;
 }
+
+void LoopbackAccounts::Revoke(const std::string& token) { store_.RevokeToken(Digest(token)); }
 
 std::optional<ordered_json> LoopbackAccounts::Refresh(const std::string& refreshToken) {
   auto account = Live(refreshToken, "refresh");
   if (!account) return std::nullopt;
-  revoked_.insert(refreshToken);  // a refresh token serves once
+  Revoke(refreshToken);  // a refresh token serves once
   return Grant(*account);
 }
 
-std::optional<std::string> LoopbackAccounts::AccountOf(const std::string& accessToken) const {
-  return Live(accessToken, "access");
-}
-
-const LoopbackAccount* LoopbackAccounts::Find(const std::string& id) const {
-  auto it = accounts_.find(id);
-  return it == accounts_.end() ? nullptr : &it->second;
-}
+std::optional<std::string> LoopbackAccounts::AccountOf(const std::string& accessToken) { return Live(accessToken, "access"); }
 
 }  // namespace loopback

@@ -15,6 +15,7 @@
 
 #include "api/ClientUtils.h"
 #include "api/Guid.h"
+#include "loopback/ConnectionWatch.h"
 #include "loopback/LoopbackAccounts.h"
 #include "loopback/LoopbackHttp.h"
 #include "loopback/CompetitionService.h"
@@ -25,28 +26,11 @@ namespace loopback {
 namespace {
 
 constexpr const char* kOriginalType = "X-Loopback-Original-Type";
-
-// The accepted socket of a request, found by its two ports (the server library does not hand it out).
-int FindSocket(int localPort, int remotePort) {
-  DIR* dir = opendir("/proc/self/fd");
-  if (!dir) return -1;
-  int found = -1;
-  while (dirent* entry = readdir(dir)) {
-    int fd = std::atoi(entry->d_name);
-    if (fd <= 2) continue;
-    sockaddr_in local{}, peer{};
-    socklen_t len = sizeof local;
-    if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &len) != 0 || local.sin_family != AF_INET) continue;
-    len = sizeof peer;
-    if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &len) != 0) continue;
-    if (ntohs(local.sin_port) == localPort && ntohs(peer.sin_port) == remotePort) {
-      found = fd;
-      break;
-    }
-  }
-  closedir(dir);
-  return found;
-}
+constexpr size_t kMaxBody = 16 * 1024 * 1024;  // a body (inflated) or a stored wallet, at most
+constexpr size_t kMaxRecorded = 20000;         // requests (and posts) kept for the tests
+constexpr size_t kMaxRecordedBody = 256 * 1024;
+constexpr size_t kMaxRecordedBytes = 64 * 1024 * 1024;
+constexpr size_t kMaxPairings = 100;  // QA devices per account
 
 }  // namespace
 
@@ -64,14 +48,21 @@ std::vector<std::string> RecordedRequest::HeaderNames() const {
 }
 
 struct LoopbackBackend::Impl {
+  explicit Impl(const LoopbackOptions& options) : options(options), store(options.DatabasePath), accounts(store) {}
+
+  LoopbackOptions options;
   httplib::Server server;
   std::thread thread;
   int port = 0;
+  std::unique_ptr<ConnectionWatch> watch;
 
   mutable std::mutex mutex;
   std::condition_variable released;
   bool stopping = false;
-  std::vector<RecordedRequest> requests;
+  // What arrived, for the tests; bounded in count and bytes so a long run or a flood cannot grow it.
+  std::deque<RecordedRequest> requests;
+  size_t recordedBytes = 0;
+  size_t requestCount = 0;
   struct Scripted {
     std::string method, path;
     ScriptedAnswer answer;
@@ -79,14 +70,11 @@ struct LoopbackBackend::Impl {
   };
   std::deque<Scripted> scripts;
   std::deque<Fault> faults;
-  std::map<std::string, ordered_json> wallets;  // token -> object
+  LoopbackStore store;
   LoopbackAccounts accounts;
   bool available = true;
-  std::vector<std::tuple<std::string, std::string, std::string>> posted;  // path, account, body
-  std::map<std::string, ordered_json> userTags;  // account -> tag
+  std::deque<std::tuple<std::string, std::string, std::string>> posted;  // path, account, body (bounded)
   std::optional<std::string> newAccountTag;      // the tag of an account that stored none
-  std::map<std::string, std::string> pairedAliases;  // device id -> alias
-  std::map<std::string, ordered_json> profiles;       // account -> profile
   std::map<std::string, std::string> partnerOffers;   // offer spec -> game
   struct OfferClaim {
     std::string spec, partnerUserId, deviceId, offerId;
@@ -98,7 +86,7 @@ struct LoopbackBackend::Impl {
     std::lock_guard lock(mutex);
     std::optional<LoopbackAccount> found;
     if (auto id = GameCaller(req, res, path))
-      if (const LoopbackAccount* account = accounts.Find(*id)) found = *account;
+      found = accounts.Find(*id);
     return found;
   };
   TeamService teams{signedIn};
@@ -106,6 +94,11 @@ struct LoopbackBackend::Impl {
   EventServices events{signedIn};
 
   void Record(const httplib::Request& req, const std::string& body) {
+    {
+      std::lock_guard lock(mutex);
+      ++requestCount;
+      if (!options.RecordRequests) return;
+    }
     RecordedRequest r;
     r.Method = req.method;
     r.Target = req.target;
@@ -119,10 +112,21 @@ struct LoopbackBackend::Impl {
       else
         r.Headers.emplace_back(k, v);
     }
-    r.Body = body;
+    r.Body = body.substr(0, kMaxRecordedBody);
     r.RemotePort = req.remote_port;
     std::lock_guard lock(mutex);
+    recordedBytes += r.Body.size();
     requests.push_back(std::move(r));
+    while (requests.size() > kMaxRecorded || recordedBytes > kMaxRecordedBytes) {
+      recordedBytes -= requests.front().Body.size();
+      requests.pop_front();
+    }
+  }
+
+  void NotePosted(const std::string& path, const std::string& account, const std::string& body) {
+    if (!options.RecordRequests) return;
+    posted.emplace_back(path, account, body.substr(0, kMaxRecordedBody));
+    if (posted.size() > kMaxRecorded) posted.pop_front();
   }
 
   // Waits at most `limit` or until the server stops; true when it stops.
@@ -165,11 +169,29 @@ struct LoopbackBackend::Impl {
         return;
       }
     }
-    if (ServeAuth(req, res, path, body) || ServeSettings(req, res, path) || ServeProfiles(req, res, path, body) ||
-        ServeRewardOffers(req, res, path) || ServeAccountRoutes(req, res, path, body) ||
-        teams.Serve(req, res, path, body) || competition.Serve(req, res, path, body) || events.Serve(req, res, path, body))
-      return;
-    Serve(req, res, path, body);
+    if (NestingDepth(body) > kMaxNesting)
+      return Refuse(res, 400, "The body nests deeper than " + std::to_string(kMaxNesting) + " levels", path);
+    try {
+      if (ServeAuth(req, res, path, body) || ServeSettings(req, res, path) || ServeProfiles(req, res, path, body) ||
+          ServeRewardOffers(req, res, path) || ServeAccountRoutes(req, res, path, body) ||
+          teams.Serve(req, res, path, body) || competition.Serve(req, res, path, body) ||
+          events.Serve(req, res, path, body))
+        return;
+      Serve(req, res, path, body);
+    } catch (const nlohmann::json::exception&) {
+      // A member of the wrong type or a missing one: the caller's mistake, told without internals.
+      res = httplib::Response();
+      Refuse(res, 400, "A member of the body is missing or of the wrong type", path);
+    }
+  }
+
+  // The body of a JSON operation must say it is JSON; anything else is refused with 415.
+  static bool RefusedType(const httplib::Request& req, httplib::Response& res, const std::string& path) {
+    const std::string type = Lower(req.get_header_value("Content-Type"));
+    const std::string media = type.substr(0, type.find(';'));
+    if (media == "application/json" || (media.size() > 5 && media.compare(media.size() - 5, 5, "+json") == 0)) return false;
+    Refuse(res, 415, "Content-Type must be application/json", path);
+    return true;
   }
 
   void Inject(Fault fault, const httplib::Request& req, httplib::Response& res) {
@@ -188,7 +210,7 @@ struct LoopbackBackend::Impl {
         res.set_content("<html>\x01\x02 not json", "application/json");
         return;
       case Fault::Reset: {
-        int fd = FindSocket(req.local_port, req.remote_port);
+        int fd = ConnectionWatch::FindSocket(req.local_port, req.remote_port);
         if (fd >= 0) {
           linger hard{1, 0};
           setsockopt(fd, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
@@ -230,7 +252,12 @@ struct LoopbackBackend::Impl {
     if (!registration && !social && path != "/token/refresh") return false;
     std::lock_guard lock(mutex);
     if (path == "/token/refresh") {
-      auto pair = accounts.Refresh(req.get_param_value("refreshToken"));
+      // The form body is the safe place; the query is still read for clients of earlier versions.
+      std::string refreshToken = req.get_param_value("refreshToken");
+      if (Lower(req.get_header_value("Content-Type")).rfind("application/x-www-form-urlencoded", 0) == 0) {
+        if (auto field = FormField(body, "refreshToken")) refreshToken = *field;
+      }
+      auto pair = accounts.Refresh(refreshToken);
       if (!pair) Json(res, 401, ErrorBody(401, "Unauthorized", "Invalid refresh token", path));
       else Json(res, 200, pair->dump());
       return true;
@@ -239,22 +266,31 @@ struct LoopbackBackend::Impl {
       Json(res, 400, ErrorBody(400, "Bad Request", "Missing X-GAME-ID", path));
       return true;
     }
+    if (RefusedType(req, res, path)) return true;
     auto request = ParseBody(body);
     if (!request || !request->is_object()) {
       Json(res, 400, ErrorBody(400, "Bad Request", "Body must be an object", path));
       return true;
     }
+    auto token = Bearer(req);
+    std::optional<std::string> caller = token ? accounts.AccountOf(*token) : std::nullopt;
     if (registration) {
+      if (!HasText(*request, "deviceId") || (*request)["deviceId"].get<std::string>().empty())
+        return Refuse(res, 400, "deviceId must be a non-empty string", path), true;
+      for (const char* member : {"brand", "model", "osVersion", "vendorAdId", "idfv", "platform"})
+        if (request->contains(member) && !(*request)[member].is_string() && !(*request)[member].is_null())
+          return Refuse(res, 400, std::string(member) + " must be a string", path), true;
       bool created = false;
-      Json(res, 200, accounts.Register(*request, created).dump());
+      Json(res, 200, accounts.Register(*request, caller, created).dump());
       return true;
     }
-    auto token = Bearer(req);
-    if (!token || !accounts.AccountOf(*token)) {
+    if (!caller) {
       Json(res, 401, ErrorBody(401, "Unauthorized", "No valid access token", path));
       return true;
     }
-    const std::string provider = request->value("provider", ""), social_token = request->value("token", "");
+    if (!HasText(*request, "provider") || !HasText(*request, "token") || (*request)["token"].get<std::string>().empty())
+      return Refuse(res, 400, "provider and token must be non-empty strings", path), true;
+    const std::string provider = (*request)["provider"], social_token = (*request)["token"];
     if (path == "/v1/social/is-linked") Json(res, 200, accounts.IsLinked(provider, social_token) ? "true" : "false");
     else Json(res, 200, accounts.Link(provider, social_token).dump());
     return true;
@@ -291,21 +327,36 @@ struct LoopbackBackend::Impl {
     std::optional<std::string> account = GameCaller(req, res, path);
     if (!account) return true;
     if (req.method == "GET") {
-      auto it = profiles.find(*account);
+      auto stored = store.Document("profile", *account);
       // A player who never stored a profile gets the service's starting one.
-      if (it == profiles.end())
+      if (!stored)
         return Json(res, 200, ordered_json{{"gender", "UNKNOWN"}, {"region", "OTHER"}, {"platform", "ANDROID"},
                                            {"displayName", "Player"}, {"avatarIconUrl", ""}, {"age", 0},
                                            {"avatarIconIndex", 0}, {"backgroundIndex", 0}, {"frameIndex", 0},
                                            {"data", ordered_json::object()}}.dump()),
                true;
-      return Json(res, 200, it->second.dump()), true;
+      return Json(res, 200, *stored), true;
     }
     if (req.method != "PUT") return Json(res, 405, ErrorBody(405, "Method Not Allowed", "Not supported", path)), true;
+    if (RefusedType(req, res, path)) return true;
     auto parsed = ParseBody(body);
     if (!parsed || !parsed->is_object()) return Json(res, 400, ErrorBody(400, "Bad Request", "Body must be an object", path)), true;
-    profiles[*account] = *parsed;
+    if (auto wrong = ProfileMistake(*parsed)) return Refuse(res, 400, *wrong, path), true;
+    store.PutDocument("profile", *account, parsed->dump());
     return Json(res, 200, parsed->dump()), true;
+  }
+
+  // What is wrong with a profile's members, none when each has its type.
+  static std::optional<std::string> ProfileMistake(const ordered_json& profile) {
+    static const std::set<std::string> texts = {"gender", "region", "platform", "displayName", "avatarIconUrl"};
+    static const std::set<std::string> numbers = {"age", "avatarIconIndex", "backgroundIndex", "frameIndex"};
+    for (const auto& [key, value] : profile.items()) {
+      if (value.is_null()) continue;
+      if (texts.count(key) && !value.is_string()) return key + " must be a string";
+      if (numbers.count(key) && !value.is_number_integer()) return key + " must be a whole number";
+      if (key == "data" && !value.is_object()) return "data must be an object";
+    }
+    return std::nullopt;
   }
 
   static ordered_json ClaimJson(const OfferClaim& claim) {
@@ -373,41 +424,49 @@ struct LoopbackBackend::Impl {
     std::lock_guard lock(mutex);
     std::optional<std::string> account = GameCaller(req, res, path);
     if (!account) return true;
-    if (req.method == "POST") posted.emplace_back(path, *account, body);
-    auto parsed = ParseBody(body);
+    if (req.method == "POST") NotePosted(path, *account, body);
     if (path == "/v1/user-tags") {
       if (req.method == "GET") {
-        auto it = userTags.find(*account);
-        if (it == userTags.end() && newAccountTag)
+        auto stored = store.Document("tag", *account);
+        if (!stored && newAccountTag)
           return Json(res, 200, ordered_json{{"id", api::Guid::NewGuid().ToString()}, {"tag", *newAccountTag}, {"company", ""}}.dump()),
                  true;
-        return Json(res, it == userTags.end() ? 404 : 200,
-                    it == userTags.end() ? ErrorBody(404, "Not Found", "No tag", path) : it->second.dump()),
-               true;
+        return Json(res, stored ? 200 : 404, stored ? *stored : ErrorBody(404, "Not Found", "No tag", path)), true;
       }
       ordered_json tag{{"id", api::Guid::NewGuid().ToString()}, {"tag", req.get_param_value("tag")},
                        {"company", req.get_param_value("company")}};
-      userTags[*account] = tag;
+      store.PutDocument("tag", *account, tag.dump());
       return Text(res, "OK"), true;
     }
+    // QA pairings belong to the account that made them: another account cannot read them.
+    ordered_json pairings = ParseBody(store.Document("qa-pairing", *account).value_or("{}")).value_or(ordered_json::object());
     if (path == "/v1/qa/pairing" && req.method == "GET") {
-      auto it = pairedAliases.find(req.get_param_value("deviceId"));
-      if (it == pairedAliases.end()) return Json(res, 404, ErrorBody(404, "Not Found", "Device not paired", path)), true;
-      return Json(res, 200, ordered_json{{"paired", true}, {"ownerName", "qa"}, {"deviceAlias", it->second},
+      const std::string device = req.get_param_value("deviceId");
+      if (!pairings.contains(device)) return Json(res, 404, ErrorBody(404, "Not Found", "Device not paired", path)), true;
+      return Json(res, 200, ordered_json{{"paired", true}, {"ownerName", "qa"}, {"deviceAlias", pairings[device]},
                                          {"loggingEnabled", true}}.dump()),
              true;
     }
     if (req.method != "POST") return Json(res, 405, ErrorBody(405, "Method Not Allowed", "Not supported", path)), true;
-    if (path == "/v1/deletion-requests")
+    if (path == "/v1/deletion-requests") {
+      // The account's data goes at once; its tokens go with it, so it is signed out everywhere.
+      store.DeleteAccount(*account);
       return Json(res, 200, ordered_json{{"id", api::Guid::NewGuid().ToString()}}.dump()), true;
+    }
+    if (!body.empty() && RefusedType(req, res, path)) return true;
+    auto parsed = ParseBody(body);
     if (!parsed) return Json(res, 400, ErrorBody(400, "Bad Request", "Body must be JSON", path)), true;
     if (path.rfind("/v2/progress", 0) == 0) return Text(res, "OK"), true;
     if (path == "/v1/profiler-log") return Text(res, "saved"), true;
     if (path.rfind("/v1/eventlog/session", 0) == 0) return Text(res, api::Guid::NewGuid().ToString()), true;
     if (path.rfind("/v1/eventlog/index", 0) == 0) return Json(res, 200, R"({"indexed":true})"), true;
     if (path == "/v1/qa/pairing") {
+      if (!HasText(*parsed, "deviceId") || (*parsed)["deviceId"].get<std::string>().empty())
+        return Refuse(res, 400, "deviceId must be a non-empty string", path), true;
       const std::string alias = parsed->value("deviceAlias", "");
-      pairedAliases[parsed->value("deviceId", "")] = alias;
+      pairings[(*parsed)["deviceId"].get<std::string>()] = alias;
+      if (pairings.size() > kMaxPairings) return Refuse(res, 409, "Too many paired devices", path), true;
+      store.PutDocument("qa-pairing", *account, pairings.dump());
       return Json(res, 200, ordered_json{{"outcome", "PAIRED"}, {"ownerName", "qa"}, {"deviceAlias", alias},
                                          {"pairedAt", "2026-01-01T00:00:00Z"}, {"loggingEnabled", true}}.dump()),
              true;
@@ -427,29 +486,32 @@ struct LoopbackBackend::Impl {
       res.set_content(text, "application/json");
     };
     if (path.rfind("/v1/wallet", 0) != 0) return json(404, ErrorBody(404, "Not Found", "No such operation", path));
-    auto token = Bearer(req);
-    if (!token) return json(401, ErrorBody(401, "Unauthorized", "Missing bearer token", path));
-    if (req.get_header_value("X-GAME-ID").empty())
-      return json(400, ErrorBody(400, "Bad Request", "Missing X-GAME-ID", path));
     std::lock_guard lock(mutex);
-    ordered_json& wallet = wallets[*token];
-    if (!wallet.is_object()) wallet = ordered_json::object();
+    std::optional<std::string> account = GameCaller(req, res, path);
+    if (!account) return;
+    // The wallet is the account's, whichever of its tokens reads it.
+    ordered_json wallet = ParseBody(store.Document("wallet", *account).value_or("{}")).value_or(ordered_json::object());
     const std::string rest = path.substr(std::string("/v1/wallet").size());
     if (rest.empty() && req.method == "PUT") {
-      ordered_json update;
-      try {
-        update = ordered_json::parse(body);
-      } catch (const std::exception& e) {
-        return json(400, ErrorBody(400, "Bad Request", e.what(), path));
-      }
-      if (!update.is_object()) return json(400, ErrorBody(400, "Bad Request", "Body must be an object", path));
-      for (auto& [k, v] : update.items()) wallet[k] = v;
+      if (RefusedType(req, res, path)) return;
+      auto update = ParseBody(body);
+      if (!update) return json(400, ErrorBody(400, "Bad Request", "Body must be JSON", path));
+      if (!update->is_object()) return json(400, ErrorBody(400, "Bad Request", "Body must be an object", path));
+      for (auto& [k, v] : update->items()) wallet[k] = v;
+      const std::string kept = wallet.dump();
+      if (kept.size() > kMaxBody) return Refuse(res, 413, "The wallet would outgrow its limit", path);
+      store.PutDocument("wallet", *account, kept);
       return json(200, ordered_json{{"data", wallet}}.dump());
     }
     if (rest.empty() && req.method == "GET") return json(200, wallet.dump());
     if (rest == "/debug" && req.method == "GET") {
+      // What the caller sent, short of its credentials.
       ordered_json headers = ordered_json::object();
-      for (const auto& [k, v] : req.headers) headers[k] = v;
+      for (const auto& [k, v] : req.headers) {
+        const std::string name = Lower(k);
+        if (name == "authorization" || name == "cookie" || name == "proxy-authorization") continue;
+        headers[k] = v;
+      }
       return json(200, headers.dump());
     }
     if (rest.size() > 1 && rest[0] == '/') {
@@ -458,6 +520,7 @@ struct LoopbackBackend::Impl {
       if (req.method == "GET") return json(200, wallet[key].dump());
       if (req.method == "DELETE") {
         wallet.erase(key);
+        store.PutDocument("wallet", *account, wallet.dump());
         return json(200, ordered_json{{"data", wallet}}.dump());
       }
     }
@@ -465,18 +528,51 @@ struct LoopbackBackend::Impl {
   }
 };
 
-LoopbackBackend::LoopbackBackend() : impl_(std::make_unique<Impl>()) {
+LoopbackBackend::LoopbackBackend() : LoopbackBackend(LoopbackOptions{}) {}
+
+LoopbackBackend::LoopbackBackend(const LoopbackOptions& options) : impl_(std::make_unique<Impl>(options)) {
   signal(SIGPIPE, SIG_IGN);
   Impl* impl = impl_.get();
+  struct Answering {  // the watch leaves a connection alone while its request is answered
+    Impl* impl;
+    int port;
+    Answering(Impl* i, int p) : impl(i), port(p) {
+      if (impl->watch) impl->watch->Begin(port);
+    }
+    ~Answering() {
+      if (impl->watch) impl->watch->End(port);
+    }
+  };
   auto withBody = [impl](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
+    Answering answering(impl, req.remote_port);
     std::string body;
-    reader([&](const char* data, size_t n) {
+    bool tooLarge = false, tooSlow = false;
+    const auto deadline = std::chrono::steady_clock::now() + 2 * impl->options.ClientTimeout;
+    // The limit holds for the inflated body too: a small compressed body cannot fill the memory.
+    const bool read = reader([&](const char* data, size_t n) {
+      if (body.size() + n > kMaxBody) return !(tooLarge = true);
+      if (std::chrono::steady_clock::now() > deadline) return !(tooSlow = true);
       body.append(data, n);
       return true;
     });
+    if (!read || res.status == 413) {
+      const std::string path = req.target.substr(0, req.target.find('?'));
+      res.set_header("Connection", "close");
+      if (tooLarge || res.status == 413) return Refuse(res, 413, "The body is larger than its limit", path);
+      if (tooSlow) return Refuse(res, 408, "The body came too slowly", path);
+      return Refuse(res, 400, "The body could not be read", path);
+    }
     impl->Handle(req, res, body);
   };
-  auto noBody = [impl](const httplib::Request& req, httplib::Response& res) { impl->Handle(req, res, req.body); };
+  auto noBody = [impl](const httplib::Request& req, httplib::Response& res) {
+    Answering answering(impl, req.remote_port);
+    impl->Handle(req, res, req.body);
+  };
+  impl->server.set_exception_handler([](const httplib::Request& req, httplib::Response& res, std::exception_ptr) {
+    // Whatever failed stays in here: the caller gets the service's error body, no internals.
+    res = httplib::Response();
+    Refuse(res, 500, "The request could not be served", req.target.substr(0, req.target.find('?')));
+  });
   // The server library would parse a multipart body itself; hide its type until the raw
   // bytes are read, and record the type as sent.
   impl->server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response&) {
@@ -498,10 +594,21 @@ LoopbackBackend::LoopbackBackend() : impl_(std::make_unique<Impl>()) {
   impl->server.Delete(any, withBody);
   impl->server.set_tcp_nodelay(true);  // no 40 ms waits between an answer's header and body writes
   impl->server.set_keep_alive_max_count(100000);
-  impl->server.set_payload_max_length(16 * 1024 * 1024);
+  impl->server.set_keep_alive_timeout(2);
+  impl->server.set_read_timeout(std::chrono::duration_cast<std::chrono::seconds>(options.ClientTimeout).count() + 1);
+  impl->server.set_write_timeout(5);
+  impl->server.set_payload_max_length(kMaxBody);
   impl->server.new_task_queue = [] { return new httplib::ThreadPool(32); };
-  port_ = impl->server.bind_to_any_port("127.0.0.1");
+  if (options.Port == 0) {
+    port_ = impl->server.bind_to_any_port("127.0.0.1");
+  } else if (impl->server.bind_to_port("127.0.0.1", options.Port)) {
+    port_ = options.Port;
+  } else {
+    throw std::runtime_error("port " + std::to_string(options.Port) + " of 127.0.0.1 cannot be taken");
+  }
+  if (port_ <= 0) throw std::runtime_error("no free port on 127.0.0.1");
   impl->port = port_;
+  impl->watch = std::make_unique<ConnectionWatch>(port_, options.ClientTimeout);
   impl->thread = std::thread([impl] { impl->server.listen_after_bind(); });
   // A stop before the accept loop runs would be lost and the join would never return.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -515,6 +622,8 @@ LoopbackBackend::~LoopbackBackend() {
   }
   impl_->released.notify_all();
   impl_->server.stop();
+  // Idle keep-alive connections would hold their workers until they time out.
+  if (impl_->watch) impl_->watch->CloseAll();
   if (impl_->thread.joinable()) impl_->thread.join();
 }
 
@@ -540,7 +649,7 @@ void LoopbackBackend::InjectFault(Fault fault, int count) {
 
 std::vector<RecordedRequest> LoopbackBackend::Requests() const {
   std::lock_guard lock(impl_->mutex);
-  return impl_->requests;
+  return {impl_->requests.begin(), impl_->requests.end()};
 }
 
 RecordedRequest LoopbackBackend::LastRequest() const {
@@ -550,7 +659,7 @@ RecordedRequest LoopbackBackend::LastRequest() const {
 
 size_t LoopbackBackend::RequestCount() const {
   std::lock_guard lock(impl_->mutex);
-  return impl_->requests.size();
+  return impl_->requestCount;
 }
 
 int LoopbackBackend::DistinctConnections() const {
@@ -563,9 +672,11 @@ int LoopbackBackend::DistinctConnections() const {
 std::map<std::string, std::string> LoopbackBackend::Wallet(const std::string& token) const {
   std::lock_guard lock(impl_->mutex);
   std::map<std::string, std::string> out;
-  auto it = impl_->wallets.find(token);
-  if (it == impl_->wallets.end()) return out;
-  for (const auto& [k, v] : it->second.items()) out[k] = v.dump();
+  auto account = impl_->accounts.AccountOf(token);
+  auto stored = account ? impl_->store.Document("wallet", *account) : std::nullopt;
+  if (!stored) return out;
+  const ordered_json wallet = ParseBody(*stored).value_or(ordered_json::object());
+  for (const auto& [k, v] : wallet.items()) out[k] = v.dump();
   return out;
 }
 
@@ -582,7 +693,7 @@ void LoopbackBackend::SetAvailable(bool available) {
 std::string LoopbackBackend::NewAccount(const std::string& deviceId) {
   std::lock_guard lock(impl_->mutex);
   bool created = false;
-  return impl_->accounts.Register({{"deviceId", deviceId}}, created)["token"]["access_token"].get<std::string>();
+  return impl_->accounts.Register({{"deviceId", deviceId}}, std::nullopt, created)["token"]["access_token"].get<std::string>();
 }
 
 std::optional<std::string> LoopbackBackend::AccountOf(const std::string& accessToken) const {
@@ -615,9 +726,7 @@ std::vector<std::pair<std::string, std::string>> LoopbackBackend::Posted(const s
 
 std::optional<std::string> LoopbackBackend::StoredProfile(const std::string& accountId) const {
   std::lock_guard lock(impl_->mutex);
-  auto it = impl_->profiles.find(accountId);
-  if (it == impl_->profiles.end()) return std::nullopt;
-  return it->second.dump();
+  return impl_->store.Document("profile", accountId);
 }
 
 void LoopbackBackend::AddPartnerOffer(const std::string& gameId, const std::string& offerSpecId) {

@@ -1,12 +1,14 @@
 #pragma once
-// A real HTTP server on 127.0.0.1 with a free port, for the back-end clients. It speaks the auth
+// A real HTTP server on 127.0.0.1 (a free port unless given one), for the back-end clients. It speaks the auth
 // server (registration, refresh, social link), the game API (wallet, user tags, sessions, QA
 // pairing and logs, event log, deletion requests, game settings, and its social and competition
 // routes: TeamService.h), the level-progress, profile, profiler-log and reward-offer services,
 // the tournament and leaderboard services (CompetitionService.h) and the configuration, activity,
 // ad-event, external-event and profanity services (EventServices.h),
-// keeps what it is sent in memory per account, records every request as it arrived, answers from
-// scripts and injects faults. Stops (and releases every stalled answer) when destroyed.
+// keeps accounts, tokens, wallets, profiles, tags and QA pairings per account in SQLite (a file
+// outlives the run), checks the tokens it signed, bounds bodies, nesting and slow clients, records
+// the latest requests as they arrived, answers from scripts and injects faults. Stops (and
+// releases every stalled answer, and shuts every connection) when destroyed.
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -48,9 +50,18 @@ enum class Fault {
   SlowBody,    // 200 whose body trickles out a byte every 50 ms
 };
 
+struct LoopbackOptions {
+  std::string DatabasePath;  // "" keeps the state in memory
+  int Port = 0;              // 0: a free port
+  bool RecordRequests = true;  // keep the latest requests and posts for Requests() and Posted()
+  // A connection that is not being answered and sends no whole request for this long is shut.
+  std::chrono::milliseconds ClientTimeout = std::chrono::seconds(5);
+};
+
 class LoopbackBackend {
  public:
   LoopbackBackend();
+  explicit LoopbackBackend(const LoopbackOptions& options);
   ~LoopbackBackend();
   LoopbackBackend(const LoopbackBackend&) = delete;
   LoopbackBackend& operator=(const LoopbackBackend&) = delete;
@@ -63,9 +74,9 @@ class LoopbackBackend {
   void Script(const std::string& method, const std::string& path, ScriptedAnswer answer, int count = 1);
   void InjectFault(Fault fault, int count = 1);
 
-  std::vector<RecordedRequest> Requests() const;
+  std::vector<RecordedRequest> Requests() const;  // the latest ones kept
   RecordedRequest LastRequest() const;
-  size_t RequestCount() const;
+  size_t RequestCount() const;  // every one since the start
   int DistinctConnections() const;
 
   // The wallet of an account (its bearer token), as stored.

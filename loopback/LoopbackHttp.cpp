@@ -35,7 +35,11 @@ void Refuse(httplib::Response& res, int status, const std::string& message, cons
                       : status == 403 ? "Forbidden"
                       : status == 404 ? "Not Found"
                       : status == 405 ? "Method Not Allowed"
+                      : status == 408 ? "Request Timeout"
                       : status == 409 ? "Conflict"
+                      : status == 413 ? "Payload Too Large"
+                      : status == 415 ? "Unsupported Media Type"
+                      : status == 500 ? "Internal Server Error"
                                       : "Error";
   Json(res, status, ErrorBody(status, error, message, path));
 }
@@ -46,7 +50,27 @@ std::optional<std::string> Bearer(const httplib::Request& req) {
   return auth.substr(7);
 }
 
+size_t NestingDepth(const std::string& text) {
+  size_t depth = 0, deepest = 0;
+  bool inString = false, escaped = false;
+  for (char c : text) {
+    if (inString) {
+      if (escaped) escaped = false;
+      else if (c == '\\') escaped = true;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
 std::optional<ordered_json> ParseBody(const std::string& body) {
+  if (NestingDepth(body) > kMaxNesting) return std::nullopt;
   try {
     return ordered_json::parse(body);
   } catch (const std::exception&) {
@@ -89,6 +113,23 @@ std::optional<long long> Integer(const std::string& text) {
 
 std::optional<long long> IntegerParam(const httplib::Request& req, const char* name) {
   return Integer(req.get_param_value(name));
+}
+
+std::optional<std::string> FormField(const std::string& body, const std::string& name) {
+  size_t start = 0;
+  while (start <= body.size()) {
+    size_t end = body.find('&', start);
+    if (end == std::string::npos) end = body.size();
+    const std::string pair = body.substr(start, end - start);
+    const size_t eq = pair.find('=');
+    if (pair.substr(0, eq) == name) {
+      std::string value = eq == std::string::npos ? "" : pair.substr(eq + 1);
+      std::replace(value.begin(), value.end(), '+', ' ');
+      return api::ClientUtils::UnescapeDataString(value);
+    }
+    start = end + 1;
+  }
+  return std::nullopt;
 }
 
 bool HasText(const ordered_json& object, const char* key) { return object.contains(key) && object[key].is_string(); }

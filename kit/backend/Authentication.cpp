@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "api/ApiException.h"
 #include "kit/backend/AuthErrors.h"
 #include "kit/backend/ConsoleLogger.h"
 
@@ -74,13 +75,39 @@ std::map<std::string, std::string> Authentication::GetApiKeyPrefix() {
 std::string Authentication::FreshAccessToken() {
     const std::string token = _tokenManager->AccessToken();
     if (!token.empty() && _tokenManager->IsTokenExpired()) {
-        _tokenManager->RefreshIfStill(token);
+        RefreshOrRegister(token);
         return _tokenManager->AccessToken();
     }
     return token;
 }
 
-void Authentication::RefreshAfterRejection(const std::string& rejected) { _tokenManager->RefreshIfStill(rejected); }
+void Authentication::RefreshAfterRejection(const std::string& rejected) { RefreshOrRegister(rejected); }
+
+namespace {
+
+// The back end answered the refresh and said no (or an earlier refusal left no refresh token):
+// unlike a network failure, trying the same tokens again cannot help.
+bool Refused(const std::exception& e) {
+    if (auto* api = dynamic_cast<const api::ApiExceptionBase*>(&e)) return api->ErrorCode >= 400 && api->ErrorCode < 500;
+    return dynamic_cast<const std::logic_error*>(&e) != nullptr;
+}
+
+}  // namespace
+
+void Authentication::RefreshOrRegister(const std::string& stale) {
+    try {
+        _tokenManager->RefreshIfStill(stale);
+        return;
+    } catch (const std::exception& e) {
+        if (!Refused(e) || _userManager->GetSocialProvider()) throw;
+    }
+    std::lock_guard lock(_registrationLock);
+    const std::string current = _tokenManager->AccessToken();
+    if (!current.empty() && current != stale) return;  // another request registered meanwhile
+    if (!_registerAgain) throw std::runtime_error("The back end refused the stored account and no registration is known");
+    _logger->LogWarning("The back end no longer knows the stored account: registering this device again");
+    _registerAgain();
+}
 
 void Authentication::WithRetry(const std::function<void()>& ensureAuthenticated, int maxRetries, int initialDelayMs) {
     if (maxRetries < 1) throw std::invalid_argument("Max retries must be greater than 0 (Parameter 'maxRetries')");

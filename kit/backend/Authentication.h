@@ -37,12 +37,15 @@ public:
 
     // The access token for a request: an expired one is refreshed first (one refresh at a time).
     std::string FreshAccessToken();
-    // After a 401 for `rejected`: refreshes unless another caller already did.
+    // After a 401 for `rejected`: refreshes unless another caller already did. A refresh the
+    // back end refuses means the account is lost to it: an anonymous device registers again with
+    // the request of its start-up authentication (a linked account must sign in again instead).
     void RefreshAfterRejection(const std::string& rejected);
 
     template <class Request>
     void EnsureAuthenticated(const Request& request, const AuthenticationService::Callback& callback,
                              const AuthenticationService::ErrorCallback& onError = nullptr) {
+        KeepRegistration(request);
         _authenticationService->EnsureAuthenticated(request, callback, onError);
     }
     // Attempts with waits of initialDelayMs, doubled after each failure; argument errors, a linked
@@ -51,6 +54,7 @@ public:
     void EnsureAuthenticatedWithRetry(const Request& request, int maxRetries, int initialDelayMs,
                                       const AuthenticationService::Callback& callback,
                                       const AuthenticationService::ErrorCallback& onError = nullptr) {
+        KeepRegistration(request);
         WithRetry([&] { _authenticationService->EnsureAuthenticated(request, callback, onError); }, maxRetries,
                   initialDelayMs);
     }
@@ -74,6 +78,14 @@ public:
     void SetSleeper(Sleeper sleeper) { _sleep = std::move(sleeper); }
 
 private:
+    template <class Request>
+    void KeepRegistration(const Request& request) {
+        if (!request) return;
+        std::lock_guard lock(_registrationLock);
+        _registerAgain = [service = _authenticationService, request] { service->RegisterAnonymously(request); };
+    }
+    // Refreshes the stale token; a refused refresh registers the device again where it may.
+    void RefreshOrRegister(const std::string& stale);
     void WithRetry(const std::function<void()>& ensureAuthenticated, int maxRetries, int initialDelayMs);
 
     std::shared_ptr<ILogger> _logger;
@@ -83,6 +95,8 @@ private:
     std::shared_ptr<ApiClientFactory> _apiClientFactory;
     std::shared_ptr<AuthenticationService> _authenticationService;
     Sleeper _sleep;
+    std::mutex _registrationLock;
+    std::function<void()> _registerAgain;  // the start-up registration, for an account the back end lost
 };
 
 }  // namespace kit

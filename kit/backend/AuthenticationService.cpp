@@ -60,14 +60,15 @@ void AuthenticationService::EnsureAuthenticated(const std::string& deviceId, con
         return;
     }
     _logger->Log("Could not found valid AccessToken, logging in as anonymous user with DeviceId: " + LogMask::Id(deviceId));
+    // A failed registration ends the attempt, told through onError: the caller's retry does not
+    // register again, so a back end that refuses registrations is not asked over and over.
     try {
         registerAnonymously();
+        runCallback();
     } catch (const std::exception& e) {
         _logger->LogError(std::string("Anonymous Login Error: ") + e.what());
         if (onError) onError(e);
-        throw;
     }
-    runCallback();
 }
 
 void AuthenticationService::SaveRegistration(const std::shared_ptr<UserResponse>& answer, const std::string& device,

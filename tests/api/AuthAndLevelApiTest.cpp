@@ -51,7 +51,10 @@ TEST_F(AuthApiTest, RegistrationSendsTheGameIdAloneAndReadsUserAndTokens) {
   EXPECT_EQ(answer->User->DeviceId, "device-1");
   EXPECT_EQ(answer->Result, auth::model::UserResponse::ResultEnum::CREATED);
   EXPECT_TRUE(server.AccountOf(*answer->Token->AccessToken).has_value());
-  EXPECT_EQ(Register("device-1")->Result, auth::model::UserResponse::ResultEnum::EXISTING);
+  // A known device id hands its account only to a caller who holds it; anyone else gets a new one.
+  auto stranger = Register("device-1");
+  EXPECT_EQ(stranger->Result, auth::model::UserResponse::ResultEnum::CREATED);
+  EXPECT_NE(stranger->User->Id, answer->User->Id);
 
   auth::model::UserRegistrationWithoutAdIdsRequest bare("b", "m", std::nullopt, "device-2");
   auth::UserRestControllerApi(Config()).CreateByDeviceIdWithoutAdIds(

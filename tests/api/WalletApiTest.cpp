@@ -15,9 +15,11 @@ namespace {
 class WalletApiTest : public ::testing::Test {
  protected:
   LoopbackBackend server;
+  const std::string tok1 = server.NewAccount("wallet-device-1");
 
+  std::unique_ptr<WalletRestControllerApi> MakeApi() { return MakeApi(tok1); }
   // As the API utility configures each object: the token of the moment, the game id as prefix.
-  std::unique_ptr<WalletRestControllerApi> MakeApi(const std::string& token = "tok1") {
+  std::unique_ptr<WalletRestControllerApi> MakeApi(const std::string& token) {
     auto config = std::make_shared<gameapi::Configuration>();
     config->BasePath = server.BaseUrl();
     config->AccessToken = token;
@@ -46,7 +48,7 @@ TEST_F(WalletApiTest, PutGetDeleteRoundTripWithTheExactHeaders) {
   EXPECT_EQ(put.Header("Content-Type"), "application/json; charset=utf-8");
   EXPECT_EQ(put.Header("Accept"), "application/json");
   EXPECT_EQ(put.Header("X-GAME-ID"), "42") << "the server trims the trailing blank; see SecurityHeaders";
-  EXPECT_EQ(put.Header("Authorization"), "Bearer tok1");
+  EXPECT_EQ(put.Header("Authorization"), "Bearer " + tok1);
 
   Json value = MakeApi()->GetValue("pel3_progress_v1");
   EXPECT_EQ(value.Dump(), R"({"level":12,"coins":3.25,"at":"2026-01-02T03:04:05Z"})");
@@ -57,8 +59,8 @@ TEST_F(WalletApiTest, PutGetDeleteRoundTripWithTheExactHeaders) {
   auto removed = MakeApi()->DeleteValue("pel3_progress_v1");
   ASSERT_NE(removed, nullptr);
   EXPECT_EQ(server.LastRequest().Method, "DELETE");
-  EXPECT_TRUE(server.Wallet("tok1").empty());
-  EXPECT_TRUE(server.Wallet("other").empty()) << "each account has its own wallet";
+  EXPECT_TRUE(server.Wallet(tok1).empty());
+  EXPECT_TRUE(server.Wallet(server.NewAccount("wallet-device-2")).empty()) << "each account has its own wallet";
 }
 
 TEST_F(WalletApiTest, MissingKeyGives404ForGetAndDelete) {

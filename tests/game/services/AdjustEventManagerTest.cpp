@@ -38,6 +38,7 @@ protected:
         test::ResetGameServices();
         game::ServicesStartup::BeforeFirstScene();
         platform::Attribution::SetAnswer({platform::AnswerMode::AtOnce});
+        platform::Attribution::SetAdid("adid-1");  // the device id the account is registered with
         platform::ConsentInformation::SetAnswer({platform::AnswerMode::AtOnce});
         platform::FirebaseApp::SetAnswer({platform::AnswerMode::AtOnce});
         platform::RemoteConfig::SetFetchOutcome(true, 0.1);

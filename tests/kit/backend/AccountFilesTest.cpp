@@ -46,7 +46,7 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     void Put(const std::string& name, const std::string& text) const { std::ofstream(dir / name) << text; }
-    static std::string Jwt(long long exp) { return LoopbackAccounts::MakeJwt({{"exp", exp}}); }
+    static std::string Jwt(long long exp) { return LoopbackAccounts::MakeJwt("key", {{"exp", exp}}); }
 };
 
 TEST_F(AccountFilesTest, TheTokenFileIsSealedAtRestAndThePlainFormIsStillRead) {
@@ -76,8 +76,8 @@ TEST_F(AccountFilesTest, ExpiryReadsTheExpClaimAndAnythingUnreadableIsExpired) {
     const long long second = std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
     EXPECT_FALSE(kit::TokenData::IsExpired(now, Jwt(second + 60)));
     EXPECT_TRUE(kit::TokenData::IsExpired(now, Jwt(second))) << "expires at its own second";
-    EXPECT_TRUE(kit::TokenData::IsExpired(now, LoopbackAccounts::MakeJwt({{"sub", "x"}})));
-    EXPECT_FALSE(kit::TokenData::IsExpired(now, LoopbackAccounts::MakeJwt({{"exp", std::to_string(second + 60)}})));
+    EXPECT_TRUE(kit::TokenData::IsExpired(now, LoopbackAccounts::MakeJwt("key", {{"sub", "x"}})));
+    EXPECT_FALSE(kit::TokenData::IsExpired(now, LoopbackAccounts::MakeJwt("key", {{"exp", std::to_string(second + 60)}})));
     for (const char* bad : {"", "not-a-jwt", "a.b", "a.!!!.c", "a.b.c.d"}) EXPECT_TRUE(kit::TokenData::IsExpired(now, bad)) << bad;
 }
 

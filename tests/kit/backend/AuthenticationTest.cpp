@@ -133,6 +133,27 @@ TEST_F(AuthenticationTest, ATokenExpiringDuringTheRunIsRefreshedOnTheNextRequest
     EXPECT_EQ(Count("/token/refresh"), 2u) << "one refresh for all of them";
 }
 
+TEST_F(AuthenticationTest, AnAccountTheBackEndLostIsRegisteredAgainOnTheNextRequestUnlessItIsLinked) {
+    auto auth = Client();
+    auth->EnsureAuthenticated(Request(), nullptr);
+    const auto lost = auth->User().Id;
+    server.RevokeToken(auth->AccessToken());
+    server.RevokeToken(auth->Tokens().Tokens().RefreshToken);
+    EXPECT_NO_THROW(SaveTag(*auth, "after-loss"));
+    EXPECT_EQ(Count("/token/refresh"), 1u);
+    EXPECT_EQ(Count("/v1/users"), 2u);
+    EXPECT_NE(auth->User().Id, lost);
+    EXPECT_TRUE(server.AccountOf(auth->AccessToken()).has_value());
+    EXPECT_TRUE(log->Has("registering this device again"));
+
+    // A linked account cannot be made again by the device: it must sign in again.
+    auth->LinkSocialUser(std::make_shared<SocialLoginRequest>(SocialLoginRequest::ProviderEnum::GOOGLE, "g"));
+    server.RevokeToken(auth->AccessToken());
+    server.RevokeToken(auth->Tokens().Tokens().RefreshToken);
+    EXPECT_ANY_THROW(SaveTag(*auth, "linked"));
+    EXPECT_EQ(Count("/v1/users"), 2u);
+}
+
 TEST_F(AuthenticationTest, ALinkReplacesTheAccountAndLaterRequestsGoToTheNewOne) {
     auto auth = Client();
     auth->EnsureAuthenticated(Request(), nullptr);
@@ -174,37 +195,51 @@ TEST_F(AuthenticationTest, ALinkThatFailsWhileSavingKeepsTheAccountFromBefore) {
     EXPECT_THROW(auth->LinkSocialUser(std::make_shared<SocialLoginRequest>()), std::invalid_argument);
 }
 
-TEST_F(AuthenticationTest, WithTheBackEndDownTheAccountIsMadeOnceItAnswersAndWaitsDouble) {
+TEST_F(AuthenticationTest, AFailedRegistrationEndsItsAttemptWithoutRetriesAndTheNextStartMakesTheAccount) {
     server.SetAvailable(false);
     auto auth = Client();
     int errors = 0;
-    EXPECT_ANY_THROW(auth->EnsureAuthenticatedWithRetry(Request(), 5, 1000, nullptr, [&](const std::exception&) { ++errors; }));
-    EXPECT_EQ(waits, (std::vector<int>{1000, 2000, 4000, 8000}));
-    EXPECT_EQ(errors, 5) << "a failed registration fails its attempt";
-    EXPECT_TRUE(log->Has("EnsureAuthenticated failed after 5 attempts."));
+    EXPECT_NO_THROW(auth->EnsureAuthenticatedWithRetry(Request(), 5, 1000, nullptr, [&](const std::exception&) { ++errors; }));
+    EXPECT_TRUE(waits.empty()) << "a failed registration is not retried";
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(Count("/v1/users"), 1u);
+    EXPECT_TRUE(log->Has("Anonymous Login Error: "));
+    EXPECT_FALSE(log->Has("EnsureAuthenticated attempt"));
     EXPECT_FALSE(auth->Authenticated());
 
-    waits.clear();
-    auth->SetSleeper([&](std::chrono::milliseconds d) {
-        waits.push_back(static_cast<int>(d.count()));
-        if (waits.size() == 2) server.SetAvailable(true);
-    });
+    server.SetAvailable(true);
     int authenticated = 0;
     auth->EnsureAuthenticatedWithRetry(Request(), 5, 1000, [&] { ++authenticated; });
-    EXPECT_EQ(waits, (std::vector<int>{1000, 2000}));
+    EXPECT_TRUE(waits.empty());
     EXPECT_EQ(authenticated, 1);
+    EXPECT_TRUE(auth->Authenticated());
+}
+
+TEST_F(AuthenticationTest, AFailedRefreshIsRetriedAndTheNextAttemptRegistersWithDoublingWaits) {
+    server.SetAccessTokenLifetime(-5);
+    Client()->EnsureAuthenticated(Request(), nullptr);  // an expired access token is stored
+    server.SetAccessTokenLifetime(3600);
+    server.Script("POST", "/token/refresh", {503, "down"});
+    auto auth = Client();
+    auth->EnsureAuthenticatedWithRetry(Request(), 5, 1000, nullptr);
+    EXPECT_EQ(waits, (std::vector<int>{1000})) << "the refresh failed once, then the device registered";
+    EXPECT_EQ(Count("/v1/users"), 2u);
     EXPECT_TRUE(auth->Authenticated());
 }
 
 TEST_F(AuthenticationTest, AFailingCallbackAndALinkedAccountWithoutTokensAreNotRetried) {
     auto auth = Client();
     int calls = 0;
-    EXPECT_THROW(auth->EnsureAuthenticatedWithRetry(Request(), 5, 1000, [&] {
-        ++calls;
-        throw std::runtime_error("subscriber failed");
-    }),
-                 kit::CallbackFailedError);
+    int errors = 0;
+    EXPECT_NO_THROW(auth->EnsureAuthenticatedWithRetry(
+        Request(), 5, 1000,
+        [&] {
+            ++calls;
+            throw std::runtime_error("subscriber failed");
+        },
+        [&](const std::exception&) { ++errors; }));
     EXPECT_EQ(calls, 1) << "Authenticated is raised once";
+    EXPECT_EQ(errors, 1) << "a callback failing after the registration goes to onError";
     EXPECT_EQ(Count("/v1/users"), 1u);
     EXPECT_TRUE(waits.empty());
 

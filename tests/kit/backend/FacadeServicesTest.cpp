@@ -15,6 +15,7 @@
 #include "kit/ads/ZelvoAdService.h"
 #include "kit/attribution/AdjustAdapter.h"
 #include "kit/backend/BackendTest.h"
+#include "kit/backend/BackendWorkers.h"
 #include "kit/backend/demo/SampleZelvoApi.h"
 #include "kit/qa/AdLogMessage.h"
 
@@ -48,11 +49,15 @@ std::shared_ptr<Profile> Sample(const std::string& name) {
 }
 
 TEST_F(FacadeServicesTest, TheProfileIsReadAtStartAndAnUpdateStoresAndAnnouncesIt) {
-    // The device's account already has a profile on the back end.
+    // An earlier launch made the device's account, and it has a profile on the back end.
+    ASSERT_TRUE(StartUp());
+    ASSERT_TRUE(WaitFor([] { return kit::ZelvoApi::ProfileService().Profile != nullptr; }));
     auto config = std::make_shared<api::profileapi::Configuration>();
-    config->AccessToken = server.NewAccount("adjust-device-1");
+    config->AccessToken = kit::ApiUtil::Authentication()->AccessToken();
     config->AddApiKeyPrefix("X-GAME-ID", "game-1");
     api::profileapi::ProfileRestControllerApi(config).Update(Sample("Ann"));
+    kit::BackendWorkers::JoinAll();
+    kit::ZelvoApi::ResetForTests();
 
     std::vector<std::string> announced;
     kit::ZelvoApi::ServicesCreated.Add([&] {

@@ -84,7 +84,7 @@ TEST_F(ZelvoApiTest, WithTheBackEndDownTheRunGoesOnAndAuthenticatesOnceItAnswers
     kit::ZelvoApi::OnApplicationResume();  // authenticated: nothing more
     Frames(3);
     kit::BackendWorkers::JoinAll();
-    EXPECT_EQ(Count("/v1/users"), 3u) << "two failed attempts, then the one that made the account";
+    EXPECT_EQ(Count("/v1/users"), 2u) << "one failed registration (not retried), then the one that made the account";
 }
 
 TEST_F(ZelvoApiTest, QaSessionsNeedAnAccountAndCarryTheDeviceId) {

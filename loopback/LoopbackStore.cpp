@@ -1,0 +1,199 @@
+#include "loopback/LoopbackStore.h"
+
+#include <fcntl.h>
+#include <openssl/rand.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+namespace loopback {
+namespace {
+
+constexpr const char* kSchema = R"(
+CREATE TABLE IF NOT EXISTS settings(name TEXT PRIMARY KEY, value TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS accounts(id TEXT PRIMARY KEY, username TEXT NOT NULL, device_id TEXT NOT NULL,
+  vendor_ad_id TEXT NOT NULL, social_key TEXT UNIQUE, serial INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS accounts_by_device ON accounts(device_id, serial);
+CREATE TABLE IF NOT EXISTS tokens(digest TEXT PRIMARY KEY, kind TEXT NOT NULL, account_id TEXT NOT NULL,
+  expiry INTEGER NOT NULL, revoked INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX IF NOT EXISTS tokens_by_account ON tokens(account_id);
+CREATE TABLE IF NOT EXISTS documents(kind TEXT NOT NULL, account_id TEXT NOT NULL, body TEXT NOT NULL,
+  PRIMARY KEY(kind, account_id));
+)";
+
+std::string Hex(const unsigned char* data, size_t size) {
+  static const char* digits = "0123456789abcdef";
+  std::string out;
+  for (size_t i = 0; i < size; ++i) {
+    out += digits[data[i] >> 4];
+    out += digits[data[i] & 15];
+  }
+  return out;
+}
+
+}  // namespace
+
+LoopbackStore::LoopbackStore(const std::string& path) : path_(path.empty() ? ":memory:" : path) {
+  if (!path.empty()) {
+    // Made private before SQLite opens it; its journal files take the same mode.
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+    struct stat info {};
+    const bool regular = fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (fd >= 0) {
+      if (regular) ::fchmod(fd, 0600);
+      ::close(fd);
+    }
+    if (!regular) throw std::runtime_error("the back end's database " + path + " is not a regular file it can open");
+  }
+  if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) !=
+      SQLITE_OK) {
+    const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
+    sqlite3_close(db_);
+    throw std::runtime_error("the back end's database " + path_ + " cannot be opened: " + message);
+  }
+  sqlite3_busy_timeout(db_, 2000);
+  try {
+    if (!path.empty()) Run("PRAGMA journal_mode=WAL");
+    Run("PRAGMA synchronous=NORMAL");
+    char* error = nullptr;
+    if (sqlite3_exec(db_, kSchema, nullptr, nullptr, &error) != SQLITE_OK) {
+      const std::string message = error ? error : "unknown error";
+      sqlite3_free(error);
+      throw std::runtime_error(message);
+    }
+  } catch (const std::exception& e) {
+    sqlite3_close(db_);
+    throw std::runtime_error("the back end's database " + path_ + " is not usable: " + e.what());
+  }
+}
+
+LoopbackStore::~LoopbackStore() { sqlite3_close(db_); }
+
+std::vector<LoopbackStore::Row> LoopbackStore::Query(const char* sql, const std::vector<std::string>& args) {
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK)
+    throw std::runtime_error(std::string("back end database: ") + sqlite3_errmsg(db_));
+  for (size_t i = 0; i < args.size(); ++i)
+    sqlite3_bind_text64(stmt, static_cast<int>(i + 1), args[i].data(), args[i].size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+  std::vector<Row> rows;
+  int code;
+  while ((code = sqlite3_step(stmt)) == SQLITE_ROW) {
+    Row row;
+    for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+      row.emplace_back(text ? std::string(text, sqlite3_column_bytes(stmt, c)) : std::string());
+    }
+    rows.push_back(std::move(row));
+  }
+  sqlite3_finalize(stmt);
+  if (code != SQLITE_DONE) throw std::runtime_error(std::string("back end database: ") + sqlite3_errmsg(db_));
+  return rows;
+}
+
+void LoopbackStore::Run(const char* sql, const std::vector<std::string>& args) { Query(sql, args); }
+
+std::string LoopbackStore::SigningKey() {
+  std::lock_guard lock(mutex_);
+  auto rows = Query("SELECT value FROM settings WHERE name='signing-key'", {});
+  if (!rows.empty()) return rows[0][0];
+  unsigned char key[32];
+  if (RAND_bytes(key, sizeof key) != 1) throw std::runtime_error("no random bytes for the back end's signing key");
+  const std::string text = Hex(key, sizeof key);
+  Run("INSERT INTO settings(name, value) VALUES('signing-key', ?)", {text});
+  return text;
+}
+
+void LoopbackStore::AddAccount(const LoopbackAccount& a, const std::string& socialKey) {
+  std::lock_guard lock(mutex_);
+  if (socialKey.empty())
+    Run("INSERT INTO accounts VALUES(?, ?, ?, ?, NULL, (SELECT COALESCE(MAX(serial), 0) + 1 FROM accounts))",
+        {a.Id, a.Username, a.DeviceId, a.VendorAdId});
+  else
+    Run("INSERT INTO accounts VALUES(?, ?, ?, ?, ?, (SELECT COALESCE(MAX(serial), 0) + 1 FROM accounts))",
+        {a.Id, a.Username, a.DeviceId, a.VendorAdId, socialKey});
+}
+
+std::optional<LoopbackAccount> LoopbackStore::Account(const std::string& id) {
+  std::lock_guard lock(mutex_);
+  auto rows = Query("SELECT id, username, device_id, vendor_ad_id FROM accounts WHERE id=?", {id});
+  if (rows.empty()) return std::nullopt;
+  return LoopbackAccount{rows[0][0], rows[0][1], rows[0][2], rows[0][3]};
+}
+
+std::optional<std::string> LoopbackStore::AccountOfDevice(const std::string& deviceId) {
+  std::lock_guard lock(mutex_);
+  auto rows = Query("SELECT id FROM accounts WHERE device_id=? AND social_key IS NULL ORDER BY serial DESC LIMIT 1",
+                    {deviceId});
+  if (rows.empty()) return std::nullopt;
+  return rows[0][0];
+}
+
+std::optional<std::string> LoopbackStore::AccountOfSocial(const std::string& socialKey) {
+  std::lock_guard lock(mutex_);
+  auto rows = Query("SELECT id FROM accounts WHERE social_key=?", {socialKey});
+  if (rows.empty()) return std::nullopt;
+  return rows[0][0];
+}
+
+int LoopbackStore::AccountCount() {
+  std::lock_guard lock(mutex_);
+  return std::stoi(Query("SELECT COUNT(*) FROM accounts", {})[0][0]);
+}
+
+void LoopbackStore::DeleteAccount(const std::string& id) {
+  std::lock_guard lock(mutex_);
+  Run("BEGIN");
+  try {
+    Run("DELETE FROM documents WHERE account_id=?", {id});
+    Run("DELETE FROM tokens WHERE account_id=?", {id});
+    Run("DELETE FROM accounts WHERE id=?", {id});
+    Run("COMMIT");
+  } catch (...) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+void LoopbackStore::AddToken(const std::string& digest, const GrantedToken& t) {
+  std::lock_guard lock(mutex_);
+  Run("INSERT OR REPLACE INTO tokens VALUES(?, ?, ?, ?, ?)",
+      {digest, t.Kind, t.AccountId, std::to_string(t.Expiry), t.Revoked ? "1" : "0"});
+}
+
+std::optional<GrantedToken> LoopbackStore::Token(const std::string& digest) {
+  std::lock_guard lock(mutex_);
+  auto rows = Query("SELECT kind, account_id, expiry, revoked FROM tokens WHERE digest=?", {digest});
+  if (rows.empty()) return std::nullopt;
+  return GrantedToken{rows[0][0], rows[0][1], std::stoll(rows[0][2]), rows[0][3] != "0"};
+}
+
+void LoopbackStore::RevokeToken(const std::string& digest) {
+  std::lock_guard lock(mutex_);
+  Run("UPDATE tokens SET revoked=1 WHERE digest=?", {digest});
+}
+
+void LoopbackStore::PruneTokens(std::int64_t now) {
+  std::lock_guard lock(mutex_);
+  Run("DELETE FROM tokens WHERE expiry < ?", {std::to_string(now)});
+}
+
+std::optional<std::string> LoopbackStore::Document(const std::string& kind, const std::string& accountId) {
+  std::lock_guard lock(mutex_);
+  auto rows = Query("SELECT body FROM documents WHERE kind=? AND account_id=?", {kind, accountId});
+  if (rows.empty()) return std::nullopt;
+  return rows[0][0];
+}
+
+void LoopbackStore::PutDocument(const std::string& kind, const std::string& accountId, const std::string& body) {
+  std::lock_guard lock(mutex_);
+  Run("INSERT OR REPLACE INTO documents VALUES(?, ?, ?)", {kind, accountId, body});
+}
+
+void LoopbackStore::DeleteDocument(const std::string& kind, const std::string& accountId) {
+  std::lock_guard lock(mutex_);
+  Run("DELETE FROM documents WHERE kind=? AND account_id=?", {kind, accountId});
+}
+
+}  // namespace loopback

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# `puzzle backend` as a program of its own: two game processes (two devices, two data folders)
+# start against it at once; what one device of an account writes to the wallet the other reads,
+# also after the back end was stopped and started again on its folder. The clients of the wallet
+# here are curl, a client that is not the game's.
+set -u
+puzzle=$1
+dir=$(mktemp -d)
+pid=
+cleanup() { [ -n "$pid" ] && kill "$pid" 2>/dev/null; wait 2>/dev/null; rm -rf "$dir"; }
+trap cleanup EXIT
+start() {
+  "$puzzle" backend --data "$dir/backend" >"$dir/backend.out" 2>&1 &
+  pid=$!
+  for _ in $(seq 100); do grep -q "serving" "$dir/backend.out" && break; sleep 0.05; done
+  url=$(grep -o "http://127.0.0.1:[0-9]*" "$dir/backend.out" | head -1)
+  [ -n "$url" ] || { cat "$dir/backend.out" >&2; echo "the back end did not start" >&2; exit 1; }
+}
+stop() {
+  kill -TERM "$pid"; wait "$pid"; local code=$?; pid=
+  [ "$code" -eq 0 ] || { echo "the back end stopped with $code" >&2; exit 1; }
+}
+call() {  # method path token [body]
+  curl -sS --max-time 5 -X "$1" "$url$2" -H "X-GAME-ID: 42" -H "Content-Type: application/json" \
+    ${3:+-H "Authorization: Bearer $3"} ${4:+--data "$4"}
+}
+token_of() { python3 -c 'import json,sys; print(json.load(sys.stdin)["token"]["access_token"])'; }
+
+start
+"$puzzle" run --data "$dir/a" --backend "$url" >"$dir/a.out" 2>"$dir/a.err" & a=$!
+"$puzzle" run --data "$dir/b" --backend "$url" >"$dir/b.out" 2>"$dir/b.err" & b=$!
+wait $a || { cat "$dir/a.err" >&2; echo "device A failed" >&2; exit 1; }
+wait $b || { cat "$dir/b.err" >&2; echo "device B failed" >&2; exit 1; }
+if grep -hE "Anonymous Login Error|No valid access token" "$dir/a.err" "$dir/b.err" >&2; then exit 1; fi
+
+a=$(call POST /v1/users "" '{"deviceId":"device-a"}' | token_of)
+a=$(call POST /v1/social/link-user "$a" '{"provider":"GOOGLE","token":"player-1"}' | token_of)
+call PUT /v1/wallet "$a" '{"progress":{"level":7}}' >/dev/null
+b=$(call POST /v1/users "" '{"deviceId":"device-b"}' | token_of)
+b=$(call POST /v1/social/link-user "$b" '{"provider":"GOOGLE","token":"player-1"}' | token_of)
+seen=$(call GET /v1/wallet "$b")
+[ "$seen" = '{"progress":{"level":7}}' ] || { echo "device B read: $seen" >&2; exit 1; }
+stop
+start
+seen=$(call GET /v1/wallet "$b")
+[ "$seen" = '{"progress":{"level":7}}' ] || { echo "after the restart device B read: $seen" >&2; exit 1; }
+echo "two devices on one back end share the account's wallet"

@@ -1,0 +1,209 @@
+// The loopback back end judged as a service, by raw requests of the test's own client: its state
+// outlives the process, it checks what it signed and keys data by account, and it holds its limits
+// against hostile bodies and slow clients.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include "support/RawHttp.h"
+#include "loopback/LoopbackBackend.h"
+
+using loopback::LoopbackBackend;
+using loopback::LoopbackOptions;
+using nlohmann::json;
+using test::RawAnswer;
+using test::RawExchange;
+using test::RawRequest;
+
+namespace {
+
+class LoopbackServiceTest : public ::testing::Test {
+protected:
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("loopback-service-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
+    std::unique_ptr<LoopbackBackend> server;
+
+    void SetUp() override {
+        std::filesystem::create_directories(dir);
+        Start();
+    }
+    void TearDown() override {
+        server.reset();
+        std::filesystem::remove_all(dir);
+    }
+    void Start(std::chrono::milliseconds clientTimeout = std::chrono::seconds(5)) {
+        server.reset();
+        LoopbackOptions options;
+        options.DatabasePath = (dir / "backend.sqlite").string();
+        options.ClientTimeout = clientTimeout;
+        server = std::make_unique<LoopbackBackend>(options);
+    }
+
+    RawAnswer Call(const std::string& method, const std::string& target, const std::string& body = "",
+                   const std::string& token = "", std::map<std::string, std::string> headers = {}) {
+        headers.emplace("X-GAME-ID", "42");
+        if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
+        if (!body.empty()) headers.emplace("Content-Type", "application/json");
+        return RawExchange(server->Port(), RawRequest(method, target, body, headers));
+    }
+    json Register(const std::string& device, const std::string& proof = "") {
+        RawAnswer answer = Call("POST", "/v1/users", json{{"deviceId", device}, {"brand", "b"}}.dump(), proof);
+        EXPECT_EQ(answer.status, 200) << answer.body;
+        return json::parse(answer.body);
+    }
+    RawAnswer Refresh(const std::string& refreshToken) {
+        return RawExchange(server->Port(), RawRequest("POST", "/token/refresh", "refreshToken=" + refreshToken,
+                                                      {{"Content-Type", "application/x-www-form-urlencoded"}}));
+    }
+    static std::string Access(const json& registered) { return registered["token"]["access_token"]; }
+};
+
+// A service's error answer: a JSON body with the status, and nothing of the server's internals.
+void ExpectServiceError(const RawAnswer& answer, int status) {
+    EXPECT_EQ(answer.status, status) << answer.body;
+    EXPECT_EQ(answer.headers.count("exception_what"), 0u) << "no exception text in a header";
+    const json body = json::parse(answer.body, nullptr, false);
+    ASSERT_TRUE(body.is_object()) << answer.body;
+    EXPECT_EQ(body.value("status", 0), status);
+}
+
+TEST_F(LoopbackServiceTest, AccountsTokensAndWalletsOutliveTheServerAndItsFileIsPrivate) {
+    const json account = Register("device-1");
+    ASSERT_EQ(Call("PUT", "/v1/wallet", R"({"coins":12})", Access(account)).status, 200);
+    Start();  // the next run of the back end on the same folder
+    EXPECT_EQ(Call("GET", "/v1/wallet", "", Access(account)).body, R"({"coins":12})") << "the access token still holds";
+    RawAnswer refreshed = Refresh(account["token"]["refresh_token"]);
+    ASSERT_EQ(refreshed.status, 200) << refreshed.body;
+    const std::string fresh = json::parse(refreshed.body)["access_token"];
+    EXPECT_EQ(Call("GET", "/v1/wallet", "", fresh).body, R"({"coins":12})") << "the wallet is the account's, not the token's";
+    EXPECT_EQ(Refresh(account["token"]["refresh_token"]).status, 401) << "a refresh token serves once";
+
+    struct stat info {};
+    ASSERT_EQ(::stat((dir / "backend.sqlite").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    std::string file;
+    {
+        std::ifstream in(dir / "backend.sqlite", std::ios::binary);
+        file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    EXPECT_EQ(file.find(fresh), std::string::npos) << "tokens are kept by their digest only";
+}
+
+TEST_F(LoopbackServiceTest, OnlyTokensItSignedAndIssuedOpenAnAccountsData) {
+    const json account = Register("device-1");
+    const std::string token = Access(account);
+    const std::string unsignedToken = token.substr(0, token.rfind('.') + 1) + "c2ln";
+    for (const std::string& bad : {std::string("garbage"), unsignedToken, std::string(account["token"]["refresh_token"])}) {
+        SCOPED_TRACE(bad);
+        ExpectServiceError(Call("GET", "/v1/wallet", "", bad), 401);
+        ExpectServiceError(Call("PUT", "/v1/wallet", R"({"coins":1})", bad), 401);
+    }
+    EXPECT_EQ(Call("GET", "/v1/wallet", "", token).body, "{}") << "nothing was written by the refused callers";
+
+    RawAnswer debug = Call("GET", "/v1/wallet/debug", "", token);
+    EXPECT_EQ(debug.status, 200);
+    EXPECT_EQ(debug.body.find(token), std::string::npos) << "the caller's credentials are not echoed";
+}
+
+TEST_F(LoopbackServiceTest, RegistrationNeedsADeviceIdAndHandsAKnownDeviceItsAccountOnlyWithProof) {
+    const json first = Register("device-1");
+    const json stranger = Register("device-1");
+    EXPECT_EQ(stranger["result"], "CREATED");
+    EXPECT_NE(stranger["user"]["id"], first["user"]["id"]) << "no tokens of another's account without proof";
+    const json proven = Register("device-1", Access(stranger));
+    EXPECT_EQ(proven["result"], "EXISTING");
+    EXPECT_EQ(proven["user"]["id"], stranger["user"]["id"]);
+
+    for (const char* body : {R"({"deviceId":""})", R"({"brand":"b"})", R"({"deviceId":7})", R"({"deviceId":"d","model":[1]})",
+                             R"([1,2])", "{not json"}) {
+        SCOPED_TRACE(body);
+        ExpectServiceError(Call("POST", "/v1/users", body), 400);
+    }
+    ExpectServiceError(Call("POST", "/v1/users", R"({"deviceId":"d"})", "", {{"Content-Type", "text/plain"}}), 415);
+}
+
+TEST_F(LoopbackServiceTest, QaPairingsAndDeletionBelongToTheAccount) {
+    const std::string ann = Access(Register("device-ann")), bob = Access(Register("device-bob"));
+    ASSERT_EQ(Call("POST", "/v1/qa/pairing", R"({"deviceId":"qa-1","deviceAlias":"Ann's phone"})", ann).status, 200);
+    EXPECT_EQ(Call("GET", "/v1/qa/pairing?deviceId=qa-1", "", ann).status, 200);
+    ExpectServiceError(Call("GET", "/v1/qa/pairing?deviceId=qa-1", "", bob), 404);
+    ExpectServiceError(Call("POST", "/v1/qa/pairing", R"({"deviceId":5})", ann), 400);
+
+    ASSERT_EQ(Call("PUT", "/v1/wallet", R"({"coins":3})", ann).status, 200);
+    ASSERT_EQ(Call("POST", "/v1/deletion-requests", R"({"reason":"gone"})", ann).status, 200);
+    ExpectServiceError(Call("GET", "/v1/wallet", "", ann), 401);
+    EXPECT_EQ(Call("GET", "/v1/wallet", "", bob).status, 200) << "another account is untouched";
+}
+
+std::string Gzip(const std::string& plain) {
+    z_stream z{};
+    deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 31, 9, Z_DEFAULT_STRATEGY);
+    std::string out(deflateBound(&z, plain.size()), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(plain.data()));
+    z.avail_in = static_cast<uInt>(plain.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    deflate(&z, Z_FINISH);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return out;
+}
+
+TEST_F(LoopbackServiceTest, HostileBodiesGetTheirStatusAndTheServerGoesOn) {
+    const std::string token = Access(Register("device-1"));
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    ExpectServiceError(Call("PUT", "/v1/wallet", R"({"k":)" + deep + "}", token), 400);
+    ExpectServiceError(Call("POST", "/v2/progress", deep, token), 400);
+
+    // 60 MB of one JSON string, compressed to a few dozen KB.
+    const std::string bomb = Gzip(R"({"k":")" + std::string(60 * 1024 * 1024, 'a') + R"("})");
+    ASSERT_LT(bomb.size(), 200u * 1024);
+    ExpectServiceError(Call("PUT", "/v1/wallet", bomb, token, {{"Content-Encoding", "gzip"}}), 413);
+    ExpectServiceError(Call("PUT", "/v1/wallet", std::string(17 * 1024 * 1024, ' '), token), 413);
+
+    ExpectServiceError(Call("PUT", "/v1/wallet", R"({"coins":1})", token, {{"Content-Type", "text/plain"}}), 415);
+    ExpectServiceError(Call("PUT", "/v1/profiles", R"({"displayName":42})", token), 400);
+    ExpectServiceError(Call("POST", "/v1/social/link-user", R"({"provider":1,"token":{}})", token), 400);
+
+    EXPECT_EQ(Call("PUT", "/v1/wallet", R"({"coins":1})", token).status, 200) << "the server still serves";
+}
+
+TEST_F(LoopbackServiceTest, SlowClientsAreShutAndDoNotStarveTheOthers) {
+    Start(std::chrono::milliseconds(500));
+    const std::string token = Access(Register("device-1"));
+    std::vector<std::unique_ptr<test::RawConnection>> slow;
+    for (int i = 0; i < 40; ++i) {  // more than the server's workers
+        slow.push_back(std::make_unique<test::RawConnection>(server->Port()));
+        slow.back()->Send("GET /v1/wallet HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+    }
+    // Each keeps trickling its header, a byte at a time, while a client in a hurry calls.
+    std::atomic<int> shut{0};
+    std::atomic<bool> calling{true};
+    std::thread trickle([&] {
+        const auto start = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - start < std::chrono::seconds(5) && (calling || shut < 40)) {
+            int closed = 0;
+            for (auto& c : slow) closed += !c->Send("X") || c->ClosedByServer(std::chrono::milliseconds(1));
+            shut = closed;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(Call("GET", "/v1/wallet", "", token).status, 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(3)) << "answered while the slow ones trickle";
+    calling = false;
+    trickle.join();
+    EXPECT_EQ(shut, 40) << "every trickling connection is shut";
+}
+
+}  // namespace
