@@ -231,6 +231,7 @@ constexpr std::pair<const char*, Need> kTable[] = {
     {"Level185", Need::None},
     {"Level186", Need::None},
     {"Level187", Need::None},
+    {"Level188", Need::None},
     {"Level191", Need::None},
     {"Level192", Need::None},
     {"Level194", Need::None},
