@@ -17,6 +17,14 @@
 #include "game/core/util/ExtensionMethods.h"
 
 namespace game::levels {
+namespace {
+
+engine::Task<> Awaited(engine::Task<bool> task) { co_await task; }
+
+}  // namespace
+
+void ForgetAnswer(engine::Task<bool> task, const char* what) { engine::Forget(Awaited(std::move(task)), what); }
+
 
 void SwapPair(const std::vector<engine::Ref<engine::GameObject>>& pair) {
     if (pair.size() >= 2) ExtensionMethods::ReplaceWith(pair[0], pair[1]);

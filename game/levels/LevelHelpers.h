@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector2.h"
+#include "engine/tasks/Task.h"
 #include "game/core/util/ExtensionMethodsToolkit.h"
 
 namespace engine {
@@ -23,6 +24,9 @@ class TriggerEmitter;
 }  // namespace game
 
 namespace game::levels {
+
+// Starts a step whose answer nobody waits for; its error, if any, is logged.
+void ForgetAnswer(engine::Task<bool> task, const char* what);
 
 // Shows or hides an optional scene object.
 inline void Show(const engine::Ref<engine::GameObject>& go, bool shown) {

@@ -21,13 +21,13 @@ void Lean(engine::Ref<engine::Transform> character, float angle, float hop) {
 }  // namespace
 
 engine::Task<bool> HopWalk(engine::Ref<engine::Transform> character, engine::Vector3 position, float duration,
-                           float& direction) {
+                           float& direction, HopStyle style) {
     direction = -direction;
-    const float hop = engine::Random::Range(0.4f, 0.6f);
+    const float hop = engine::Random::Range(style.minHopTime, style.maxHopTime);
     Lean(character, engine::Random::Range(5.0f, 10.0f) * direction, hop);
     if (character->childCount() > 0) {
         engine::Transform* body = character->GetChild(0);
-        engine::DOLocalMoveY(body, engine::Random::Range(30.0f, 50.0f), hop / 2).SetLoops(-1, engine::LoopType::Yoyo);
+        engine::DOLocalMoveY(body, body->localPosition().y + engine::Random::Range(style.minHeight, style.maxHeight), hop / 2).SetLoops(-1, engine::LoopType::Yoyo);
     }
     co_await engine::DOMove(character, position, duration).SetEase(engine::Ease::Linear);
     if (character) engine::Tweens::Kill(character);

@@ -9,7 +9,14 @@
 
 namespace game::levels {
 
+// How a walk hops: the time of one hop (drawn once a walk) and how high above its rest height
+// the body goes (drawn once a walk), each a range.
+struct HopStyle {
+    float minHopTime = 0.4f, maxHopTime = 0.6f;
+    float minHeight = 30, maxHeight = 50;
+};
+
 engine::Task<bool> HopWalk(engine::Ref<engine::Transform> character, engine::Vector3 position, float duration,
-                           float& direction);
+                           float& direction, HopStyle style = {});
 
 }  // namespace game::levels
