@@ -212,6 +212,8 @@ constexpr std::pair<const char*, Need> kTable[] = {
     {"Level159", Need::None},
     {"Level160", Need::None},
     {"Level161", Need::None},
+    {"Level163", Need::None},
+    {"Level164", Need::None},
     {"Level168", Need::None},
     {"Level169", Need::None},
     {"Level170", Need::None},
