@@ -199,6 +199,7 @@ constexpr std::pair<const char*, Need> kTable[] = {
     {"Level139", Need::None},
     {"Level140", Need::None},
     {"Level141", Need::None},
+    {"Level142", Need::None},
     {"Level146", Need::None},
     {"Level147", Need::None},
     {"Level149", Need::None},
