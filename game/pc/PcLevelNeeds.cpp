@@ -263,6 +263,9 @@ constexpr std::pair<const char*, Need> kTable[] = {
     {"Level236", Need::None},
     {"Level237", Need::None},
     {"Level238", Need::None},
+    {"Level240", Need::None},
+    {"Level241", Need::None},
+    {"Level242", Need::None},
 
     // --- numbered levels that need something, listed before they join the order ---
     {"Level63", Need::UpsideDown},
