@@ -236,6 +236,7 @@ constexpr std::pair<const char*, Need> kTable[] = {
     {"Level186", Need::None},
     {"Level187", Need::None},
     {"Level188", Need::None},
+    {"Level190", Need::None},
     {"Level191", Need::None},
     {"Level192", Need::None},
     {"Level194", Need::None},
