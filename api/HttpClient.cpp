@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "api/Errors.h"
+#include "api/TrafficGate.h"
 
 namespace api {
 namespace {
@@ -84,6 +85,19 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return exchange->token->IsCancellationRequested() ? 1 : 0;
 }
 
+// Every socket of a request is made and closed through the traffic gate, which can shut them all.
+curl_socket_t OnOpenSocket(void*, curlsocktype, curl_sockaddr* address) {
+  const int fd = TrafficGate::OpenSocket(address->family, address->socktype, address->protocol);
+  return fd < 0 ? CURL_SOCKET_BAD : fd;
+}
+
+int OnCloseSocket(void*, curl_socket_t fd) {
+  TrafficGate::CloseSocket(fd);
+  return 0;
+}
+
+constexpr const char* kEnding = "The program is ending: the request was not completed.";
+
 bool HeaderTextIsSafe(const std::string& s) { return s.find_first_of("\r\n") == std::string::npos; }
 
 std::vector<Cookie> ParseCookieList(curl_slist* list, const std::string& url) {
@@ -157,6 +171,8 @@ struct HttpClientHandler::Impl {
     curl_easy_setopt(h, CURLOPT_SHARE, share);
     curl_easy_setopt(h, CURLOPT_COOKIEFILE, "");  // the cookie engine, over the shared jar
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_OPENSOCKETFUNCTION, &OnOpenSocket);
+    curl_easy_setopt(h, CURLOPT_CLOSESOCKETFUNCTION, &OnCloseSocket);
     curl_easy_setopt(h, CURLOPT_MAXCONNECTS, 64L);  // keep the connections of concurrent requests
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -239,6 +255,10 @@ HttpAnswer HttpClient::Send(const HttpRequest& request, std::chrono::millisecond
     throw TransportError("Refused to send to " + request.Url + ": only https, or http to a loopback address",
                          CURLE_UNSUPPORTED_PROTOCOL);
   if (token.IsCancellationRequested()) throw OperationCanceledError();
+  if (TrafficGate::IsClosed()) {
+    TrafficGate::Cancelled();
+    throw OperationCanceledError(kEnding);
+  }
 
   HttpClientHandler::Impl& impl = handler_->GetImpl();
   CURL* h = impl.Acquire();
@@ -311,6 +331,12 @@ HttpAnswer HttpClient::Send(const HttpRequest& request, std::chrono::millisecond
   curl_slist_free_all(headers);
   impl.Release(h);
 
+  if (rc != CURLE_OK && TrafficGate::IsClosed()) {
+    TrafficGate::Cancelled();
+    throw OperationCanceledError(kEnding);
+  }
+  if (rc == CURLE_OK) TrafficGate::Answered();
+  if (rc == CURLE_COULDNT_CONNECT || rc == CURLE_COULDNT_RESOLVE_HOST) TrafficGate::Unreachable();
   const bool expired = timeout.count() > 0 && std::chrono::steady_clock::now() - started >= timeout - std::chrono::milliseconds(5);
   if (expired && (rc == CURLE_OPERATION_TIMEDOUT || rc == CURLE_ABORTED_BY_CALLBACK))
     throw DeadlineExpiredError("The request was canceled due to the configured Timeout of " +

@@ -8,6 +8,7 @@
 #include <memory>
 #include <system_error>
 
+#include "api/TrafficGate.h"
 #include "app/OptionChecks.h"
 #include "engine/io/Application.h"
 #include "game/pc/PcPlatform.h"
@@ -51,6 +52,7 @@ void ApplyDesktopOption(const RunOptions& options) {
 
 bool StartBackend(const std::string& option) {
     StopBackend();
+    api::TrafficGate::Open();
     std::string address = option;
     if (option == LoopbackBackendOption) {
         try {
@@ -84,8 +86,19 @@ std::string EmbeddedBackendDatabase(const std::string& dataFolder) {
 }
 
 void StopBackend() {
+    // Nothing at the exit waits for the back end: requests in flight and retries end now.
+    api::TrafficGate::Close();
     kit::BackendWorkers::JoinAll();
     S().server.reset();
+    if (S().address.empty()) return;
+    const api::TrafficGate::Counts traffic = api::TrafficGate::Traffic();
+    if (traffic.unreachable > 0 && traffic.answered == 0)
+        std::fprintf(stderr, "puzzle: the back end at %s was not reachable (%d request(s) could not connect)\n",
+                     S().address.c_str(), traffic.unreachable);
+    if (traffic.cancelled > 0)
+        std::fprintf(stderr, "puzzle: %d back-end request(s) were not sent or not answered before the exit\n",
+                     traffic.cancelled);
+    S().address.clear();
 }
 
 }  // namespace app

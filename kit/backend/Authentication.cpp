@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "api/ApiException.h"
+#include "api/TrafficGate.h"
 #include "kit/backend/AuthErrors.h"
 #include "kit/backend/ConsoleLogger.h"
 
@@ -37,7 +38,8 @@ Authentication::Authentication(const std::string& gameId, const std::string& dat
     _apiClientFactory = std::make_shared<ApiClientFactory>(gameId, [this] { return AccessToken(); });
     _authenticationService =
         std::make_shared<AuthenticationService>(_logger, _fileStorage, _tokenManager, _userManager, _apiClientFactory);
-    _sleep = [](std::chrono::milliseconds d) { std::this_thread::sleep_for(d); };
+    // A retry's wait ends early when the program ends: it has nothing left to wait for.
+    _sleep = [](std::chrono::milliseconds d) { api::TrafficGate::Wait(d); };
 }
 
 void Authentication::Init(const std::string& gameId, const std::string& dataDirectory, std::shared_ptr<ILogger> logger) {

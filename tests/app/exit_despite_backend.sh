@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Whatever the back end does (unreachable, stalling, failing, answering slowly), the program ends
+# within a second of reaching the home screen, and says when the back end was not reachable.
+set -u
+puzzle=$1
+here=$(cd "$(dirname "$0")" && pwd)
+dir=$(mktemp -d)
+server=
+trap '[ -n "$server" ] && kill $server 2>/dev/null; rm -rf "$dir"' EXIT
+failed=0
+for mode in unreachable stall fail slow; do
+  url=http://127.0.0.1:1
+  if [ "$mode" != unreachable ]; then
+    python3 "$here/hostile_server.py" "$mode" >"$dir/port" &
+    server=$!
+    for _ in $(seq 100); do [ -s "$dir/port" ] && break; sleep 0.05; done
+    url=http://127.0.0.1:$(head -1 "$dir/port")
+  fi
+  start=$(date +%s%N)
+  "$puzzle" run --backend "$url" >"$dir/out" 2>"$dir/err"
+  code=$?
+  total=$(( ($(date +%s%N) - start) / 1000000 ))
+  home=$(grep -o '([0-9.]* ms wall)' "$dir/out" | tr -dc '0-9.' | cut -d. -f1)
+  [ -n "$server" ] && { kill $server 2>/dev/null; wait $server 2>/dev/null; server=; }
+  echo "$mode: home after ${home:-?} ms, exit after $total ms, code $code"
+  if [ "$code" -ne 0 ] || [ -z "$home" ] || [ $((total - home)) -ge 1000 ]; then failed=1; tail -5 "$dir/err" >&2; fi
+  if [ "$mode" = unreachable ] && ! grep -q "was not reachable" "$dir/err"; then
+    echo "no line says the back end was not reachable" >&2; failed=1
+  fi
+done
+exit $failed
