@@ -161,10 +161,13 @@ void ImageDrawer::DrawLook(const Space& space, const Rect& rect, const SpriteLoo
         case SpriteLook::Kind::Gradient: {
             engine::Color top = look.ownColor ? Lighter(fill, 0.22f) : Tint(look.top, color);
             engine::Color bottom = look.ownColor ? Darker(fill, 0.18f) : Tint(look.bottom, color);
+            // Opaque bands overlap by an output pixel, so that rounding leaves no seam; see-through
+            // ones meet edge to edge, so that no seam is drawn twice.
+            float overlap = top.a >= 0.999f && bottom.a >= 0.999f ? 1.0f / std::max(space.PixelsPerUnitY(), 1e-3f) : 0.0f;
+            auto edge = [&](int i) { return rect.yMax() - rect.height * static_cast<float>(i) / kGradientBands; };
             for (int i = 0; i < kGradientBands; ++i) {
                 float t = (static_cast<float>(i) + 0.5f) / kGradientBands;
-                Rect band{rect.xMin(), rect.yMax() - rect.height * static_cast<float>(i + 1) / kGradientBands, rect.width,
-                          rect.height / kGradientBands + 0.5f};
+                Rect band = Rect::MinMax({rect.xMin(), edge(i + 1) - (i + 1 < kGradientBands ? overlap : 0)}, {rect.xMax(), edge(i)});
                 ctx_.painter.Fill(space.Quad(band), engine::Color::Lerp(top, bottom, t));
             }
             return;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/core/hints/HintPanel.h"
+#include "game/core/hints/LevelHints.h"
 
 namespace game {
 
@@ -11,11 +12,18 @@ ENGINE_REGISTER_COMPONENT(HintPriceLabel);
 
 void HintPriceLabel::OnEnable() { Refresh(); }
 
+bool HintPriceLabel::AllOpened() {
+    int slots = LevelHints::SlotCount(LevelHints::CurrentKind());
+    for (int i = 0; i < slots; ++i)
+        if (!LevelHints::IsOpened(i)) return false;
+    return true;
+}
+
 void HintPriceLabel::Update() { Refresh(); }
 
 void HintPriceLabel::Refresh() {
     if (!priceText) return;
-    int price = HintPanel::AreAllHintsUnlocked() ? 0 : HintPanel::cost();
+    int price = AllOpened() ? 0 : HintPanel::cost();
     if (price == shown_) return;
     shown_ = price;
     priceText->setText(price > 0 ? std::to_string(price) + "<sprite name=coin>" : std::string());

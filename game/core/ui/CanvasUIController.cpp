@@ -16,6 +16,8 @@ void CanvasUIController::Describe(engine::TypeBuilder<CanvasUIController>& t) {
         .Field("skipSolutionButton", &CanvasUIController::skipSolutionButton)
         .Field("bottomButtonHolder", &CanvasUIController::bottomButtonHolder)
         .Field("disableInputBackground", &CanvasUIController::disableInputBackground)
+        .Field("hintButtonPlace", &CanvasUIController::hintButtonPlace)
+        .Field("helpButtonPlace", &CanvasUIController::helpButtonPlace)
         .Method("EnableDisableShopPanel", &CanvasUIController::EnableDisableShopPanel)
         .Method("EnableDisableSkipLevelPanel", &CanvasUIController::EnableDisableSkipLevelPanel)
         .Method("EnableSkipSolutionButton", &CanvasUIController::EnableSkipSolutionButton)
@@ -23,9 +25,19 @@ void CanvasUIController::Describe(engine::TypeBuilder<CanvasUIController>& t) {
 }
 ENGINE_REGISTER_COMPONENT(CanvasUIController);
 
+void CanvasUIController::PlaceButton(const char* name, engine::Vector2 place) {
+    if ((place.x == 0 && place.y == 0) || !bottomButtonHolder) return;
+    engine::RectTransform* row = bottomButtonHolder->rectTransform();
+    engine::Transform* button = row ? row->Find(name) : nullptr;
+    auto* rect = button ? dynamic_cast<engine::RectTransform*>(button) : nullptr;
+    if (rect) rect->setAnchoredPosition(place - row->anchoredPosition());
+}
+
 void CanvasUIController::Start() {
     // A second controller removed itself at creation.
     if (IsDestroyPending()) return;
+    PlaceButton("HintButton", hintButtonPlace);
+    PlaceButton("HelpButton", helpButtonPlace);
     if (bottomButtonHolder)
         if (engine::RectTransform* row = bottomButtonHolder->rectTransform()) BannerSafeBottom::Add(row);
     PcControlsMenu::AddTo(this);

@@ -4,6 +4,7 @@
 // through it, and it keeps the row of bottom buttons above the banner ad.
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/math/Vector2.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/core/util/SingletonBehaviour.h"
 
@@ -22,6 +23,9 @@ public:
     engine::Ref<engine::GameObject> bottomButtonHolder;
     // A cover that takes every touch while the solution plays.
     engine::Ref<engine::GameObject> disableInputBackground;
+    // Where a scene whose play area reaches the bottom row wants the hint and help buttons,
+    // in canvas units from the canvas's centre; (0, 0) leaves them where the row has them.
+    engine::Vector2 hintButtonPlace{}, helpButtonPlace{};
 
     void EnableDisableShopPanel(bool ON);
     void EnableDisableSkipLevelPanel(bool ON);
@@ -34,6 +38,9 @@ public:
     void Start() override;
 
     static void Describe(engine::TypeBuilder<CanvasUIController>& t);
+
+private:
+    void PlaceButton(const char* name, engine::Vector2 place);
 };
 
 }  // namespace game

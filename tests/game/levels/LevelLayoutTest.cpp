@@ -1,0 +1,168 @@
+// Every level of the level order, laid out so that the level canvas's controls (the back arrow,
+// the home button, the coin counter, the hint and help buttons) cover none of the play objects
+// (the objects the level's components name, what the player touches or drags, and the
+// inventory's slots) and none of each other, as the scene opens.
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/DataManager.h"
+#include "game/core/SceneTransitionManager.h"
+#include "game/core/toolkit/Inventory.h"
+#include "game/meta/LevelStart.h"
+#include "support/GameTest.h"
+#include "support/SourceDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+nlohmann::json SceneJson(const std::string& scene) {
+    std::ifstream in(test::SourceDir() / "assets" / "scenes" / (scene + ".json"));
+    return nlohmann::json::parse(in);
+}
+
+std::vector<std::string> LevelsWithTheLevelCanvas() {
+    std::ifstream in(test::SourceDir() / "assets" / "Resources" / "level_order.json");
+    std::vector<std::string> scenes;
+    for (const auto& name : nlohmann::json::parse(in)) {
+        std::string scene = name.get<std::string>();
+        if (SceneJson(scene).dump().find("\"LevelCanvas\"") != std::string::npos) scenes.push_back(scene);
+    }
+    return scenes;
+}
+
+// The object paths a scene's components refer to (drawing components aside).
+void CollectPaths(const nlohmann::json& object, std::vector<std::string>& out) {
+    for (const auto& c : object.value("components", nlohmann::json::array())) {
+        std::string type = c.value("type", "");
+        if (type == "Image" || type == "Text" || type == "Animator" || type == "LocalizeMe") continue;
+        for (const auto& [key, value] : c.items())
+            for (const auto& v : value.is_array() ? value : nlohmann::json::array({value}))
+                if (v.is_string() && v.get<std::string>().rfind("Canvas/", 0) == 0) out.push_back(v.get<std::string>());
+    }
+    for (const auto& child : object.value("children", nlohmann::json::array())) CollectPaths(child, out);
+}
+
+engine::GameObject* FindIncludingInactive(const std::string& path) {
+    std::string_view rest = path;
+    auto head = rest.substr(0, rest.find('/'));
+    for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects()) {
+        if (root->name() != head) continue;
+        if (head.size() == rest.size()) return root;
+        if (engine::Transform* t = root->transform()->Find(rest.substr(head.size() + 1))) return t->gameObject();
+    }
+    return nullptr;
+}
+
+struct Box {
+    std::string name;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // screen pixels
+    bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    float width() const { return x1 - x0; }
+    friend std::ostream& operator<<(std::ostream& os, const Box& b) {
+        return os << "(screen x " << b.x0 << ".." << b.x1 << ", y " << b.y0 << ".." << b.y1 << ")";
+    }
+    float height() const { return y1 - y0; }
+};
+
+std::optional<Box> ScreenBox(engine::GameObject* go, const std::string& name) {
+    auto* rt = go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr;
+    if (!rt) return std::nullopt;
+    const engine::Canvas* canvas = go->GetComponentInParent<engine::Canvas>(true);
+    const engine::Camera* cam = canvas && canvas->rootCanvas() ? canvas->rootCanvas()->eventCamera() : nullptr;
+    Box b{name, 1e9f, 1e9f, -1e9f, -1e9f};
+    // An object that pops in from nothing is measured at its full size.
+    engine::Vector3 scale = rt->localScale();
+    if (scale.x == 0 || scale.y == 0) rt->setLocalScale({1, 1, 1});
+    auto corners = rt->GetWorldCorners();
+    rt->setLocalScale(scale);
+    for (engine::Vector3 c : corners) {
+        engine::Vector3 s = cam ? cam->WorldToScreenPoint(c) : c;
+        b.x0 = std::min(b.x0, s.x);
+        b.y0 = std::min(b.y0, s.y);
+        b.x1 = std::max(b.x1, s.x);
+        b.y1 = std::max(b.y1, s.y);
+    }
+    return b;
+}
+
+// Things that fall from the top of the screen through the controls' row as the level plays
+// (they start there): the level moves them, the layout cannot keep them apart.
+const std::set<std::pair<std::string, std::string>> kFallingThrough = {{"Level18", "Canvas/cloud1"}, {"Level18", "Canvas/cloud2"},
+                                                                       {"Level46", "Canvas/asteroid0"}, {"Level46", "Canvas/asteroid1"}};
+
+const std::set<std::string> kTouched = {"Button", "ButtonExtended", "Toggle", "Slider", "Scrollbar", "BoxCollider2D",
+                                        "CircleCollider2D", "PolygonCollider2D", "DraggableItem"};
+
+class LevelLayoutTest : public test::GameTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(LevelLayoutTest, NoControlCoversAnotherOrAPlayObject) {
+    const std::string& scene = GetParam();
+    game::LevelStart::ClearLevelKindFlags();
+    game::LevelStart::SetLevelKindFlags(game::LevelStart::KindOf(scene));
+    game::SceneTransitionManager::setCurrentLevelName(scene);
+    game::DataManager::setCurrentLevel(game::DataManager::GetLevelOrderIndexOf(scene));
+    ASSERT_TRUE(Load(scene));
+    Frames(2);
+
+    std::vector<Box> controls;
+    for (const char* path : {"CanvasUI/AndroidBackButton", "CanvasUI/HomeButton", "CanvasUI/CoinCounter",
+                             "CanvasUI/BottomButtons/HintButton", "CanvasUI/BottomButtons/HelpButton"})
+        if (auto b = ScreenBox(FindIncludingInactive(path), path)) controls.push_back(*b);
+    ASSERT_EQ(controls.size(), 5u) << scene;
+
+    std::vector<std::string> paths;
+    for (const auto& object : SceneJson(scene)["objects"]) CollectPaths(object, paths);
+    std::vector<Box> play;
+    auto add = [&](engine::GameObject* go, const std::string& path) {
+        std::string lower = path;
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (lower.find("finger") != std::string::npos) return;  // the tutorial's pointing hand
+        if (kFallingThrough.count({scene, path})) return;
+        auto b = ScreenBox(go, path);
+        // Markers (a point to move to) and backgrounds are no play objects.
+        if (b && b->width() >= 20 && b->height() >= 20 && b->width() < 1000 && b->height() < 1500) play.push_back(*b);
+    };
+    for (const std::string& path : paths) add(FindIncludingInactive(path), path);
+    // What the player touches or drags: buttons, colliders, draggable things.
+    std::function<void(engine::Transform*, const std::string&)> touchable = [&](engine::Transform* t, const std::string& path) {
+        for (const auto& c : t->gameObject()->components())
+            if (kTouched.count(c->typeName())) {
+                add(t->gameObject(), path);
+                break;
+            }
+        for (int i = 0; i < t->childCount(); ++i)
+            touchable(t->GetChild(i), path + "/" + t->GetChild(i)->gameObject()->name());
+    };
+    for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+        if (root->name() != "CanvasUI") touchable(root->transform(), root->name());
+    for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+        for (game::Inventory* inv : root->GetComponentsInChildren<game::Inventory>(true))
+            for (int i = 0; i < inv->transform()->childCount(); ++i) {
+                engine::GameObject* slot = inv->transform()->GetChild(i)->gameObject();
+                if (slot->name().rfind("Slot", 0) == 0) add(slot, inv->gameObject()->name() + "/" + slot->name());
+            }
+
+    for (size_t i = 0; i < controls.size(); ++i) {
+        for (size_t j = i + 1; j < controls.size(); ++j)
+            EXPECT_FALSE(controls[i].Overlaps(controls[j])) << scene << ": " << controls[i].name << " and " << controls[j].name;
+        for (const Box& p : play)
+            EXPECT_FALSE(controls[i].Overlaps(p)) << scene << ": " << controls[i].name << " covers " << p.name << " " << p;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TheOrder, LevelLayoutTest, ::testing::ValuesIn(LevelsWithTheLevelCanvas()),
+                         [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });
+
+}  // namespace
