@@ -100,7 +100,11 @@ std::optional<Box> ScreenBox(engine::GameObject* go, const std::string& name) {
 // Things that fall from the top of the screen through the controls' row as the level plays
 // (they start there): the level moves them, the layout cannot keep them apart.
 const std::set<std::pair<std::string, std::string>> kFallingThrough = {{"Level18", "Canvas/cloud1"}, {"Level18", "Canvas/cloud2"},
-                                                                       {"Level46", "Canvas/asteroid0"}, {"Level46", "Canvas/asteroid1"}};
+                                                                       {"Level46", "Canvas/asteroid0"}, {"Level46", "Canvas/asteroid1"},
+                                                                       {"Level219", "Canvas/valsteen0"}, {"Level219", "Canvas/valsteen2"}};
+
+// Groups the level shows one of as it starts (the word in the player's language).
+const std::set<std::pair<std::string, std::string>> kOneOfThem = {{"Level160", "Canvas/bubble/"}};
 
 const std::set<std::string> kTouched = {"Button", "ButtonExtended", "Toggle", "Slider", "Scrollbar", "BoxCollider2D",
                                         "CircleCollider2D", "PolygonCollider2D", "DraggableItem"};
@@ -130,9 +134,16 @@ TEST_P(LevelLayoutTest, NoControlCoversAnotherOrAPlayObject) {
         std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
         if (lower.find("finger") != std::string::npos) return;  // the tutorial's pointing hand
         if (kFallingThrough.count({scene, path})) return;
+        for (const auto& [level, group] : kOneOfThem)
+            if (level == scene && path.rfind(group, 0) == 0) return;
+        // Hidden one by one, a thing may show later; inside a hidden group (another language's
+        // bubble, a later stage) it is not laid out for now.
+        if (!go || (go->transform()->parent() && !go->transform()->parent()->gameObject()->activeInHierarchy())) return;
         auto b = ScreenBox(go, path);
-        // Markers (a point to move to) and backgrounds are no play objects.
-        if (b && b->width() >= 20 && b->height() >= 20 && b->width() < 1000 && b->height() < 1500) play.push_back(*b);
+        // Markers (a point to move to) and backgrounds are no play objects, nor what starts
+        // partly off the screen, on its way in.
+        bool onScreen = b && b->x0 >= 0 && b->y0 >= 0 && b->x1 <= 1080 && b->y1 <= 1920;
+        if (onScreen && b->width() >= 20 && b->height() >= 20 && b->width() < 1000 && b->height() < 1500) play.push_back(*b);
     };
     for (const std::string& path : paths) add(FindIncludingInactive(path), path);
     // What the player touches or drags: buttons, colliders, draggable things.
