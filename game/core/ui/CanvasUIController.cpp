@@ -1,5 +1,8 @@
 #include "game/core/ui/CanvasUIController.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/RectTransform.h"
 #include "game/core/hints/SkipLevelPanel.h"
 #include "game/core/hints/SkipSolutionButton.h"
@@ -33,11 +36,46 @@ void CanvasUIController::PlaceButton(const char* name, engine::Vector2 place) {
     if (rect) rect->setAnchoredPosition(place - row->anchoredPosition());
 }
 
+namespace {
+
+float Top(const engine::RectTransform& r) {
+    float top = -1e9f;
+    for (const engine::Vector3& c : r.GetWorldCorners()) top = std::max(top, c.y);
+    return top;
+}
+float Bottom(const engine::RectTransform& r) {
+    float bottom = 1e9f;
+    for (const engine::Vector3& c : r.GetWorldCorners()) bottom = std::min(bottom, c.y);
+    return bottom;
+}
+
+}  // namespace
+
+// An inventory bar along the bottom takes the row's place: the buttons the scene did not place
+// stand just above it.
+void CanvasUIController::KeepButtonsAboveInventory() {
+    Inventory* bar = Inventory::cur.tryGet();
+    engine::RectTransform* barRect = bar ? dynamic_cast<engine::RectTransform*>(bar->transform()) : nullptr;
+    if (!barRect || !bottomButtonHolder) return;
+    engine::RectTransform* row = bottomButtonHolder->rectTransform();
+    if (!row) return;
+    float barTop = Top(*barRect);
+    for (auto [name, place] : {std::pair{"HintButton", hintButtonPlace}, {"HelpButton", helpButtonPlace}}) {
+        if (place.x != 0 || place.y != 0) continue;
+        auto* button = dynamic_cast<engine::RectTransform*>(row->Find(name));
+        if (!button || Bottom(*button) >= barTop || Top(*button) <= Bottom(*barRect)) continue;
+        float height = Top(*button) - Bottom(*button);
+        engine::Vector3 at = button->position();
+        button->setPosition({at.x, barTop + height * 0.6f, at.z});
+    }
+}
+
 void CanvasUIController::Start() {
     // A second controller removed itself at creation.
     if (IsDestroyPending()) return;
     PlaceButton("HintButton", hintButtonPlace);
     PlaceButton("HelpButton", helpButtonPlace);
+    KeepButtonsAboveInventory();
     if (bottomButtonHolder)
         if (engine::RectTransform* row = bottomButtonHolder->rectTransform()) BannerSafeBottom::Add(row);
     PcControlsMenu::AddTo(this);

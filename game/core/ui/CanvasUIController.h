@@ -24,7 +24,8 @@ public:
     // A cover that takes every touch while the solution plays.
     engine::Ref<engine::GameObject> disableInputBackground;
     // Where a scene whose play area reaches the bottom row wants the hint and help buttons,
-    // in canvas units from the canvas's centre; (0, 0) leaves them where the row has them.
+    // in canvas units from the canvas's centre; (0, 0) leaves them where the row has them (or
+    // just above the scene's inventory bar, when the bar lies along the bottom).
     engine::Vector2 hintButtonPlace{}, helpButtonPlace{};
 
     void EnableDisableShopPanel(bool ON);
@@ -41,6 +42,7 @@ public:
 
 private:
     void PlaceButton(const char* name, engine::Vector2 place);
+    void KeepButtonsAboveInventory();
 };
 
 }  // namespace game
