@@ -98,6 +98,12 @@ C* Need(const engine::Component& level, const engine::Ref<R>& ref, const char* f
 // A sound effect, played once; it is not stopped by a scene change.
 inline void Sfx(const engine::AudioClip& clip) { ExtensionMethods::Play(clip, false); }
 
+// The clip `times` times in a row (a snore): now, then each time the last one ends, on game time.
+inline void SfxInARow(const engine::AudioClip& clip, int times) {
+    Sfx(clip);
+    for (int i = 1; i < times; ++i) ExtensionMethods::Play(clip, static_cast<float>(i) * clip.length());
+}
+
 // The drag component of an optional item; null when either is missing.
 engine::Ref<DraggableItem> DragOf(const engine::Ref<TriggerEmitter>& item);
 

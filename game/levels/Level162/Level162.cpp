@@ -20,9 +20,7 @@ void Level162::Describe(engine::TypeBuilder<Level162>& t) {
 ENGINE_REGISTER_COMPONENT(Level162);
 
 void Level162::Start() {
-    levels::Sfx(horlama);
-    ExtensionMethods::Play(horlama, horlama.length());
-    ExtensionMethods::Play(horlama, 2 * horlama.length());
+    levels::SfxInARow(horlama, 3);
     engine::Ref<Level162> self(this);
     beltButton->onPress.AddListener([self] {
         if (self) self->Buckle();
