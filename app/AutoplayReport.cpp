@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/LogStatusLine.h"
+
 namespace app {
 
 void AutoplayReport::Add(Row row) { rows_.push_back(std::move(row)); }
@@ -54,11 +56,8 @@ void AutoplayReport::ShowProgress(std::string_view doing) {
     int filled = levels_ > 0 ? std::min(width, done * width / levels_) : width;
     std::string line = fmt::format("[{}{}] {}/{} levels  {}  {}", std::string(filled, '#'),
                                    std::string(width - filled, '-'), done, levels_, Counts(), doing);
-    size_t shown = line.size();
-    if (line.size() < lastWidth_) line.append(lastWidth_ - line.size(), ' ');
-    lastWidth_ = shown;
-    std::fprintf(stderr, "\r%s", line.c_str());
-    std::fflush(stderr);
+    lastWidth_ = line.size();
+    engine::SetLogStatusLine(line);
 }
 
 void AutoplayReport::ShowLevelDone() {
@@ -74,6 +73,7 @@ void AutoplayReport::ShowLevelDone() {
 
 void AutoplayReport::EndProgress() {
     if (!showProgress_ || lineByLine_ || lastWidth_ == 0) return;
+    engine::SetLogStatusLine({});
     std::fprintf(stderr, "\n");
     lastWidth_ = 0;
 }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -354,9 +356,23 @@ int RunWindow(const WindowOptions& o) {
         std::fprintf(stderr, "window: --scale must be between 0.05 and 4\n");
         return 2;
     }
+    // Without a display SDL would fall back to its offscreen driver and run unseen: say so
+    // instead (an explicit SDL_VIDEODRIVER is the caller's choice and is kept).
+    auto set = [](const char* name) { const char* v = std::getenv(name); return v && *v; };
+    const bool chosenDriver = set("SDL_VIDEODRIVER");
+    if (!chosenDriver && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+        std::fprintf(stderr, "window: no display (DISPLAY and WAYLAND_DISPLAY are unset); without one use `puzzle screenshot`\n");
+        return 3;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "window: cannot start SDL's video (%s); without a display use `puzzle screenshot`\n",
                      SDL_GetError());
+        return 3;
+    }
+    if (const char* driver = SDL_GetCurrentVideoDriver();
+        !chosenDriver && driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+        std::fprintf(stderr, "window: no display could be opened (SDL fell back to its %s driver); without one use `puzzle screenshot`\n", driver);
+        SDL_Quit();
         return 3;
     }
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);

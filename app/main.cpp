@@ -17,7 +17,7 @@
 #include "engine/io/PlayerPrefs.h"
 
 int main(int argc, char** argv) {
-    CLI::App cli{"puzzle: the game, headless"};
+    CLI::App cli{"puzzle: the game: headless modes, and `window` for a desktop window"};
     cli.require_subcommand(0, 1);
     app::RunOptions run;
     auto* runCmd = cli.add_subcommand(

@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "engine/core/LogStatusLine.h"
 
 #include <atomic>
 #include <cstdio>
@@ -10,6 +11,17 @@ namespace {
 std::atomic<bool> outputEnabled{true};
 std::atomic<bool> problemOutputEnabled{true};
 std::atomic<bool> quietByEnv{false};
+
+// The terminal's bottom line that a log line must not glue onto; guarded with stderr's writes.
+struct StatusLine {
+    std::mutex mutex;
+    std::string text;
+};
+
+StatusLine& statusLine() {
+    static StatusLine s;
+    return s;
+}
 
 struct Listeners {
     std::mutex mutex;
@@ -66,6 +78,16 @@ void Log::SetOutputEnabled(bool enabled) { outputEnabled = enabled; }
 bool Log::OutputEnabled() { return outputEnabled; }
 void Log::SetProblemOutputEnabled(bool enabled) { problemOutputEnabled = enabled; }
 
+void SetLogStatusLine(std::string_view text) {
+    auto& status = statusLine();
+    std::lock_guard lock(status.mutex);
+    status.text = text;
+    if (text.empty()) return;  // the last drawing stays; its owner ends the line
+    std::fputs("\r\033[K", stderr);
+    std::fputs(status.text.c_str(), stderr);
+    std::fflush(stderr);
+}
+
 int Log::AddListener(Listener listener) {
     auto& l = listeners();
     std::lock_guard lock(l.mutex);
@@ -83,7 +105,12 @@ void Log::RemoveListener(int id) {
 void Log::Write(LogType type, std::string_view message) {
     bool shown = type == LogType::Log ? outputEnabled.load() : problemOutputEnabled.load();
     if (shown && !envQuiet()) {
+        auto& status = statusLine();
+        std::lock_guard lock(status.mutex);
+        if (!status.text.empty()) std::fputs("\r\033[K", stderr);
         std::fprintf(stderr, "%s%.*s\n", prefix(type), static_cast<int>(message.size()), message.data());
+        if (!status.text.empty()) std::fputs(status.text.c_str(), stderr);
+        std::fflush(stderr);
     }
     LogEntry entry{type, std::string(message)};
     std::vector<Listener> copy;

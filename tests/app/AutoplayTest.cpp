@@ -145,4 +145,19 @@ TEST(AutoplayReportTest, LineByLineProgressWritesALinePerLevel) {
     EXPECT_FALSE(report.AllWon());
 }
 
+// On a terminal a log line clears the progress line first and the progress is drawn again
+// below it, so the two never run together.
+TEST(AutoplayReportTest, ALogLineDuringTerminalProgressGetsALineOfItsOwn) {
+    app::AutoplayReport report(2, true, false);
+    engine::Log::SetProblemOutputEnabled(true);
+    testing::internal::CaptureStderr();
+    report.ShowProgress("Home");
+    engine::Log::Warning("===> SENDING LOG EVENTS");
+    report.EndProgress();
+    std::string out = testing::internal::GetCapturedStderr();
+    engine::Log::SetProblemOutputEnabled(false);
+    const std::string bar = "[------------------------------] 0/2 levels  won 0 forced 0 lost 0 stuck 0  Home";
+    EXPECT_EQ(out, "\r\033[K" + bar + "\r\033[Kwarning: ===> SENDING LOG EVENTS\n" + bar + "\n");
+}
+
 }  // namespace

@@ -3,7 +3,19 @@
 #include "engine/io/Application.h"
 #include "engine/math/Random.h"
 
+#include <stdexcept>
+
 namespace test {
+namespace {
+
+// Test binaries print no warning or error line: a test that raises one on purpose reads it from
+// a capture, and a failing test shows what it expected.
+const bool kProblemsQuiet = [] {
+    engine::Log::SetProblemOutputEnabled(false);
+    return true;
+}();
+
+}  // namespace
 
 void EngineTest::SetUp() {
     // Tests raise errors on purpose and read them from the capture.
@@ -19,7 +31,7 @@ void EngineTest::TearDown() {
     engine_.reset();
     logs_.reset();
     engine::Log::SetOutputEnabled(true);
-    engine::Log::SetProblemOutputEnabled(true);
+    engine::Log::SetProblemOutputEnabled(!kProblemsQuiet);
 }
 
 bool EngineTest::Load(const std::string& scene) {
@@ -37,7 +49,12 @@ std::string EngineTest::ActiveScene() const { return engine::SceneManager::GetAc
 
 engine::GameObject* EngineTest::Find(const std::string& path) {
     engine::GameObject* go = engine::GameObject::Find(path);
-    EXPECT_NE(go, nullptr) << "no active object " << path;
+    // Thrown rather than returned: a test that went on with null would crash its whole binary.
+    // The failure is recorded first, for a lookup inside an engine callback that catches it.
+    if (!go) {
+        ADD_FAILURE() << "no active object " << path;
+        throw std::runtime_error("no active object " + path);
+    }
     return go;
 }
 

@@ -72,11 +72,14 @@ TEST_F(AudioMixerTest, SceneFieldsShareTheMixerAndItsGroups) {
 
 TEST_F(AudioMixerTest, EveryMixerFileReads) {
     std::filesystem::path dir = Assets::Root() / "audio" / "mixers";
-    if (!std::filesystem::exists(dir)) GTEST_SKIP() << "no mixer files yet";
+    ASSERT_TRUE(std::filesystem::exists(dir)) << dir;
+    int read = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         if (entry.path().extension() != ".json") continue;
         EXPECT_NO_THROW(AudioMixer::LoadShared(entry.path().stem().string())) << entry.path();
+        ++read;
     }
+    EXPECT_GT(read, 0) << "no mixer file in " << dir;
 }
 
 }  // namespace

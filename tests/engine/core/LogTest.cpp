@@ -11,6 +11,7 @@ namespace {
 
 TEST(LogTest, WarningsErrorsAndExceptionsReachStandardErrorWhenTheOutputIsOff) {
     Log::SetOutputEnabled(false);
+    Log::SetProblemOutputEnabled(true);
     testing::internal::CaptureStderr();
     Log::Info("loading the home screen");
     Log::Warning("a slot is taken");
@@ -23,6 +24,7 @@ TEST(LogTest, WarningsErrorsAndExceptionsReachStandardErrorWhenTheOutputIsOff) {
     testing::internal::CaptureStderr();
     Log::Info("shown again");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "shown again\n");
+    Log::SetProblemOutputEnabled(false);
 }
 
 }  // namespace

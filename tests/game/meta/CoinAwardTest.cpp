@@ -1,6 +1,7 @@
 // The coin award on a real screen: its icons hop and fly on real time, each landing credits
 // the award's own share and the remainder comes at its end, exactly once, whatever happens
 // meanwhile; the counters follow the balance.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,9 @@ struct Split {
     int amount;
     int icons, perIcon, atEnd;
 };
+void PrintTo(const Split& s, std::ostream* os) {
+    *os << s.amount << " coins in " << s.icons << " icons of " << s.perIcon << ", " << s.atEnd << " at the end";
+}
 
 class CoinAwardSplitTest : public CoinAwardTest, public ::testing::WithParamInterface<Split> {};
 

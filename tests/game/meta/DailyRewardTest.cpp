@@ -1,6 +1,7 @@
 // The daily reward on the win screen with an injected clock: the streak by calendar days, the
 // nine slots, the claim and the doubling ad through pointer taps, and the coins of a claim kept
 // by a process ended while they fly.
+#include <ostream>
 #include <unistd.h>
 
 #include <filesystem>
@@ -54,6 +55,7 @@ struct Road {
     DateTime first, second;
     int secondDay;  // after a first visit of day 4
 };
+void PrintTo(const Road& r, std::ostream* os) { *os << r.name << " -> day " << r.secondDay; }
 
 class DailyStreakTest : public DailyRewardTest, public ::testing::WithParamInterface<Road> {};
 
@@ -91,6 +93,9 @@ TEST_F(DailyRewardTest, FirstRunShowsDayOneAndAnOldDayOfTheYearStillCounts) {
 struct Page {
     int day, visibleFrom, firstLabel;
 };
+void PrintTo(const Page& p, std::ostream* os) {
+    *os << "day " << p.day << ", slots from " << p.visibleFrom << ", first label " << p.firstLabel;
+}
 
 class DailyPageTest : public DailyRewardTest, public ::testing::WithParamInterface<Page> {};
 

@@ -101,7 +101,7 @@ TEST_F(QaCollectionTest, EngineErrorsAreCapturedOnceEachUpToAHundredWhileQaLoggi
     ZelvoLoggingCollector::OnEngineLog("long", std::string(5000, 's'), engine::LogType::Exception);
     auto messages = LogDeliveryService::Instance().Buffer().Count();
     EXPECT_EQ(messages, 101u) << "switching capture off forgets what was sent";
-    engine::Log::SetProblemOutputEnabled(true);
+    engine::Log::SetProblemOutputEnabled(false);
 }
 
 TEST_F(QaCollectionTest, CredentialsInEngineErrorsNeverReachAQaMessage) {

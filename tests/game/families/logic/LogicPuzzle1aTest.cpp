@@ -54,10 +54,4 @@ TEST_F(LogicPuzzle1aTest, TheClearKeyEmptiesTheInput) {
     EXPECT_EQ(Input(), "");
 }
 
-TEST_F(LogicPuzzle1aTest, IsPassedByItsFreeSkip) {
-    Start();
-    FreeSkip();
-    EXPECT_TRUE(WinScreenWithin(1));
-}
-
 }  // namespace

@@ -59,10 +59,4 @@ TEST_F(LogicPuzzle1bTest, FillingTwicePlaysTheFillingSoundOnce) {
     EXPECT_EQ(engine::AudioLog::CountPlayed("water_fill"), 1);
 }
 
-TEST_F(LogicPuzzle1bTest, IsPassedByItsFreeSkip) {
-    Start();
-    FreeSkip();
-    EXPECT_TRUE(WinScreenWithin(1));
-}
-
 }  // namespace

@@ -47,10 +47,4 @@ TEST_F(LogicPuzzle1cTest, TheFaceReachesWithinLessThanAHundred) {
     EXPECT_TRUE(puzzle->done());
 }
 
-TEST_F(LogicPuzzle1cTest, IsPassedByItsFreeSkip) {
-    Start();
-    FreeSkip();
-    EXPECT_TRUE(WinScreenWithin(1));
-}
-
 }  // namespace

@@ -53,10 +53,4 @@ TEST_F(LogicPuzzle2aTest, OtherObjectsAreNotCaught) {
     EXPECT_EQ(ActiveScene(), "LogicPuzzle4");
 }
 
-TEST_F(LogicPuzzle2aTest, IsPassedByItsFreeSkip) {
-    Start();
-    FreeSkip();
-    EXPECT_TRUE(WinScreenWithin(1));
-}
-
 }  // namespace

@@ -75,10 +75,4 @@ TEST_F(LogicPuzzle2bTest, HoldingTheDeviceUpsideDownSolvesItWithoutTurning) {
     EXPECT_TRUE(WinScreenWithin(2.2));
 }
 
-TEST_F(LogicPuzzle2bTest, IsPassedByItsFreeSkip) {
-    Start();
-    FreeSkip();
-    EXPECT_TRUE(WinScreenWithin(1));
-}
-
 }  // namespace

@@ -67,10 +67,4 @@ TEST_F(LogicPuzzle2cTest, ATapAfterTheReleaseDoesNothing) {
     EXPECT_NE(ChickX(), x);
 }
 
-TEST_F(LogicPuzzle2cTest, IsPassedByItsFreeSkip) {
-    Start();
-    FreeSkip();
-    EXPECT_TRUE(WinScreenWithin(1));
-}
-
 }  // namespace

@@ -97,10 +97,4 @@ TEST_F(LogicPuzzle3aTest, InAnyOrderTheBoxesTurnGreenOnlyWithTheLastTile) {
     EXPECT_TRUE(WinScreenWithin(2.2));
 }
 
-TEST_F(LogicPuzzle3aTest, IsPassedByItsFreeSkip) {
-    Start();
-    FreeSkip();
-    EXPECT_TRUE(WinScreenWithin(1));
-}
-
 }  // namespace

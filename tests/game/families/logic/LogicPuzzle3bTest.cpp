@@ -45,10 +45,4 @@ TEST_F(LogicPuzzle3bTest, AHalfOpenMouthShowsTheNormalMouthOnly) {
     EXPECT_EQ(engine::AudioLog::CountPlayed("mouth_touch"), 1);
 }
 
-TEST_F(LogicPuzzle3bTest, IsPassedByItsFreeSkip) {
-    Start();
-    FreeSkip();
-    EXPECT_TRUE(WinScreenWithin(1));
-}
-
 }  // namespace

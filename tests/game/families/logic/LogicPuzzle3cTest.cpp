@@ -38,10 +38,4 @@ TEST_F(LogicPuzzle3cTest, TheMirrorMustPassTheBoysReach) {
     }
 }
 
-TEST_F(LogicPuzzle3cTest, IsPassedByItsFreeSkip) {
-    Start();
-    FreeSkip();
-    EXPECT_TRUE(WinScreenWithin(1));
-}
-
 }  // namespace

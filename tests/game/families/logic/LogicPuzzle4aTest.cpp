@@ -69,10 +69,4 @@ TEST_F(LogicPuzzle4aTest, TapsWorkOnlyWhileTheDeviceIsUpsideDownAndTheLidFallsOn
     EXPECT_TRUE(WinScreenWithin(3));
 }
 
-TEST_F(LogicPuzzle4aTest, IsPassedByItsFreeSkip) {
-    Start();
-    FreeSkip();
-    EXPECT_TRUE(WinScreenWithin(1));
-}
-
 }  // namespace

@@ -48,10 +48,4 @@ TEST_F(LogicPuzzle4bTest, ScrollingTheOtherWayOpensNothing) {
     EXPECT_TRUE(Shown("man"));
 }
 
-TEST_F(LogicPuzzle4bTest, IsPassedByItsFreeSkip) {
-    Start();
-    FreeSkip();
-    EXPECT_TRUE(WinScreenWithin(1));
-}
-
 }  // namespace

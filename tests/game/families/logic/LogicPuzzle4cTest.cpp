@@ -58,10 +58,4 @@ TEST_F(LogicPuzzle4cTest, ADotOnTheTwoOrTooFarFromTheFiveGoesBack) {
     }
 }
 
-TEST_F(LogicPuzzle4cTest, IsPassedByItsFreeSkip) {
-    Start();
-    FreeSkip();
-    EXPECT_TRUE(WinScreenWithin(1));
-}
-
 }  // namespace

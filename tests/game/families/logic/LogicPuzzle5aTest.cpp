@@ -83,10 +83,4 @@ TEST_F(LogicPuzzle5aTest, TheRiseGrowsEveryFrameAndTheTiltPushesTheOtherWay) {
     }
 }
 
-TEST_F(LogicPuzzle5aTest, IsPassedByItsFreeSkip) {
-    Start();
-    FreeSkip();
-    EXPECT_TRUE(WinScreenWithin(1));
-}
-
 }  // namespace

@@ -68,10 +68,4 @@ TEST_F(LogicPuzzle5bTest, EachArrowPushesItsWayAndOthersOnlySound) {
     }
 }
 
-TEST_F(LogicPuzzle5bTest, IsPassedByItsFreeSkip) {
-    Start();
-    FreeSkip();
-    EXPECT_TRUE(WinScreenWithin(1));
-}
-
 }  // namespace

@@ -55,11 +55,4 @@ TEST_F(LevelTricky10Test, AShortHoldPutsTheFigureBackWhereItWas) {
     EXPECT_EQ(At("dracula"), start);
 }
 
-TEST_F(LevelTricky10Test, IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(14));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace

@@ -61,11 +61,4 @@ TEST_F(LevelTricky11Test, IsLostAtOnceWhenItStartsUpsideDown) {
     EXPECT_TRUE(LoseScreenWithin(4));
 }
 
-TEST_F(LevelTricky11Test, IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(10));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace

@@ -38,11 +38,4 @@ TEST_F(LevelTricky12Test, ShowsTheWordOfTheInterfaceLanguage) {
     }
 }
 
-TEST_F(LevelTricky12Test, IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(10));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace

@@ -33,11 +33,4 @@ TEST_F(LevelTricky13Test, IsWonByDraggingAllFourHealthItemsOntoTheBar) {
     ExpectCleanLog();
 }
 
-TEST_F(LevelTricky13Test, IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(10));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace

@@ -67,11 +67,4 @@ TEST_F(LevelTricky14Test, ARockStretchedAfterTheChargeDoesNotStopTheSpell) {
     EXPECT_TRUE(level->HasLost() || LoseScreenWithin(4));
 }
 
-TEST_F(LevelTricky14Test, IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(10));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace

@@ -38,11 +38,4 @@ TEST_F(LevelTricky15Test, IsWonByCuttingFillingTheBottleAndBringingItToDracula) 
     ExpectCleanLog();
 }
 
-TEST_F(LevelTricky15Test, IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(14));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace

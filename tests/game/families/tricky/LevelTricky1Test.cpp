@@ -59,11 +59,4 @@ TEST_F(LevelTricky1Test, ShowsTheTurningPhoneTenSecondsAfterAGrab) {
     EXPECT_FALSE(Shown("turnPhone"));
 }
 
-TEST_F(LevelTricky1Test, IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(10));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace

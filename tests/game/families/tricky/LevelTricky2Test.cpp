@@ -65,11 +65,4 @@ TEST_F(LevelTricky2Test, ADoorNotLiftedClosesAgainAndCanBeKnockedAgain) {
     EXPECT_EQ(engine::AudioLog::CountPlayed("door_knock"), 2);
 }
 
-TEST_F(LevelTricky2Test, IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(12));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace

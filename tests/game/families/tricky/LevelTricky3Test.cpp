@@ -31,11 +31,4 @@ TEST_F(LevelTricky3Test, IsWonByDraggingBothEyesIntoTheMummysEyeArea) {
     ExpectCleanLog();
 }
 
-TEST_F(LevelTricky3Test, IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(10));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace

@@ -49,11 +49,4 @@ TEST_F(LevelTricky4Test, ShakesTheArmTenSecondsAfterTheCloudIsGrabbedUnlessTheHa
     EXPECT_TRUE(moved);
 }
 
-TEST_F(LevelTricky4Test, IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(10));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace

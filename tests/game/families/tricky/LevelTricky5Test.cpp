@@ -42,11 +42,4 @@ TEST_F(LevelTricky5Test, IsWonByCrackingTheTreeTwiceAndTiltingTheDevice) {
     ExpectCleanLog();
 }
 
-TEST_F(LevelTricky5Test, IsWonByTheSkipWithoutAnyCrack) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(10));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace

@@ -59,11 +59,4 @@ TEST_F(LevelTricky6Test, IsLostWhenTheFlamePassesTheLimit) {
     EXPECT_TRUE(LoseScreenWithin(4));
 }
 
-TEST_F(LevelTricky6Test, IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(12));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace

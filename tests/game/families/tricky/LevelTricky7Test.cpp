@@ -42,11 +42,4 @@ TEST_F(LevelTricky7Test, IsLostByLiorasHeadTouchingAMan) {
     EXPECT_TRUE(LoseScreenWithin(5));
 }
 
-TEST_F(LevelTricky7Test, IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(12));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace

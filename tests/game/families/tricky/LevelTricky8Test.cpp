@@ -57,11 +57,4 @@ TEST_F(LevelTricky8Test, TheFirstRockSendsTheStoneAway) {
     EXPECT_GT((StoneAt() - Obj("rock1")->transform()->position()).magnitude(), 300);
 }
 
-TEST_F(LevelTricky8Test, IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(12));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace

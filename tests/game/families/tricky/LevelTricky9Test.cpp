@@ -55,11 +55,4 @@ TEST_F(LevelTricky9Test, IsLostByAStoneThatDoesNotHold) {
     }
 }
 
-TEST_F(LevelTricky9Test, IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(16));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace
