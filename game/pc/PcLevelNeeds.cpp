@@ -200,6 +200,8 @@ constexpr std::pair<const char*, Need> kTable[] = {
     {"Level140", Need::None},
     {"Level141", Need::None},
     {"Level142", Need::None},
+    {"Level143", Need::None},
+    {"Level144", Need::None},
     {"Level146", Need::None},
     {"Level147", Need::None},
     {"Level149", Need::None},
