@@ -202,6 +202,7 @@ constexpr std::pair<const char*, Need> kTable[] = {
     {"Level142", Need::None},
     {"Level143", Need::None},
     {"Level144", Need::None},
+    {"Level145", Need::None},
     {"Level146", Need::None},
     {"Level147", Need::None},
     {"Level149", Need::None},
