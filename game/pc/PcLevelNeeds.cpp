@@ -190,7 +190,6 @@ constexpr std::pair<const char*, Need> kTable[] = {
     {"Level130", Need::None},
     {"Level131", Need::None},
     {"Level132", Need::None},
-    {"Level133", Need::Together},
     {"Level134", Need::None},
     {"Level135", Need::None},
     {"Level136", Need::None},
