@@ -256,6 +256,8 @@ constexpr std::pair<const char*, Need> kTable[] = {
     {"Level204", Need::None},
     {"Level205", Need::None},
     {"Level206", Need::None},
+    {"Level207", Need::None},
+    {"Level208", Need::None},
     {"Level213", Need::None},
     {"Level214", Need::None},
     {"Level215", Need::None},
