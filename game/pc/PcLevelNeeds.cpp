@@ -277,6 +277,9 @@ constexpr std::pair<const char*, Need> kTable[] = {
     {"Level240", Need::None},
     {"Level241", Need::None},
     {"Level242", Need::None},
+    {"Level243", Need::None},
+    {"Level244", Need::None},
+    {"Level245", Need::None},
 
     // --- numbered levels that need something, listed before they join the order ---
     {"Level63", Need::UpsideDown},
