@@ -19,7 +19,7 @@ protected:
         OneLevelTest::TearDown();
     }
     std::string Letter(Language language, size_t n) {
-        return "letters/" + std::string(LanguageCode(language)) + "/letter" + std::to_string(n);
+        return "letters/" + std::string(LanguageCode(language)) + "/tile" + std::to_string(n);
     }
     std::string Place(Language language, size_t n) {
         return "bubble/" + std::string(LanguageCode(language)) + "/place" + std::to_string(n);
@@ -64,8 +64,8 @@ TEST_F(Level160Test, Level160FitsALetterOnlyToThePlaceOfItsWholeNumber) {
         EXPECT_TRUE(Shown(Letter(Language::EN, wrong)));
     }
     EXPECT_FALSE(level->done[0]);
-    EXPECT_EQ(Level160::NumberOf("letter12"), 12);
-    EXPECT_EQ(Level160::NumberOf("letter"), -1);
+    EXPECT_EQ(Level160::NumberOf("tile12"), 12);
+    EXPECT_EQ(Level160::NumberOf("tile"), -1);
 }
 
 // The help skips the letters the player placed (they are gone) and fills the rest.

@@ -34,7 +34,7 @@ TEST_F(Level162Test, Level162IsWonByTheBeltBeforeTheTurnToLandscapeRight) {
     EXPECT_TRUE(Shown("belt"));
     test::Turn(DeviceOrientation::LandscapeRight);
     EXPECT_TRUE(level->over);
-    EXPECT_TRUE(Shown("dorvinSafe"));
+    EXPECT_TRUE(Shown("dorvinBuckled"));
     EXPECT_TRUE(Shown("liora/facePleased"));
     // The snore came three times at the start, one after the other.
     Seconds(3);
@@ -54,7 +54,7 @@ TEST_F(Level162Test, Level162IsLostByTurningWithoutTheBelt) {
     test::Turn(DeviceOrientation::LandscapeRight);
     Seconds(1.1);
     EXPECT_NEAR(Obj("dorvinAsleep")->transform()->position().x, seatX + 500, 1);
-    EXPECT_FALSE(Shown("dorvinSafe"));
+    EXPECT_FALSE(Shown("dorvinBuckled"));
     EXPECT_EQ(engine::AudioLog::CountPlayed("blip"), 1);
     EXPECT_TRUE(LoseScreenWithin(3));
 }

@@ -11,7 +11,7 @@ class Level163Test : public test::OneLevelTest<Level163> {
 protected:
     Level163Test() : OneLevelTest("Level163") {}
     void TapBoot() {
-        test::Tap(Obj("blueCarBaggage"));
+        test::Tap(Obj("boot"));
         Frames(2);
     }
 };

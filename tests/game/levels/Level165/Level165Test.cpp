@@ -43,7 +43,7 @@ TEST_F(Level165Test, Level165IsWonByMakingLemonadeAndHandingItToLiora) {
     EXPECT_EQ(level->pitcherState, 0);
     DropOn(faucet, Obj("bg/faucet"));
     EXPECT_TRUE(level->blueFaucetPlaced);
-    EXPECT_TRUE(Shown("bg/sinkFaucet"));
+    EXPECT_TRUE(Shown("bg/fittedFaucet"));
     Seconds(0.7);
     DropOn(jug, Obj("bg/water"));
     EXPECT_EQ(level->pitcherState, 1);
