@@ -184,6 +184,12 @@ std::optional<double> FrameMs(const std::string& output) {
     return game + draw;
 }
 
+// The screens around the levels that --all pictures after them: home, the map, pets, shop,
+// settings, the end screens and the mini-games.
+constexpr const char* kMetaScreens[] = {"Home", "AllLevels", "Pets", "Shop", "Settings", "NextLevelWin", "NextLevelLose",
+                                        "MGG_WheelScreen", "MGG_SlotMachine", "MGG_LuckyBall", "MGG_KickTheChest",
+                                        "MGG_ShakeTheTree", "MGG_TrickyClown", "MGG_WizardHats"};
+
 // One process per level, so that no level inherits another's static state.
 int ShootAll(const ScreenshotOptions& o) {
     auto levels = LevelOrder();
@@ -202,9 +208,13 @@ int ShootAll(const ScreenshotOptions& o) {
     double heaviestMs = -1;
     // Position 0 is the intro's place, not a level: the levels start at 1.
     if (!levels->empty()) levels->erase(levels->begin());
+    size_t levelCount = levels->size();
+    for (const char* screen : kMetaScreens) levels->push_back(screen);
     for (size_t i = 0; i < levels->size(); ++i) {
         const std::string& level = (*levels)[i];
-        auto file = std::filesystem::path(o.allDir) / fmt::format("{:03}-{}.png", i + 1, SafeFileName(level));
+        auto file = std::filesystem::path(o.allDir) /
+                    (i < levelCount ? fmt::format("{:03}-{}.png", i + 1, SafeFileName(level))
+                                    : fmt::format("screen-{}.png", SafeFileName(level)));
         std::vector<std::string> args = {"puzzle", "screenshot", "--scene", level, "--after", fmt::format("{}", o.allAfter),
                                          "--out", file.string(), "--scale", fmt::format("{}", o.scale),
                                          "--seed", std::to_string(o.run.seed)};
@@ -223,8 +233,8 @@ int ShootAll(const ScreenshotOptions& o) {
             heaviest = level;
         }
     }
-    std::printf("%zu of %zu level pictures written to %s\n", levels->size() - failed.size(), levels->size(),
-                o.allDir.c_str());
+    std::printf("%zu of %zu pictures (%zu levels, %zu screens) written to %s\n", levels->size() - failed.size(),
+                levels->size(), levelCount, levels->size() - levelCount, o.allDir.c_str());
     if (heaviestMs >= 0) std::printf("heaviest level: %s at %.3f ms a frame (game and drawing)\n", heaviest.c_str(), heaviestMs);
     if (!failed.empty()) {
         std::string list;
@@ -264,7 +274,9 @@ CLI::App* AddScreenshotCommand(CLI::App& cli, ScreenshotOptions& o) {
     c->add_option("--after", o.after, "Simulated seconds to run first")->capture_default_str()->check(Within(0, kMaxRunSeconds));
     c->add_option("--input", o.inputScript, "Input script to play after that (see app/InputScript.h)")->check(ReadableFile());
     c->add_option("--out", o.out, "The PNG to write");
-    c->add_option("--all", o.allDir, "Write one picture of every level of the level order into this folder");
+    c->add_option("--all", o.allDir,
+                  "Write one picture of every level of the level order, and of the home, map, pets, shop, settings, end "
+                  "and mini-game screens, into this folder");
     c->add_option("--all-after", o.allAfter, "Simulated seconds each level runs with --all")
         ->capture_default_str()
         ->check(Within(0, kMaxRunSeconds));

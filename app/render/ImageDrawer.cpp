@@ -1,6 +1,7 @@
 #include "app/render/ImageDrawer.h"
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <vector>
 
@@ -147,7 +148,9 @@ void ImageDrawer::DrawLook(const Space& space, const Rect& rect, const SpriteLoo
                 float w = std::min(std::fabs(rect.width), std::fabs(rect.height) * aspect);
                 float h = w / aspect;
                 Rect fit{rect.center().x - w * 0.5f, rect.center().y - h * 0.5f, w, h};
-                ctx_.painter.Fill(space.Quad(fit, flipX ? 1.0f : 0.0f, 0, flipX ? 0.0f : 1.0f, 1), color, pic->texture);
+                // The picture keeps its colours; a see-through placeholder colour still hides it.
+                engine::Color tint{color.r, color.g, color.b, fill.a};
+                ctx_.painter.Fill(space.Quad(fit, flipX ? 1.0f : 0.0f, 0, flipX ? 0.0f : 1.0f, 1), tint, pic->texture);
                 return;
             }
             ctx_.painter.Fill(mapped(RoundedOutline(rect, CornerRadius(rect))), fill);
@@ -314,7 +317,13 @@ void ImageDrawer::DrawFilled(const Image& image, const Space& space, const Sourc
 void ImageDrawer::Draw(const engine::RawImage& image, const Space& space, engine::Color color) {
     if (space.degenerate() || !image.rectTransform()) return;
     Rect r = image.rectTransform()->rect();
-    const TextureCache::Picture* pic = image.texture.empty() ? nullptr : ctx_.textures.PictureAt(image.texture);
+    // A texture named by a colour is that colour (a placeholder for a video frame, say).
+    std::optional<engine::Color> flat = engine::Color::Parse(image.texture);
+    const TextureCache::Picture* pic = image.texture.empty() || flat ? nullptr : ctx_.textures.PictureAt(image.texture);
+    if (flat) {
+        DrawLook(space, r, SpriteLook{SpriteLook::Kind::Rounded}, Tint(*flat, color), color);
+        return;
+    }
     if (!pic) {
         ctx_.painter.Fill(space.Quad(r), color);
         Label(space, r, image.gameObject()->name(), color);

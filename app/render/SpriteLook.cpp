@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteCatalogue.h"
 
@@ -43,6 +44,13 @@ SpriteLook FromShape(const CatalogueEntry& e) {
         l.bottom = e.bottom.value_or(*e.top);
     }
     return l;
+}
+
+bool HasLabelChild(const engine::GameObject& object) {
+    const engine::Transform* t = object.transform();
+    for (int i = 0; i < t->childCount(); ++i)
+        if (t->GetChild(i)->gameObject()->GetComponent<engine::Text>()) return true;
+    return object.GetComponent<engine::Text>() != nullptr;
 }
 
 bool HasFaceChild(const engine::GameObject& object, const SpriteCatalogue& cat, int depth = 3) {
@@ -92,6 +100,8 @@ SpriteLook LookFor(const engine::GameObject& object, const engine::Sprite& sprit
         return rounded;
     }
     if (const CatalogueEntry* f = cat.FigureIn(name)) return FromFigure(*f, object, cat);
+    // A button with its label on it stays a panel: the label would cover the picture.
+    if (HasLabelChild(object)) return rounded;
     if (const CatalogueEntry* e = cat.Dress(name)) return FromEntry(*e, object, cat);
     return rounded;
 }
