@@ -317,6 +317,8 @@ constexpr std::pair<const char*, Need> kTable[] = {
 
 }  // namespace
 
+std::span<const std::pair<const char*, Need>> PcLevelNeeds::Lines() { return kTable; }
+
 const std::unordered_map<std::string, Need>& PcLevelNeeds::ByScene() {
     static const std::unordered_map<std::string, Need> table = [] {
         std::unordered_map<std::string, Need> t;

@@ -5,8 +5,10 @@
 // itself, with how to add a level, is in PcLevelNeeds.cpp.
 #include <cstdint>
 #include <string>
+#include <span>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace game {
 
@@ -25,6 +27,8 @@ public:
 
     // Exact, case-sensitive scene names as the level order names them.
     static const std::unordered_map<std::string, Need>& ByScene();
+    // The table's lines as written, a scene listed twice included (the map keeps the first).
+    static std::span<const std::pair<const char*, Need>> Lines();
 
     // None for a name that is not in the table.
     static Need Of(std::string_view sceneName);

@@ -34,8 +34,7 @@ TEST_F(PcLevelNeedsTest, EveryLevelOfTheOrderIsListedOnce) {
 TEST_F(PcLevelNeedsTest, NoSceneIsListedTwice) {
     // The map keeps the first of two lines; a second line with another need would be lost.
     std::set<std::string> seen;
-    for (const auto& [scene, need] : PcLevelNeeds::ByScene()) EXPECT_TRUE(seen.insert(scene).second) << scene;
-    EXPECT_EQ(PcLevelNeeds::ByScene().size(), seen.size());
+    for (const auto& [scene, need] : PcLevelNeeds::Lines()) EXPECT_TRUE(seen.insert(scene).second) << scene;
 }
 
 TEST_F(PcLevelNeedsTest, NeedsAreLookedUpByExactName) {
