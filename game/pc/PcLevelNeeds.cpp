@@ -258,6 +258,8 @@ constexpr std::pair<const char*, Need> kTable[] = {
     {"Level206", Need::None},
     {"Level207", Need::None},
     {"Level208", Need::None},
+    {"Level209", Need::None},
+    {"Level210", Need::None},
     {"Level213", Need::None},
     {"Level214", Need::None},
     {"Level215", Need::None},
