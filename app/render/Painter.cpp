@@ -24,6 +24,20 @@ PaintVertex Lerp(const PaintVertex& a, const PaintVertex& b, float t) {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.u + (b.u - a.u) * t, a.v + (b.v - a.v) * t};
 }
 
+// Whether every vertex lies inside the convex clip (either winding), edges included.
+bool Inside(const Polygon& shape, const Polygon& clip) {
+    size_t n = clip.size();
+    if (n < 3) return false;
+    float orientation = SignedArea(clip) < 0 ? -1.0f : 1.0f;
+    for (size_t e = 0; e < n; ++e) {
+        const PaintVertex& a = clip[e];
+        const PaintVertex& b = clip[(e + 1) % n];
+        for (const PaintVertex& p : shape)
+            if (orientation * ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) < 0) return false;
+    }
+    return true;
+}
+
 uint8_t Byte(float channel) { return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
 
 }  // namespace
@@ -64,6 +78,7 @@ void Painter::Fill(std::span<const PaintVertex> polygon, engine::Color color, SD
     if (polygon.size() < 3 || color.a <= 0.5f / 255.0f) return;
     Polygon shape(polygon.begin(), polygon.end());
     for (const Polygon& clip : clips_) {
+        if (Inside(shape, clip)) continue;  // the usual case, without cutting anything
         shape = ClipConvex(shape, clip);
         if (shape.empty()) return;
     }

@@ -50,6 +50,36 @@ struct WorldItem {
     const engine::SpriteRenderer* sprite = nullptr;
 };
 
+struct Box {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    explicit Box(const Polygon& p) {
+        for (const PaintVertex& v : p) {
+            x0 = std::min(x0, v.x);
+            y0 = std::min(y0, v.y);
+            x1 = std::max(x1, v.x);
+            y1 = std::max(y1, v.y);
+        }
+    }
+    bool Meets(const Box& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
+};
+
+// Whether a graphic's rectangle lies wholly outside one of its clips (the screen, its masks),
+// so that drawing it would paint nothing: most of a long scrolled list, say. A text may run
+// past its rectangle, so it is given a margin of its own size around it.
+bool OutsideAll(const Polygon& quad, const std::vector<Polygon>& clips, bool text) {
+    Box box(quad);
+    if (text) {
+        float mx = box.x1 - box.x0, my = box.y1 - box.y0;
+        box.x0 -= mx;
+        box.x1 += mx;
+        box.y0 -= my;
+        box.y1 += my;
+    }
+    for (const Polygon& clip : clips)
+        if (!box.Meets(Box(clip))) return true;
+    return false;
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, FontLibrary& fonts)
@@ -133,9 +163,14 @@ void Renderer::DrawGraphic(DrawContext& ctx, const engine::Graphic& g, const Can
     std::vector<Polygon> clips;
     clips.push_back({{vp.x, vp.y}, {vp.x + vp.screenWidth(), vp.y},
                      {vp.x + vp.screenWidth(), vp.y + vp.screenHeight()}, {vp.x, vp.y + vp.screenHeight()}});
-    for (const engine::RectTransform* mask : g.clippingRects()) clips.push_back(Space(*mask, cam, vp).Quad(mask->rect()));
-    painter_.SetClip(std::move(clips));
     Space space(*rt, cam, vp);
+    // Off the screen, the walk up to the masks is not needed either.
+    Polygon quad = space.Quad(rt->rect());
+    bool isText = dynamic_cast<const engine::Text*>(&g) != nullptr;
+    if (OutsideAll(quad, clips, isText)) return;
+    for (const engine::RectTransform* mask : g.clippingRects()) clips.push_back(Space(*mask, cam, vp).Quad(mask->rect()));
+    if (clips.size() > 1 && OutsideAll(quad, clips, isText)) return;
+    painter_.SetClip(std::move(clips));
     TextDrawer text(ctx);
     ImageDrawer images(ctx, text);
     if (auto* image = dynamic_cast<const engine::Image*>(&g)) {
