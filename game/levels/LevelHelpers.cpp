@@ -19,11 +19,13 @@
 namespace game::levels {
 namespace {
 
-engine::Task<> Awaited(engine::Task<bool> task) { co_await task; }
+engine::Task<> Awaited(engine::Ref<engine::Object> owner, engine::Task<bool> task) { co_await task; }
 
 }  // namespace
 
-void ForgetAnswer(engine::Task<bool> task, const char* what) { engine::Forget(Awaited(std::move(task)), what); }
+void ForgetAnswer(engine::Ref<engine::Object> owner, engine::Task<bool> task, const char* what) {
+    engine::Forget(Awaited(std::move(owner), std::move(task)), what);
+}
 
 
 void SwapPair(const std::vector<engine::Ref<engine::GameObject>>& pair) {

@@ -25,8 +25,9 @@ class TriggerEmitter;
 
 namespace game::levels {
 
-// Starts a step whose answer nobody waits for; its error, if any, is logged.
-void ForgetAnswer(engine::Task<bool> task, const char* what);
+// Starts a step of `owner`'s whose answer nobody waits for; its error, if any, is logged. It
+// ends quietly with its owner, as the step itself does.
+void ForgetAnswer(engine::Ref<engine::Object> owner, engine::Task<bool> task, const char* what);
 
 // Shows or hides an optional scene object.
 inline void Show(const engine::Ref<engine::GameObject>& go, bool shown) {

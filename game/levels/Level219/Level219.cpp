@@ -73,7 +73,7 @@ engine::Task<bool> Level219::Help(engine::Ref<Level219> self) {
     const auto piles = self->obstacleRocks;
     for (const auto& pile : piles) {
         if (!pile || pile->exploded) continue;
-        levels::ForgetAnswer(pile->Explode(), "Level219 pile");
+        levels::ForgetAnswer(pile.get(), pile->Explode(), "Level219 pile");
         co_await engine::Delay(1000);
         if (!self) co_return false;
     }

@@ -59,10 +59,10 @@ void Level219FallingRocks::OnCollisionEnter2D(const engine::Collision2D& collisi
     const int layer = collision.gameObject->layer();
     if (layer == kHarmlessLayer) {
         Play(rockHit);
-        levels::ForgetAnswer(Shatter(this), "Level219 rock");
+        levels::ForgetAnswer(this, Shatter(this), "Level219 rock");
     } else if (layer == kFriendsLayer) {
         Play(crash);
-        levels::ForgetAnswer(Shatter(this), "Level219 rock");
+        levels::ForgetAnswer(this, Shatter(this), "Level219 rock");
         engine::DOScale(collision.gameObject->transform(), 0, 0.5f);
         if (level) {
             level->over = true;

@@ -20,7 +20,7 @@ ENGINE_REGISTER_COMPONENT(Level219ObstacleRocks);
 void Level219ObstacleRocks::Start() {
     engine::Ref<Level219ObstacleRocks> self(this);
     button->onPress.AddListener([self] {
-        if (self) levels::ForgetAnswer(Blow(self), "Level219 pile");
+        if (self) levels::ForgetAnswer(self.get(), Blow(self), "Level219 pile");
     });
 }
 

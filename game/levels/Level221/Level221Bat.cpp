@@ -1,0 +1,71 @@
+#include "game/levels/Level221/Level221Bat.h"
+
+#include "engine/math/Quaternion.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/core/audio/AudioManager.h"
+#include "game/core/util/ExtensionMethods.h"
+
+namespace game {
+namespace {
+
+void Play(const engine::AudioClip& clip) {
+    if (auto* audio = AudioManager::instance()) audio->Play(clip, false, false);
+}
+
+}  // namespace
+
+void Level221Bat::Describe(engine::TypeBuilder<Level221Bat>& t) {
+    t.Field("rightWing", &Level221Bat::rightWing)
+        .Field("leftWing", &Level221Bat::leftWing)
+        .Field("body", &Level221Bat::body)
+        .Field("bottle", &Level221Bat::bottle)
+        .Field("flyingWaypoints", &Level221Bat::flyingWaypoints)
+        .Field("fly", &Level221Bat::fly)
+        .Field("wingFlapTime", &Level221Bat::wingFlapTime)
+        .Field("topDonmeSesi", &Level221Bat::topDonmeSesi)
+        .Field("tasVurma", &Level221Bat::tasVurma);
+}
+ENGINE_REGISTER_COMPONENT(Level221Bat);
+
+void Level221Bat::Update() {
+    if (!fly) return;
+    if (timer_ > wingFlapTime) direction_ = -1;
+    else if (timer_ < 0) direction_ = 1;
+    timer_ += engine::Time::deltaTime() * direction_;
+    const float beat = timer_ / wingFlapTime * 90;
+    if (rightWing) rightWing->transform()->setLocalRotation(engine::Quaternion::Euler(0, 0, beat));
+    if (leftWing) leftWing->transform()->setLocalRotation(engine::Quaternion::Euler(0, 0, -beat));
+    if (body) body->transform()->setLocalPosition({0, 30 * timer_, 0});
+}
+
+void Level221Bat::EnableBottle() {
+    Play(tasVurma);
+    if (bottle) bottle->SetActive(true);
+}
+
+engine::Task<bool> Level221Bat::GrabBottle() { return FlyIn(this); }
+
+engine::Task<bool> Level221Bat::FlyIn(engine::Ref<Level221Bat> self) {
+    engine::Transform* parent = self->transform()->parent();
+    std::vector<engine::Vector3> points;
+    for (const auto& point : self->flyingWaypoints) {
+        const engine::Vector3 world = point->transform()->position();
+        points.push_back(parent ? parent->InverseTransformPoint(world) : world);
+    }
+    self->BatSound(0);
+    co_await engine::DOLocalPath(self->transform(), points, 3, engine::PathType::CatmullRom, engine::PathMode::Ignore, 10);
+    if (!self) co_return false;
+    self->transform()->setLocalScale({1, 1, 1});
+    co_return true;
+}
+
+void Level221Bat::BatSound(int counter) {
+    Play(topDonmeSesi);
+    engine::Ref<Level221Bat> self(this);
+    ExtensionMethods::WaitAndDo(this, topDonmeSesi.length(), [self, counter] {
+        if (self && counter + 1 != 5) self->BatSound(counter + 1);
+    });
+}
+
+}  // namespace game
