@@ -260,6 +260,8 @@ constexpr std::pair<const char*, Need> kTable[] = {
     {"Level208", Need::None},
     {"Level209", Need::None},
     {"Level210", Need::None},
+    {"Level211", Need::None},
+    {"Level212", Need::None},
     {"Level213", Need::None},
     {"Level214", Need::None},
     {"Level215", Need::None},
