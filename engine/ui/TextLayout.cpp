@@ -7,8 +7,19 @@ namespace {
 
 constexpr float kFit = 1e-3f;
 
+// Marks drawn on the letter before them (accents, Arabic vowel signs, Thai vowels above and
+// below and tone marks, Devanagari's non-spacing signs, joiners and variation selectors) take no
+// room on the line.
+bool NonSpacing(char32_t c) {
+    auto in = [c](char32_t first, char32_t last) { return c >= first && c <= last; };
+    return in(0x0300, 0x036F) || in(0x064B, 0x065F) || c == 0x0670 || c == 0x0E31 || in(0x0E34, 0x0E3A) ||
+           in(0x0E47, 0x0E4E) || in(0x0900, 0x0902) || c == 0x093A || c == 0x093C || in(0x0941, 0x0948) ||
+           c == 0x094D || in(0x0951, 0x0957) || in(0x0962, 0x0963) || in(0x200B, 0x200D) || in(0xFE00, 0xFE0F);
+}
+
 float Advance(const RichCharacter& c) {
     if (c.code == U'\n' || c.code == U'\r') return 0;
+    if (NonSpacing(c.code)) return 0;
     if (c.sprite >= 0) return TextLayout::kSpriteAdvance * c.size;
     if (c.code == U'\t') return 4 * TextLayout::kAdvance * c.size;
     return TextLayout::kAdvance * c.size;

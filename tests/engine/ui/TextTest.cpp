@@ -56,8 +56,9 @@ TEST_F(UiTextTest, AWordWithoutSpacesIsNotCutWhereItsPartsBelongTogether) {
         Lines_ lines;
     };
     const Case cases[] = {
-        {"a Thai vowel sign stays on its consonant", "กกกกกกกกกกี", {{0, 9}, {9, 2}}},
-        {"a Thai tone mark and vowel above stay on their consonant", "กกกกกกกกกก่ี", {{0, 9}, {9, 3}}},
+        {"a Thai vowel sign stays on its consonant", "กกกกกกกกกกำ", {{0, 9}, {9, 2}}},
+        {"a Thai tone mark and the vowel after it stay on their consonant", "กกกกกกกกกก่ำ", {{0, 9}, {9, 3}}},
+        {"marks above and below a letter take no room on the line", "กกกกกกกกกก่ี", {{0, 12}}},
         {"a Thai vowel written first stays before its consonant", "กกกกกกกกกเก", {{0, 9}, {9, 2}}},
         {"closing punctuation does not start a line", "あいうえおかきくけこ。", {{0, 9}, {9, 2}}},
         {"a small kana does not start a line", "あいうえおかきくけこっ", {{0, 9}, {9, 2}}},
