@@ -287,6 +287,8 @@ constexpr std::pair<const char*, Need> kTable[] = {
     {"Level243", Need::None},
     {"Level244", Need::None},
     {"Level245", Need::None},
+    {"Level246", Need::None},
+    {"Level247", Need::None},
 
     // --- numbered levels that need something, listed before they join the order ---
     {"Level63", Need::UpsideDown},
