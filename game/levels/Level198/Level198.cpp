@@ -52,11 +52,14 @@ void Level198::FixedUpdate() {
 engine::Task<> Level198::LightCycle(engine::Ref<Level198> self) {
     self->cycleRunning_ = true;
     while (self && !self->Ended()) {
-        co_await Flash(self, &self->clouds2, &self->lights2, &self->light2Limits);
+        auto flash2 = Flash(self, &self->clouds2, &self->lights2, &self->light2Limits);
+        co_await flash2;
         if (!self || self->Ended()) break;
-        co_await Flash(self, &self->clouds1, &self->lights1, &self->light1Limits);
+        auto flash1 = Flash(self, &self->clouds1, &self->lights1, &self->light1Limits);
+        co_await flash1;
         if (!self || self->Ended()) break;
-        co_await Flash(self, &self->clouds3, &self->lights3, &self->light3Limits);
+        auto flash3 = Flash(self, &self->clouds3, &self->lights3, &self->light3Limits);
+        co_await flash3;
     }
     if (self) self->cycleRunning_ = false;
 }

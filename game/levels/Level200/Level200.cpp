@@ -88,11 +88,13 @@ engine::Task<bool> Level200::Help(engine::Ref<Level200> self) {
     carrot->SetAsLastSibling();
     engine::DOMove(carrot, self->traplines[0]->transform()->position(), 0.5f);
     auto trap0 = [self] { return self->TrapShown(0); };
-    co_await levels::PollUntil(self, trap0, 500, kTrapWaitBoundMs);
+    auto firstTrap = levels::PollUntil(self, trap0, 500, kTrapWaitBoundMs);
+    co_await firstTrap;
     if (!self) co_return true;
     engine::DOMove(self->carrots[0]->transform(), self->traplines[1]->transform()->position(), 0.5f);
     auto trap1 = [self] { return self->TrapShown(1); };
-    co_await levels::PollUntil(self, trap1, 500, kTrapWaitBoundMs);
+    auto secondTrap = levels::PollUntil(self, trap1, 500, kTrapWaitBoundMs);
+    co_await secondTrap;
     if (!self) co_return true;
     co_await engine::Delay(4000);
     co_return true;

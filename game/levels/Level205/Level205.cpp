@@ -49,6 +49,7 @@ void Level205::MoveTo(int lane) {
 }
 
 engine::Task<> Level205::Obstacles(engine::Ref<Level205> self) {
+    if (self->obstacles.size() < 3 || self->poses.empty()) co_return;
     while (!self->over) {
         for (int i = 0; i < kObstaclesBeforeGrass; ++i) {
             self->Launch(self->obstacles[engine::Random::Range(0, 2)].get());
