@@ -57,14 +57,14 @@ TEST_F(PetsSceneTest, WonCatIsShownInItsCostumeTheOthersLocked) {
     // The first look at an unlocked pet selects the pet itself, saved.
     DataManager::ResetPlayerData();
     EXPECT_EQ(*DataManager::playerData().selectedPets.Find(Pet::cat), 0);
-    EXPECT_EQ(Get<engine::Image>("Canvas/Normal/Cat/Unlocked")->sprite.name, "orange");
+    EXPECT_EQ(Get<engine::Image>("Canvas/Normal/Cat/Unlocked")->sprite.name, "pet_cat_0");
 }
 
 // A stored costume the scene has no picture for shows the pet itself and stays stored.
 TEST_F(PetsSceneTest, UnknownStoredCostumeShowsThePetItself) {
     DataManager::playerData().selectedPets[Pet::cat] = 9;
     Visit();
-    EXPECT_EQ(Get<engine::Image>("Canvas/Normal/Cat/Unlocked")->sprite.name, "orange");
+    EXPECT_EQ(Get<engine::Image>("Canvas/Normal/Cat/Unlocked")->sprite.name, "pet_cat_0");
     EXPECT_EQ(*DataManager::playerData().selectedPets.Find(Pet::cat), 9);
 }
 
@@ -120,7 +120,7 @@ TEST_F(PetsSceneTest, PagingWrapsBothWays) {
     TapAt("Canvas/Upgrade/ArrowLeft");
     EXPECT_EQ(pets->selectedPetIndexToUpgade, 3);
     EXPECT_EQ(ButtonText(), "100<sprite name=gem>");
-    EXPECT_EQ(Get<engine::Image>("Canvas/Upgrade/Artwork")->sprite.name, "chocolate");
+    EXPECT_EQ(Get<engine::Image>("Canvas/Upgrade/Artwork")->sprite.name, "pet_cat_3");
     TapAt("Canvas/Upgrade/ArrowRight");
     EXPECT_EQ(pets->selectedPetIndexToUpgade, 0);
     TapAt("Canvas/Upgrade/Close");
@@ -170,7 +170,7 @@ TEST_F(PetsSceneTest, ChosenCostumeIsSavedAtTheChange) {
     OpenCatCostume(2);
     TapAt("Canvas/Upgrade/Button");
     EXPECT_TRUE(Shown("Canvas/Normal"));
-    EXPECT_EQ(Get<engine::Image>("Canvas/Normal/Cat/Unlocked")->sprite.name, "gold");
+    EXPECT_EQ(Get<engine::Image>("Canvas/Normal/Cat/Unlocked")->sprite.name, "pet_cat_2");
     DataManager::ResetPlayerData();
     EXPECT_EQ(*DataManager::playerData().selectedPets.Find(Pet::cat), 2);
 }

@@ -92,11 +92,11 @@ TEST_F(Level76Test, Level76DressesThePetsOnlyInCostumesThatExist) {
         const char* object;
         const char* sprite;
     };
-    // The scene draws the cat orange, the dog tan, the bird sky blue and the frog lime.
-    const Case cases[] = {{PetType::cat, -1, "cat", "orange"},
-                          {PetType::dog, 4, "dog", "tan"},
+    // The scene draws each pet in its first costume.
+    const Case cases[] = {{PetType::cat, -1, "cat", "pet_cat_0"},
+                          {PetType::dog, 4, "dog", "pet_dog_0"},
                           {PetType::bird, 2, "bird", "b2"},
-                          {PetType::frog, 999, "frog", "lime"}};
+                          {PetType::frog, 999, "frog", "pet_frog_0"}};
     PlayerData& data = DataManager::playerData();
     for (const Case& c : cases) data.selectedPets.Set(c.pet, c.costume);
     Start();
@@ -106,7 +106,7 @@ TEST_F(Level76Test, Level76DressesThePetsOnlyInCostumesThatExist) {
     }
     data.selectedPets.Set(PetType::cat, 0);
     Start();
-    EXPECT_EQ(Room("cat")->GetComponent<engine::Image>()->sprite.name, "orange");
+    EXPECT_EQ(Room("cat")->GetComponent<engine::Image>()->sprite.name, "pet_cat_0");
 }
 
 }  // namespace
