@@ -178,6 +178,9 @@ class CustomJsonCodec {
     } else if constexpr (std::is_same_v<T, std::string>) {
       return answer.Body;
     } else {
+      // No content is no record (or list), not an unreadable one; a plain value still needs a body.
+      if constexpr (IsSharedPtr<T>::value)
+        if (answer.Status == 204 && answer.Body.empty()) return nullptr;
       try {
         return JsonValue<T>::Read(jsontree::Parse(answer.Body));
       } catch (const std::exception& e) {

@@ -1,6 +1,8 @@
 #include "api/HttpClient.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
+#include <netinet/in.h>
 
 #include <algorithm>
 #include <array>
@@ -52,10 +54,17 @@ bool IsContentHeader(const std::string& name) {
 struct Exchange {
   HttpAnswer answer;
   const CancellationToken* token = nullptr;
+  size_t limit = 0;
+  bool tooLarge = false;
 };
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
-  static_cast<Exchange*>(user)->answer.Body.append(data, size * count);
+  auto* exchange = static_cast<Exchange*>(user);
+  if (exchange->answer.Body.size() + size * count > exchange->limit) {
+    exchange->tooLarge = true;
+    return 0;  // ends the transfer
+  }
+  exchange->answer.Body.append(data, size * count);
   return size * count;
 }
 
@@ -82,7 +91,7 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
 
 int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   auto* exchange = static_cast<Exchange*>(user);
-  return exchange->token->IsCancellationRequested() ? 1 : 0;
+  return exchange->token->CanBeCanceled() && exchange->token->IsCancellationRequested() ? 1 : 0;
 }
 
 // Every socket of a request is made and closed through the traffic gate, which can shut them all.
@@ -239,7 +248,16 @@ std::vector<Cookie> HttpClientHandler::GetCookies(const std::string& url) const 
 
 bool IsLoopbackUrl(const std::string& url) {
   std::string host = HostOf(url);
-  return host == "localhost" || host.rfind("127.", 0) == 0 || host == "[::1]";
+  if (host == "localhost") return true;
+  if (host.size() > 2 && host.front() == '[' && host.back() == ']') {
+    in6_addr six{};
+    if (inet_pton(AF_INET6, host.substr(1, host.size() - 2).c_str(), &six) != 1) return false;
+    if (IN6_IS_ADDR_LOOPBACK(&six)) return true;
+    return IN6_IS_ADDR_V4MAPPED(&six) && six.s6_addr[12] == 127;
+  }
+  // Only a literal address decides: "127.example.com" is a name that DNS could point anywhere.
+  in_addr four{};
+  return inet_pton(AF_INET, host.c_str(), &four) == 1 && (ntohl(four.s_addr) >> 24) == 127;
 }
 
 HttpClient::HttpClient(std::shared_ptr<HttpClientHandler> handler)
@@ -247,13 +265,31 @@ HttpClient::HttpClient(std::shared_ptr<HttpClientHandler> handler)
 
 HttpClient::~HttpClient() = default;
 
+namespace {
+
+// Where a request may go: https anywhere, plain http only to a loopback address.
+void CheckTarget(const std::string& url, const std::string& what) {
+  const std::string scheme = SchemeOf(url);
+  if (scheme != "https" && !(scheme == "http" && IsLoopbackUrl(url)))
+    throw TransportError("Refused to " + what + " " + url + ": only https, or http to a loopback address",
+                         CURLE_UNSUPPORTED_PROTOCOL);
+}
+
+// The origin of a URL (scheme, host and port): credentials do not follow a redirect to another.
+std::string OriginOf(const std::string& url) {
+  const size_t start = url.find("://");
+  if (start == std::string::npos) return url;
+  const size_t end = url.find_first_of("/?#", start + 3);
+  return Lower(url.substr(0, end));
+}
+
+bool IsRedirect(long status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
+
+}  // namespace
+
 HttpAnswer HttpClient::Send(const HttpRequest& request, std::chrono::milliseconds timeout,
                             const CancellationToken& token) const {
-  const std::string scheme = SchemeOf(request.Url);
-  const bool loopback = IsLoopbackUrl(request.Url);
-  if (scheme != "https" && !(scheme == "http" && loopback))
-    throw TransportError("Refused to send to " + request.Url + ": only https, or http to a loopback address",
-                         CURLE_UNSUPPORTED_PROTOCOL);
+  CheckTarget(request.Url, "send to");
   if (token.IsCancellationRequested()) throw OperationCanceledError();
   if (TrafficGate::IsClosed()) {
     TrafficGate::Cancelled();
@@ -264,35 +300,40 @@ HttpAnswer HttpClient::Send(const HttpRequest& request, std::chrono::millisecond
   CURL* h = impl.Acquire();
   Exchange exchange;
   exchange.token = &token;
+  exchange.limit = handler_->MaxResponseContentBufferSize;
   char error[CURL_ERROR_SIZE] = {0};
 
-  curl_slist* headers = nullptr;
-  bool hasAccept = false;
-  for (const auto& [name, value] : request.Headers) {
-    if (!HeaderTextIsSafe(name) || !HeaderTextIsSafe(value)) continue;
-    if (Lower(name) == "accept") hasAccept = true;
-    headers = curl_slist_append(headers, (value.empty() ? name + ";" : name + ": " + value).c_str());
-  }
-  // Nothing that the caller did not ask for: no default Accept, no Expect, no default form type.
-  if (!hasAccept) headers = curl_slist_append(headers, "Accept:");
-  headers = curl_slist_append(headers, "Expect:");
-  if (request.Body && request.ContentType)
-    headers = curl_slist_append(headers, ("Content-Type: " + *request.ContentType).c_str());
-  else
-    headers = curl_slist_append(headers, "Content-Type:");
+  // The headers of a hop; the credentials only while the request stays at its own origin.
+  auto headersFor = [&](bool sameOrigin) {
+    curl_slist* headers = nullptr;
+    bool hasAccept = false;
+    for (const auto& [name, value] : request.Headers) {
+      if (!HeaderTextIsSafe(name) || !HeaderTextIsSafe(value)) continue;
+      const std::string lower = Lower(name);
+      if (!sameOrigin && (lower == "authorization" || lower == "cookie")) continue;
+      if (lower == "accept") hasAccept = true;
+      headers = curl_slist_append(headers, (value.empty() ? name + ";" : name + ": " + value).c_str());
+    }
+    // Nothing that the caller did not ask for: no default Accept, no Expect, no default form type.
+    if (!hasAccept) headers = curl_slist_append(headers, "Accept:");
+    headers = curl_slist_append(headers, "Expect:");
+    if (request.Body && request.ContentType)
+      headers = curl_slist_append(headers, ("Content-Type: " + *request.ContentType).c_str());
+    else
+      headers = curl_slist_append(headers, "Content-Type:");
+    return headers;
+  };
 
-  curl_easy_setopt(h, CURLOPT_URL, request.Url.c_str());
-  curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, loopback ? "http,https" : "https");
-  curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, handler_->AllowAutoRedirect ? 1L : 0L);
-  curl_easy_setopt(h, CURLOPT_MAXREDIRS, static_cast<long>(handler_->MaxAutomaticRedirections));
+  // Redirects are followed here, hop by hop, so that each hop is checked like the first.
+  curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error);
-  curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers);
   curl_easy_setopt(h, CURLOPT_WRITEDATA, &exchange);
   curl_easy_setopt(h, CURLOPT_HEADERDATA, &exchange);
-  curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, token.CanBeCanceled() ? &OnProgress : nullptr);
+  // The progress callback also stops an answer that outgrows its limit.
+  curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &OnProgress);
   curl_easy_setopt(h, CURLOPT_XFERINFODATA, &exchange);
-  curl_easy_setopt(h, CURLOPT_NOPROGRESS, token.CanBeCanceled() ? 0L : 1L);
-  curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, timeout.count() > 0 ? static_cast<long>(timeout.count()) : 0L);
+  curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(exchange.limit));
   // Copies taken under the handler's lock; curl keeps its own copies of the texts.
   const std::optional<WebProxy> proxy = handler_->Proxy();
   const std::vector<ClientCertificate> certificates = handler_->ClientCertificates();
@@ -301,40 +342,87 @@ HttpAnswer HttpClient::Send(const HttpRequest& request, std::chrono::millisecond
   curl_easy_setopt(h, CURLOPT_SSLCERT, withCert ? certificates.front().CertificatePath.c_str() : nullptr);
   curl_easy_setopt(h, CURLOPT_SSLKEY, withCert ? certificates.front().KeyPath.c_str() : nullptr);
 
-  const std::string& method = request.Method;
-  curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, nullptr);
-  if (request.Body || method == "POST" || method == "PUT") {
-    // The body stays in the request, which outlives the transfer.
-    const char* data = request.Body ? request.Body->data() : "";
-    const size_t size = request.Body ? request.Body->size() : 0;
-    curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(size));
-    curl_easy_setopt(h, CURLOPT_POSTFIELDS, data);  // makes it a POST
-  } else {
-    curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
-  }
-  curl_easy_setopt(h, CURLOPT_NOBODY, method == "HEAD" ? 1L : 0L);
-  if (method != "GET" && method != "POST" && method != "HEAD")
-    curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, method.c_str());
-
   const auto started = std::chrono::steady_clock::now();
-  CURLcode rc = curl_easy_perform(h);
+  std::string url = request.Url;
+  const std::string origin = OriginOf(request.Url);
+  CURLcode rc = CURLE_OK;
   long status = 0;
-  curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
-  if (rc == CURLE_OK) {
+  std::optional<std::string> refused;
+  for (int hop = 0;; ++hop) {
+    curl_slist* headers = headersFor(OriginOf(url) == origin);
+    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers);
+    const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+    const long left = timeout.count() > 0 ? std::max<long>(1, static_cast<long>((timeout - spent).count())) : 0L;
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, left);
+    const std::string& method = request.Method;
+    curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, nullptr);
+    if (request.Body || method == "POST" || method == "PUT") {
+      // The body stays in the request, which outlives the transfer.
+      const char* data = request.Body ? request.Body->data() : "";
+      const size_t size = request.Body ? request.Body->size() : 0;
+      curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(size));
+      curl_easy_setopt(h, CURLOPT_POSTFIELDS, data);  // makes it a POST
+    } else {
+      curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+    }
+    curl_easy_setopt(h, CURLOPT_NOBODY, method == "HEAD" ? 1L : 0L);
+    if (method != "GET" && method != "POST" && method != "HEAD")
+      curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, method.c_str());
+
+    rc = curl_easy_perform(h);
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, nullptr);
+    curl_slist_free_all(headers);
+    status = 0;
+    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    if (rc != CURLE_OK || !handler_->AllowAutoRedirect || !IsRedirect(status)) break;
+    char* location = nullptr;
+    curl_easy_getinfo(h, CURLINFO_REDIRECT_URL, &location);
+    if (!location) break;
+    const std::string next = location;
+    // A body is never dropped on the way: 301, 302 and 303 would turn the request into a bodiless
+    // GET whose answer could pass for the request's own, so the request fails instead.
+    const bool keepsMethod = status == 307 || status == 308;
+    if (!keepsMethod && method != "GET" && method != "HEAD") {
+      refused = "Refused to follow a " + std::to_string(status) + " redirect of " + method + " " + url +
+                ": it would be sent again without its body";
+      break;
+    }
+    if (hop + 1 > handler_->MaxAutomaticRedirections) {
+      refused = "Too many redirects after " + request.Url;
+      break;
+    }
+    if (SchemeOf(url) == "https" && SchemeOf(next) != "https") {
+      refused = "Refused to follow a redirect from https to " + next;
+      break;
+    }
+    try {
+      CheckTarget(next, "follow a redirect to");
+    } catch (const TransportError& e) {
+      refused = e.what();
+      break;
+    }
+    url = next;
+    exchange.answer = HttpAnswer();
+  }
+  if (rc == CURLE_OK && !refused) {
     curl_slist* list = nullptr;
     curl_easy_getinfo(h, CURLINFO_COOKIELIST, &list);
-    if (list) exchange.answer.Cookies = ParseCookieList(list, request.Url);
+    if (list) exchange.answer.Cookies = ParseCookieList(list, url);
     curl_slist_free_all(list);
   }
   curl_easy_setopt(h, CURLOPT_ERRORBUFFER, nullptr);
-  curl_easy_setopt(h, CURLOPT_HTTPHEADER, nullptr);
-  curl_slist_free_all(headers);
   impl.Release(h);
 
   if (rc != CURLE_OK && TrafficGate::IsClosed()) {
     TrafficGate::Cancelled();
     throw OperationCanceledError(kEnding);
   }
+  if (refused) throw TransportError(*refused, CURLE_TOO_MANY_REDIRECTS);
+  if (exchange.tooLarge || rc == CURLE_FILESIZE_EXCEEDED)
+    throw TransportError("The answer is larger than the limit of " + std::to_string(exchange.limit) +
+                             " bytes (HttpClientHandler::MaxResponseContentBufferSize)",
+                         CURLE_FILESIZE_EXCEEDED);
   if (rc == CURLE_OK) TrafficGate::Answered();
   if (rc == CURLE_COULDNT_CONNECT || rc == CURLE_COULDNT_RESOLVE_HOST) TrafficGate::Unreachable();
   const bool expired = timeout.count() > 0 && std::chrono::steady_clock::now() - started >= timeout - std::chrono::milliseconds(5);

@@ -50,8 +50,12 @@ class HttpClientHandler {
   HttpClientHandler(const HttpClientHandler&) = delete;
   HttpClientHandler& operator=(const HttpClientHandler&) = delete;
 
+  // Each hop of a redirect is checked as the first request is: never to plain http off loopback,
+  // never from https down to http; a POST or PUT is followed only where it keeps its body (307, 308).
   bool AllowAutoRedirect = true;
   int MaxAutomaticRedirections = 50;
+  // The largest answer body taken; a larger one fails the request with a TransportError.
+  size_t MaxResponseContentBufferSize = 32 * 1024 * 1024;
 
   // The proxy and the client certificates change while other requests over this handler may be
   // under way (the pipeline sets them from each request's configuration): both go through a lock.

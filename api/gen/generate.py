@@ -13,7 +13,7 @@ checkedRead record refuses an answer whose required member is null, as its const
 (the first such member in table order is reported); others keep null there. A strictNulls
 record refuses a null only for a required number, flag, identifier, date or enumeration, and
 keeps null texts, lists and maps. API: {"name",
-"operations": [{"name", "method", "path", "params": [{"name", "in": "path"|"query"|"body"|"file",
+"operations": [{"name", "method", "path", "params": [{"name", "in": "path"|"query"|"body"|"file"|"form",
 "type", "required", "wire"?}], "returns"?,
 "contentTypes"?, "accepts"?, "security"?, "lenientAnswer"?, "answerRequired"?}]}. lenientAnswer: a 2xx answer
 that cannot be read gives the answer type's default instead of failing (for callers that read
@@ -551,6 +551,10 @@ def gen_api(api, table, records, ns, source):
                     val = "*%s" % p.cpp if (p.type == "text" or p.type in SCALARS) else p.cpp
                     c.append('  if (%s) options.QueryParameters.Add(ClientUtils::ParameterToMultiMap("", "%s", %s));\n'
                              % (p.cpp, p.wire, val))
+            elif p.where == "form":
+                # A secret travels in the body, never in the address that proxies and logs keep.
+                val = "*%s" % p.cpp if (p.type == "text" or p.type in SCALARS) else p.cpp
+                c.append('  if (%s) options.FormParameters["%s"] = ClientUtils::ParameterToString(%s);\n' % (p.cpp, p.wire, val))
             elif p.where == "file":
                 c.append('  if (%s) options.FileParameters.Add("%s", *%s);\n' % (p.cpp, p.name, p.cpp))
             elif p.where == "body":

@@ -34,6 +34,11 @@ struct DeviceState {
     std::string model = "Puzzle Reference Phone";
     std::string system = "Android OS 13 / API-33";
     std::string uniqueId = "5f3c9a1e7b2d4c60a8e1f09b3d6c2a47";
+    std::string type = "Handheld";
+    std::string processor = "ARM64 FP ASIMD AES";
+    int processors = 8;
+    std::string graphics = "Puzzle Reference GPU";
+    int graphicsMemoryMb = 2048;
 };
 
 std::mutex& mutex() {
@@ -185,6 +190,16 @@ std::string SystemInfo::operatingSystem() { return Read<std::string>([] { return
 void SystemInfo::setOperatingSystem(std::string s) { Write([&] { device().system = std::move(s); }); }
 std::string SystemInfo::deviceUniqueIdentifier() { return Read<std::string>([] { return device().uniqueId; }); }
 void SystemInfo::setDeviceUniqueIdentifier(std::string id) { Write([&] { device().uniqueId = std::move(id); }); }
+std::string SystemInfo::deviceType() { return Read<std::string>([] { return device().type; }); }
+void SystemInfo::setDeviceType(std::string t) { Write([&] { device().type = std::move(t); }); }
+std::string SystemInfo::processorType() { return Read<std::string>([] { return device().processor; }); }
+void SystemInfo::setProcessorType(std::string t) { Write([&] { device().processor = std::move(t); }); }
+int SystemInfo::processorCount() { return Read<int>([] { return device().processors; }); }
+void SystemInfo::setProcessorCount(int n) { Write([&] { device().processors = n; }); }
+std::string SystemInfo::graphicsDeviceName() { return Read<std::string>([] { return device().graphics; }); }
+void SystemInfo::setGraphicsDeviceName(std::string n) { Write([&] { device().graphics = std::move(n); }); }
+int SystemInfo::graphicsMemorySize() { return Read<int>([] { return device().graphicsMemoryMb; }); }
+void SystemInfo::setGraphicsMemorySize(int mb) { Write([&] { device().graphicsMemoryMb = mb; }); }
 void SystemInfo::ResetForTests() { Write([] { device() = DeviceState{}; }); }
 
 }  // namespace engine

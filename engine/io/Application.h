@@ -81,6 +81,16 @@ public:
     static void setOperatingSystem(std::string system);
     static std::string deviceUniqueIdentifier();
     static void setDeviceUniqueIdentifier(std::string id);
+    static std::string deviceType();  // "Handheld", "Desktop", ...
+    static void setDeviceType(std::string type);
+    static std::string processorType();
+    static void setProcessorType(std::string type);
+    static int processorCount();
+    static void setProcessorCount(int count);
+    static std::string graphicsDeviceName();
+    static void setGraphicsDeviceName(std::string name);
+    static int graphicsMemorySize();  // MB
+    static void setGraphicsMemorySize(int megabytes);
 
     static void ResetForTests();
 };

@@ -32,8 +32,12 @@ std::shared_ptr<api::JsonObject> DeviceInfo() {
     auto info = std::make_shared<api::JsonObject>();
     (*info)["device_model"] = api::Json::String(engine::SystemInfo::deviceModel());
     (*info)["device_ram"] = api::Json::Parse(std::to_string(engine::SystemInfo::systemMemorySize()));
-    (*info)["device_type"] = api::Json::String("Handheld");
+    (*info)["device_type"] = api::Json::String(engine::SystemInfo::deviceType());
     (*info)["os_version"] = api::Json::String(engine::SystemInfo::operatingSystem());
+    (*info)["processor_type"] = api::Json::String(engine::SystemInfo::processorType());
+    (*info)["processor_count"] = api::Json::Parse(std::to_string(engine::SystemInfo::processorCount()));
+    (*info)["graphics_device"] = api::Json::String(engine::SystemInfo::graphicsDeviceName());
+    (*info)["graphics_memory"] = api::Json::Parse(std::to_string(engine::SystemInfo::graphicsMemorySize()));
     return info;
 }
 

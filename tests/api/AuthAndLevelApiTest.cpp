@@ -63,15 +63,17 @@ TEST_F(AuthApiTest, RegistrationSendsTheGameIdAloneAndReadsUserAndTokens) {
   EXPECT_EQ(server.LastRequest().Body, R"({"brand":"b","model":"m","deviceId":"device-2"})");
 }
 
-TEST_F(AuthApiTest, RefreshSendsTheRefreshTokenInTheQueryAndNothingElse) {
+TEST_F(AuthApiTest, RefreshSendsTheRefreshTokenInAFormBodyAndNothingElse) {
   auto tokens = Register("device-1")->Token;
   auth::TokenControllerApi api(server.BaseUrl());
   auto fresh = api.GrantTokenByRefreshToken(tokens->RefreshToken);
   auto sent = server.LastRequest();
   EXPECT_EQ(sent.Method, "POST");
-  EXPECT_EQ(sent.Target, "/token/refresh?refreshToken=" + api::ClientUtils::EscapeDataString(*tokens->RefreshToken));
-  EXPECT_EQ(sent.HeaderNames(), (std::vector<std::string>{"accept", "content-length", "host", "user-agent"}));
-  EXPECT_EQ(sent.Body, "");
+  EXPECT_EQ(sent.Target, "/token/refresh") << "the secret stays out of the address";
+  EXPECT_EQ(sent.HeaderNames(),
+            (std::vector<std::string>{"accept", "content-length", "content-type", "host", "user-agent"}));
+  EXPECT_EQ(sent.Header("Content-Type"), "application/x-www-form-urlencoded");
+  EXPECT_EQ(sent.Body, "refreshToken=" + api::ClientUtils::FormUrlEncode(*tokens->RefreshToken));
   EXPECT_TRUE(server.AccountOf(*fresh->AccessToken).has_value());
   EXPECT_THROW(api.GrantTokenByRefreshToken(), auth::ApiException);
   EXPECT_EQ(server.LastRequest().Target, "/token/refresh");

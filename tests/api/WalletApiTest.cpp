@@ -142,13 +142,20 @@ TEST_F(WalletApiTest, KeysAreEscapedAndUnreadableAnswersGive500) {
   EXPECT_EQ(MakeApi()->UpdateData(Snapshot("4"))->Data, nullptr);
 }
 
-TEST_F(WalletApiTest, AnUploadAnswered2xxCountsAsStoredWhateverItsBody) {
+TEST_F(WalletApiTest, AnUploadAnswered2xxWithoutAWalletIsNoStoredUpload) {
   for (const char* body : {R"({"stored":true})", "not json", ""}) {
-    server.Script("PUT", "/v1/wallet", {200, body});
-    EXPECT_NO_THROW(EXPECT_EQ(MakeApi()->UpdateData(Snapshot("5")), nullptr)) << body;
-    server.Script("PUT", "/v1/wallet", {201, body});
-    EXPECT_NO_THROW(MakeApi()->UpdateDataAsync(Snapshot("5")).get()) << body;
+    for (int status : {200, 201}) {
+      server.Script("PUT", "/v1/wallet", {status, body});
+      try {
+        MakeApi()->UpdateData(Snapshot("5"));
+        ADD_FAILURE() << status << " " << body << " counted as stored";
+      } catch (const gameapi::ApiException& e) {
+        EXPECT_EQ(e.ErrorCode, 500) << body;
+      }
+    }
   }
+  server.Script("PUT", "/v1/wallet", {204, ""});
+  EXPECT_EQ(MakeApi()->UpdateData(Snapshot("5")), nullptr) << "no content is no wallet, and no error";
   server.Script("PUT", "/v1/wallet", {503, "down"});
   EXPECT_THROW(MakeApi()->UpdateData(Snapshot("6")), gameapi::ApiException) << "errors still fail the upload";
 }

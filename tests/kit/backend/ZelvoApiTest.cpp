@@ -106,6 +106,13 @@ TEST_F(ZelvoApiTest, QaSessionsNeedAnAccountAndCarryTheDeviceId) {
     ASSERT_EQ(posted.size(), 1u);
     EXPECT_NE(posted[0].second.find(R"("deviceId":"adjust-device-1")"), std::string::npos);
     EXPECT_NE(posted[0].second.find(R"("vendorId":"gaid-1")"), std::string::npos);
+    const auto info = nlohmann::ordered_json::parse(posted[0].second).at("deviceInfo");
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : info.items()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"device_model", "device_ram", "device_type", "os_version", "processor_type",
+                                              "processor_count", "graphics_device", "graphics_memory"}));
+    for (const char* number : {"device_ram", "processor_count", "graphics_memory"})
+        EXPECT_TRUE(info[number].is_number_integer()) << number;
 }
 
 struct WarningMessage : kit::LogMessage {
