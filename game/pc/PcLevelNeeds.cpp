@@ -276,6 +276,8 @@ constexpr std::pair<const char*, Need> kTable[] = {
     {"Level224", Need::None},
     {"Level225", Need::None},
     {"Level226", Need::None},
+    {"Level227", Need::None},
+    {"Level228", Need::None},
     {"Level231", Need::None},
     {"Level232", Need::None},
     {"Level233", Need::None},

@@ -20,7 +20,8 @@ void Play(const engine::AudioClip& clip) {
 }
 
 engine::Task<> Walk(engine::Ref<engine::Transform> who, engine::Vector3 to, float& direction) {
-    co_await levels::HopWalk(who, to, 4, direction, {0.5f, 0.7f, 20, 30});
+    auto walk = levels::HopWalk(who, to, 4, direction, {0.5f, 0.7f, 20, 30});
+    co_await walk;
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ namespace {
 
 engine::Task<> Walk(engine::Ref<engine::Transform> who, engine::Vector3 to, float& direction, engine::AudioClip cheer) {
     if (auto* audio = AudioManager::instance()) audio->Play(cheer, false, false);
-    co_await levels::HopWalk(who, to, 3, direction, {0.4f, 0.6f, 20, 30});
+    auto walk = levels::HopWalk(who, to, 3, direction, {0.4f, 0.6f, 20, 30});
+    co_await walk;
 }
 
 }  // namespace

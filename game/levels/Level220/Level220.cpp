@@ -92,7 +92,8 @@ void Level220::IvyReached(engine::Collider2D* other) {
 
 engine::Task<> Level220::MolePressed(engine::Ref<Level220> self, Side side) {
     if (self->holeRocked_) {
-        co_await Dig(self, side);
+        auto dig = Dig(self, side);
+        co_await dig;
         co_return;
     }
     side.mole->gameObject()->SetActive(false);

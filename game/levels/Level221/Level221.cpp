@@ -53,7 +53,8 @@ engine::Task<> Level221::Opening(engine::Ref<Level221> self) {
     });
     co_await engine::Delay(1000);
     if (!self) co_return;
-    co_await self->bat->GrabBottle();
+    auto flight = self->bat->GrabBottle();
+    co_await flight;
     if (!self) co_return;
     self->introPlayed_ = true;
     self->liora->setEnabled(true);

@@ -55,8 +55,13 @@ engine::Task<> Level223::CannonReached(engine::Ref<Level223> self, engine::Ref<e
     if (self->over || !other) co_return;
     engine::GameObject* thing = other->gameObject();
     if (thing->name() == "ball") {
-        if (self->swordPlaced_) co_await SplitShot(self, engine::Ref<engine::GameObject>(thing));
-        else co_await PlainShot(self, engine::Ref<DraggableItem>(thing->GetComponent<DraggableItem>()));
+        if (self->swordPlaced_) {
+            auto shot = SplitShot(self, engine::Ref<engine::GameObject>(thing));
+            co_await shot;
+        } else {
+            auto shot = PlainShot(self, engine::Ref<DraggableItem>(thing->GetComponent<DraggableItem>()));
+            co_await shot;
+        }
     } else if (self->sword && thing == self->sword->gameObject()) {
         self->FitSword();
     }
@@ -78,7 +83,8 @@ engine::Task<> Level223::SplitShot(engine::Ref<Level223> self, engine::Ref<engin
     levels::ForgetAnswer(self.get(), self->DisablePartitionedBalls(), "Level223 halves");
     self->Explosion(self->explosion.get());
     if (self->kilicPat) self->kilicPat->Play();
-    co_await Recoil(self);
+    auto recoil = Recoil(self);
+    co_await recoil;
     if (!self) co_return;
     self->Win(2, nullptr);
 }
@@ -94,7 +100,8 @@ engine::Task<> Level223::PlainShot(engine::Ref<Level223> self, engine::Ref<Dragg
     for (size_t i = 0; i < self->bats.size(); ++i) levels::ForgetAnswer(self->bats[i].get(), self->bats[i]->AvoidCannon(i < 3), "Level223 bat");
     self->Explosion(self->explosion.get());
     Play(self->topPatlama);
-    co_await Recoil(self);
+    auto recoil = Recoil(self);
+    co_await recoil;
     if (!self) co_return;
     if (++self->shotCount_ >= 3) {
         self->over = true;

@@ -118,13 +118,15 @@ engine::Task<bool> Level226::Help(engine::Ref<Level226> self) {
         if (!self) co_return false;
     }
     if (!self->batDragged_) {
-        co_await Place(self, self->bat, 1);
+        auto placed = Place(self, self->bat, 1);
+        co_await placed;
         if (!self) co_return false;
         co_await engine::Delay(1000);
         if (!self) co_return false;
     }
     if (!self->mouthDragged_) {
-        co_await Place(self, self->mouth, 3);
+        auto placed = Place(self, self->mouth, 3);
+        co_await placed;
         if (!self) co_return false;
     }
     co_return true;
