@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,39 @@ TEST(SpriteCatalogueTest, EverySpriteOfEverySceneAndPrefabResolvesInTheCatalogue
     std::string list;
     for (const auto& u : unknown) list += "\n  " + u;
     EXPECT_TRUE(unknown.empty()) << "sprites that do not resolve (add them to assets/sprites/catalogue.json):" << list;
+}
+
+}  // namespace
+
+namespace {
+
+// Every inline sprite tag of the scenes, prefabs and text tables shows a picture, not a square.
+TEST(SpriteCatalogueTest, EveryInlineSpriteTagOfTheTextsHasItsIcon) {
+    namespace fs = std::filesystem;
+    SpriteCatalogue cat = SpriteCatalogue::Parse(*engine::Assets::ReadText("sprites/catalogue.json"));
+    std::vector<std::string> unknown;
+    int tags = 0;
+    for (const char* dir : {"scenes", "prefabs", "Resources"})
+        for (auto& entry : fs::recursive_directory_iterator(engine::Assets::Root() / dir)) {
+            if (entry.path().extension() != ".json") continue;
+            auto rel = fs::relative(entry.path(), engine::Assets::Root()).string();
+            std::vector<std::string> texts;
+            std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& v) {
+                if (v.is_string() && v.get<std::string>().find("<sprite") != std::string::npos) texts.push_back(v.get<std::string>());
+                else if (v.is_structured())
+                    for (const auto& item : v) walk(item);
+            };
+            walk(nlohmann::json::parse(*engine::Assets::ReadText(rel), nullptr, false));
+            for (const std::string& t : texts)
+                for (const engine::InlineSprite& s : engine::RichText::Parse(t, 36).sprites) {
+                    ++tags;
+                    if (!cat.Inline(s)) unknown.push_back(rel + ": " + t);
+                }
+        }
+    EXPECT_GT(tags, 10);
+    std::string list;
+    for (const auto& u : unknown) list += "\n  " + u;
+    EXPECT_TRUE(unknown.empty()) << "inline sprites without an icon (add them to \"inline\" in the catalogue):" << list;
 }
 
 }  // namespace
