@@ -278,6 +278,7 @@ constexpr std::pair<const char*, Need> kTable[] = {
     {"Level226", Need::None},
     {"Level227", Need::None},
     {"Level228", Need::None},
+    {"Level230", Need::None},
     {"Level231", Need::None},
     {"Level232", Need::None},
     {"Level233", Need::None},
