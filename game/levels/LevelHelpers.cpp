@@ -88,6 +88,16 @@ void FromBarEndingDrag(const engine::Ref<TriggerEmitter>& item) {
     FromBar(item);
 }
 
+void ToBar(engine::GameObject* item) {
+    if (Inventory::cur && item) Inventory::cur->EnableItem(item);
+}
+
+void FromBarEndingDrag(engine::GameObject* item) {
+    if (!item) return;
+    if (auto* drag = item->GetComponent<DraggableItem>(); drag && drag->dragging) drag->OnPointerUp();
+    if (Inventory::cur) Inventory::cur->DisableItem(item);
+}
+
 bool Named(const engine::Collider2D* other, const char* name) { return other && other->gameObject()->name() == name; }
 
 bool NameContains(const engine::Collider2D* other, const char* word) {

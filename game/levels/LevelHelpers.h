@@ -125,6 +125,11 @@ void FromBar(const engine::Ref<TriggerEmitter>& item);
 // following the finger and its drop handlers still run.
 void FromBarEndingDrag(const engine::Ref<TriggerEmitter>& item);
 
+// The same for an item whose drag component and trigger sit on different objects (a spear
+// whose tip catches): the item's object itself.
+void ToBar(engine::GameObject* item);
+void FromBarEndingDrag(engine::GameObject* item);
+
 // Whether the other collider belongs to an object of that name.
 bool Named(const engine::Collider2D* other, const char* name);
 

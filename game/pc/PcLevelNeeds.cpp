@@ -295,6 +295,8 @@ constexpr std::pair<const char*, Need> kTable[] = {
     {"Level245", Need::None},
     {"Level246", Need::None},
     {"Level247", Need::None},
+    {"Level248", Need::None},
+    {"Level249", Need::None},
 
     // --- numbered levels that need something, listed before they join the order ---
     {"Level63", Need::UpsideDown},
