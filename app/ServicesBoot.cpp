@@ -1,5 +1,6 @@
 #include "app/ServicesBoot.h"
 
+#include "game/services/MyInternetCheckManager.h"
 #include "game/services/ServicesStartup.h"
 #include "kit/core/ThreadDispatcher.h"
 #include "kit/privacy/ZelvoPrivacy.h"
@@ -20,6 +21,9 @@ void BootServices() {
     // among them (its "AdManager" step).
 }
 
-void AfterFirstScene() { kit::ThreadDispatcher::Init(); }
+void AfterFirstScene() {
+    kit::ThreadDispatcher::Init();
+    game::MyInternetCheckManager::Bootstrap();
+}
 
 }  // namespace app

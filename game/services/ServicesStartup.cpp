@@ -4,11 +4,13 @@
 #include "game/services/AchievementEventHandler.h"
 #include "game/services/FirebaseController.h"
 #include "game/services/LevelAnalytics.h"
+#include "game/services/MyInternetCheckManager.h"
 #include "game/services/ZelvoAdServiceConfigBehaviour.h"
 
 namespace game {
 
 void ServicesStartup::BeforeFirstScene() {
+    MyInternetCheckManager::ResetAtLoad();
     FirebaseController::BindToZelvoFirebase();
     ZelvoAdServiceConfigBehaviour::Register();
     PlayerData::Hooks::coinsSpent = [](int32_t amount) { LevelAnalytics::CoinsSpent(amount); };

@@ -1,0 +1,86 @@
+// The offline gate in the game: made after the first scene, bound once remote configuration
+// has answered, it covers the game past the configured level while the device is offline.
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/io/Application.h"
+#include "engine/time/Time.h"
+#include "game/core/DataManager.h"
+#include "game/services/MyInternetCheckManager.h"
+#include "kit/internetcheck/InternetGate.h"
+#include "support/AdStandIns.h"
+#include "support/InputScript.h"
+#include "support/KitStartTest.h"
+
+namespace {
+
+using engine::NetworkReachability;
+
+class OfflineGateTest : public test::KitStartTest {
+protected:
+    void TearDown() override {
+        engine::Application::setInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+        engine::Time::setTimeScale(1);
+        test::KitStartTest::TearDown();
+    }
+    // The road to Home as the program takes it, with the gate's remote value and a player who
+    // has reached `level`.
+    void StartAt(int level) {
+        SetRemote("internet_check_config_json", std::string(R"({"enabled":true,"offlineLevelLimit":10})"));
+        CompleteFirstFetch();
+        test::AdStandIns::Start();
+        game::DataManager::playerData().SetLastReachedLevel(level);
+        ASSERT_TRUE(Load("StartingScene"));
+        game::MyInternetCheckManager::Bootstrap();  // as the program does once the first scene has loaded
+        ASSERT_TRUE(Until([&] { return ActiveScene() == "Home"; }, 20));
+        Frames(2);
+    }
+    static bool PopupShown() { return game::MyInternetCheckManager::IsBlocking(); }
+    static engine::GameObject* Retry() {
+        return engine::GameObject::Find("MyInternetCheckManager/InternetCheckPopup(Clone)/Root/Window/RetryButton");
+    }
+};
+
+// Lost past the limit: the popup comes at the next check and stops time; the back key does
+// nothing; a retry still offline spins at least 0.6 s; back online, a retry hides it and gives
+// back the time scale that was in force.
+TEST_F(OfflineGateTest, PastTheLimitALostConnectionBlocksUntilARetryFindsItBack) {
+    StartAt(11);
+    ASSERT_TRUE(kit::internetcheck::InternetGate::IsArmed());
+    EXPECT_EQ(engine::GameObject::Find("MyInternetCheckManager/InternetCheckPopup(Clone)/Root/Window/ButtonLabel") , nullptr)
+        << "hidden until needed";
+    engine::Time::setTimeScale(0.75f);
+    engine::Application::setInternetReachability(NetworkReachability::NotReachable);
+    ASSERT_TRUE(Until(PopupShown, 3.2));
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    test::Back();
+    Frames(1);
+    EXPECT_TRUE(PopupShown());
+    EXPECT_EQ(engine::GameObject::Find("Canvas/ExitPopup"), nullptr) << "the back key waits while it blocks";
+
+    test::Tap(Retry());
+    auto spinner = [] { return engine::GameObject::Find("MyInternetCheckManager/InternetCheckPopup(Clone)/Root/Window/RetryButton/Spinner"); };
+    EXPECT_NE(spinner(), nullptr);
+    Seconds(0.5);
+    EXPECT_NE(spinner(), nullptr) << "busy for at least 0.6 s";
+    Seconds(0.2);
+    EXPECT_EQ(spinner(), nullptr);
+    EXPECT_TRUE(PopupShown());
+
+    engine::Application::setInternetReachability(NetworkReachability::ReachableViaCarrierDataNetwork);
+    test::Tap(Retry());
+    EXPECT_FALSE(PopupShown());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.75f);
+    ExpectCleanLog();
+}
+
+TEST_F(OfflineGateTest, AtTheLimitTheGateNeverArms) {
+    StartAt(10);
+    engine::Application::setInternetReachability(NetworkReachability::NotReachable);
+    Seconds(7);
+    EXPECT_FALSE(kit::internetcheck::InternetGate::IsArmed());
+    EXPECT_FALSE(PopupShown());
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+}  // namespace
