@@ -80,8 +80,7 @@ std::string BackendAddress() { return S().address; }
 std::string EmbeddedBackendDatabase(const std::string& dataFolder) {
     if (dataFolder.empty()) return "";
     std::error_code ec;
-    std::filesystem::create_directories(dataFolder, ec);
-    ::chmod(dataFolder.c_str(), 0700);
+    if (std::filesystem::create_directories(dataFolder, ec)) ::chmod(dataFolder.c_str(), 0700);
     return (std::filesystem::path(dataFolder) / EmbeddedBackendFile).string();
 }
 

@@ -27,7 +27,7 @@ bool StartBackend(const std::string& option);
 // The address the clients were pointed at; empty before StartBackend.
 std::string BackendAddress();
 
-// The file of the embedded back end's state in a data folder (made, 0700, when missing); "" (in
+// The file of the embedded back end's state in a data folder (made 0700 when missing); "" (in
 // memory) for no folder.
 inline constexpr const char* EmbeddedBackendFile = "backend.sqlite";
 std::string EmbeddedBackendDatabase(const std::string& dataFolder);

@@ -1,5 +1,6 @@
 // The game program: headless runs on the simulated clock (the start, the autoplay), a desktop
 // window, screenshots, and the loopback back end on its own.
+#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -17,6 +18,8 @@
 #include "engine/io/PlayerPrefs.h"
 
 int main(int argc, char** argv) {
+    // A file-size limit makes a write fail (EFBIG), told like a full disk, instead of killing the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     CLI::App cli{"puzzle: the game: headless modes, and `window` for a desktop window"};
     cli.require_subcommand(0, 1);
     app::RunOptions run;

@@ -82,9 +82,12 @@ std::filesystem::path DefaultDataPath() {
     return std::filesystem::path("puzzle-data");
 }
 
+// A folder made here holds the player's data and is the player's alone (0700); one that exists
+// already keeps the mode its owner gave it.
 std::error_code CreateDataFolder(const std::filesystem::path& path) {
     std::error_code ec;
-    std::filesystem::create_directories(path, ec);
+    if (std::filesystem::create_directories(path, ec))
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all, ec);
     return ec;
 }
 

@@ -7,8 +7,11 @@
 #include <system_error>
 #include <vector>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/io/Application.h"
@@ -119,6 +122,35 @@ bool Exists(const fs::path& p) {
     return fs::symlink_status(p, ec).type() != fs::file_type::not_found && !ec;
 }
 
+// What the path is when it is there but no regular file (a FIFO would block the open for ever).
+std::optional<std::string> NotARegularFile(const fs::path& p) {
+    std::error_code ec;
+    const fs::file_type type = fs::status(p, ec).type();
+    switch (type) {
+        case fs::file_type::not_found:
+        case fs::file_type::regular: return std::nullopt;
+        case fs::file_type::directory: return "a folder";
+        case fs::file_type::fifo: return "a FIFO";
+        case fs::file_type::socket: return "a socket";
+        case fs::file_type::block:
+        case fs::file_type::character: return "a device";
+        default: return ec ? "unreadable (" + ec.message() + ")" : "not a regular file";
+    }
+}
+
+// The player's data is the player's alone: a folder made here is 0700, the store's file 0600
+// (its journal files take the file's mode).
+void MakePrivate(const fs::path& file) {
+    std::error_code ec;
+    if (file.has_parent_path() && !Exists(file.parent_path()) && fs::create_directories(file.parent_path(), ec))
+        fs::permissions(file.parent_path(), fs::perms::owner_all, ec);
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0) return;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) ::fchmod(fd, 0600);
+    ::close(fd);
+}
+
 // The integrity report lists every bad page, one a line; the first few say enough.
 std::string FirstLines(const std::string& report, int lines = 3) {
     std::string out;
@@ -166,6 +198,8 @@ struct SqlitePreferenceStore::Impl {
     Statement upsert, remove, removeAll;
     std::map<std::string, PrefValue, std::less<>> values;
     std::vector<Malformed> malformed;
+    // The rows a damaged store still gave, read from its table alone, for the store that replaces it.
+    std::map<std::string, PrefValue, std::less<>> recovered;
     // The file misses changes that are in memory: the whole cache is written again.
     bool resyncNeeded = false;
     // Another process held the lock at the last try; the next try comes at the next frame.
@@ -217,16 +251,27 @@ struct SqlitePreferenceStore::Impl {
         // key changed in the table alone would make a later write replace the wrong row.
         std::string answer;
         if (auto f = Pragma("PRAGMA integrity_check", answer)) return f;
-        if (answer != "ok") return Failure{SQLITE_CORRUPT, "integrity check: " + FirstLines(answer)};
+        if (answer != "ok") {
+            Recover();
+            return Failure{SQLITE_CORRUPT, "integrity check: " + FirstLines(answer)};
+        }
         if (auto f = Pragma("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", answer))
             return f;
         if (answer != "0") return Load();
         return std::nullopt;
     }
 
+    // A full scan reads the table's own pages, not its key index, so a bad index loses nothing.
+    void Recover() {
+        values.clear();
+        Load();  // a failure part-way keeps the rows read before it
+        recovered = std::move(values);
+        values.clear();
+        malformed.clear();
+    }
+
     std::optional<Failure> TryOpen() {
-        std::error_code ec;
-        if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+        MakePrivate(file);
         // Everything is read before anything is written, so a file that turns out to be
         // no store is moved aside exactly as it was found.
         if (auto f = OpenAndRead(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) return f;
@@ -249,7 +294,7 @@ struct SqlitePreferenceStore::Impl {
 
     std::optional<Failure> Load() {
         Statement s;
-        int rc = s.Prepare(db, "SELECT key, kind, value FROM prefs");
+        int rc = s.Prepare(db, "SELECT key, kind, value FROM prefs NOT INDEXED");
         if (rc != SQLITE_OK) return Fail(rc);
         while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
             std::string key = ColumnString(s.get(), 0);
@@ -309,6 +354,12 @@ struct SqlitePreferenceStore::Impl {
     }
 
     void Open() {
+        if (auto what = NotARegularFile(file)) {
+            unkept = fmt::format("the store '{}' is {}, not a file; changes of this session will not be kept",
+                                 file.string(), *what);
+            Log::Error("Preferences: " + unkept);
+            return;
+        }
         auto failure = TryOpen();
         if (!failure) return;
         if (Exists(file) && TryReadOnly(*failure)) return;
@@ -327,10 +378,19 @@ struct SqlitePreferenceStore::Impl {
         if (auto again = TryOpen()) {
             Close();
             values.clear();
+            recovered.clear();
             unkept = fmt::format("cannot create a new store '{}' ({}); changes of this session will not be kept",
                                  file.string(), again->message);
             Log::Error("Preferences: " + unkept);
+            return;
         }
+        if (recovered.empty()) return;
+        const size_t count = recovered.size();
+        values.merge(recovered);
+        recovered.clear();
+        if (Resync())
+            Log::WarningF("Preferences: {} entries that still read in the damaged store are kept in the new one", count);
+
     }
 
     // Renames the file and its journal files; nullopt (logged) when that fails.

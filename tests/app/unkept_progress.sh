@@ -7,13 +7,14 @@ puzzle=$1
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 (
-  trap '' XFSZ
+  # The program itself must not die of SIGXFSZ: the limit is the only thing set here.
   ulimit -f 16
   exec "$puzzle" run --data "$dir/data"
 ) >"$dir/out" 2>"$dir/err"
 code=$?
 cat "$dir/err" >&2
 if [ "$code" -eq 0 ]; then echo "exit code 0 although nothing was kept" >&2; exit 1; fi
+if [ "$code" -gt 128 ]; then echo "killed by signal $((code - 128))" >&2; exit 1; fi
 grep -q "progress was not kept" "$dir/err" || { echo "no reason on stderr" >&2; exit 1; }
 if grep -q "AddressSanitizer" "$dir/err"; then exit 1; fi
 echo "exit code $code with the reason on stderr"

@@ -8,6 +8,7 @@
 #include <string>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <sqlite3.h>
@@ -225,7 +226,7 @@ TEST_F(SqlitePreferenceStoreTest, UnusablePlaceKeepsChangesInMemory) {
 
 // A changed byte in a row's key leaves the table and its key index apart: the open check
 // must see it, or the next write of that key would replace the wrong row through the index.
-TEST_F(SqlitePreferenceStoreTest, AKeyChangedInTheTableAloneIsDamage) {
+TEST_F(SqlitePreferenceStoreTest, AKeyChangedInTheTableAloneIsDamageAndTheRowsThatStillReadAreKept) {
     {
         auto store = Open();
         store->Set("playerRecordKey", std::string(300, 'r'));
@@ -241,8 +242,29 @@ TEST_F(SqlitePreferenceStoreTest, AKeyChangedInTheTableAloneIsDamage) {
     LogCapture log;
     auto store = Open();
     EXPECT_TRUE(log.Contains("integrity", LogType::Error));
-    EXPECT_EQ(ReadFile(file_.string() + ".damaged-20240305060708"), damagedBytes);
-    EXPECT_FALSE(store->Has("coins"));
+    EXPECT_EQ(ReadFile(file_.string() + ".damaged-20240305060708"), damagedBytes) << "the damaged file is kept aside";
+    EXPECT_EQ(store->Get("coins"), PrefValue(5)) << "a row that still reads is not lost with the bad index";
+    EXPECT_TRUE(log.Contains("still read in the damaged store", LogType::Warning));
+    store.reset();
+    EXPECT_EQ(Open()->Get("coins"), PrefValue(5)) << "and it is in the new file";
+}
+
+// The player's files are the player's alone, and a path that is no file is told, not waited on.
+TEST_F(SqlitePreferenceStoreTest, TheStoreIsPrivateAndAPathThatIsNoFileIsRefusedAtOnce) {
+    Open()->Set("coins", 1);
+    EXPECT_EQ(fs::status(file_.parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
+    for (const char* side : {"", "-wal", "-shm"}) {
+        const fs::path f = file_.string() + side;
+        if (fs::exists(f)) EXPECT_EQ(fs::status(f).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write) << f;
+    }
+    fs::remove_all(dir_);
+    fs::create_directories(file_.parent_path());
+    ASSERT_EQ(::mkfifo(file_.c_str(), 0600), 0);
+    LogCapture log;
+    auto store = Open();  // would block for ever if it opened the FIFO
+    EXPECT_FALSE(store->persistent());
+    EXPECT_TRUE(log.Contains("is a FIFO", LogType::Error));
+    EXPECT_TRUE(log.Contains(file_.string(), LogType::Error));
 }
 
 // A row whose kind is not one of the store's is kept, as text, before a change of its key
