@@ -12,15 +12,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "game/core/DataManager.h"
 #include "game/core/SceneTransitionManager.h"
 #include "game/core/toolkit/Inventory.h"
 #include "game/meta/LevelStart.h"
 #include "support/GameTest.h"
+#include "support/ScreenBox.h"
 #include "support/SourceDir.h"
 
 namespace {
@@ -65,37 +63,8 @@ engine::GameObject* FindIncludingInactive(const std::string& path) {
     return nullptr;
 }
 
-struct Box {
-    std::string name;
-    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // screen pixels
-    bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-    float width() const { return x1 - x0; }
-    friend std::ostream& operator<<(std::ostream& os, const Box& b) {
-        return os << "(screen x " << b.x0 << ".." << b.x1 << ", y " << b.y0 << ".." << b.y1 << ")";
-    }
-    float height() const { return y1 - y0; }
-};
-
-std::optional<Box> ScreenBox(engine::GameObject* go, const std::string& name) {
-    auto* rt = go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr;
-    if (!rt) return std::nullopt;
-    const engine::Canvas* canvas = go->GetComponentInParent<engine::Canvas>(true);
-    const engine::Camera* cam = canvas && canvas->rootCanvas() ? canvas->rootCanvas()->eventCamera() : nullptr;
-    Box b{name, 1e9f, 1e9f, -1e9f, -1e9f};
-    // An object that pops in from nothing is measured at its full size.
-    engine::Vector3 scale = rt->localScale();
-    if (scale.x == 0 || scale.y == 0) rt->setLocalScale({1, 1, 1});
-    auto corners = rt->GetWorldCorners();
-    rt->setLocalScale(scale);
-    for (engine::Vector3 c : corners) {
-        engine::Vector3 s = cam ? cam->WorldToScreenPoint(c) : c;
-        b.x0 = std::min(b.x0, s.x);
-        b.y0 = std::min(b.y0, s.y);
-        b.x1 = std::max(b.x1, s.x);
-        b.y1 = std::max(b.y1, s.y);
-    }
-    return b;
-}
+using test::Box;
+using test::ScreenBox;
 
 // Things that fall from the top of the screen through the controls' row as the level plays
 // (they start there): the level moves them, the layout cannot keep them apart.
