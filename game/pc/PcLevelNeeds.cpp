@@ -297,6 +297,7 @@ constexpr std::pair<const char*, Need> kTable[] = {
     {"Level247", Need::None},
     {"Level248", Need::None},
     {"Level249", Need::None},
+    {"Level257", Need::None},
     {"Level258", Need::None},
     {"Level259", Need::None},
     {"Level260", Need::None},
