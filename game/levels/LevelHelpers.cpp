@@ -88,6 +88,13 @@ void FromBarEndingDrag(const engine::Ref<TriggerEmitter>& item) {
     FromBar(item);
 }
 
+bool ShowNextOf(const std::vector<engine::Ref<engine::GameObject>>& list, int& count) {
+    if (count < 0 || count >= static_cast<int>(list.size())) return false;
+    Show(list[static_cast<size_t>(count)], true);
+    ++count;
+    return true;
+}
+
 void ToBar(engine::GameObject* item) {
     if (Inventory::cur && item) Inventory::cur->EnableItem(item);
 }

@@ -38,6 +38,11 @@ inline void Show(const engine::Ref<engine::GameObject>& go, bool shown) {
 // second; nothing when either is missing.
 void SwapPair(const std::vector<engine::Ref<engine::GameObject>>& pair);
 
+// Counting things into a fixed list of places (stones set up, leaves laid, flames lit): shows
+// list[count] and counts it. Answers false, changing nothing, once every place is used, so an
+// extra thing of the same kind is ignored instead of reading past the list.
+bool ShowNextOf(const std::vector<engine::Ref<engine::GameObject>>& list, int& count);
+
 // Shows or hides child `index` of an optional transform; nothing when it has no such child.
 void ShowChild(const engine::Transform* parent, int index, bool shown);
 
