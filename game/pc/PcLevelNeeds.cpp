@@ -301,6 +301,7 @@ constexpr std::pair<const char*, Need> kTable[] = {
     {"Level251", Need::None},
     {"Level252", Need::None},
     {"Level253", Need::None},
+    {"Level254", Need::None},
     {"Level255", Need::None},
     {"Level256", Need::None},
     {"Level257", Need::None},
