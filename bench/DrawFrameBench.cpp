@@ -3,7 +3,8 @@
 // software renderer at a quarter of the screen's size, so that the figure is the frame's
 // processor work (what the window's GPU renderer also does) rather than filling pixels; the
 // full-size run shows the software fill on top. Goal: the game's frame and drawing together at
-// most 2 ms; printed beside it: the ratio of the whole frame to the game's frame alone.
+// most 2 ms; printed beside it: the frame's ratio to that goal (at most 1 meets it) and the
+// ratio of the whole frame to the game's frame alone.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -30,6 +31,8 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr double kGoalMs = 2.0;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -70,6 +73,7 @@ void BM_DrawBusiestScene(benchmark::State& state) {
         }
         state.counters["game_ms"] = game / frames;
         state.counters["draw_ms"] = draw / frames;
+        state.counters["to_goal"] = (game + draw) / frames / kGoalMs;
         state.counters["whole_to_game"] = game > 0 ? (game + draw) / game : 0;
         state.counters["graphics"] = graphics;
         engine.Quit();

@@ -96,6 +96,7 @@ Renderer::Stats Renderer::Draw(const Viewport& vp) {
         looks_.Clear();
         sceneName_ = scene;
     }
+    worlds_.Clear();
     DrawContext ctx{painter_, textures_, vp, options_, looks_};
     Camera* cam = Camera::main();
 
@@ -135,7 +136,7 @@ Renderer::Stats Renderer::Draw(const Viewport& vp) {
             DrawCanvas(ctx, item.batch->canvas, item.batch->graphics, stats);
         } else {
             painter_.SetClip({screen});
-            images.Draw(*item.sprite, Space(*item.sprite->transform(), cam, vp));
+            images.Draw(*item.sprite, Space(worlds_.Of(*item.sprite->transform()), cam, vp));
             ++stats.sprites;
         }
     }
@@ -163,12 +164,12 @@ void Renderer::DrawGraphic(DrawContext& ctx, const engine::Graphic& g, const Can
     std::vector<Polygon> clips;
     clips.push_back({{vp.x, vp.y}, {vp.x + vp.screenWidth(), vp.y},
                      {vp.x + vp.screenWidth(), vp.y + vp.screenHeight()}, {vp.x, vp.y + vp.screenHeight()}});
-    Space space(*rt, cam, vp);
+    Space space(worlds_.Of(*rt), cam, vp);
     // Off the screen, the walk up to the masks is not needed either.
     Polygon quad = space.Quad(rt->rect());
     bool isText = dynamic_cast<const engine::Text*>(&g) != nullptr;
     if (OutsideAll(quad, clips, isText)) return;
-    for (const engine::RectTransform* mask : g.clippingRects()) clips.push_back(Space(*mask, cam, vp).Quad(mask->rect()));
+    for (const engine::RectTransform* mask : g.clippingRects()) clips.push_back(Space(worlds_.Of(*mask), cam, vp).Quad(mask->rect()));
     if (clips.size() > 1 && OutsideAll(quad, clips, isText)) return;
     painter_.SetClip(std::move(clips));
     TextDrawer text(ctx);

@@ -51,6 +51,7 @@ private:
     TextureCache textures_;
     RenderOptions options_;
     LookCache looks_;
+    WorldMaps worlds_;  // this frame's
     std::string sceneName_;  // the looks kept belong to this active scene
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/render/Painter.h"
+#include "app/render/WorldMaps.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Application.h"
 #include "engine/math/Rect.h"
@@ -44,9 +45,15 @@ struct Viewport {
 // affine, so three mapped points give the whole map.
 class Space {
 public:
-    Space(const engine::Transform& t, const engine::Camera* camera, const Viewport& vp) {
+    Space(const engine::Transform& t, const engine::Camera* camera, const Viewport& vp)
+        : Space([&t](engine::Vector3 local) { return t.TransformPoint(local); }, camera, vp) {}
+    Space(const WorldMap& world, const engine::Camera* camera, const Viewport& vp)
+        : Space([&world](engine::Vector3 local) { return world.Apply(local); }, camera, vp) {}
+
+    template <class ToWorld>
+    Space(const ToWorld& toWorld, const engine::Camera* camera, const Viewport& vp) {
         auto out = [&](engine::Vector3 local) {
-            engine::Vector3 w = t.TransformPoint(local);
+            engine::Vector3 w = toWorld(local);
             engine::Vector2 s = camera ? engine::Vector2(camera->WorldToScreenPoint(w)) : engine::Vector2{w.x, w.y};
             return vp.ToOutput(s);
         };

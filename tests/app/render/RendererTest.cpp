@@ -107,6 +107,24 @@ TEST_F(RenderTest, RotationAndScaleUseTheWorldCorners) {
     EXPECT_TRUE(Near(At(540 + 160, 360), kBackground));
 }
 
+// Each level's turn, scale and anchors carry down the hierarchy: a stretched child of a turned,
+// widened parent, and its own offset child, land where the engine puts their corners.
+TEST_F(RenderTest, NestedTurnsScalesAndAnchorsCarryDown) {
+    ASSERT_TRUE(LoadText("Shot", Scene(R"(
+        { "name": "arm", "rect": [-100, 200, 300, 100], "rotation": 90, "scale": [2, 1], "children": [
+            { "name": "band", "anchorMin": [0.5, 0], "anchorMax": [1, 1], "pivot": [0, 0.5], "size": [-20, -40], "children": [
+                { "name": "tip", "rect": [60, 0, 30, 30], "components": [ { "type": "Image", "color": "red" } ] } ] } ] })")));
+    Shoot();
+    auto corners = dynamic_cast<engine::RectTransform*>(engine::GameObject::Find("Canvas/arm/band/tip")->transform())->GetWorldCorners();
+    float cx = 0, cy = 0;
+    for (engine::Vector3 c : corners) cx += c.x / 4, cy += c.y / 4;
+    int x = static_cast<int>(cx), y = static_cast<int>(cy);
+    EXPECT_TRUE(Near(At(x, y), kRed)) << "at the tip's centre " << x << ", " << y;
+    EXPECT_TRUE(Near(At(x + 40, y), kBackground));
+    EXPECT_TRUE(Near(At(x, y + 60), kBackground)) << "the tip is 30 wide, twice that tall once turned";
+    EXPECT_TRUE(Near(At(x, y + 20), kRed));
+}
+
 TEST_F(RenderTest, MasksClipTheirChildrenToTheirShape) {
     struct Case {
         const char* mask;
