@@ -2,13 +2,31 @@
 
 #include "engine/core/Engine.h"
 #include "engine/io/Application.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/UiTweens.h"
+#include "game/core/audio/AudioManager.h"
 #include "game/core/localization/Strings.h"
+#include "game/core/util/ExtensionMethods.h"
 #include "game/services/SingleInstance.h"
 
 namespace game {
+namespace {
+
+constexpr float kFadeSeconds = 0.4f;
+constexpr float kShrinkSeconds = 0.25f;
+
+}  // namespace
 
 NetworkPopup& NetworkPopup::Instance() {
     if (NetworkPopup* p = SingleInstance<NetworkPopup>::Get()) return *p;
+    if (engine::Prefabs::Exists(PrefabName)) {
+        engine::GameObject* made = engine::Prefabs::Instantiate(PrefabName);
+        engine::DontDestroyOnLoad(made);
+        if (NetworkPopup* p = SingleInstance<NetworkPopup>::Get()) return *p;
+    }
     engine::GameObject* host = engine::GameObject::Create("NetworkPopup");
     engine::DontDestroyOnLoad(host);
     auto* popup = host->AddComponent<NetworkPopup>();
@@ -21,19 +39,55 @@ bool NetworkPopup::CheckConnection(bool rewardedButton) {
     shownKey_ = std::string(rewardedButton ? RewardedBodyKey : BodyKey);
     shownText_ = Strings::TryGet(shownKey_).value_or(shownKey_);
     shown_ = true;
-    if (engine::GameObject* p = panel.tryGet()) p->SetActive(true);
+    if (bodyText) Strings::SetText(bodyText, shownText_);
+    transform()->SetAsLastSibling();
+    if (popUpPanel) popUpPanel->SetActive(true);
+    if (engine::Time::timeScale() == 1) {
+        if (bg) engine::DOColor(bg.get(), fadedColor, kFadeSeconds).SetTarget(this);
+        if (window) ExtensionMethods::PopUpAnim(window, 0.25f, 1.2f, 0.15f, 1);
+    } else {
+        if (bg) bg->setColor(fadedColor);
+        if (window) window->setLocalScale({1, 1, 1});
+    }
     return false;
+}
+
+void NetworkPopup::OnPressCloseButton() {
+    AudioManager::PlayButton();
+    shown_ = false;
+    if (engine::Time::timeScale() != 1 || !bg || !window) return ShowClosed();
+    engine::DOColor(bg.get(), engine::Color::clear(), kFadeSeconds).SetTarget(this);
+    engine::Ref<NetworkPopup> self(this);
+    engine::DOScale(window->transform(), {0, 0, 0}, kShrinkSeconds).SetTarget(this);
+    engine::Tweens::DelayedCall(kFadeSeconds, [self] {
+        if (self && !self->shown_) self->ShowClosed();
+    }).SetTarget(this);
+}
+
+void NetworkPopup::ShowClosed() {
+    if (bg) bg->setColor(engine::Color::clear());
+    if (popUpPanel) popUpPanel->SetActive(false);
+    if (window) window->setLocalScale({0, 0, 0});
 }
 
 void NetworkPopup::Hide() {
     shown_ = false;
-    if (engine::GameObject* p = panel.tryGet()) p->SetActive(false);
+    ShowClosed();
 }
 
-void NetworkPopup::Awake() { SingleInstance<NetworkPopup>::Claim(this); }
+void NetworkPopup::Awake() {
+    SingleInstance<NetworkPopup>::Claim(this);
+    if (popUpPanel) popUpPanel->SetActive(false);
+}
 
 void NetworkPopup::Describe(engine::TypeBuilder<NetworkPopup>& t) {
-    t.Field("panel", &NetworkPopup::panel).Method("Hide", &NetworkPopup::Hide);
+    t.Field("popUpPanel", &NetworkPopup::popUpPanel)
+        .Field("window", &NetworkPopup::window)
+        .Field("bg", &NetworkPopup::bg)
+        .Field("fadedColor", &NetworkPopup::fadedColor)
+        .Field("bodyText", &NetworkPopup::bodyText)
+        .Method("OnPressCloseButton", &NetworkPopup::OnPressCloseButton)
+        .Method("Hide", &NetworkPopup::Hide);
 }
 
 ENGINE_REGISTER_COMPONENT(NetworkPopup);

@@ -1,13 +1,17 @@
 #pragma once
-// The offline notice that rewarded buttons and other online features consult. This is the
-// least the game needs: the connection check and which notice would show; the popup's
-// visuals come with the UI work.
+// The offline notice that rewarded buttons consult when no rewarded ad is ready: without any
+// network it explains why the ad cannot be shown. One for the whole run, made from the prefab
+// "NetworkPopup" above every screen when no scene holds one.
 #include <string>
 #include <string_view>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/math/Color.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 
@@ -15,16 +19,22 @@ class NetworkPopup : public engine::Behaviour {
 public:
     static constexpr std::string_view BodyKey = "network_popup_body";
     static constexpr std::string_view RewardedBodyKey = "network_popup_body_rew";
+    static constexpr std::string_view PrefabName = "NetworkPopup";
 
-    // The notice object, shown when offline (scene; may be unset).
-    engine::Ref<engine::GameObject> panel;
+    engine::Ref<engine::GameObject> popUpPanel;
+    engine::Ref<engine::RectTransform> window;
+    engine::Ref<engine::Image> bg;
+    engine::Color fadedColor{0, 0, 0, 0.7f};
+    engine::Ref<engine::Text> bodyText;
 
-    // The single instance; a hidden persistent one is made when no scene has one.
+    // The single instance; made from the prefab (or bare, should the prefab be missing).
     static NetworkPopup& Instance();
 
-    // True when the device reports a network connection; otherwise shows the offline notice
-    // with the rewarded or the plain text and answers false.
+    // True when the device reports a network connection; otherwise shows the notice with the
+    // rewarded or the plain text and answers false.
     bool CheckConnection(bool rewardedButton);
+    // The close button: the notice fades and shrinks away.
+    void OnPressCloseButton();
     void Hide();
 
     bool isShown() const { return shown_; }
@@ -36,6 +46,8 @@ public:
     static void ResetForTests();
 
 private:
+    void ShowClosed();
+
     bool shown_ = false;
     std::string shownKey_;
     std::string shownText_;

@@ -65,6 +65,9 @@ TEST_F(MiscServicesTest, NetworkCheckShowsTheRightNoticeWhenOffline) {
     engine::Application::setInternetReachability(engine::NetworkReachability::NotReachable);
     EXPECT_FALSE(popup.CheckConnection(true));
     EXPECT_EQ(popup.shownBodyKey(), "network_popup_body_rew");
+    ASSERT_TRUE(popup.bodyText) << "made from its prefab";
+    EXPECT_EQ(popup.bodyText->text(), "Connect to the internet to go on playing.");
+    EXPECT_TRUE(popup.popUpPanel->activeSelf());
     EXPECT_FALSE(popup.CheckConnection(false));
     EXPECT_EQ(popup.shownBodyKey(), "network_popup_body");
 }

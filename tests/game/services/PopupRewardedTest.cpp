@@ -101,6 +101,11 @@ TEST_F(PopupRewardedTest, WithoutAReadyAdOrTheRewardNothingIsPaidAndThePopupStay
     EXPECT_EQ(game::NetworkPopup::Instance().shownBodyKey(), "network_popup_body_rew");
     EXPECT_EQ(test::AdStandIns::ShowRequests(), 0);
     EXPECT_TRUE(PopupRewarded::isOpen);
+    // The notice covers the popup until it is closed.
+    test::Tap(Find("NetworkPopup(Clone)/Panel/Window/CloseButton"));
+    Seconds(0.5);
+    EXPECT_FALSE(game::NetworkPopup::Instance().isShown());
+    EXPECT_EQ(engine::GameObject::Find("NetworkPopup(Clone)/Panel"), nullptr);
 
     engine::Application::setInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     AdsReady();
