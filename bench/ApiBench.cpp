@@ -7,6 +7,7 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 
+#include "Goal.h"
 #include "api/CustomJsonCodec.h"
 #include "api/gameapi/Client.h"
 #include "api/gameapi/model/Wallet.h"
@@ -71,13 +72,11 @@ void RuntimeVsBareCurlGet(benchmark::State& state) {
     bestRuntime = std::min(bestRuntime, std::chrono::duration<double, std::milli>(t1 - t0).count());
     bestBare = std::min(bestBare, std::chrono::duration<double, std::milli>(t2 - t1).count());
   }
-  state.counters["runtime_ms"] = bestRuntime;
-  state.counters["bare_ms"] = bestBare;
-  state.counters["ratio"] = bestRuntime / bestBare;
+  bench::ReportRatio(state, "ms", bestRuntime, bestBare, 1.1);
   curl_slist_free_all(headers);
   curl_easy_cleanup(handle);
 }
-BENCHMARK(RuntimeVsBareCurlGet)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(RuntimeVsBareCurlGet)->Unit(benchmark::kMillisecond)->Iterations(bench::Rounds(10));
 
 std::string WalletList() {
   std::string text = "[";
@@ -105,10 +104,8 @@ void DecodeVsBareJsonWalletList(benchmark::State& state) {
     bestDecode = std::min(bestDecode, std::chrono::duration<double, std::micro>(t1 - t0).count());
     bestBare = std::min(bestBare, std::chrono::duration<double, std::micro>(t2 - t1).count());
   }
-  state.counters["decode_us"] = bestDecode;
-  state.counters["bare_us"] = bestBare;
-  state.counters["ratio"] = bestDecode / bestBare;
+  bench::ReportRatio(state, "us", bestDecode, bestBare, 2);
 }
-BENCHMARK(DecodeVsBareJsonWalletList)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(DecodeVsBareJsonWalletList)->Unit(benchmark::kMillisecond)->Iterations(bench::Rounds(200));
 
 }  // namespace

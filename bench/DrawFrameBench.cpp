@@ -7,6 +7,8 @@
 // ratio of the whole frame to the game's frame alone.
 #include <benchmark/benchmark.h>
 
+#include "Goal.h"
+
 #include <chrono>
 #include <memory>
 
@@ -76,11 +78,11 @@ void BM_DrawBusiestScene(benchmark::State& state) {
         state.counters["to_goal"] = (game + draw) / frames / kGoalMs;
         state.counters["whole_to_game"] = game > 0 ? (game + draw) / game : 0;
         state.counters["graphics"] = graphics;
+        if (percent == 25) bench::ReportAtMost(state, "ms", (game + draw) / frames, 2);
         engine.Quit();
     }
     engine::PlayerPrefs::Use(nullptr);
-    state.SetLabel(percent == 25 ? "level map, quarter-size drawing; goal: at most 2 ms a frame"
-                                 : "level map, full-size software drawing");
+    state.SetLabel(percent == 25 ? "level map, quarter-size drawing" : "level map, full-size software drawing");
 }
 BENCHMARK(BM_DrawBusiestScene)->Arg(25)->Arg(100)->Unit(benchmark::kMillisecond);
 

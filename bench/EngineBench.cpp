@@ -1,6 +1,8 @@
 // One frame of a synthetic scene, and loading a scene file of the same size.
 #include <benchmark/benchmark.h>
 
+#include "Goal.h"
+
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -67,7 +69,7 @@ void BM_FrameOfThousandObjects(benchmark::State& state) {
     for (auto _ : state) e.Frame();
     state.counters["objects"] = static_cast<double>(e.objects().size());
 }
-BENCHMARK(BM_FrameOfThousandObjects)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameOfThousandObjects)->Repetitions(bench::Rounds(5))->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadThousandObjectScene(benchmark::State& state) {
     engine::Log::SetOutputEnabled(false);
@@ -82,7 +84,7 @@ void BM_LoadThousandObjectScene(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_LoadThousandObjectScene)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadThousandObjectScene)->Repetitions(bench::Rounds(5))->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 // The same with the text parsed anew each time (a scene opened for the first time).
 void BM_LoadThousandObjectSceneFirstTime(benchmark::State& state) {
@@ -101,8 +103,6 @@ void BM_LoadThousandObjectSceneFirstTime(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_LoadThousandObjectSceneFirstTime)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadThousandObjectSceneFirstTime)->Repetitions(bench::Rounds(5))->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -2,6 +2,8 @@
 // every step (as drags and tweens move them), each with a behaviour that hears its contacts.
 #include <benchmark/benchmark.h>
 
+#include "Goal.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -124,10 +126,10 @@ void RunSteps(benchmark::State& state, Mix mix) {
 
 // The target: 60 dynamic, 40 kinematic and 50 static solid bodies, and the 50 triggers.
 void BM_PhysicsStepTwoHundredBodies(benchmark::State& state) { RunSteps(state, {60, 40, 50}); }
-BENCHMARK(BM_PhysicsStepTwoHundredBodies)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepTwoHundredBodies)->Repetitions(bench::Rounds(9))->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
 // For comparison: all 150 solid bodies dynamic and always moving.
 void BM_PhysicsStepAllSolidBodiesDynamic(benchmark::State& state) { RunSteps(state, {150, 0, 0}); }
-BENCHMARK(BM_PhysicsStepAllSolidBodiesDynamic)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepAllSolidBodiesDynamic)->Repetitions(bench::Rounds(9))->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,8 @@
 // One pointer raycast of the event system through 500 UI images and 100 colliders.
 #include <benchmark/benchmark.h>
 
+#include "Goal.h"
+
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -50,6 +52,6 @@ void BM_PointerRaycast(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(es->Raycast(at));
     state.counters["hit"] = hit ? 1 : 0;
 }
-BENCHMARK(BM_PointerRaycast)->Arg(0)->Arg(1)->Arg(2)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PointerRaycast)->Arg(0)->Arg(1)->Arg(2)->Repetitions(bench::Rounds(9))->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -6,10 +6,13 @@
 #include <openssl/evp.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "Goal.h"
 #include "engine/io/MemoryPreferenceStore.h"
 #include "engine/io/PlayerPrefs.h"
 #include "game/core/save/Crypto.h"
@@ -153,5 +156,56 @@ void BM_RawRead(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RawRead);
+
+// The store against the raw pipeline in the same run: rounds of 200 of each, alternately;
+// the fastest round of each is compared (goal: at most 1.2), which keeps the figure steady
+// on a busy machine.
+template <class Store, class RawWay>
+void AgainstRaw(benchmark::State& state, Store store, RawWay raw) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kEach = 200;
+    double bestStore = 1e300, bestRaw = 1e300;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        for (int i = 0; i < kEach; ++i) store();
+        auto t1 = Clock::now();
+        for (int i = 0; i < kEach; ++i) raw();
+        auto t2 = Clock::now();
+        bestStore = std::min(bestStore, std::chrono::duration<double, std::micro>(t1 - t0).count() / kEach);
+        bestRaw = std::min(bestRaw, std::chrono::duration<double, std::micro>(t2 - t1).count() / kEach);
+    }
+    bench::ReportRatio(state, "us", bestStore, bestRaw, 1.2);
+}
+
+void BM_SaveReadAgainstRaw(benchmark::State& state) {
+    UseFreshPrefs();
+    game::SecurePreferenceStore::SetToPreferences(LatePlayer(), "playerDataSafe");
+    const Raw raw;
+    const std::string stored = raw.Write();
+    AgainstRaw(
+        state,
+        [] {
+            auto record = game::SecurePreferenceStore::GetFromPreferences<PlayerData>("playerDataSafe");
+            benchmark::DoNotOptimize(record);
+        },
+        [&] {
+            std::string json = raw.Read(stored);
+            benchmark::DoNotOptimize(json);
+        });
+}
+BENCHMARK(BM_SaveReadAgainstRaw)->Iterations(bench::Rounds(30))->Unit(benchmark::kMillisecond);
+
+void BM_SaveWriteAgainstRaw(benchmark::State& state) {
+    UseFreshPrefs();
+    const PlayerData record = LatePlayer();
+    const Raw raw;
+    AgainstRaw(
+        state, [&] { game::SecurePreferenceStore::SetToPreferences(record, "playerDataSafe"); },
+        [&] {
+            std::string stored = raw.Write();
+            benchmark::DoNotOptimize(stored);
+        });
+}
+BENCHMARK(BM_SaveWriteAgainstRaw)->Iterations(bench::Rounds(30))->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "Goal.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -32,7 +33,6 @@ struct Run {
 };
 
 Run EngineRun() {
-    engine::Log::SetOutputEnabled(false);
     engine::Engine e;
     engine::SceneManager::RegisterSceneText("SettlingBoxes", SettlingBoxes::SceneText());
     engine::SceneManager::LoadSceneNow("SettlingBoxes");
@@ -110,8 +110,9 @@ Run BareRun(float dt) {
     return run;
 }
 
-// Each iteration times both worlds; `xBareBox2D` is the engine's time over Box2D's (goal: at
-// most 2), `awakeAtStep1000` the engine's boxes still awake then (goal: 0).
+// Each iteration times both worlds over the whole run, the resting phase included; the goal is
+// the engine's time at most 1.5 times Box2D's. `awakeAtStep1000` counts the engine's boxes
+// still awake then (0 when the pile has come to rest as Box2D's does).
 void BM_SettlingBoxesEngineAgainstBareBox2D(benchmark::State& state) {
     double engineSeconds = 0, bareSeconds = 0;
     int awake = 0, bareAwake = 0;
@@ -124,11 +125,11 @@ void BM_SettlingBoxesEngineAgainstBareBox2D(benchmark::State& state) {
         awake = e.awakeAtCheck;
         bareAwake = b.awakeAtCheck;
     }
-    state.counters["xBareBox2D"] = bareSeconds > 0 ? engineSeconds / bareSeconds : 0;
-    state.counters["bareMs"] = 1000 * bareSeconds / static_cast<double>(state.iterations());
+    double rounds = static_cast<double>(state.iterations());
+    bench::ReportRatio(state, "ms", 1000 * engineSeconds / rounds, 1000 * bareSeconds / rounds, 1.5);
     state.counters["awakeAtStep1000"] = awake;
     state.counters["bareAwakeAtStep1000"] = bareAwake;
 }
-BENCHMARK(BM_SettlingBoxesEngineAgainstBareBox2D)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SettlingBoxesEngineAgainstBareBox2D)->UseManualTime()->Iterations(bench::Rounds(5))->Unit(benchmark::kMillisecond);
 
 }  // namespace
