@@ -18,9 +18,11 @@ public:
     virtual bool Has(std::string_view key) const = 0;
     virtual void Delete(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
-    // Makes everything written so far durable in its final place.
+    // Writes everything changed so far, so that a process killed after it keeps it, and has it
+    // synced to the disk soon after without waiting for that.
     virtual void Save() = 0;
-    // Once a frame: a store that could not write for now tries again.
+    // Once a frame, at its end: writes the frame's changes at once (a store that could not
+    // write for now tries again).
     virtual void Poll() {}
     // Writes what is still pending (it may wait a little for another process) and lets go of
     // storage; changes after it stay in memory. Call it before the process exits.

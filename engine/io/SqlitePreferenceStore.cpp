@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -190,6 +193,61 @@ std::string ValueAsText(sqlite3_stmt* s, int column) {
 
 bool Busy(int code) { return (code & 0xFF) == SQLITE_BUSY || (code & 0xFF) == SQLITE_LOCKED; }
 
+// Copies the journal into the file on a thread and a connection of its own, so that the disk
+// syncs a checkpoint makes never hold up a frame. A passive checkpoint waits for no writer.
+class Checkpointer {
+public:
+    ~Checkpointer() { Stop(); }
+
+    void Request(const fs::path& file) {
+        std::lock_guard lock(mutex_);
+        if (!thread_.joinable()) thread_ = std::thread([this, file] { Loop(file); });
+        requested_ = true;
+        wake_.notify_one();
+    }
+
+    // Ends the thread once the checkpoint it is making, if any, has ended.
+    void Stop() {
+        {
+            std::lock_guard lock(mutex_);
+            if (!thread_.joinable()) return;
+            stopping_ = true;
+            wake_.notify_one();
+        }
+        thread_.join();
+        stopping_ = requested_ = false;
+    }
+
+private:
+    void Loop(const fs::path& file) {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            sqlite3_close_v2(db);
+            db = nullptr;
+        }
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return requested_ || stopping_; });
+            if (stopping_) break;
+            requested_ = false;
+            lock.unlock();
+            // A failure leaves the journal as it is: the next request, or the close, tries again.
+            if (db) sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            lock.lock();
+        }
+        lock.unlock();
+        sqlite3_close_v2(db);
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::thread thread_;
+    bool requested_ = false, stopping_ = false;
+};
+
+// A journal of this many pages (4 KB each) is copied into the file without waiting for a Save.
+constexpr int kCheckpointPages = 1000;
+
 }  // namespace
 
 struct SqlitePreferenceStore::Impl {
@@ -197,6 +255,11 @@ struct SqlitePreferenceStore::Impl {
     sqlite3* db = nullptr;
     Statement upsert, remove, removeAll;
     std::map<std::string, PrefValue, std::less<>> values;
+    // Changes not yet committed, in key order (nullopt: removed), after a removal of every key
+    // when removeAllPending; the frame's end commits them in one transaction.
+    std::map<std::string, std::optional<PrefValue>, std::less<>> pending;
+    bool removeAllPending = false;
+    Checkpointer checkpointer;
     std::vector<Malformed> malformed;
     // The rows a damaged store still gave, read from its table alone, for the store that replaces it.
     std::map<std::string, PrefValue, std::less<>> recovered;
@@ -211,6 +274,7 @@ struct SqlitePreferenceStore::Impl {
     ~Impl() { Close(); }
 
     void Close() {
+        checkpointer.Stop();
         upsert.Finalize();
         remove.Finalize();
         removeAll.Finalize();
@@ -279,7 +343,10 @@ struct SqlitePreferenceStore::Impl {
         std::string answer;
         if (auto f = Pragma("PRAGMA journal_mode=WAL", answer)) return f;
         if (answer != "wal") Log::WarningF("Preferences: '{}' keeps a '{}' journal (WAL not available)", file.string(), answer);
-        if (auto f = Exec("PRAGMA synchronous=FULL")) return f;
+        // A commit writes the journal without a disk sync: a killed process loses nothing that
+        // was committed, and a power cut at worst the last commits, never the file's
+        // consistency. The syncs happen at checkpoints, on the checkpointer's thread.
+        if (auto f = Exec("PRAGMA synchronous=NORMAL")) return f;
         if (auto f = Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"))
             return f;
         int rc;
@@ -287,7 +354,17 @@ struct SqlitePreferenceStore::Impl {
             (rc = remove.Prepare(db, "DELETE FROM prefs WHERE key = ?1")) ||
             (rc = removeAll.Prepare(db, "DELETE FROM prefs")))
             return Fail(rc);
+        // In place of automatic checkpoints, which would sync on the thread that commits.
+        sqlite3_wal_hook(
+            db,
+            [](void* self, sqlite3*, const char*, int pages) {
+                auto* impl = static_cast<Impl*>(self);
+                if (pages >= kCheckpointPages) impl->checkpointer.Request(impl->file);
+                return SQLITE_OK;
+            },
+            this);
         KeepMalformed();
+        Flush();
         sqlite3_busy_timeout(db, 0);
         return std::nullopt;
     }
@@ -320,7 +397,7 @@ struct SqlitePreferenceStore::Impl {
             }
             bool had = values.count(key) > 0;
             values.insert_or_assign(key, PrefValue(m.value));
-            if (!had) WriteSet(key, values[key]);
+            if (!had) pending.insert_or_assign(key, PrefValue(m.value));
             Log::WarningF("Preferences: the entry '{}' in '{}' is malformed (kind {}); its value is kept as text under '{}'",
                           m.key, file.string(), m.kind, key);
         }
@@ -425,7 +502,7 @@ struct SqlitePreferenceStore::Impl {
     // After a failed write the file misses changes: the whole cache is written in one
     // transaction at the next change, frame or Save. Another process holding the lock is
     // waited out that way, without a frame ever waiting; other failures are errors.
-    void WriteFailed(int rc, std::string_view what) {
+    void WriteFailed(int rc, std::string_view what, const std::string& message) {
         resyncNeeded = true;
         if (Busy(rc)) {
             if (!waitingForLock)
@@ -434,7 +511,6 @@ struct SqlitePreferenceStore::Impl {
             waitingForLock = true;
             return;
         }
-        std::string message = sqlite3_errmsg(db);
         if (unkept.empty())
             Log::ErrorF("Preferences: writing {} to '{}' failed ({}); it is kept in memory and written again later",
                         what, file.string(), message);
@@ -455,6 +531,8 @@ struct SqlitePreferenceStore::Impl {
                 Log::InfoF("Preferences: the changes kept in memory are written to '{}'", file.string());
             resyncNeeded = waitingForLock = false;
             unkept.clear();
+            pending.clear();
+            removeAllPending = false;
             return true;
         }
         std::string error = sqlite3_errmsg(db);
@@ -468,30 +546,42 @@ struct SqlitePreferenceStore::Impl {
         return false;
     }
 
-    void WriteSet(std::string_view key, const PrefValue& value) {
+    // Commits the pending changes in one transaction (or, after a failed write, the whole
+    // cache). A failure leaves them in memory, to be written again at the next frame.
+    void Flush() {
         if (!db) return;
         if (resyncNeeded) {
             Resync();
             return;
         }
-        BindKey(upsert.get(), key);
-        BindValue(upsert.get(), value);
-        if (int rc = Run(upsert.get())) WriteFailed(rc, fmt::format("the key '{}'", key));
-    }
-
-    void WriteDelete(std::string_view key) {
-        if (!db) return;
-        if (resyncNeeded) {
-            Resync();
-            return;
+        if (pending.empty() && !removeAllPending) return;
+        int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        bool begun = rc == SQLITE_OK;
+        if (rc == SQLITE_OK && removeAllPending) rc = Run(removeAll.get());
+        for (auto it = pending.begin(); rc == SQLITE_OK && it != pending.end(); ++it) {
+            if (it->second) {
+                BindKey(upsert.get(), it->first);
+                BindValue(upsert.get(), *it->second);
+                rc = Run(upsert.get());
+            } else {
+                BindKey(remove.get(), it->first);
+                rc = Run(remove.get());
+            }
         }
-        BindKey(remove.get(), key);
-        if (int rc = Run(remove.get())) WriteFailed(rc, fmt::format("the removal of '{}'", key));
+        if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        size_t changes = pending.size() + removeAllPending;
+        pending.clear();
+        removeAllPending = false;
+        if (rc == SQLITE_OK) return;
+        std::string message = sqlite3_errmsg(db);
+        if (begun) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        WriteFailed(rc, changes == 1 ? "a change" : fmt::format("{} changes", changes), message);
     }
 
     // The last chance to write: a short wait for another process is fine now.
     void Finish() {
         if (!db) return;
+        Flush();
         if (resyncNeeded) {
             sqlite3_busy_timeout(db, 2000);
             if (!Resync() && waitingForLock)
@@ -499,6 +589,7 @@ struct SqlitePreferenceStore::Impl {
                                      "were not written", file.string());
             if (!unkept.empty()) Log::Error("Preferences: " + unkept);
         }
+        checkpointer.Stop();
         sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
         Close();
     }
@@ -521,46 +612,35 @@ std::optional<PrefValue> SqlitePreferenceStore::Get(std::string_view key) const 
 
 void SqlitePreferenceStore::Set(std::string_view key, PrefValue value) {
     auto it = impl_->values.find(key);
-    if (it != impl_->values.end() && it->second == value && !impl_->resyncNeeded) return;
+    if (it != impl_->values.end() && it->second == value) return;
     if (it != impl_->values.end())
         it->second = std::move(value);
     else
         it = impl_->values.emplace(std::string(key), std::move(value)).first;
-    impl_->WriteSet(it->first, it->second);
+    if (impl_->db) impl_->pending.insert_or_assign(it->first, it->second);
 }
 
 bool SqlitePreferenceStore::Has(std::string_view key) const { return impl_->values.find(key) != impl_->values.end(); }
 
 void SqlitePreferenceStore::Delete(std::string_view key) {
     auto it = impl_->values.find(key);
-    if (it == impl_->values.end() && !impl_->resyncNeeded) return;
-    if (it != impl_->values.end()) impl_->values.erase(it);
-    impl_->WriteDelete(key);
+    if (it == impl_->values.end()) return;
+    if (impl_->db) impl_->pending.insert_or_assign(it->first, std::nullopt);
+    impl_->values.erase(it);
 }
 
 void SqlitePreferenceStore::DeleteAll() {
     impl_->values.clear();
-    if (!impl_->db) return;
-    if (impl_->resyncNeeded) {
-        impl_->Resync();
-        return;
-    }
-    if (int rc = impl_->Run(impl_->removeAll.get())) impl_->WriteFailed(rc, "the removal of every key");
+    impl_->pending.clear();
+    impl_->removeAllPending = impl_->db != nullptr;
 }
 
 void SqlitePreferenceStore::Save() {
-    if (!impl_->db) return;
-    if (impl_->resyncNeeded && !impl_->Resync()) return;
-    int rc = sqlite3_wal_checkpoint_v2(impl_->db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    if (rc != SQLITE_OK && (rc & 0xFF) != SQLITE_BUSY)
-        Log::ErrorF("Preferences: checkpoint of '{}' failed ({})", impl_->file.string(), sqlite3_errmsg(impl_->db));
+    impl_->Flush();
+    if (impl_->db && !impl_->resyncNeeded) impl_->checkpointer.Request(impl_->file);
 }
 
-void SqlitePreferenceStore::Poll() {
-    // Nothing while nothing is pending; a locked file answers at once, so asking once a frame
-    // costs a lock attempt.
-    if (impl_->db && impl_->resyncNeeded) impl_->Resync();
-}
+void SqlitePreferenceStore::Poll() { impl_->Flush(); }
 
 void SqlitePreferenceStore::Close() { impl_->Finish(); }
 

@@ -1,9 +1,11 @@
 #pragma once
-// Preferences in one SQLite file. Every change is its own committed transaction in a WAL
-// journal, so a crash keeps every change made before it and never leaves a half-written
-// store. Values are cached in memory, so reads cost no query, and no write waits: when
-// another process holds the file's lock, changes stay in memory and are written (all at once)
-// at a later change, frame or Save once it lets go.
+// Preferences in one SQLite file. The changes of a frame are committed together at its end
+// (and at Save) in one transaction in a WAL journal, without a disk sync, so a crash keeps
+// everything committed before it and never leaves a half-written store; the syncs happen when
+// the journal is copied into the file, on a thread of the store's own, after Save and whenever
+// the journal has grown. Values are cached in memory, so reads cost no query, and no write
+// waits: when another process holds the file's lock, changes stay in memory and are written
+// (all at once) at a later frame or Save once it lets go.
 //
 // The file is fully checked when it opens. A file that can be read but not written (a
 // read-only file, folder or mount, a journal link that leads nowhere) is read, and this
@@ -34,7 +36,8 @@ public:
     bool Has(std::string_view key) const override;
     void Delete(std::string_view key) override;
     void DeleteAll() override;
-    // Writes again whatever a failed write left behind and checkpoints the journal into the file.
+    // Commits what is pending (or, after a failed write, everything) and has the journal copied
+    // into the file on the store's own thread.
     void Save() override;
     void Poll() override;
     void Close() override;

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <sqlite3.h>
@@ -86,7 +87,8 @@ TEST_F(SqlitePreferenceStoreTest, ValuesOfEveryKindSurviveReopening) {
     EXPECT_FALSE(store->Get("missing").has_value());
 }
 
-// Each change is committed on its own: a process that dies without Save or closing keeps it.
+// The changes of a frame are committed at its end: a process that dies after it, without
+// Save or closing, keeps them; what changed after the last frame's end is not half there.
 TEST_F(SqlitePreferenceStoreTest, ChangesSurviveACrash) {
     { Open()->Set("old", 1); }
     EXPECT_EXIT(
@@ -95,6 +97,9 @@ TEST_F(SqlitePreferenceStoreTest, ChangesSurviveACrash) {
             store.Delete("old");
             store.Set("coins", 99);
             store.Set("name", std::string("kept"));
+            store.Poll();
+            store.Set("coins", 100);
+            store.Set("late", 1);
             std::_Exit(0);
         },
         ::testing::ExitedWithCode(0), "");
@@ -102,6 +107,47 @@ TEST_F(SqlitePreferenceStoreTest, ChangesSurviveACrash) {
     EXPECT_EQ(store->Get("coins"), PrefValue(99));
     EXPECT_EQ(store->Get("name"), PrefValue(std::string("kept")));
     EXPECT_FALSE(store->Has("old"));
+    EXPECT_FALSE(store->Has("late"));
+}
+
+// A process killed at any moment, amid frames that each change two keys together and Saves
+// that copy the journal on the store's thread: the file opens undamaged and holds the last
+// committed frame whole. The kills come after more and more frames, each at a frame's end
+// seen through a pipe, while the process goes on writing.
+TEST_F(SqlitePreferenceStoreTest, AKillAtAnyMomentLeavesTheLastCommittedFrameWhole) {
+    for (int frames : {1, 3, 20, 150, 600}) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(ends[0]);
+            SqlitePreferenceStore store(file_);
+            for (int frame = 1;; ++frame) {
+                store.Set("a", frame);
+                store.Set("text", std::string(static_cast<size_t>(100 + frame % 5000), 'x'));
+                store.Set("b", frame);
+                if (frame % 50 == 0) store.Save();
+                store.Poll();
+                char done = 1;
+                if (write(ends[1], &done, 1) != 1) std::_Exit(1);
+            }
+        }
+        close(ends[1]);
+        char done;
+        for (int seen = 0; seen < frames; ++seen) ASSERT_EQ(read(ends[0], &done, 1), 1);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        close(ends[0]);
+        LogCapture log;
+        auto store = Open();
+        EXPECT_EQ(log.Count(LogType::Error), 0) << "after " << frames << " frames";
+        auto a = store->Get("a");
+        ASSERT_TRUE(a) << "after " << frames << " frames";
+        EXPECT_GE(std::get<int>(*a), frames);
+        EXPECT_EQ(store->Get("b"), a);
+        EXPECT_EQ(store->Get("text"), PrefValue(std::string(static_cast<size_t>(100 + std::get<int>(*a) % 5000), 'x')));
+    }
 }
 
 TEST_F(SqlitePreferenceStoreTest, DeletionsPersist) {
@@ -380,6 +426,7 @@ TEST_F(SqlitePreferenceStoreTest, AFailedWriteIsToldByUnkept) {
             limit.rlim_cur = limit.rlim_max = 64 * 1024;
             setrlimit(RLIMIT_FSIZE, &limit);
             store.Set("big", std::string(256 * 1024, 'x'));
+            store.Poll();
             bool told = store.Unkept().has_value() && store.Get("big") == PrefValue(std::string(256 * 1024, 'x'));
             store.Close();
             std::_Exit(opened && told && store.Unkept() ? 0 : 1);
