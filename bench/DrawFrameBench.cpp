@@ -75,10 +75,9 @@ void BM_DrawBusiestScene(benchmark::State& state) {
         }
         state.counters["game_ms"] = game / frames;
         state.counters["draw_ms"] = draw / frames;
-        state.counters["to_goal"] = (game + draw) / frames / kGoalMs;
         state.counters["whole_to_game"] = game > 0 ? (game + draw) / game : 0;
         state.counters["graphics"] = graphics;
-        if (percent == 25) bench::ReportAtMost(state, "ms", (game + draw) / frames, 2);
+        if (percent == 25) bench::ReportAtMost(state, "ms", (game + draw) / frames, kGoalMs);
         engine.Quit();
     }
     engine::PlayerPrefs::Use(nullptr);
