@@ -13,6 +13,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Text.h"
 #include "game/core/DataManager.h"
 #include "game/core/SceneTransitionManager.h"
 #include "game/core/toolkit/Inventory.h"
@@ -115,10 +116,13 @@ TEST_P(LevelLayoutTest, NoControlCoversAnotherOrAPlayObject) {
         if (onScreen && b->width() >= 20 && b->height() >= 20 && b->width() < 1000 && b->height() < 1500) play.push_back(*b);
     };
     for (const std::string& path : paths) add(FindIncludingInactive(path), path);
-    // What the player touches or drags: buttons, colliders, draggable things.
+    // What the player touches or drags (buttons, colliders, draggable things) and what the
+    // player reads (a character's words, a label).
     std::function<void(engine::Transform*, const std::string&)> touchable = [&](engine::Transform* t, const std::string& path) {
+        auto* text = t->gameObject()->GetComponent<engine::Text>();
+        bool read = text && text->enabled() && t->gameObject()->activeInHierarchy() && !text->GetParsedText().empty();
         for (const auto& c : t->gameObject()->components())
-            if (kTouched.count(c->typeName())) {
+            if (read || kTouched.count(c->typeName())) {
                 add(t->gameObject(), path);
                 break;
             }
