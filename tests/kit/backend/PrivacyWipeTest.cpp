@@ -54,6 +54,9 @@ protected:
         OpenStore();
     }
     void PlantPlayerData() {
+        // The start's workers may still be writing the account files: they end first, so
+        // that the erase does not race a file being written.
+        kit::BackendWorkers::JoinAll();
         engine::PlayerPrefs::SetInt("coins", 500);
         engine::PlayerPrefs::Save();
         std::ofstream(dir / "save.dat") << "progress";
