@@ -1,10 +1,12 @@
 #pragma once
 // A map that iterates in the order its keys were added, as the save record lists them.
-// Replacing the value of a key keeps the key's place. Keys are found through a flat sorted
-// index (node-based tables made reading a record mostly allocation).
+// Replacing the value of a key keeps the key's place. Small maps are searched directly; a hash
+// index is kept once a map grows past a few keys, so that adding n keys takes time linear in n.
 #include <algorithm>
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -16,6 +18,7 @@ public:
     using Entry = std::pair<K, V>;
     using const_iterator = typename std::vector<Entry>::const_iterator;
     using iterator = typename std::vector<Entry>::iterator;
+    static constexpr size_t IndexFrom = 16;
 
     OrderedMap() = default;
     OrderedMap(std::initializer_list<Entry> entries) {
@@ -24,32 +27,33 @@ public:
 
     // The value of key, added with a default value when missing.
     V& operator[](const K& key) {
-        auto slot = Slot(key);
-        if (Holds(slot, key)) return entries_[slot->second].second;
-        return Append(slot, key, V{});
+        if (auto at = Place(key)) return entries_[*at].second;
+        return Append(key, V{});
     }
     void Set(const K& key, V value) {
-        auto slot = Slot(key);
-        if (Holds(slot, key)) entries_[slot->second].second = std::move(value);
-        else Append(slot, key, std::move(value));
+        if (auto at = Place(key)) entries_[*at].second = std::move(value);
+        else Append(key, std::move(value));
     }
     V* Find(const K& key) {
-        auto it = Slot(key);
-        return Holds(it, key) ? &entries_[it->second].second : nullptr;
+        auto at = Place(key);
+        return at ? &entries_[*at].second : nullptr;
     }
     const V* Find(const K& key) const {
-        auto it = Slot(key);
-        return Holds(it, key) ? &entries_[it->second].second : nullptr;
+        auto at = Place(key);
+        return at ? &entries_[*at].second : nullptr;
     }
-    bool Contains(const K& key) const { return Holds(Slot(key), key); }
+    bool Contains(const K& key) const { return Place(key).has_value(); }
     bool Remove(const K& key) {
-        auto it = Slot(key);
-        if (!Holds(it, key)) return false;
-        size_t at = it->second;
-        index_.erase(it);
-        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
-        for (auto& slot : index_)
-            if (slot.second > at) --slot.second;
+        auto at = Place(key);
+        if (!at) return false;
+        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(*at));
+        if (entries_.size() <= IndexFrom) {
+            index_.clear();
+        } else {
+            index_.erase(key);
+            for (auto& slot : index_)
+                if (slot.second > *at) --slot.second;
+        }
         return true;
     }
     void Clear() {
@@ -68,24 +72,29 @@ public:
     bool operator==(const OrderedMap& other) const { return entries_ == other.entries_; }
 
 private:
-    using IndexSlot = std::pair<K, size_t>;  // key, place in entries_
-    using IndexIterator = typename std::vector<IndexSlot>::const_iterator;
-
-    IndexIterator Slot(const K& key) const {
-        return std::lower_bound(index_.begin(), index_.end(), key,
-                                [](const IndexSlot& slot, const K& k) { return slot.first < k; });
+    std::optional<size_t> Place(const K& key) const {
+        if (!index_.empty()) {
+            auto it = index_.find(key);
+            if (it == index_.end()) return std::nullopt;
+            return it->second;
+        }
+        for (size_t i = 0; i < entries_.size(); ++i)
+            if (entries_[i].first == key) return i;
+        return std::nullopt;
     }
-    bool Holds(IndexIterator it, const K& key) const { return it != index_.end() && it->first == key; }
 
-    // slot: where key belongs in the index.
-    V& Append(IndexIterator slot, const K& key, V value) {
-        index_.insert(slot, IndexSlot{key, entries_.size()});
+    V& Append(const K& key, V value) {
         entries_.emplace_back(key, std::move(value));
+        if (!index_.empty()) {
+            index_.emplace(key, entries_.size() - 1);
+        } else if (entries_.size() > IndexFrom) {
+            for (size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].first, i);
+        }
         return entries_.back().second;
     }
 
     std::vector<Entry> entries_;
-    std::vector<IndexSlot> index_;  // sorted by key
+    std::unordered_map<K, size_t> index_;  // key -> place in entries_; empty while the map is small
 };
 
 }  // namespace game

@@ -1,12 +1,12 @@
 #pragma once
 // A set that iterates in the order its elements were added, as the save record lists them.
 // Small sets (most of a record's: hints of one level, costumes of one pet) are searched
-// directly; a sorted index is kept only once a set grows past a few elements (a flat one:
-// reading a record builds many sets, and node-based tables spent most of that time in the
-// allocator).
+// directly; a hash index is kept only once a set grows past a few elements, so that adding n
+// elements takes time linear in n however large the set grows (a save may hold many flags).
 #include <algorithm>
 #include <cstddef>
 #include <initializer_list>
+#include <unordered_set>
 #include <vector>
 
 namespace game {
@@ -27,15 +27,10 @@ public:
         if (index_.empty()) {
             if (std::find(items_.begin(), items_.end(), item) != items_.end()) return false;
             items_.push_back(item);
-            if (items_.size() > IndexFrom) {
-                index_ = items_;
-                std::sort(index_.begin(), index_.end());
-            }
+            if (items_.size() > IndexFrom) index_.insert(items_.begin(), items_.end());
             return true;
         }
-        auto at = std::lower_bound(index_.begin(), index_.end(), item);
-        if (at != index_.end() && *at == item) return false;
-        index_.insert(at, item);
+        if (!index_.insert(item).second) return false;
         items_.push_back(item);
         return true;
     }
@@ -44,11 +39,11 @@ public:
         if (at == items_.end()) return false;
         items_.erase(at);
         if (items_.size() <= IndexFrom) index_.clear();
-        else index_.erase(std::lower_bound(index_.begin(), index_.end(), item));
+        else index_.erase(item);
         return true;
     }
     bool Contains(const T& item) const {
-        if (!index_.empty()) return std::binary_search(index_.begin(), index_.end(), item);
+        if (!index_.empty()) return index_.count(item) > 0;
         return std::find(items_.begin(), items_.end(), item) != items_.end();
     }
     void Clear() {
@@ -66,7 +61,7 @@ public:
 
 private:
     std::vector<T> items_;
-    std::vector<T> index_;  // the items sorted; empty while the set is small
+    std::unordered_set<T> index_;  // the items; empty while the set is small
 };
 
 }  // namespace game

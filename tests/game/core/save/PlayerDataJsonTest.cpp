@@ -122,4 +122,24 @@ TEST(PlayerDataJson, AFlagThatIsNotUtf8CannotBeWritten) {
 }
 
 }  // namespace
+// A save that gathered very many flags still reads, in order and without duplicates: reading
+// is linear in the record's size (a quadratic reader never finishes this one).
+TEST(PlayerDataJson, AHugeFlagListReadsWholeAndInOrder) {
+    const int count = 300000;
+    std::string json = R"({"coins":1,"flags":[)";
+    for (int i = 0; i < count; ++i) {
+        // Scrambled order, and each tenth flag given twice.
+        const int n = static_cast<int>((static_cast<long long>(i) * 7919) % count);
+        json += (i ? ",\"f" : "\"f") + std::to_string(n) + "\"";
+        if (i % 10 == 0) json += ",\"f" + std::to_string(n) + "\"";
+    }
+    json += "]}";
+    PlayerData d = PlayerData::FromJson(json);
+    ASSERT_EQ(d.flags.Count(), static_cast<size_t>(count));
+    EXPECT_EQ(*d.flags.begin(), "f0");
+    EXPECT_EQ(*std::next(d.flags.begin()), "f7919");
+    EXPECT_TRUE(d.flags.Contains("f123456"));
+    EXPECT_FALSE(d.flags.Contains("f300000"));
+}
+
 }  // namespace game::testing
