@@ -449,8 +449,9 @@ struct LoopbackBackend::Impl {
     }
     if (req.method != "POST") return Json(res, 405, ErrorBody(405, "Method Not Allowed", "Not supported", path)), true;
     if (path == "/v1/deletion-requests") {
-      // The account's data goes at once; its tokens go with it, so it is signed out everywhere.
-      store.DeleteAccount(*account);
+      // The account's data goes at once; the account itself stays signed in, so requests still
+      // under way do not make the device register (and write account files) again.
+      for (const char* kind : {"wallet", "profile", "tag", "qa-pairing"}) store.DeleteDocument(kind, *account);
       return Json(res, 200, ordered_json{{"id", api::Guid::NewGuid().ToString()}}.dump()), true;
     }
     if (!body.empty() && RefusedType(req, res, path)) return true;

@@ -141,7 +141,8 @@ TEST_F(LoopbackServiceTest, QaPairingsAndDeletionBelongToTheAccount) {
 
     ASSERT_EQ(Call("PUT", "/v1/wallet", R"({"coins":3})", ann).status, 200);
     ASSERT_EQ(Call("POST", "/v1/deletion-requests", R"({"reason":"gone"})", ann).status, 200);
-    ExpectServiceError(Call("GET", "/v1/wallet", "", ann), 401);
+    EXPECT_EQ(Call("GET", "/v1/wallet", "", ann).body, "{}") << "the account's data is gone";
+    ExpectServiceError(Call("GET", "/v1/qa/pairing?deviceId=qa-1", "", ann), 404);
     EXPECT_EQ(Call("GET", "/v1/wallet", "", bob).status, 200) << "another account is untouched";
 }
 
