@@ -18,6 +18,9 @@
 #include "game/services/InterstitialIntervalController.h"
 #include "game/services/MyAdManager.h"
 #include "kit/ads/ZelvoAdServiceConfig.h"
+#include "kit/attribution/ZelvoUserSegmentationConfig.h"
+#include "kit/social/FacebookService.h"
+#include "platform/Analytics.h"
 #include "kit/core/ThreadDispatcher.h"
 #include "platform/Attribution.h"
 #include "platform/FirebaseApp.h"
@@ -178,6 +181,28 @@ TEST_F(PlayerRoadTest, TheRealStartAnswersTheRemoteIntervalBandsAndAsksForTheCro
         return asked;
     });
     EXPECT_TRUE(asked) << "the cross-promotion list was never asked for";
+}
+
+// The start hands the game's segmentation names to the kit and answers the Audience Network: the network property reaches the
+// analytics service with the studio's prefix, cut to the property limit; others pass as they are.
+TEST_F(PlayerRoadTest, TheRealStartPrefixesTheNetworkPropertyAndCutsItToTheLimit) {
+    UseStoreFile();
+    StartTheGame();
+    kit::ZelvoUserSegmentationConfig* config = kit::ZelvoUserSegmentationConfig::Instance();
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->AdjustAttributionLoggedPPKey, "IsUserPropertySetInClient");
+    EXPECT_EQ(config->AttributionParametricEventName, "user_network");
+    EXPECT_EQ(kit::FacebookService::AudienceNetworkAdvertiserTrackingEnabledRequested.Count(), 1u) << "no Audience Network answer";
+    struct Case { std::string key, value, arrives; };
+    const std::string thirtyFour(34, 'n');  // "c_adj_" + 34 = 40 characters
+    for (const Case& c : {Case{"user_network", "Organic", "c_adj_Organic"},
+                          Case{"user_network", thirtyFour, ("c_adj_" + thirtyFour).substr(0, 36)},
+                          Case{"user_network", "", ""},
+                          Case{"user_campaign", "Spring", "Spring"}}) {
+        platform::Analytics::SetUserProperty(c.key, "before");
+        config->FirebaseSetUserProperty(c.key, c.value);
+        EXPECT_EQ(platform::Analytics::UserProperty(c.key), c.arrives) << c.key << "=" << c.value;
+    }
 }
 
 TEST_F(PlayerRoadTest, TheLanguageIsChosenInSettingsByTapsAndKeptAfterARestart) {
