@@ -33,6 +33,7 @@
 #include "game/families/logic/LogicPuzzleUI.h"
 #include "game/meta/DailyRewardController.h"
 #include "game/meta/PlaceholderScreen.h"
+#include "game/services/LevelRate.h"
 
 namespace app {
 namespace {
@@ -203,6 +204,7 @@ private:
         else if (game::BonusMain* entry = Player::Find<game::BonusMain>()) EntryPlay(entry->playButton.tryGet());
         else if (game::LogicMain* logic = Player::Find<game::LogicMain>()) EntryPlay(logic->playButton.tryGet());
         else if (game::LogicPuzzleUI* frame = Player::Find<game::LogicPuzzleUI>()) LogicPuzzle(frame);
+        else if (game::LevelRate* rate = Player::Find<game::LevelRate>()) RateAndSend(rate);
         else if (Player::Find<game::PlaceholderScreen>()) TapOnce([] {
             game::PlaceholderScreen* screen = Player::Find<game::PlaceholderScreen>();
             return Player::CanTap(screen->continueButton.tryGet()) ? screen->continueButton->gameObject() : nullptr;
@@ -214,6 +216,18 @@ private:
         if (index > recordedUpTo_ && index < count_)
             Record({game::DataManager::PeekLevelNameByIndex(index), Outcome::Stuck, 0, 0}, index);
         done_ = true;
+    }
+
+    // The rating screen: five stars, then send (the screen goes on by itself).
+    void RateAndSend(game::LevelRate* rate) {
+        if (rate->curStar == 0 && !rate->stars.empty() && Player::CanTap(rate->stars.back().tryGet())) {
+            Player::Tap(rate->stars.back()->gameObject());
+            return;
+        }
+        TapOnce([] {
+            game::LevelRate* screen = Player::Find<game::LevelRate>();
+            return screen && Player::CanTap(screen->submitButton.tryGet()) ? screen->submitButton->gameObject() : nullptr;
+        });
     }
 
     void MiniGame() {

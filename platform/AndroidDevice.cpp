@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/io/Application.h"
+
 namespace platform {
 namespace {
 int sdkInt = AndroidDevice::DefaultSdkInt;
@@ -11,6 +13,7 @@ std::vector<std::string> openedUrls;
 std::vector<AndroidDevice::SharedText> sharedTexts;
 std::set<std::string> features;
 bool featureQueryFails = false;
+std::optional<engine::Rect> safeArea;
 }  // namespace
 
 int AndroidDevice::SdkInt() { return sdkInt; }
@@ -28,6 +31,10 @@ void AndroidDevice::SetSystemFeature(const std::string& feature, bool present) {
     if (present) features.insert(feature);
     else features.erase(feature);
 }
+engine::Rect AndroidDevice::SafeArea() {
+    return safeArea.value_or(engine::Rect(0, 0, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())));
+}
+void AndroidDevice::SetSafeArea(std::optional<engine::Rect> area) { safeArea = area; }
 void AndroidDevice::SetSystemFeatureQueryFails(bool fails) { featureQueryFails = fails; }
 const std::vector<std::string>& AndroidDevice::OpenedUrls() { return openedUrls; }
 const std::vector<AndroidDevice::SharedText>& AndroidDevice::SharedTexts() { return sharedTexts; }
@@ -40,6 +47,7 @@ void AndroidDevice::ResetForTests() {
     sharedTexts.clear();
     features.clear();
     featureQueryFails = false;
+    safeArea.reset();
 }
 
 }  // namespace platform

@@ -4,9 +4,12 @@
 // sheet, and the notification permission with the app's notification settings page. It
 // records what it was asked; leaving the app and coming back are the engine's pause and
 // resume, which tests drive.
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "engine/math/Rect.h"
 
 namespace platform {
 
@@ -33,6 +36,10 @@ public:
     // Whether the system reports a feature of the device (the package manager's
     // hasSystemFeature); throws std::runtime_error while the system is scripted to fail.
     static bool HasSystemFeature(const std::string& feature);
+    // The part of the screen free of cut-outs, in pixels from the bottom left: the whole
+    // screen unless a test sets one.
+    static engine::Rect SafeArea();
+    static void SetSafeArea(std::optional<engine::Rect> area);
 
     // --- test controls ---
     static void SetSdkInt(int level);

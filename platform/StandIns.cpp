@@ -2,6 +2,8 @@
 
 #include "platform/Analytics.h"
 #include "platform/AndroidDevice.h"
+#include "platform/AudioAdSdk.h"
+#include "platform/InAppReview.h"
 #include "platform/AppProcess.h"
 #include "platform/AndroidSharedPreferences.h"
 #include "platform/Attribution.h"
@@ -30,6 +32,8 @@ void StandIns::ResetForTests() {
     ConsentInformation::ResetForTests();
     Analytics::ResetForTests();
     AndroidDevice::ResetForTests();
+    InAppReview::ResetForTests();
+    AudioAdSdk::ResetForTests();
     AppProcess::ResetForTests();
     Clipboard::ResetForTests();
     Attribution::ResetForTests();

@@ -1,4 +1,6 @@
 #include "game/core/SceneTransitionManager.h"
+#include "game/core/util/PauseRequests.h"
+#include "game/services/MemoryCleaner.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -90,6 +92,7 @@ SceneTransitionManager::Level_Type SceneTransitionManager::GetLevelType(std::str
 void SceneTransitionManager::LoadWhole(const std::string& name) {
     // A panel that paused the game and was left by a scene change must not freeze the next scene.
     engine::Time::setTimeScale(1);
+    PauseRequests::Forget();
     endReported_ = false;
     engine::SceneManager::LoadScene(name);
 }
@@ -257,14 +260,18 @@ void SceneTransitionManager::ReportEnd(bool win) {
 void SceneTransitionManager::OpenEndLevelScene(bool win) {
     EnsureInitialised();
     engine::Time::setTimeScale(1);
+    PauseRequests::Forget();
     engine::SceneManager::LoadScene(win ? "NextLevelWin" : "NextLevelLose");
     ReportEnd(win);
+    // The level just left is the largest scene of the game: give its memory back.
+    MemoryCleaner::CleanUp();
 }
 
 engine::AsyncOperation SceneTransitionManager::OpenEndLevelSceneAsync(bool win) {
     EnsureInitialised();
     auto op = engine::SceneManager::LoadSceneAsync(win ? "NextLevelWin" : "NextLevelLose");
     ReportEnd(win);
+    MemoryCleaner::CleanUp();
     int level = DataManager::currentLevel();
     if (win) OnLevelWin.Invoke(level);
     else OnLevelFailed.Invoke(level);
@@ -315,6 +322,7 @@ void SceneTransitionManager::UnLoadAdScene() {
     AfterAd type = loadingSceneTypeAfterInterstitial;
     if (type == AfterAd::None) return;
     engine::Time::setTimeScale(1);
+    PauseRequests::Forget();
     switch (type) {
         case AfterAd::Home: OpenScene("Home"); return;
         case AfterAd::Win:

@@ -32,6 +32,18 @@ void CommonCoinAnimator::AnimFromBottom(int coinAmount, engine::Ref<engine::Tran
     Anim(coinAmount, start ? start->position() : transform()->position(), endPostiionRef);
 }
 
+void CommonCoinAnimator::Reward(int coinAmount, engine::Vector3 from) {
+    if (coinAmount < 1) return;
+    if (CommonCoinAnimator* awards = instance()) {
+        awards->Anim(coinAmount, from);
+        return;  // Anim saves with the coins in flight
+    }
+    PlayerData& player = CoreAccess::playerData();
+    int64_t total = static_cast<int64_t>(player.Coins()) + coinAmount;
+    player.SetCoins(static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max())));
+    CoreAccess::SavePlayerData();
+}
+
 int CommonCoinAnimator::Pledge(int coinAmount) {
     if (coinAmount < 1) return 0;
     pledges_.emplace_back(++nextPledge_, coinAmount);

@@ -64,6 +64,9 @@ public:
     void AnimFromBottom(int coinAmount, engine::Ref<engine::Transform> endPostiionRef = nullptr);
     // Promises `coinAmount` coins to an award started later by AnimPledged; 0 (no pledge) below 1.
     int Pledge(int coinAmount);
+    // A reward's coins: flown from `from` by the scene's animator, or, in a scene without one,
+    // credited at once; saved either way. Below 1 nothing happens.
+    static void Reward(int coinAmount, engine::Vector3 from);
     // Starts the pledged award as Anim does; false when there is no such pledge (it was
     // started or credited already).
     bool AnimPledged(int pledge, engine::Vector3 animPosition, engine::Ref<engine::Transform> endPostiionRef = nullptr);

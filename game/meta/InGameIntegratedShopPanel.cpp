@@ -8,11 +8,12 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/audio/AudioManager.h"
+#include "game/core/util/PauseRequests.h"
 
 namespace game {
 
 void InGameIntegratedShopPanel::EnableShopPanel() {
-    engine::Time::setTimeScale(0);
+    if (pause_ == PauseRequests::None) pause_ = PauseRequests::Pause();
     transform()->setLocalScale({0, 0, 0});
     if (engine::Canvas* own = canvas.tryGet()) own->setEnabled(true);
     gameObject()->SetActive(true);  // runs the enable handling
@@ -21,7 +22,7 @@ void InGameIntegratedShopPanel::EnableShopPanel() {
 }
 
 void InGameIntegratedShopPanel::DisableShopPanel() {
-    engine::Time::setTimeScale(1);
+    PauseRequests::Resume(pause_);
     if (engine::Canvas* own = canvas.tryGet()) own->setEnabled(false);
     engine::Tweens::Kill(transform());
     gameObject()->SetActive(false);
@@ -48,7 +49,7 @@ void InGameIntegratedShopPanel::Start() {
 }
 
 // A level left while its shop is open must not stay paused.
-void InGameIntegratedShopPanel::OnDestroy() { engine::Time::setTimeScale(1); }
+void InGameIntegratedShopPanel::OnDestroy() { PauseRequests::Resume(pause_); }
 
 void InGameIntegratedShopPanel::Describe(engine::TypeBuilder<InGameIntegratedShopPanel>& t) {
     t.Base<ShopPanel>()

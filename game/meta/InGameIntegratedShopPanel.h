@@ -4,6 +4,7 @@
 // it is open does not stay paused.
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/util/PauseRequests.h"
 #include "game/meta/ShopPanel.h"
 
 namespace game {
@@ -25,6 +26,9 @@ public:
     void Start() override;
     void OnDestroy() override;
     static void Describe(engine::TypeBuilder<InGameIntegratedShopPanel>& t);
+
+private:
+    PauseRequests::Token pause_ = PauseRequests::None;
 
 protected:
     bool OpensOnCreation() const override { return false; }

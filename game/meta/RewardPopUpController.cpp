@@ -85,9 +85,7 @@ void RewardPopUpController::OnRewardedAdButtonPress() {
 // The coins go on their way and into the save before the pending reward is cleared, so an
 // end of the game in between pays the reward again rather than never.
 void RewardPopUpController::Pay(int coins, engine::Button* from) {
-    if (CommonCoinAnimator* awards = CommonCoinAnimator::instance())
-        awards->Anim(coins, from ? from->transform()->position() : transform()->position());
-    DataManager::SavePlayerData();
+    CommonCoinAnimator::Reward(coins, from ? from->transform()->position() : transform()->position());
     CloseRewardPanel();
 }
 

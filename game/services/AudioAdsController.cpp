@@ -6,6 +6,7 @@
 #include "game/services/CoreAccess.h"
 #include "game/services/FirebaseController.h"
 #include "game/services/SingleInstance.h"
+#include "platform/AudioAdSdk.h"
 
 namespace game {
 
@@ -23,12 +24,44 @@ void AudioAdsController::ShowAudioAd() {
 
 engine::Routine AudioAdsController::HoldSlot(float seconds) {
     slotRunning_ = true;
+    engine::Ref<AudioAdsController> self(this);
+    platform::AudioAdSdk::PlayAd(
+        [self] {
+            if (AudioAdsController* c = self.tryGet()) c->OnAdPlaybackStarted();
+        },
+        [self] {
+            if (AudioAdsController* c = self.tryGet()) c->OnAdPlaybackCompleted();
+        });
     co_await engine::WaitForSeconds(seconds);
     slotRunning_ = false;
 }
 
+void AudioAdsController::OnAdPlaybackStarted() {
+    engine::Log::Info("ad started");
+    adPlaying_ = true;
+    OnAdStarted.Invoke();
+}
+
+void AudioAdsController::OnAdPlaybackCompleted() {
+    engine::Log::Info("ad ended");
+    adPlaying_ = false;
+    OnAdFinished.Invoke();
+}
+
 void AudioAdsController::Awake() {
     if (SingleInstance<AudioAdsController>::Claim(this)) engine::DontDestroyOnLoad(gameObject());
+}
+
+void AudioAdsController::Start() { StartCoroutine(WaitForRemoteConfiguration()); }
+
+engine::Routine AudioAdsController::WaitForRemoteConfiguration() {
+    auto fetched = [] { return FirebaseController::IsInitialized(); };
+    co_await engine::WaitUntil(fetched);
+}
+
+// No title stays faded for an ad whose end can no longer be heard.
+void AudioAdsController::OnDestroy() {
+    if (SingleInstance<AudioAdsController>::Is(this)) adPlaying_ = false;
 }
 
 void AudioAdsController::Describe(engine::TypeBuilder<AudioAdsController>& t) {
@@ -37,6 +70,9 @@ void AudioAdsController::Describe(engine::TypeBuilder<AudioAdsController>& t) {
 
 ENGINE_REGISTER_COMPONENT(AudioAdsController);
 
-void AudioAdsController::ResetForTests() { SingleInstance<AudioAdsController>::Clear(); }
+void AudioAdsController::ResetForTests() {
+    adPlaying_ = false;
+    SingleInstance<AudioAdsController>::Clear();
+}
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/time/Time.h"
 #include "game/core/audio/AudioManager.h"
+#include "game/core/util/PauseRequests.h"
 #include "game/meta/CommonCoinAnimator.h"
 #include "game/services/CoreAccess.h"
 #include "game/services/FirebaseController.h"
@@ -66,14 +67,14 @@ void PopupRewarded::Show() {
     // Opened again while open, it keeps the time scale it found the first time.
     if (isOpen) return;
     isOpen = true;
-    lastTimeScale = engine::Time::timeScale();
-    engine::Time::setTimeScale(0);
+    pause_ = PauseRequests::Pause();
+    lastTimeScale = PauseRequests::SavedTimeScale();
 }
 
 void PopupRewarded::Close() {
     if (!isOpen) return;
     isOpen = false;
-    engine::Time::setTimeScale(lastTimeScale);
+    PauseRequests::Resume(pause_);
     if (PopupRewarded* popup = instance())
         if (engine::GameObject* root = popup->bg.tryGet()) root->SetActive(false);
 }
@@ -94,16 +95,7 @@ void PopupRewarded::OnWatched(bool watched) {
     if (!watched) return;
     Close();
     int amount = FirebaseController::GetGivingBulbAmountForRewardedAd();
-    CommonCoinAnimator* awards = CommonCoinAnimator::instance();
-    if (awards && button) {
-        awards->Anim(amount, button->transform()->position());
-    } else {
-        // An ad watched through is paid on a screen without the award overlay too.
-        PlayerData& player = CoreAccess::playerData();
-        int64_t total = static_cast<int64_t>(player.Coins()) + amount;
-        player.SetCoins(static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max())));
-    }
-    CoreAccess::SavePlayerData();
+    CommonCoinAnimator::Reward(amount, button ? button->transform()->position() : transform()->position());
 }
 
 void PopupRewarded::Update() {
@@ -118,6 +110,7 @@ void PopupRewarded::OnDestroy() {
 void PopupRewarded::ResetForTests() {
     isOpen = false;
     lastTimeScale = 1;
+    pause_ = PauseRequests::None;
     SingleInstance<PopupRewarded>::Clear();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/util/PauseRequests.h"
 
 namespace game {
 
@@ -39,6 +40,7 @@ public:
     static void ResetForTests();
 
 private:
+    static inline PauseRequests::Token pause_ = PauseRequests::None;
     void Show();
     void OnWatched(bool watched);
 };

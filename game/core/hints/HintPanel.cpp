@@ -1,4 +1,5 @@
 #include "game/core/hints/HintPanel.h"
+#include "game/core/util/PauseRequests.h"
 
 #include "engine/core/SceneManager.h"
 #include "engine/time/Time.h"
@@ -84,7 +85,7 @@ void HintPanel::OnDestroy() {
 }
 
 void HintPanel::OpenPanel() {
-    engine::Time::setTimeScale(0);
+    if (pause_ == PauseRequests::None) pause_ = PauseRequests::Pause();
     AudioManager::PlayClick();
     UpdateVisuals();
     gameObject()->SetActive(true);
@@ -92,7 +93,7 @@ void HintPanel::OpenPanel() {
 }
 
 void HintPanel::ClosePanel() {
-    engine::Time::setTimeScale(1);
+    PauseRequests::Resume(pause_);
     gameObject()->SetActive(false);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/core/util/PauseRequests.h"
 #include "engine/ui/Button.h"
 #include "game/core/toolkit/ButtonExtended.h"
 
@@ -45,6 +46,7 @@ public:
     static void Describe(engine::TypeBuilder<HintPanel>& t);
 
 private:
+    PauseRequests::Token pause_ = PauseRequests::None;
     void ShowSlot(size_t slot, bool shown, bool opened);
     void ShowPrice(size_t slot, bool buyable);
     bool hooked_ = false;

@@ -12,6 +12,7 @@
 #include "game/services/BannerSafeBottom.h"
 #include "game/services/FirebaseController.h"
 #include "game/services/MyAdManager.h"
+#include "game/services/RewardedCoins.h"
 #include "game/services/NetworkPopup.h"
 
 namespace game {
@@ -38,15 +39,7 @@ void Inventory::Start() {
 }
 
 void Inventory::OnRewardedClick() {
-    AudioManager::PlayButton();
-    if (!MyAdManager::IsRewardedAdReady() && !NetworkPopup::Instance().CheckConnection(true)) return;
-    engine::Vector3 from = rewarded ? rewarded->transform()->position() : transform()->position();
-    MyAdManager::ShowRewardedAd(MyAdManager::AdType::c_rewarded_inventory, [from](bool watched) {
-        if (!watched) return;
-        if (CommonCoinAnimator* coins = CommonCoinAnimator::instance())
-            coins->Anim(FirebaseController::GetGivingBulbAmountForRewardedAd(), from);
-        MyAdManager::OnRewardedWatched.Invoke("LevelIn");
-    });
+    RewardedCoins::Offer("LevelIn", std::nullopt, rewarded ? rewarded->transform()->position() : transform()->position());
 }
 
 engine::Transform* Inventory::FreeSlot() const {

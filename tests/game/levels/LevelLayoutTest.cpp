@@ -92,9 +92,9 @@ TEST_P(LevelLayoutTest, NoControlCoversAnotherOrAPlayObject) {
 
     std::vector<Box> controls;
     for (const char* path : {"CanvasUI/AndroidBackButton", "CanvasUI/HomeButton", "CanvasUI/CoinCounter",
-                             "CanvasUI/BottomButtons/HintButton", "CanvasUI/BottomButtons/HelpButton"})
+                             "CanvasUI/BottomButtons/HintButton", "CanvasUI/BottomButtons/HelpButton", "CanvasUI/RewardedCoins"})
         if (auto b = ScreenBox(FindIncludingInactive(path), path)) controls.push_back(*b);
-    ASSERT_EQ(controls.size(), 5u) << scene;
+    ASSERT_EQ(controls.size(), 6u) << scene;
 
     std::vector<std::string> paths;
     for (const auto& object : SceneJson(scene)["objects"]) CollectPaths(object, paths);
