@@ -20,6 +20,7 @@
 #include "loopback/LoopbackHttp.h"
 #include "loopback/CompetitionService.h"
 #include "loopback/EventServices.h"
+#include "loopback/GeolocationService.h"
 #include "loopback/TeamService.h"
 
 namespace loopback {
@@ -92,6 +93,7 @@ struct LoopbackBackend::Impl {
   TeamService teams{signedIn};
   CompetitionService competition{signedIn};
   EventServices events{signedIn};
+  GeolocationService geolocation;
 
   void Record(const httplib::Request& req, const std::string& body) {
     {
@@ -175,7 +177,7 @@ struct LoopbackBackend::Impl {
       if (ServeAuth(req, res, path, body) || ServeSettings(req, res, path) || ServeProfiles(req, res, path, body) ||
           ServeRewardOffers(req, res, path) || ServeAccountRoutes(req, res, path, body) ||
           teams.Serve(req, res, path, body) || competition.Serve(req, res, path, body) ||
-          events.Serve(req, res, path, body))
+          events.Serve(req, res, path, body) || geolocation.Serve(req, res, path))
         return;
       Serve(req, res, path, body);
     } catch (const nlohmann::json::exception&) {
@@ -679,6 +681,10 @@ std::map<std::string, std::string> LoopbackBackend::Wallet(const std::string& to
   const ordered_json wallet = ParseBody(*stored).value_or(ordered_json::object());
   for (const auto& [k, v] : wallet.items()) out[k] = v.dump();
   return out;
+}
+
+void LoopbackBackend::SetGeolocation(std::string country, std::string region) {
+  impl_->geolocation.Set(std::move(country), std::move(region));
 }
 
 void LoopbackBackend::SetNewAccountTag(std::string tag) {

@@ -86,6 +86,8 @@ class LoopbackBackend {
   void SetAvailable(bool available);
   // An account that stored no tag reads this one (by default it reads 404 "No tag").
   void SetNewAccountTag(std::string tag);
+  // What "/v1/geolocation" answers for every caller; an empty country answers 404.
+  void SetGeolocation(std::string country, std::string region);
   // A registered device account; answers its access token.
   std::string NewAccount(const std::string& deviceId);
   // The account id of a live access token (issued, not revoked, not expired).

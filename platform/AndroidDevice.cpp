@@ -14,6 +14,11 @@ std::vector<AndroidDevice::SharedText> sharedTexts;
 std::set<std::string> features;
 bool featureQueryFails = false;
 std::optional<engine::Rect> safeArea;
+std::string pendingPermission;
+std::function<void(AndroidDevice::PermissionAnswer)> pendingAnswer;
+std::optional<AndroidDevice::PermissionAnswer> autoAnswer;
+int permissionRequests = 0;
+constexpr const char* PostNotifications = "android.permission.POST_NOTIFICATIONS";
 }  // namespace
 
 int AndroidDevice::SdkInt() { return sdkInt; }
@@ -23,6 +28,23 @@ void AndroidDevice::Share(const std::string& text, const std::string& title) { s
 bool AndroidDevice::NotificationPermissionGranted() { return notificationsGranted; }
 void AndroidDevice::SetNotificationPermissionGranted(bool granted) { notificationsGranted = granted; }
 void AndroidDevice::OpenAppNotificationSettings() { ++notificationSettingsOpened; }
+void AndroidDevice::RequestPermission(const std::string& permission, std::function<void(PermissionAnswer)> answered) {
+    ++permissionRequests;
+    pendingPermission = permission;
+    pendingAnswer = std::move(answered);
+    if (autoAnswer) AnswerPermissionRequest(*autoAnswer);
+}
+const std::string& AndroidDevice::PendingPermissionRequest() { return pendingPermission; }
+int AndroidDevice::PermissionRequests() { return permissionRequests; }
+void AndroidDevice::AnswerPermissionRequest(PermissionAnswer answer) {
+    if (pendingPermission.empty()) return;
+    if (pendingPermission == PostNotifications) notificationsGranted = answer == PermissionAnswer::Granted;
+    auto answered = std::move(pendingAnswer);
+    pendingPermission.clear();
+    pendingAnswer = nullptr;
+    if (answered) answered(answer);
+}
+void AndroidDevice::SetPermissionAutoAnswer(std::optional<PermissionAnswer> answer) { autoAnswer = answer; }
 bool AndroidDevice::HasSystemFeature(const std::string& feature) {
     if (featureQueryFails) throw std::runtime_error("the package manager is not reachable");
     return features.count(feature) > 0;
@@ -48,6 +70,10 @@ void AndroidDevice::ResetForTests() {
     features.clear();
     featureQueryFails = false;
     safeArea.reset();
+    pendingPermission.clear();
+    pendingAnswer = nullptr;
+    autoAnswer.reset();
+    permissionRequests = 0;
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 // sheet, and the notification permission with the app's notification settings page. It
 // records what it was asked; leaving the app and coming back are the engine's pause and
 // resume, which tests drive.
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -33,6 +34,11 @@ public:
     static bool NotificationPermissionGranted();
     // Opens the system's notification settings page of the app.
     static void OpenAppNotificationSettings();
+    enum class PermissionAnswer { Granted, Denied, DeniedAndDontAskAgain };
+    // Shows the system's permission dialog; `answered` gets the player's choice (a grant of the
+    // notification permission is remembered by the system). Until the dialog is answered the
+    // request stays pending; a newer request replaces it.
+    static void RequestPermission(const std::string& permission, std::function<void(PermissionAnswer)> answered);
     // Whether the system reports a feature of the device (the package manager's
     // hasSystemFeature); throws std::runtime_error while the system is scripted to fail.
     static bool HasSystemFeature(const std::string& feature);
@@ -50,6 +56,12 @@ public:
     static const std::vector<std::string>& OpenedUrls();
     static const std::vector<SharedText>& SharedTexts();
     static int NotificationSettingsOpened();
+    // The pending dialog's permission (empty: none), and the player's answer to it.
+    static const std::string& PendingPermissionRequest();
+    static int PermissionRequests();
+    static void AnswerPermissionRequest(PermissionAnswer answer);
+    // Answers every later dialog at once (nullopt: dialogs wait for AnswerPermissionRequest).
+    static void SetPermissionAutoAnswer(std::optional<PermissionAnswer> answer);
     static void ResetForTests();
 };
 

@@ -11,6 +11,8 @@
 #include "platform/ConsentInformation.h"
 #include "platform/FirebaseApp.h"
 #include "platform/GamesService.h"
+#include "platform/LocalNotifications.h"
+#include "platform/PushMessaging.h"
 #include "platform/RemoteConfig.h"
 #include "platform/SdkAnswer.h"
 #include "platform/SecureKeyStore.h"
@@ -38,6 +40,8 @@ void StandIns::ResetForTests() {
     Clipboard::ResetForTests();
     Attribution::ResetForTests();
     GamesService::ResetForTests();
+    LocalNotifications::ResetForTests();
+    PushMessaging::ResetForTests();
     RemoteConfig::ResetForTests();
     SocialSdk::ResetForTests();
     SecureKeyStore::ResetForTests();

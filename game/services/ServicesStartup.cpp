@@ -5,6 +5,7 @@
 #include "game/services/FirebaseController.h"
 #include "game/services/LevelAnalytics.h"
 #include "game/services/MyInternetCheckManager.h"
+#include "game/services/PrivacyRightsPopup.h"
 #include "game/services/ZelvoAdServiceConfigBehaviour.h"
 
 namespace game {
@@ -13,6 +14,7 @@ void ServicesStartup::BeforeFirstScene() {
     MyInternetCheckManager::ResetAtLoad();
     FirebaseController::BindToZelvoFirebase();
     ZelvoAdServiceConfigBehaviour::Register();
+    PrivacyRightsPopup::RegisterDeleteGameData();
     PlayerData::Hooks::coinsSpent = [](int32_t amount) { LevelAnalytics::CoinsSpent(amount); };
     PlayerData::Hooks::coinsEarned = [](int32_t amount) { AchievementEventHandler::OnCoinsEarned(amount); };
     PlayerData::Hooks::hintUsed = [] { AchievementEventHandler::OnHintUsed(); };

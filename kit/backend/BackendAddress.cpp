@@ -10,6 +10,7 @@
 #include "api/profanityapi/Client.h"
 #include "api/profileapi/Client.h"
 #include "api/tournamentapi/Client.h"
+#include "kit/backend/GeolocationLookup.h"
 #include "kit/crosspromo/CrossPromoController.h"
 
 namespace kit {
@@ -36,6 +37,7 @@ void BackendAddress::PointAt(const std::string& baseUrl) {
     Point<api::profanityapi::Client>(baseUrl);
     // The studio's content server (cross-promotion lists and videos) lives on the same host.
     CrossPromoController::SetServer(baseUrl);
+    GeolocationLookup::SetAddress(baseUrl + "/v1/geolocation");
 }
 
 }  // namespace kit

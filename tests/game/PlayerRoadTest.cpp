@@ -22,6 +22,7 @@
 #include "kit/social/FacebookService.h"
 #include "platform/Analytics.h"
 #include "kit/core/ThreadDispatcher.h"
+#include "platform/AndroidDevice.h"
 #include "platform/Attribution.h"
 #include "platform/FirebaseApp.h"
 #include "platform/RemoteConfig.h"
@@ -152,6 +153,9 @@ TEST_F(PlayerRoadTest, WhatWasEarnedOutlivesAQuitAndANewStart) {
     test::Tap(Find("Canvas/DailyReward/Window/Days/Day1"));
     test::Tap(Find("Canvas/DailyReward/DoubleReward/Window/ClaimButton"));
     ASSERT_TRUE(Until([&] { return coins() > before; }, 5));
+    // Once the daily reward is done, the first won level asks for the notification permission.
+    EXPECT_TRUE(Until([] { return platform::AndroidDevice::PendingPermissionRequest() == "android.permission.POST_NOTIFICATIONS"; }, 5));
+    EXPECT_EQ(platform::AndroidDevice::PermissionRequests(), 1);
     kept("the level win and the daily reward");
 
     EXPECT_GT(DataManager::playerData().LastReachedLevel(), reached);

@@ -33,6 +33,7 @@
 #include "game/services/CoreAccess.h"
 #include "game/services/FCMNotificationManager.h"
 #include "game/services/FirebaseController.h"
+#include "game/services/GDPRManager.h"
 #include "game/services/LevelAnalytics.h"
 #include "game/services/LocalNotificationManager.h"
 #include "game/services/MyAdManager.h"
@@ -83,6 +84,7 @@ inline void ResetGameServices() {
     PetsScene::ResetForTests();
     PopupRewardedGem::ResetForTests();
     TutorialConsent::ResetForTests();
+    GDPRManager::ResetForTests();
     ShopPanel::ResetForTests();
     DailyRewardController::ResetForTests();
     CommonCoinAnimator::ResetForTests();

@@ -142,6 +142,7 @@ TEST_F(FirebaseControllerTest, DependencyStatusFollowsTheKitsFirebaseStart) {
     EXPECT_EQ(FirebaseController::dependencyStatus(), FirebaseController::DependencyStatus::UnavailableOther);
     engine::PlayerPrefs::SetInt("att_notif_fcm", 1);
     engine::PlayerPrefs::SetInt("notifications_on", 1);
+    engine::PlayerPrefs::SetInt("notificationConsent", 1);
     test::StartKitFirebase();
     EXPECT_EQ(FirebaseController::dependencyStatus(), FirebaseController::DependencyStatus::Available);
     EXPECT_TRUE(game::FCMNotificationManager::IsSubscribed());

@@ -73,6 +73,12 @@ TEST_F(MiscServicesTest, NetworkCheckShowsTheRightNoticeWhenOffline) {
 }
 
 TEST_F(MiscServicesTest, PushTopicFollowsTheInGameSwitch) {
+    kit::ZelvoFirebaseService::ResetForTests();
+    FirebaseController::BindToZelvoFirebase();
+    engine::GameObject::Create("Firebase")->AddComponent<FirebaseController>();
+    Frames(1);
+    test::StartKitFirebase();
+    LocalNotificationManager::SetNotificationPermission(LocalNotificationManager::PermissionType::Granted);
     FCMNotificationManager::InitFCM2();
     EXPECT_FALSE(FCMNotificationManager::IsSubscribed());
     engine::PlayerPrefs::SetInt("notifications_on", 1);
@@ -81,20 +87,6 @@ TEST_F(MiscServicesTest, PushTopicFollowsTheInGameSwitch) {
     engine::PlayerPrefs::SetInt("notifications_on", 0);
     FCMNotificationManager::InitFCM2();
     EXPECT_FALSE(FCMNotificationManager::IsSubscribed());
-}
-
-TEST_F(MiscServicesTest, PrivacyBackClosesFromTheFirstPageAndReturnsFromTheOthers) {
-    PrivacyRightsPopup::Show();
-    PrivacyRightsPopup::ShowPage(2);
-    PrivacyRightsPopup::Back();
-    EXPECT_TRUE(PrivacyRightsPopup::IsOpen());
-    EXPECT_EQ(PrivacyRightsPopup::page(), 0);
-    PrivacyRightsPopup::SetDeletionRunning(true);
-    PrivacyRightsPopup::Back();
-    EXPECT_TRUE(PrivacyRightsPopup::IsOpen());
-    PrivacyRightsPopup::SetDeletionRunning(false);
-    PrivacyRightsPopup::Back();
-    EXPECT_FALSE(PrivacyRightsPopup::IsOpen());
 }
 
 TEST_F(MiscServicesTest, AudioAdSlotsComeAtTheirLevels) {

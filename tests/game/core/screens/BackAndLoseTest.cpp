@@ -95,12 +95,14 @@ TEST_F(BackKeyTest, SettingsWithTheLanguagePanelOpenStays) {
 
 TEST_F(BackKeyTest, PopupsTakeOrBlockTheKey) {
     ASSERT_TRUE(Load("Settings"));
-    game::PrivacyRightsPopup::Show();
-    game::PrivacyRightsPopup::ShowPage(2);
+    ASSERT_TRUE(game::PrivacyRightsPopup::Show());
+    Frames(1);
+    game::PrivacyRightsPopup::Open()->ShowPage(game::PrivacyRightsPopup::Page::Confirm);
     test::Back();
-    EXPECT_EQ(game::PrivacyRightsPopup::page(), 0);
+    EXPECT_EQ(game::PrivacyRightsPopup::Open()->page(), game::PrivacyRightsPopup::Page::Rights);
     EXPECT_EQ(SettledScene(), "Settings");
     test::Back();
+    Frames(1);
     EXPECT_FALSE(game::PrivacyRightsPopup::IsOpen());
     EXPECT_EQ(SettledScene(), "Settings");
 
