@@ -62,11 +62,15 @@ TEST(InternetCheckConfigParserTest, ABrokenTextWarnsAndTheSameTextIsParsedOnce) 
 }
 
 // A probe whose answer the test gives.
+// A probe whose answer the test gives; its aborts are counted outside it, since the monitor
+// releases an aborted probe at once.
 struct ScriptedProbe : IInternetProbe {
-    bool done = false, success = false, aborted = false;
+    explicit ScriptedProbe(int& aborts) : aborts(aborts) {}
+    bool done = false, success = false;
+    int& aborts;
     bool IsDone() const override { return done; }
     bool IsSuccess() const override { return success; }
-    void Abort() override { aborted = true; }
+    void Abort() override { ++aborts; }
 };
 
 class InternetMonitorTest : public test::EngineTest {
@@ -77,7 +81,7 @@ protected:
         InternetConnectionMonitor::ReachabilityProbe = [this] { return reachable; };
         InternetConnectionMonitor::TimeProvider = [this] { return now; };
         InternetConnectionMonitor::ProbeFactory = [this](const std::string&, int) {
-            auto probe = std::make_unique<ScriptedProbe>();
+            auto probe = std::make_unique<ScriptedProbe>(aborts);
             last = probe.get();
             ++sent;
             return probe;
@@ -104,7 +108,7 @@ protected:
     }
     bool reachable = true;
     double now = 100;
-    int sent = 0;
+    int sent = 0, aborts = 0;
     ScriptedProbe* last = nullptr;
 };
 
@@ -129,7 +133,7 @@ TEST_F(InternetMonitorTest, RequestsBackOffAfterFailuresAndSpaceOutWhileConnecte
     EXPECT_EQ(sent, 8) << "no second request while one is in flight";
     reachable = false;
     InternetConnectionMonitor::Tick();
-    EXPECT_TRUE(last->aborted);
+    EXPECT_EQ(aborts, 1) << "the request in flight is aborted when the network goes";
     EXPECT_EQ(InternetConnectionMonitor::ConsecutiveFailures(), 0);
     EXPECT_EQ(InternetConnectionMonitor::Status(), ConnectionStatus::Disconnected);
 }
