@@ -111,6 +111,12 @@ bool NameContains(const engine::Collider2D* other, const char* word) {
     return other && other->gameObject()->name().find(word) != std::string::npos;
 }
 
+bool Tagged(const engine::Collider2D* other, const char* tag) { return other && other->gameObject()->CompareTag(tag); }
+
+engine::Ref<engine::GameObject> Entering(const engine::Collider2D* other) {
+    return other ? engine::Ref<engine::GameObject>(other->gameObject()) : engine::Ref<engine::GameObject>();
+}
+
 void PointRightAlong(engine::Transform* t, engine::Vector2 direction) {
     if (!t || (direction.x == 0 && direction.y == 0)) return;
     const float degrees = std::atan2(direction.y, direction.x) * 180.f / std::numbers::pi_v<float>;

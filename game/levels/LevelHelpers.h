@@ -18,6 +18,7 @@ class Transform;
 }  // namespace engine
 
 namespace game {
+
 class DraggableBase;
 class DraggableItem;
 class TriggerEmitter;
@@ -140,6 +141,18 @@ bool Named(const engine::Collider2D* other, const char* name);
 
 // Whether the other collider belongs to an object whose name contains `word`.
 bool NameContains(const engine::Collider2D* other, const char* word);
+
+// Whether the other collider belongs to an object with that tag.
+bool Tagged(const engine::Collider2D* other, const char* tag);
+
+// The object of the collider that came in; null for none.
+engine::Ref<engine::GameObject> Entering(const engine::Collider2D* other);
+
+// Where a marker (object or component) sits in its parent: the place a helping move goes to.
+template <class T>
+engine::Vector3 LocalOf(const engine::Ref<T>& marker) {
+    return marker->transform()->localPosition();
+}
 
 // Turns the transform about z so that its right-hand axis points along `direction` (left as
 // it is for a zero direction).

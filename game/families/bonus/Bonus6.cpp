@@ -12,10 +12,6 @@ namespace game {
 
 using levels::Sfx;
 
-namespace {
-bool Tagged(const engine::Collider2D* other, const char* tag) { return other && other->gameObject()->CompareTag(tag); }
-}  // namespace
-
 void Bonus6::Describe(engine::TypeBuilder<Bonus6>& t) {
     t.Base<LevelBase>()
         .Field("whoosh", &Bonus6::whoosh)
@@ -115,7 +111,7 @@ void Bonus6::DovirBullet() {
 }
 
 void Bonus6::ThugDown(int k, engine::Collider2D* other) {
-    if (!Tagged(other, "Player")) return;
+    if (!levels::Tagged(other, "Player")) return;
     size_t i = static_cast<size_t>(k);
     thugAlive.at(i) = false;
     thugsStanding.at(i)->SetActive(false);
@@ -124,7 +120,7 @@ void Bonus6::ThugDown(int k, engine::Collider2D* other) {
 }
 
 void Bonus6::Hit(engine::Collider2D* other) {
-    if (!Tagged(other, "Enemy")) return;
+    if (!levels::Tagged(other, "Enemy")) return;
     StopCoroutine(co);
     dovir->transform()->setEulerAngles(engine::Vector3(0, 0, 80));
     Sfx(crash);

@@ -42,14 +42,9 @@ std::vector<engine::Ref<engine::GameObject>> Level235::Joints() const {
 void Level235::Start() {
     engine::Ref<Level235> self(this);
     firstScreenPos = CanvasPlace::Of(screenDragger->transform());
-    for (const auto& joint : Joints()) jointZ_.push_back(levels::LocalZ(joint ? joint->transform() : nullptr));
+    arms.Keep(Joints());
     levels::GlowLoop(tvGlow, tvColors, tvGlow->transform()->localScale().x, 0.25f);
-    const auto joints = Joints();
-    for (size_t i = 0; i < joints.size(); ++i)
-        if (joints[i])
-            levels::SwingLoop(
-                joints[i]->transform(), jointZ_[i], 30, [] { return levels::SwingTimes{0.5f, 1.5f, 1}; },
-                [self] { return !self || self->over; });
+    for (const auto& joint : Joints()) arms.Swing(joint, [self] { return !self || self->over; });
     engine::DOMoveX(screenDragger->transform(), firstScreenPos.World().x, 0.5f).SetEase(engine::Ease::Linear);
     socket->onPress.AddListener([self] {
         if (self) engine::Forget(Unplug(self), "Level235 unplug");

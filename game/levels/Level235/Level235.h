@@ -42,7 +42,7 @@ private:
     static engine::Task<> Unplug(engine::Ref<Level235> self);
     static engine::Task<bool> Help(engine::Ref<Level235> self);
 
-    std::vector<float> jointZ_;
+    levels::ArmSwings arms{{0.5f, 1.5f, 1}, 30};
     CanvasPlace firstScreenPos;
     bool autoHelp = false;
 };

@@ -6,11 +6,6 @@
 #include "game/levels/LevelHelpers.h"
 
 namespace game {
-namespace {
-
-float Z(const engine::Ref<engine::GameObject>& joint) { return levels::LocalZ(joint ? joint->transform() : nullptr); }
-
-}  // namespace
 
 void Level236::Describe(engine::TypeBuilder<Level236>& t) {
     t.Base<LevelBase>()
@@ -44,15 +39,10 @@ ENGINE_REGISTER_COMPONENT(Level236);
 
 void Level236::Start() {
     engine::Ref<Level236> self(this);
-    zizurArmLZ = Z(zizurArmL);
-    zizurArmRZ = Z(zizurArmR);
-    lioraRightArmZ = Z(lioraRightArm);
-    lioraRightElbowZ = Z(lioraRightElbow);
-    lioraLeftArmZ = Z(lioraLeftArm);
-    lioraLeftElbowZ = Z(lioraLeftElbow);
+    arms.Keep({zizurArmL, zizurArmR, lioraRightArm, lioraRightElbow, lioraLeftArm, lioraLeftElbow});
     levels::GlowLoop(tvGlow, tvColors, tvGlow->transform()->localScale().x, 0.25f);
-    Swing(zizurArmL, zizurArmLZ, true);
-    Swing(zizurArmR, zizurArmRZ, true);
+    // Zizur's arms swing until the set is on.
+    for (const auto& arm : {zizurArmL, zizurArmR}) arms.Swing(arm, [self] { return !self || self->isVrOnMadame; });
     engine::DOShakePosition(zizurFace->transform(), engine::Random::Range(1.0f, 2.0f), 7, 7, 90, false, true)
         .SetEase(engine::Ease::Linear)
         .SetLoops(-1);
@@ -62,19 +52,6 @@ void Level236::Start() {
     zizurFaceTrigger->OnTriggerEnter2d.AddListener([self](engine::Collider2D* other) {
         if (self) self->OnFace(other);
     });
-}
-
-// The swing's times are read on every pass, so the slower swings after the win take over.
-void Level236::Swing(const engine::Ref<engine::GameObject>& joint, float firstAngle, bool untilTheSetIsOn) {
-    if (!joint) return;
-    engine::Ref<Level236> self(this);
-    levels::SwingLoop(
-        joint->transform(), firstAngle, 20,
-        [self] {
-            return self ? levels::SwingTimes{self->minArmTime, self->maxArmTime, self->minArmTime}
-                        : levels::SwingTimes{1, 1, 1};
-        },
-        [self, untilTheSetIsOn] { return !self || (untilTheSetIsOn && self->isVrOnMadame); });
 }
 
 void Level236::PlugIn() {
@@ -113,14 +90,13 @@ engine::Task<> Level236::PutTheSetOn(engine::Ref<Level236> self) {
     engine::DOLocalRotate(left, {0, 0, -25}, 0.5f);
     co_await engine::DOLocalRotate(self->zizurArmR->transform(), {0, 0, -40}, 0.5f);
     if (!self) co_return;
-    self->minArmTime = 0.5f;
-    self->maxArmTime = 1.5f;
-    self->Swing(self->zizurArmL, -25, false);
-    self->Swing(self->zizurArmR, -40, false);
-    self->Swing(self->lioraRightArm, self->lioraRightArmZ, false);
-    self->Swing(self->lioraRightElbow, self->lioraRightElbowZ, false);
-    self->Swing(self->lioraLeftArm, self->lioraLeftArmZ, false);
-    self->Swing(self->lioraLeftElbow, self->lioraLeftElbowZ, false);
+    // Slower swings now, and everyone's arms, for as long as the level lasts.
+    self->arms.SetTimes({0.5f, 1.5f, 0.5f});
+    const auto whileHere = [self] { return !self; };
+    self->arms.Swing(self->zizurArmL, -25, whileHere);
+    self->arms.Swing(self->zizurArmR, -40, whileHere);
+    for (const auto& joint : {self->lioraRightArm, self->lioraRightElbow, self->lioraLeftArm, self->lioraLeftElbow})
+        self->arms.Swing(joint, whileHere);
     self->Win(2, nullptr);
 }
 

@@ -39,19 +39,16 @@ public:
     bool vrOnZizur() const { return isVrOnMadame; }
 
 private:
-    void Swing(const engine::Ref<engine::GameObject>& joint, float firstAngle, bool untilTheSetIsOn);
     void PlugIn();
     void OnFace(const engine::Collider2D* other);
     static engine::Task<> PutTheSetOn(engine::Ref<Level236> self);
     void TakeTaps(bool takes);
     static engine::Task<bool> Help(engine::Ref<Level236> self);
 
-    float zizurArmLZ = 0, zizurArmRZ = 0, lioraRightArmZ = 0, lioraRightElbowZ = 0, lioraLeftArmZ = 0, lioraLeftElbowZ = 0;
     bool isVrON = false;
     bool isVrOnMadame = false;
     bool autoHelp = false;
-    float minArmTime = 0.25f;
-    float maxArmTime = 0.75f;
+    levels::ArmSwings arms{{0.25f, 0.75f, 0.25f}};
 };
 
 }  // namespace game

@@ -11,8 +11,6 @@
 namespace game {
 namespace {
 
-float Z(const engine::Ref<engine::GameObject>& joint) { return levels::LocalZ(joint ? joint->transform() : nullptr); }
-
 bool IsObjectOf(const engine::Collider2D* other, const engine::GameObject* go) {
     return other && go && other->gameObject() == go;
 }
@@ -61,20 +59,13 @@ ENGINE_REGISTER_COMPONENT(Level237);
 
 void Level237::Start() {
     engine::Ref<Level237> self(this);
-    zizurArmLZ = Z(zizurArmL);
-    zizurArmRZ = Z(zizurArmR);
-    lioraRightArmZ = Z(lioraRightArm);
-    lioraRightElbowZ = Z(lioraRightElbow);
-    lioraLeftArmZ = Z(lioraLeftArm);
-    lioraLeftElbowZ = Z(lioraLeftElbow);
     firstTeapotPos = CanvasPlace::Of(teapot->transform());
     levels::GlowLoop(tvGlow, tvColors, tvGlow->transform()->localScale().x, 0.5f);
-    Swing(zizurArmL, zizurArmLZ, &vr2OK);
-    Swing(zizurArmR, zizurArmRZ, &vr2OK);
-    Swing(lioraRightArm, lioraRightArmZ, &vr1OK);
-    Swing(lioraRightElbow, lioraRightElbowZ, &vr1OK);
-    Swing(lioraLeftArm, lioraLeftArmZ, &vr1OK);
-    Swing(lioraLeftElbow, lioraLeftElbowZ, &vr1OK);
+    // A player's arms swing until her set is off.
+    arms.Keep({zizurArmL, zizurArmR, lioraRightArm, lioraRightElbow, lioraLeftArm, lioraLeftElbow});
+    for (const auto& arm : {zizurArmL, zizurArmR}) arms.Swing(arm, [self] { return !self || self->vr2OK; });
+    for (const auto& joint : {lioraRightArm, lioraRightElbow, lioraLeftArm, lioraLeftElbow})
+        arms.Swing(joint, [self] { return !self || self->vr1OK; });
     const Cup cups[] = {{cup1, &cup1OK, potPos1, cup1Tea, false}, {cup2, &cup2OK, potPos2, cup2Tea, true}};
     for (const Cup& cup : cups)
         cup.trigger->OnTriggerEnter2d.AddListener([self, cup](engine::Collider2D* other) {
@@ -89,19 +80,6 @@ void Level237::Start() {
             emitter->OnTriggerExit2d.AddListener([self, set](engine::Collider2D* other) {
                 if (self) self->OnHeadLeft(set, other);
             });
-}
-
-// A player's arms swing until her set is off.
-void Level237::Swing(const engine::Ref<engine::GameObject>& joint, float firstAngle, const bool* stop) {
-    if (!joint) return;
-    engine::Ref<Level237> self(this);
-    levels::SwingLoop(
-        joint->transform(), firstAngle, 20,
-        [self] {
-            return self ? levels::SwingTimes{self->minArmTime, self->maxArmTime, self->minArmTime}
-                        : levels::SwingTimes{1, 1, 1};
-        },
-        [self, stop] { return !self || *stop; });
 }
 
 void Level237::OnCup(const Cup& cup, const engine::Collider2D* other) {

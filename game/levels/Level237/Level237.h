@@ -51,7 +51,6 @@ private:
         engine::Ref<engine::GameObject> head;
         bool* ok;
     };
-    void Swing(const engine::Ref<engine::GameObject>& joint, float firstAngle, const bool* stop);
     void OnCup(const Cup& cup, const engine::Collider2D* other);
     static engine::Task<> Pour(engine::Ref<Level237> self, Cup cup);
     void OnTable(const engine::Collider2D* other);
@@ -63,9 +62,7 @@ private:
 
     bool cup1OK = false, cup2OK = false, trayOK = false, vr1OK = false, vr2OK = false;
     CanvasPlace firstTeapotPos;
-    float zizurArmLZ = 0, zizurArmRZ = 0, lioraRightArmZ = 0, lioraRightElbowZ = 0, lioraLeftArmZ = 0, lioraLeftElbowZ = 0;
-    float minArmTime = 0.5f;
-    float maxArmTime = 1.5f;
+    levels::ArmSwings arms{{0.5f, 1.5f, 0.5f}};
     bool autoHelp = false;
 };
 

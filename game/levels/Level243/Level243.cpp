@@ -49,7 +49,7 @@ void Level243::Start() {
 }
 
 void Level243::OnLeaf(const engine::Collider2D* other) {
-    if (!other || !other->gameObject()->CompareTag("CustomTag1")) return;
+    if (!levels::Tagged(other, "CustomTag1")) return;
     for (size_t i = 0; i < leafFeatures.size(); ++i) {
         if (leafFeatures[i].leaf.get() != other->gameObject() || leafFeatures[i].leafPlaced) continue;
         levels::Sfx(placeLeaf);
@@ -78,7 +78,7 @@ engine::Task<> Level243::PlaceLeaf(engine::Ref<Level243> self, size_t feature) {
 }
 
 void Level243::OnShadow(const engine::Collider2D* other) {
-    if (!other || !other->gameObject()->CompareTag("CustomTag2")) return;
+    if (!levels::Tagged(other, "CustomTag2")) return;
     lioraDragger->Disable();
     engine::Ref<Level243> self(this);
     engine::Ref<engine::GameObject> entering(other->gameObject());

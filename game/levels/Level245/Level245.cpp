@@ -7,11 +7,6 @@
 #include "game/levels/LevelHelpers.h"
 
 namespace game {
-namespace {
-
-bool Tagged(const engine::Collider2D* other, const char* tag) { return other && other->gameObject()->CompareTag(tag); }
-
-}  // namespace
 
 void Level245::Describe(engine::TypeBuilder<Level245>& t) {
     t.Base<LevelBase>()
@@ -61,12 +56,12 @@ void Level245::Start() {
 }
 
 void Level245::OnSpot(const engine::Collider2D* other, const engine::Ref<engine::GameObject>& rock) {
-    if (!Tagged(other, "CustomTag1")) return;
+    if (!levels::Tagged(other, "CustomTag1")) return;
     ExtensionMethods::ReplaceWith(engine::Ref<engine::GameObject>(other->gameObject()), rock);
 }
 
 void Level245::TripTowardsTheGirl(const engine::Collider2D* other) {
-    if (!Tagged(other, "CustomTag2")) return;
+    if (!levels::Tagged(other, "CustomTag2")) return;
     _manRun.Kill();
     engine::DOLocalRotate(_manOnFire->transform(), {0, 0, -60}, 0.5f);
     levels::Show(_girlFire, true);
@@ -76,7 +71,7 @@ void Level245::TripTowardsTheGirl(const engine::Collider2D* other) {
 }
 
 void Level245::TripIntoTheWater(const engine::Collider2D* other) {
-    if (!Tagged(other, "CustomTag2")) return;
+    if (!levels::Tagged(other, "CustomTag2")) return;
     _manRun.Kill();
     engine::Ref<Level245> self(this);
     engine::Transform* man = _manOnFire->transform();

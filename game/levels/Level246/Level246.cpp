@@ -6,15 +6,6 @@
 #include "game/levels/LevelHelpers.h"
 
 namespace game {
-namespace {
-
-engine::Ref<engine::GameObject> Entering(const engine::Collider2D* other) {
-    return engine::Ref<engine::GameObject>(other->gameObject());
-}
-
-engine::Vector3 LocalOf(const engine::Ref<engine::GameObject>& marker) { return marker->transform()->localPosition(); }
-
-}  // namespace
 
 void Level246::Describe(engine::TypeBuilder<Level246>& t) {
     t.Base<LevelBase>()
@@ -84,7 +75,7 @@ void Level246::OnTreeTap() {
 void Level246::DropCoconut(bool withSound) {
     if (withSound) levels::Sfx(cocofall);
     engine::Ref<Level246> self(this);
-    engine::DOLocalMove(_coconut->transform(), LocalOf(_target), 1).OnComplete([self, withSound] {
+    engine::DOLocalMove(_coconut->transform(), levels::LocalOf(_target), 1).OnComplete([self, withSound] {
         if (!self) return;
         ExtensionMethods::ReplaceWith(self->_coconut, self->_brokenCoconut);
         if (withSound) levels::Sfx(self->cocobreak);
@@ -93,21 +84,21 @@ void Level246::DropCoconut(bool withSound) {
 }
 
 void Level246::OnHalf(const engine::Collider2D* other) {
-    if (!other || !other->gameObject()->CompareTag("CustomTag1")) return;
+    if (!levels::Tagged(other, "CustomTag1")) return;
     // A half beyond the cups (a scene with more halves) has no cup to become.
     if (_place >= static_cast<int>(_empty.size())) return;
     engine::Ref<DraggableItemV2> cup = _empty[_place++];
     levels::Sfx(placed);
-    ExtensionMethods::ReplaceWith(Entering(other), levels::ObjectOf(cup));
+    ExtensionMethods::ReplaceWith(levels::Entering(other), levels::ObjectOf(cup));
     ExtensionMethods::WaitAndDo(this, 1, [cup] {
         if (cup) cup->setEnabled(true);
     });
 }
 
 void Level246::OnMan(const engine::Collider2D* other) {
-    if (!other || !other->gameObject()->CompareTag("CustomTag2") || _manDrinking) return;
+    if (!levels::Tagged(other, "CustomTag2") || _manDrinking) return;
     _manDrinking = true;
-    ExtensionMethods::ReplaceWith(Entering(other), _manC);
+    ExtensionMethods::ReplaceWith(levels::Entering(other), _manC);
     ExtensionMethods::ReplaceWith(_arm1, _arm2);
     ExtensionMethods::ReplaceWith(_manFace1, _manFace2);
     levels::Sfx(maleHappy);
@@ -115,9 +106,9 @@ void Level246::OnMan(const engine::Collider2D* other) {
 }
 
 void Level246::OnGirl(const engine::Collider2D* other) {
-    if (!other || !other->gameObject()->CompareTag("CustomTag2") || _girlDrinking) return;
+    if (!levels::Tagged(other, "CustomTag2") || _girlDrinking) return;
     _girlDrinking = true;
-    ExtensionMethods::ReplaceWith(Entering(other), _girlC);
+    ExtensionMethods::ReplaceWith(levels::Entering(other), _girlC);
     ExtensionMethods::ReplaceWith(_girlFace1, _girlFace2);
     levels::Sfx(lioraHappy);
     CheckWin();
@@ -143,14 +134,14 @@ void Level246::HelpHalves() {
     engine::Ref<engine::Transform> first(halves->GetChild(0)), second(halves->GetChild(1));
     ExtensionMethods::WaitAndDo(this, 0.5f, [self, first, second] {
         if (!self || !first) return;
-        engine::DOLocalMove(first.get(), LocalOf(self->_t), 0.5f).OnComplete([self, second] {
+        engine::DOLocalMove(first.get(), levels::LocalOf(self->_t), 0.5f).OnComplete([self, second] {
             if (!self) return;
             ExtensionMethods::WaitAndDo(self.get(), 1, [self, second] {
                 if (!self || !second) return;
-                engine::DOLocalMove(second.get(), LocalOf(self->_t), 0.5f).OnComplete([self] {
+                engine::DOLocalMove(second.get(), levels::LocalOf(self->_t), 0.5f).OnComplete([self] {
                     if (!self) return;
-                    engine::DOLocalMove(self->_empty[0]->transform(), LocalOf(self->_mt), 0.5f).OnComplete([self] {
-                        if (self) engine::DOLocalMove(self->_empty[1]->transform(), LocalOf(self->_gt), 0.5f);
+                    engine::DOLocalMove(self->_empty[0]->transform(), levels::LocalOf(self->_mt), 0.5f).OnComplete([self] {
+                        if (self) engine::DOLocalMove(self->_empty[1]->transform(), levels::LocalOf(self->_gt), 0.5f);
                     });
                 });
             });

@@ -54,7 +54,7 @@ void Level247::Start() {
 }
 
 void Level247::OnHole(const engine::Collider2D* other) {
-    if (!other || !other->gameObject()->CompareTag("CustomTag1")) return;
+    if (!levels::Tagged(other, "CustomTag1")) return;
     ExtensionMethods::ReplaceWith(engine::Ref<engine::GameObject>(other->gameObject()), _hole2);
     levels::Show(_airMid, true);
     ExtensionMethods::ReplaceWith(levels::ObjectOf(_wl), _windLeft);

@@ -11,8 +11,6 @@
 namespace game {
 namespace {
 
-bool Tagged(const engine::Collider2D* other, const char* tag) { return other && other->gameObject()->CompareTag(tag); }
-
 // A hop in place: one jump of height 50 in 0.3 s.
 engine::Sequence Hop(engine::GameObject* go) {
     return engine::DOJump(go->transform(), go->transform()->position(), 50, 1, 0.3f);
@@ -78,15 +76,15 @@ void Level248::Start() {
     });
     _woodDragger->DragStartedEvent.AddListener([] { AudioManager::PlayPickup(); });
     _rock->OnTriggerEnter2d.AddListener([self](engine::Collider2D* other) {
-        if (self && Tagged(other, "CustomTag1"))
+        if (self && levels::Tagged(other, "CustomTag1"))
             engine::Forget(OnStone(self, engine::Ref<engine::GameObject>(other->gameObject())), "Level248 stone");
     });
     _spearTrigger->OnTriggerEnter2d.AddListener([self](engine::Collider2D* other) {
-        if (self && Tagged(other, "CustomTag2"))
+        if (self && levels::Tagged(other, "CustomTag2"))
             engine::Forget(FirstFish(self, engine::Ref<engine::GameObject>(other->gameObject()), true), "Level248 fish");
     });
     _spearTrigger2->OnTriggerEnter2d.AddListener([self](engine::Collider2D* other) {
-        if (self && Tagged(other, "CustomTag2"))
+        if (self && levels::Tagged(other, "CustomTag2"))
             engine::Forget(SecondFish(self, engine::Ref<engine::GameObject>(other->gameObject()), true), "Level248 fish");
     });
     _fire->OnTriggerEnter2d.AddListener([self](engine::Collider2D* other) {
@@ -183,7 +181,7 @@ engine::Task<> Level248::SecondFish(engine::Ref<Level248> self, engine::Ref<engi
 }
 
 void Level248::OnFire(const engine::Collider2D* other) {
-    if (!Tagged(other, "Player")) return;
+    if (!levels::Tagged(other, "Player")) return;
     ExtensionMethods::ReplaceWith(engine::Ref<engine::GameObject>(other->gameObject()), _fishOnFire);
     Roast();
 }

@@ -6,20 +6,6 @@
 #include "game/levels/LevelHelpers.h"
 
 namespace game {
-namespace {
-
-bool Tagged(const engine::Collider2D* other, const char* tag) { return other && other->gameObject()->CompareTag(tag); }
-
-engine::Ref<engine::GameObject> Entering(const engine::Collider2D* other) {
-    return engine::Ref<engine::GameObject>(other->gameObject());
-}
-
-template <class T>
-engine::Vector3 LocalOf(const engine::Ref<T>& marker) {
-    return marker->transform()->localPosition();
-}
-
-}  // namespace
 
 void Level249::Describe(engine::TypeBuilder<Level249>& t) {
     t.Base<LevelBase>()
@@ -71,34 +57,34 @@ void Level249::Start() {
 
 // A torch lights once: the burning one held to the fire again changes nothing.
 void Level249::OnFire(const engine::Collider2D* other) {
-    if (!Tagged(other, "CustomTag1") || _isburning) return;
+    if (!levels::Tagged(other, "CustomTag1") || _isburning) return;
     levels::Sfx(setfire);
-    ExtensionMethods::ReplaceWith(Entering(other), _burningTorch);
+    ExtensionMethods::ReplaceWith(levels::Entering(other), _burningTorch);
     _isburning = true;
 }
 
 void Level249::OnRock(const engine::Collider2D* other) {
-    if (!Tagged(other, "CustomTag1") || !_isburning) return;
+    if (!levels::Tagged(other, "CustomTag1") || !_isburning) return;
     levels::Sfx(funny);
     ExtensionMethods::ReplaceWith(_eyes, _crab);
-    levels::Show(Entering(other), false);
+    levels::Show(levels::Entering(other), false);
 }
 
 void Level249::OnMan(const engine::Collider2D* other) {
-    if (!Tagged(other, "CustomTag2") || _mdone) return;
+    if (!levels::Tagged(other, "CustomTag2") || _mdone) return;
     levels::Sfx(scissor);
     _mdone = true;
-    levels::Show(Entering(other), false);
+    levels::Show(levels::Entering(other), false);
     ExtensionMethods::ReplaceWith(_manHair, _bhair2);
     ExtensionMethods::ReplaceWith(_mface1, _mface2);
     CheckWin();
 }
 
 void Level249::OnGirl(const engine::Collider2D* other) {
-    if (!Tagged(other, "CustomTag2") || _gdone) return;
+    if (!levels::Tagged(other, "CustomTag2") || _gdone) return;
     levels::Sfx(scissor);
     _gdone = true;
-    levels::Show(Entering(other), false);
+    levels::Show(levels::Entering(other), false);
     ExtensionMethods::ReplaceWith(_girlHair, _ghair2);
     ExtensionMethods::ReplaceWith(_gface1, _gface2);
     CheckWin();
@@ -116,11 +102,11 @@ void Level249::CheckWin() {
 engine::Task<bool> Level249::GetHelp() {
     ExtensionMethods::Stop(ocean);
     engine::Ref<Level249> self(this);
-    engine::DOLocalMove(_torchT->transform(), LocalOf(_fire), 1).OnComplete([self] {
+    engine::DOLocalMove(_torchT->transform(), levels::LocalOf(_fire), 1).OnComplete([self] {
         if (!self) return;
         ExtensionMethods::WaitAndDo(self.get(), 0.5f, [self] {
             if (!self) return;
-            engine::DOLocalMove(self->_burningTorch->transform(), LocalOf(self->_rock), 1).OnComplete([self] {
+            engine::DOLocalMove(self->_burningTorch->transform(), levels::LocalOf(self->_rock), 1).OnComplete([self] {
                 if (self) self->HelpCrabs();
             });
         });
@@ -130,11 +116,11 @@ engine::Task<bool> Level249::GetHelp() {
 
 void Level249::HelpCrabs() {
     engine::Ref<Level249> self(this);
-    engine::DOLocalMove(_crab->transform(), LocalOf(_t1), 1).OnComplete([self] {
+    engine::DOLocalMove(_crab->transform(), levels::LocalOf(_t1), 1).OnComplete([self] {
         if (!self) return;
         ExtensionMethods::WaitAndDo(self.get(), 0.5f, [self] {
             if (!self) return;
-            engine::DOLocalMove(self->_crab2->transform(), LocalOf(self->_man), 1).OnComplete([self] {
+            engine::DOLocalMove(self->_crab2->transform(), levels::LocalOf(self->_man), 1).OnComplete([self] {
                 if (self) self->Win(1, nullptr);
             });
         });

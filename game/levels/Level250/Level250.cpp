@@ -5,11 +5,6 @@
 #include "game/levels/LevelHelpers.h"
 
 namespace game {
-namespace {
-
-bool Tagged(const engine::Collider2D* other, const char* tag) { return other && other->gameObject()->CompareTag(tag); }
-
-}  // namespace
 
 void Level250::Describe(engine::TypeBuilder<Level250>& t) {
     t.Base<LevelBase>()
@@ -45,7 +40,7 @@ void Level250::Start() {
 
 // A stone beyond the standing places (the scene holding more) is left lying.
 void Level250::OnStone(const engine::Collider2D* other) {
-    if (!Tagged(other, "CustomTag1") || _count >= static_cast<int>(_standingRocks.size())) return;
+    if (!levels::Tagged(other, "CustomTag1") || _count >= static_cast<int>(_standingRocks.size())) return;
     levels::Sfx(pop);
     other->gameObject()->SetActive(false);
     levels::ShowNextOf(_standingRocks, _count);
@@ -56,7 +51,7 @@ void Level250::OnStone(const engine::Collider2D* other) {
 
 // The hand takes one ball: a second one would throw a second time.
 void Level250::OnBall(const engine::Collider2D* other) {
-    if (!Tagged(other, "CustomTag2") || _ballInHand) return;
+    if (!levels::Tagged(other, "CustomTag2") || _ballInHand) return;
     _ballInHand = true;
     ExtensionMethods::ReplaceWith(engine::Ref<engine::GameObject>(other->gameObject()), _p2);
     CheckWin();

@@ -34,7 +34,7 @@ void Level251::Start() {
 
 // A burning thing beyond the tree's fires (the scene holding more) is ignored.
 void Level251::OnTree(const engine::Collider2D* other) {
-    if (!other || !other->gameObject()->CompareTag("CustomTag1") || _count >= static_cast<int>(_fire.size())) return;
+    if (!levels::Tagged(other, "CustomTag1") || _count >= static_cast<int>(_fire.size())) return;
     levels::Sfx(setfire);
     other->gameObject()->SetActive(false);
     levels::ShowNextOf(_fire, _count);

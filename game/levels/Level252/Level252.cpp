@@ -35,7 +35,7 @@ void Level252::Start() {
 
 // A leaf beyond the spot's places (the scene holding more) is ignored.
 void Level252::OnLeaf(const engine::Collider2D* other) {
-    if (!other || !other->gameObject()->CompareTag("CustomTag1") || count >= static_cast<int>(_leaves.size())) return;
+    if (!levels::Tagged(other, "CustomTag1") || count >= static_cast<int>(_leaves.size())) return;
     levels::Sfx(pop);
     other->gameObject()->SetActive(false);
     levels::ShowNextOf(_leaves, count);

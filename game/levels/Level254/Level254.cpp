@@ -9,8 +9,6 @@
 namespace game {
 namespace {
 
-bool Tagged(const engine::Collider2D* other, const char* tag) { return other && other->gameObject()->CompareTag(tag); }
-
 constexpr int kPours = 3;
 
 }  // namespace
@@ -57,14 +55,14 @@ void Level254::Start() {
 }
 
 void Level254::OnSea(const engine::Collider2D* other) {
-    if (!Tagged(other, "CustomTag1") || _isFilled) return;
+    if (!levels::Tagged(other, "CustomTag1") || _isFilled) return;
     levels::Sfx(waterfill);
     levels::Show(_waterInCoconut, true);
     _isFilled = true;
 }
 
 void Level254::OnSand(const engine::Collider2D* other) {
-    if (!Tagged(other, "CustomTag1") || !_isFilled) return;
+    if (!levels::Tagged(other, "CustomTag1") || !_isFilled) return;
     // One pouring shell per pour: a shell arriving after the last one (a second tagged shell in
     // the scene) has nothing to pour with and changes nothing.
     if (steps < 0 || steps >= static_cast<int>(_filledCoconuts.size())) return;

@@ -8,8 +8,6 @@
 namespace game {
 namespace {
 
-bool Tagged(const engine::Collider2D* other, const char* tag) { return other && other->gameObject()->CompareTag(tag); }
-
 constexpr float kReactAfter = 1;
 constexpr float kTrickAfter = 3.5f;
 constexpr float kDizzyAfter = 0.75f;
@@ -58,7 +56,7 @@ void Level255::Start() {
 }
 
 void Level255::OnFish(const engine::Collider2D* other) {
-    if (!Tagged(other, "CustomTag1")) return;
+    if (!levels::Tagged(other, "CustomTag1")) return;
     levels::Sfx(pop);
     levels::Show(engine::Ref<engine::GameObject>(other->gameObject()), false);
     ExtensionMethods::ReplaceWith(_liora1, _liora2);
@@ -66,7 +64,7 @@ void Level255::OnFish(const engine::Collider2D* other) {
 
 // Liora arriving is replaced by her figure on the rock, so she cannot set the chain off twice.
 void Level255::OnRock(const engine::Collider2D* other) {
-    if (!Tagged(other, "CustomTag2")) return;
+    if (!levels::Tagged(other, "CustomTag2")) return;
     levels::Sfx(whistle);
     ExtensionMethods::ReplaceWith(_liora2, _liora3);
     levels::Show(_ep1, true);

@@ -7,11 +7,6 @@
 #include "game/levels/LevelHelpers.h"
 
 namespace game {
-namespace {
-
-bool Tagged(const engine::Collider2D* other, const char* tag) { return other && other->gameObject()->CompareTag(tag); }
-
-}  // namespace
 
 void Level256::Describe(engine::TypeBuilder<Level256>& t) {
     t.Base<LevelBase>()
@@ -108,7 +103,7 @@ void Level256::TakeIfLying(const engine::Ref<ButtonExtended>& lying) {
 }
 
 void Level256::OnBarrel(const engine::Collider2D* other) {
-    if (!Tagged(other, "CustomTag1")) return;
+    if (!levels::Tagged(other, "CustomTag1")) return;
     levels::Show(engine::Ref<engine::GameObject>(other->gameObject()), false);
     OpenBarrel();
 }
@@ -131,7 +126,7 @@ void Level256::OpenBarrel() {
 }
 
 void Level256::OnRope(const engine::Collider2D* other) {
-    if (!Tagged(other, "CustomTag2")) return;
+    if (!levels::Tagged(other, "CustomTag2")) return;
     levels::Show(engine::Ref<engine::GameObject>(other->gameObject()), false);
     CutRope();
 }

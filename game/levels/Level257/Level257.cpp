@@ -9,8 +9,6 @@
 namespace game {
 namespace {
 
-bool Tagged(const engine::Collider2D* other, const char* tag) { return other && other->gameObject()->CompareTag(tag); }
-
 constexpr float kSecondsToTie = 5;
 
 }  // namespace
@@ -79,7 +77,7 @@ void Level257::FlyAway() {
 }
 
 void Level257::OnRope(const engine::Collider2D* other) {
-    if (!Tagged(other, "CustomTag1")) return;
+    if (!levels::Tagged(other, "CustomTag1")) return;
     levels::Show(engine::Ref<engine::GameObject>(other->gameObject()), false);
     ExtensionMethods::ReplaceWith(engine::Ref<engine::GameObject>(_dorvin1->gameObject()), _dorvin2);
     levels::Sfx(pop);
@@ -88,7 +86,7 @@ void Level257::OnRope(const engine::Collider2D* other) {
 }
 
 void Level257::OnBucket(const engine::Collider2D* other) {
-    if (!Tagged(other, "CustomTag2")) return;
+    if (!levels::Tagged(other, "CustomTag2")) return;
     levels::Show(engine::Ref<engine::GameObject>(other->gameObject()), false);
     ExtensionMethods::ReplaceWith(_liora1, _liora2);
     levels::Sfx(disgust);

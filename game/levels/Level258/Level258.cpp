@@ -8,11 +8,6 @@
 #include "game/levels/LevelHelpers.h"
 
 namespace game {
-namespace {
-
-bool Tagged(const engine::Collider2D* other, const char* tag) { return other && other->gameObject()->CompareTag(tag); }
-
-}  // namespace
 
 void Level258::Describe(engine::TypeBuilder<Level258>& t) {
     t.Base<LevelBase>()
@@ -62,7 +57,7 @@ void Level258::LockSticks(bool locked) {
 }
 
 void Level258::OnTeeth(const engine::Collider2D* other) {
-    if (!Tagged(other, "CustomTag1")) return;
+    if (!levels::Tagged(other, "CustomTag1")) return;
     // One wiping stick per wipe: a stick arriving after the last one (the solution replayed
     // over a finished wipe) has nothing to play and changes nothing.
     if (steps < 0 || steps >= static_cast<int>(_animatedSticks.size())) return;

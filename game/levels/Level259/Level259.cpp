@@ -5,16 +5,6 @@
 #include "game/levels/LevelHelpers.h"
 
 namespace game {
-namespace {
-
-bool Tagged(const engine::Collider2D* other, const char* tag) { return other && other->gameObject()->CompareTag(tag); }
-
-template <class T>
-engine::Vector3 LocalOf(const engine::Ref<T>& marker) {
-    return marker->transform()->localPosition();
-}
-
-}  // namespace
 
 void Level259::Describe(engine::TypeBuilder<Level259>& t) {
     t.Base<LevelBase>()
@@ -72,7 +62,7 @@ void Level259::GiveCoin(bool withSound, std::function<void()> then) {
         // it does not reappear in the phone and place a call by itself.
         self->_coin->transform()->setLocalPosition(self->_coinOutlet);
         levels::Show(self->_coin, true);
-        engine::DOLocalJump(self->_coin->transform(), LocalOf(self->_target), 1, 1, 1).OnComplete([self, then] {
+        engine::DOLocalJump(self->_coin->transform(), levels::LocalOf(self->_target), 1, 1, 1).OnComplete([self, then] {
             if (self && then) then();
         });
     });
@@ -80,13 +70,13 @@ void Level259::GiveCoin(bool withSound, std::function<void()> then) {
 
 // The boy picks up the receiver first; only then does a coin place the call.
 void Level259::OnPhone(const engine::Collider2D* other) {
-    if (Tagged(other, "CustomTag1")) {
+    if (levels::Tagged(other, "CustomTag1")) {
         levels::Show(_phoneOnHold, false);
         ExtensionMethods::ReplaceWith(_boy1, _boy2);
         levels::Sfx(pickup);
         _canCoin = true;
     }
-    if (Tagged(other, "CustomTag2") && _canCoin) Call(other);
+    if (levels::Tagged(other, "CustomTag2") && _canCoin) Call(other);
 }
 
 void Level259::Call(const engine::Collider2D* coin) {
@@ -115,10 +105,10 @@ engine::Task<bool> Level259::Help(engine::Ref<Level259> self) {
     self->GiveCoin(false, {});
     co_await engine::Delay(1000);
     if (!self) co_return false;
-    engine::DOLocalMove(self->_boy1->transform(), LocalOf(self->_phone), 0.5f);
+    engine::DOLocalMove(self->_boy1->transform(), levels::LocalOf(self->_phone), 0.5f);
     co_await engine::Delay(1000);
     if (!self) co_return false;
-    engine::DOLocalMove(self->_coin->transform(), LocalOf(self->_phone), 0.5f);
+    engine::DOLocalMove(self->_coin->transform(), levels::LocalOf(self->_phone), 0.5f);
     co_return true;
 }
 

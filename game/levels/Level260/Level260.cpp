@@ -7,20 +7,6 @@
 #include "game/levels/LevelHelpers.h"
 
 namespace game {
-namespace {
-
-bool Tagged(const engine::Collider2D* other, const char* tag) { return other && other->gameObject()->CompareTag(tag); }
-
-engine::Ref<engine::GameObject> Entering(const engine::Collider2D* other) {
-    return engine::Ref<engine::GameObject>(other->gameObject());
-}
-
-template <class T>
-engine::Vector3 LocalOf(const engine::Ref<T>& marker) {
-    return marker->transform()->localPosition();
-}
-
-}  // namespace
 
 void Level260::Describe(engine::TypeBuilder<Level260>& t) {
     t.Base<LevelBase>()
@@ -70,7 +56,7 @@ void Level260::Start() {
 }
 
 void Level260::OnSofa(const engine::Collider2D* other) {
-    if (!Tagged(other, "CustomTag1")) return;
+    if (!levels::Tagged(other, "CustomTag1")) return;
     ExtensionMethods::ReplaceWith(_liora1, _liora2);
     levels::Sfx(pop);
     levels::Show(_arm, true);
@@ -78,13 +64,13 @@ void Level260::OnSofa(const engine::Collider2D* other) {
 }
 
 void Level260::OnFeet(const engine::Collider2D* other) {
-    if (Tagged(other, "CustomTag2") && _isSitting) PlaceBucket(other);
-    else if (Tagged(other, "Player") && _bucketPlaced) Pour(other);
+    if (levels::Tagged(other, "CustomTag2") && _isSitting) PlaceBucket(other);
+    else if (levels::Tagged(other, "Player") && _bucketPlaced) Pour(other);
 }
 
 // Placing the bucket ends the seated state, so no second bucket is taken.
 void Level260::PlaceBucket(const engine::Collider2D* other) {
-    levels::Show(Entering(other), false);
+    levels::Show(levels::Entering(other), false);
     // The placed bucket shows its first two parts; a scene with fewer shows what it has.
     for (size_t i = 0; i < std::min<size_t>(2, _bucket.size()); ++i) levels::Show(_bucket[i], true);
     ExtensionMethods::ReplaceWith(_feet1, _feet2);
@@ -94,7 +80,7 @@ void Level260::PlaceBucket(const engine::Collider2D* other) {
 }
 
 void Level260::Pour(const engine::Collider2D* other) {
-    ExtensionMethods::ReplaceWith(Entering(other), _anim);
+    ExtensionMethods::ReplaceWith(levels::Entering(other), _anim);
     levels::Sfx(waterSpill);
     engine::Ref<Level260> self(this);
     ExtensionMethods::WaitAndDo(this, 1.5f, [self] {
@@ -121,15 +107,15 @@ void Level260::OnCabinet() {
 engine::Task<bool> Level260::GetHelp() { return Help(this); }
 
 engine::Task<bool> Level260::Help(engine::Ref<Level260> self) {
-    engine::DOLocalMove(self->_liora1->transform(), LocalOf(self->_sofa), 1);
+    engine::DOLocalMove(self->_liora1->transform(), levels::LocalOf(self->_sofa), 1);
     co_await engine::Delay(1500);
     if (!self) co_return false;
     self->_cabinet->onPress.Invoke();
-    engine::DOLocalMove(self->_b->transform(), LocalOf(self->_bucketPos), 1);
+    engine::DOLocalMove(self->_b->transform(), levels::LocalOf(self->_bucketPos), 1);
     co_await engine::Delay(1500);
     if (!self) co_return false;
     self->_fridge->onPress.Invoke();
-    engine::DOLocalMove(self->_j->transform(), LocalOf(self->_bucketPos), 1);
+    engine::DOLocalMove(self->_j->transform(), levels::LocalOf(self->_bucketPos), 1);
     co_return true;
 }
 

@@ -5,17 +5,6 @@
 #include "game/levels/LevelHelpers.h"
 
 namespace game {
-namespace {
-
-bool Tagged(const engine::Collider2D* other, const char* tag) { return other && other->gameObject()->CompareTag(tag); }
-
-engine::Ref<engine::GameObject> Entering(const engine::Collider2D* other) {
-    return engine::Ref<engine::GameObject>(other->gameObject());
-}
-
-engine::Vector3 LocalOf(const engine::Ref<engine::GameObject>& marker) { return marker->transform()->localPosition(); }
-
-}  // namespace
 
 void Level261::Describe(engine::TypeBuilder<Level261>& t) {
     t.Base<LevelBase>()
@@ -88,9 +77,9 @@ void Level261::Start() {
 
 // The father takes the turkey and carves it for a second; then the meat is on the plate.
 void Level261::OnFather(const engine::Collider2D* other) {
-    if (!Tagged(other, "CustomTag1")) return;
+    if (!levels::Tagged(other, "CustomTag1")) return;
     levels::Sfx(oldLaugh);
-    levels::Show(Entering(other), false);
+    levels::Show(levels::Entering(other), false);
     ExtensionMethods::ReplaceWith(_f1, _f2);
     engine::Ref<Level261> self(this);
     ExtensionMethods::WaitAndDo(this, 1, [self] {
@@ -107,8 +96,8 @@ void Level261::OnFather(const engine::Collider2D* other) {
 
 // Liora calls for two seconds; when she puts the phone down someone knocks.
 void Level261::OnPhone(const engine::Collider2D* other) {
-    if (!Tagged(other, "CustomTag2")) return;
-    levels::Show(Entering(other), false);
+    if (!levels::Tagged(other, "CustomTag2")) return;
+    levels::Show(levels::Entering(other), false);
     ExtensionMethods::ReplaceWith(_a1, _a2);
     levels::Sfx(cartoonvoice);
     engine::Ref<Level261> self(this);
@@ -125,7 +114,7 @@ void Level261::OnPhone(const engine::Collider2D* other) {
 }
 
 void Level261::OnVura(const engine::Collider2D* other) {
-    if (!Tagged(other, "Player")) return;
+    if (!levels::Tagged(other, "Player")) return;
     ExtensionMethods::ReplaceWith(_j1, _j2);
     ExtensionMethods::ReplaceWith(_g1, _g2);
     levels::Sfx(swish);
@@ -154,7 +143,7 @@ void Level261::OnDoor() {
     engine::Ref<Level261> self(this);
     ExtensionMethods::WaitAndDo(this, 1, [self] {
         if (!self) return;
-        engine::DOLocalMove(self->_s1->transform(), LocalOf(self->_st), 1).OnComplete([self] {
+        engine::DOLocalMove(self->_s1->transform(), levels::LocalOf(self->_st), 1).OnComplete([self] {
             if (!self) return;
             ExtensionMethods::ReplaceWith(self->_s1, self->_s2);
             self->_sat = true;
@@ -171,10 +160,10 @@ void Level261::CheckWin() {
 engine::Task<bool> Level261::GetHelp() { return Help(this); }
 
 engine::Task<bool> Level261::Help(engine::Ref<Level261> self) {
-    engine::DOLocalMove(self->_turkey->transform(), LocalOf(self->_f1), 1);
+    engine::DOLocalMove(self->_turkey->transform(), levels::LocalOf(self->_f1), 1);
     co_await engine::Delay(3000);
     if (!self) co_return false;
-    engine::DOLocalMove(self->_phone->transform(), LocalOf(self->_a1), 1);
+    engine::DOLocalMove(self->_phone->transform(), levels::LocalOf(self->_a1), 1);
     co_await engine::Delay(3000);
     if (!self) co_return false;
     if (!self->_dorvin->swipeOptions.empty()) self->_dorvin->swipeOptions[0].onSwiped.Invoke();
@@ -183,7 +172,7 @@ engine::Task<bool> Level261::Help(engine::Ref<Level261> self) {
     self->_door->onPress.Invoke();
     co_await engine::Delay(2000);
     if (!self) co_return false;
-    engine::DOLocalMove(self->_j1->transform(), LocalOf(self->_g1), 1);
+    engine::DOLocalMove(self->_j1->transform(), levels::LocalOf(self->_g1), 1);
     co_return true;
 }
 

@@ -41,4 +41,23 @@ void SwingLoop(engine::Ref<engine::Transform> joint, float firstAngle, int sprea
 
 float LocalZ(const engine::Transform* joint) { return joint ? joint->localEulerAngles().z : 0; }
 
+void ArmSwings::Keep(const std::vector<engine::Ref<engine::GameObject>>& joints) {
+    for (const auto& joint : joints) start_.emplace_back(joint, LocalZ(joint ? joint->transform() : nullptr));
+}
+
+float ArmSwings::StartOf(const engine::Ref<engine::GameObject>& joint) const {
+    for (const auto& [kept, angle] : start_)
+        if (kept == joint) return angle;
+    return 0;
+}
+
+void ArmSwings::Swing(const engine::Ref<engine::GameObject>& joint, std::function<bool()> stop) const {
+    Swing(joint, StartOf(joint), std::move(stop));
+}
+
+void ArmSwings::Swing(const engine::Ref<engine::GameObject>& joint, float firstAngle, std::function<bool()> stop) const {
+    if (!joint) return;
+    SwingLoop(joint->transform(), firstAngle, spread_, [times = times_] { return *times; }, std::move(stop));
+}
+
 }  // namespace game::levels

@@ -4,8 +4,11 @@
 // Both run as chains of tweens, each tween's end starting the next pass, and end with the
 // objects they move.
 #include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
@@ -35,5 +38,31 @@ void SwingLoop(engine::Ref<engine::Transform> joint, float firstAngle, int sprea
 
 // A joint's local angle about z, 0 to 360.
 float LocalZ(const engine::Transform* joint);
+
+// The players' arm joints, each swinging about the angle it stood at when the level began. The
+// times of a swing are shared by every chain and read on each pass, so times set later (the
+// slower swings after a win) take over at each joint's next pass.
+class ArmSwings {
+public:
+    explicit ArmSwings(SwingTimes times, int spread = 20)
+        : times_(std::make_shared<SwingTimes>(times)), spread_(spread) {}
+
+    // Notes each joint's start angle (0 for a missing joint); call before anything turns them.
+    void Keep(const std::vector<engine::Ref<engine::GameObject>>& joints);
+    // The kept start angle of the joint; 0 for one not kept.
+    float StartOf(const engine::Ref<engine::GameObject>& joint) const;
+
+    // Swings the joint about its kept start angle, or about `firstAngle`, until `stop` answers
+    // true; nothing for a missing joint.
+    void Swing(const engine::Ref<engine::GameObject>& joint, std::function<bool()> stop) const;
+    void Swing(const engine::Ref<engine::GameObject>& joint, float firstAngle, std::function<bool()> stop) const;
+
+    void SetTimes(SwingTimes times) { *times_ = times; }
+
+private:
+    std::shared_ptr<SwingTimes> times_;
+    int spread_;
+    std::vector<std::pair<engine::Ref<engine::GameObject>, float>> start_;
+};
 
 }  // namespace game::levels
