@@ -13,9 +13,18 @@ ordered_json Range() {
           {"currentUtcTime", Now()}};
 }
 
+ordered_json AccountJson(const LoopbackAccount& a) {
+  return {{"id", a.Id}, {"username", a.Username}, {"deviceId", a.DeviceId}, {"vendorAdId", a.VendorAdId}};
+}
+
+LoopbackAccount AccountFrom(const ordered_json& a) { return {a["id"], a["username"], a["deviceId"], a["vendorAdId"]}; }
+
 }  // namespace
 
-CompetitionService::CompetitionService(CallerCheck caller) : caller_(std::move(caller)) {
+CompetitionService::CompetitionService(LoopbackStore& store, CallerCheck caller)
+    : caller_(std::move(caller)), book_(store) {
+  Load();
+  if (!tournaments_.empty()) return;
   ordered_json days = {"MONDAY", "WEDNESDAY", "FRIDAY"};
   tournaments_.push_back({{"region", "WORLD_WIDE"}, {"matchType", "SCORE_THRESHOLD"}, {"scoreSubmissionType", "INCREMENT"},
                           {"id", api::Guid::NewGuid().ToString()}, {"name", "Weekly cup"}, {"eventDays", days},
@@ -30,6 +39,37 @@ CompetitionService::CompetitionService(CallerCheck caller) : caller_(std::move(c
       if (std::string(type) == "MONTHLY") board["period"] = "2026-06";
       leaderboards_.push_back(board);
     }
+  for (const auto& t : tournaments_) book_.Keep("tournament", t["id"], t);
+  for (const auto& b : leaderboards_) book_.Keep("leaderboard", b["id"], b);
+}
+
+void CompetitionService::Load() {
+  for (auto& row : book_.All("tournament")) tournaments_.push_back(std::move(row.Body));
+  for (auto& row : book_.All("leaderboard")) leaderboards_.push_back(std::move(row.Body));
+  for (auto& row : book_.All("match")) {
+    matches_[row.Id] = std::move(row.Body);
+    matchOf_[row.Id] = row.Parent;
+  }
+  for (auto& row : book_.All("tournament-player")) {
+    const ordered_json& p = row.Body;
+    players_[row.Id] = {row.Id, row.Parent, p["status"], AccountFrom(p["account"]), p["score"], p["createdAt"],
+                        p["updatedAt"]};
+  }
+  for (auto& row : book_.All("leaderboard-score"))
+    scores_[row.Id] = {AccountFrom(row.Body["account"]), row.Body["region"], row.Body["value"]};
+}
+
+void CompetitionService::KeepPlayer(const Player& p) {
+  book_.Keep("tournament-player", p.Id,
+             {{"status", p.Status}, {"account", AccountJson(p.Account)}, {"score", p.Score}, {"createdAt", p.CreatedAt},
+              {"updatedAt", p.UpdatedAt}},
+             p.Account.Id, p.MatchId);
+}
+
+void CompetitionService::KeepScore(const std::string& accountId) {
+  const Score& score = scores_[accountId];
+  book_.Keep("leaderboard-score", accountId,
+             {{"account", AccountJson(score.Account)}, {"region", score.Region}, {"value", score.Value}}, accountId);
 }
 
 bool CompetitionService::Serve(const httplib::Request& req, httplib::Response& res, const std::string& path,
@@ -76,6 +116,7 @@ ordered_json CompetitionService::MatchFor(const std::string& tournament) {
   matches_[id] = {{"status", "STARTED"}, {"id", id}, {"name", "Match " + std::to_string(matches_.size() + 1)},
                   {"dateRange", Range()}};
   matchOf_[id] = tournament;
+  book_.Keep("match", id, matches_[id], "", tournament);
   return matches_[id];
 }
 
@@ -105,6 +146,7 @@ void CompetitionService::Tournament(const httplib::Request& req, httplib::Respon
       if (t["id"] == matchOf_[p.MatchId]) submission = t["scoreSubmissionType"].get<std::string>();
     p.Score = submission == "REPLACE" ? *score : p.Score + *score;
     p.UpdatedAt = Now();
+    KeepPlayer(p);
     return Json(res, 200, PlayerJson(p, me).dump());
   }
   if (s.size() != 2 || !get) return Refuse(res, 404, "No such operation", path);
@@ -146,6 +188,7 @@ void CompetitionService::Tournament(const httplib::Request& req, httplib::Respon
     p.CreatedAt = p.UpdatedAt = Now();
     const std::string pid = p.Id;
     players_[pid] = std::move(p);
+    KeepPlayer(players_[pid]);
     return Json(res, 200, PlayerJson(players_[pid], me).dump());
   }
   if (verb == "active-player") {
@@ -155,6 +198,7 @@ void CompetitionService::Tournament(const httplib::Request& req, httplib::Respon
   if (verb == "leave") {
     if (!active) return Refuse(res, 404, "Not playing this tournament", path);
     active->Status = "LEFT";
+    KeepPlayer(*active);
     return Json(res, 200, "{}");
   }
   if (verb == "matches") {
@@ -181,7 +225,10 @@ void CompetitionService::Leaderboard(const httplib::Request& req, httplib::Respo
     auto value = IntegerParam(req, "value");
     if (!KnownRegion(region) || !value) return Refuse(res, 400, "region must be a region and value a number", path);
     Score& score = scores_[me.Id];
-    if (score.Account.Id.empty() || *value > score.Value || score.Region != region) score = {me, region, *value};
+    if (score.Account.Id.empty() || *value > score.Value || score.Region != region) {
+      score = {me, region, *value};
+      KeepScore(me.Id);
+    }
     return Json(res, 200, "{}");
   }
   if (auto kind = Segments(path, "/v1/rankings/")) {

@@ -1,6 +1,7 @@
 #pragma once
 // The tournament service (tournaments, events, matches, players, ranks, regions) and the
-// leaderboard service (leaderboards, rankings, scores), in memory. A rank or ranking answer names
+// leaderboard service (leaderboards, rankings, scores), kept in the back end's store (and in
+// memory to answer from). A rank or ranking answer names
 // other players by their public face only: no device or advertising id of anyone but the caller.
 #include <map>
 #include <mutex>
@@ -8,12 +9,13 @@
 #include <vector>
 
 #include "loopback/LoopbackHttp.h"
+#include "loopback/RecordBook.h"
 
 namespace loopback {
 
 class CompetitionService {
  public:
-  explicit CompetitionService(CallerCheck caller);
+  CompetitionService(LoopbackStore& store, CallerCheck caller);
   // Answers "/regions", "/v1/tournaments...", "/v1/leaderboards...", "/v1/rankings/..." and
   // "/v1/scores"; false for other paths.
   bool Serve(const httplib::Request& req, httplib::Response& res, const std::string& path, const std::string& body);
@@ -32,6 +34,7 @@ class CompetitionService {
   };
 
   CallerCheck caller_;
+  RecordBook book_;
   std::mutex mutex_;
   std::vector<ordered_json> tournaments_;
   std::map<std::string, ordered_json> matches_;    // id -> Match
@@ -44,6 +47,9 @@ class CompetitionService {
                   const LoopbackAccount& me, const std::string& path);
   void Leaderboard(const httplib::Request& req, httplib::Response& res, const std::string& path,
                    const LoopbackAccount& me, const std::string& body);
+  void Load();
+  void KeepPlayer(const Player& player);
+  void KeepScore(const std::string& accountId);
   ordered_json UserJson(const LoopbackAccount& user, const LoopbackAccount& me) const;
   ordered_json PlayerJson(const Player& player, const LoopbackAccount& me) const;
   Player* ActivePlayer(const std::string& tournament, const std::string& account);

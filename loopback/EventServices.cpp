@@ -32,8 +32,13 @@ bool Offensive(const std::string& text) {
 
 }  // namespace
 
-EventServices::EventServices(CallerCheck caller) : caller_(std::move(caller)) {
-  configs_["default"] = {{"lives", 5}, {"dailyBonus", true}};
+EventServices::EventServices(LoopbackStore& store, CallerCheck caller) : caller_(std::move(caller)), book_(store) {
+  for (auto& row : book_.All("build")) builds_[row.Id] = std::move(row.Body);
+  for (auto& row : book_.All("game-config")) configs_[row.Id] = std::move(row.Body);
+  if (configs_.empty()) {
+    configs_["default"] = {{"lives", 5}, {"dailyBonus", true}};
+    book_.Keep("game-config", "default", configs_["default"]);
+  }
 }
 
 void EventServices::SetExternalEventCredentials(const std::string& user, const std::string& password) {
@@ -44,6 +49,7 @@ void EventServices::SetExternalEventCredentials(const std::string& user, const s
 void EventServices::SetGameConfig(const std::string& tag, const std::string& dataJson) {
   std::lock_guard lock(mutex_);
   configs_[tag] = ordered_json::parse(dataJson);
+  book_.Keep("game-config", tag, configs_[tag]);
 }
 
 bool EventServices::Serve(const httplib::Request& req, httplib::Response& res, const std::string& path,
@@ -100,6 +106,7 @@ bool EventServices::Configuration(const httplib::Request& req, httplib::Response
     if (req.method != "POST") return Refuse(res, 405, "Not supported", path), true;
     if (!sent || !IsBuildInfo(*sent)) return Refuse(res, 400, "A build information record is required", path), true;
     if (!builds_.emplace(BuildKey(*sent), *sent).second) return Refuse(res, 409, "The build is known", path), true;
+    book_.Keep("build", BuildKey(*sent), *sent, me->Id);
     return Json(res, 200, sent->dump()), true;
   }
   if (build->size() != 1) return Refuse(res, 404, "No such operation", path), true;
@@ -113,6 +120,7 @@ bool EventServices::Configuration(const httplib::Request& req, httplib::Response
   if (it == builds_.end()) return Refuse(res, 404, "No such build", path), true;
   if (BuildKey(*sent) != it->first) return Refuse(res, 409, "The record names another build", path), true;
   it->second = *sent;
+  book_.Keep("build", it->first, *sent, me->Id);
   return Json(res, 200, sent->dump()), true;
 }
 
@@ -128,8 +136,10 @@ bool EventServices::Activities(const httplib::Request& req, httplib::Response& r
     return Refuse(res, 400, save ? "deviceId, name and data are required" : "name and data are required", path), true;
   const std::string id = api::Guid::NewGuid().ToString();
   std::lock_guard lock(mutex_);
-  activities_.push_back({{"id", id}, {"account", me->Id}, {"name", req.get_param_value("name")},
-                         {"data", req.get_param_value("data")}, {"deviceId", req.get_param_value("deviceId")}});
+  book_.Keep("activity", id,
+             {{"id", id}, {"name", req.get_param_value("name")}, {"data", req.get_param_value("data")},
+              {"deviceId", req.get_param_value("deviceId")}},
+             me->Id);
   Text(res, id);
   return true;
 }
@@ -147,7 +157,7 @@ bool EventServices::AdEvents(const httplib::Request& req, httplib::Response& res
     if (!HasText(*event, key)) return Refuse(res, 400, std::string(key) + " is required", path), true;
   if (!event->value("revenue", ordered_json()).is_number()) return Refuse(res, 400, "revenue must be a number", path), true;
   std::lock_guard lock(mutex_);
-  adEvents_.push_back(*event);
+  book_.Keep("ad-event", api::Guid::NewGuid().ToString(), *event, me->Id);
   Text(res, "OK");
   return true;
 }
@@ -161,7 +171,7 @@ bool EventServices::ExternalEvents(const httplib::Request& req, httplib::Respons
     std::optional<LoopbackAccount> me = caller_(req, res, path);
     if (!me) return true;
     std::lock_guard lock(mutex_);
-    return Json(res, 200, ordered_json(externalEvents_[platform]).dump()), true;
+    return Json(res, 200, ordered_json(book_.Under("external-event", platform)).dump()), true;
   }
   if (req.method != "POST") return Refuse(res, 405, "Not supported", path), true;
   {
@@ -175,10 +185,11 @@ bool EventServices::ExternalEvents(const httplib::Request& req, httplib::Respons
     return Refuse(res, 400, "gameId, userId, mobilePlatform and data are required", path), true;
   if (platform.empty()) return Refuse(res, 400, "An external platform name is required", path), true;
   std::lock_guard lock(mutex_);
-  externalEvents_[platform].push_back({{"id", api::Guid::NewGuid().ToString()}, {"createdAt", Now()},
-                                       {"gameId", (*event)["gameId"]}, {"userId", (*event)["userId"]},
-                                       {"platform", (*event)["mobilePlatform"]}, {"externalPlatformName", platform},
-                                       {"data", (*event)["data"]}});
+  const std::string id = api::Guid::NewGuid().ToString();
+  book_.Keep("external-event", id,
+             {{"id", id}, {"createdAt", Now()}, {"gameId", (*event)["gameId"]}, {"userId", (*event)["userId"]},
+              {"platform", (*event)["mobilePlatform"]}, {"externalPlatformName", platform}, {"data", (*event)["data"]}},
+             "", platform);
   return Json(res, 200, ordered_json{{"success", true}, {"message", "Event stored"}}.dump()), true;
 }
 

@@ -1,19 +1,21 @@
 #pragma once
-// The small services beside the game API, in memory: configuration (build information, game
-// configurations, library versions, localization uploads), activities, ad events, external
-// events (posted with the service's basic credentials) and the profanity check.
+// The small services beside the game API: configuration (build information, game configurations,
+// library versions, localization uploads), activities, ad events, external events (posted with
+// the service's basic credentials) and the profanity check. What they are given is kept in the
+// back end's store; the build information and game configurations are also held in memory.
 #include <map>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "loopback/LoopbackHttp.h"
+#include "loopback/RecordBook.h"
 
 namespace loopback {
 
 class EventServices {
  public:
-  explicit EventServices(CallerCheck caller);
+  EventServices(LoopbackStore& store, CallerCheck caller);
   bool Serve(const httplib::Request& req, httplib::Response& res, const std::string& path, const std::string& body);
 
   void SetGameConfig(const std::string& tag, const std::string& dataJson);
@@ -23,13 +25,11 @@ class EventServices {
 
  private:
   CallerCheck caller_;
+  RecordBook book_;
   std::mutex mutex_;
   std::map<std::string, ordered_json> builds_;   // identifying key -> BuildInfo
   std::map<std::string, ordered_json> configs_;  // tag -> data
-  std::vector<ordered_json> activities_;
-  std::vector<ordered_json> adEvents_;
-  std::map<std::string, std::vector<ordered_json>> externalEvents_;  // platform name -> events
-  std::optional<std::string> externalAuthorization_;                 // the "Authorization" it takes
+  std::optional<std::string> externalAuthorization_;  // the "Authorization" it takes
 
   bool Configuration(const httplib::Request& req, httplib::Response& res, const std::string& path, const std::string& body);
   bool Activities(const httplib::Request& req, httplib::Response& res, const std::string& path);

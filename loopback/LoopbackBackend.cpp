@@ -90,9 +90,9 @@ struct LoopbackBackend::Impl {
       found = accounts.Find(*id);
     return found;
   };
-  TeamService teams{signedIn};
-  CompetitionService competition{signedIn};
-  EventServices events{signedIn};
+  TeamService teams{store, signedIn};
+  CompetitionService competition{store, signedIn};
+  EventServices events{store, signedIn};
   GeolocationService geolocation;
 
   void Record(const httplib::Request& req, const std::string& body) {

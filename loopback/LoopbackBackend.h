@@ -5,8 +5,8 @@
 // routes: TeamService.h), the level-progress, profile, profiler-log and reward-offer services,
 // the tournament and leaderboard services (CompetitionService.h) and the configuration, activity,
 // ad-event, external-event and profanity services (EventServices.h),
-// keeps accounts, tokens, wallets, profiles, tags and QA pairings per account in SQLite (a file
-// outlives the run), checks the tokens it signed, bounds bodies, nesting and slow clients, records
+// keeps accounts, tokens, wallets, profiles, tags and QA pairings per account, and the records of
+// the team, competition and event services, in SQLite (a file outlives the run), checks the tokens it signed, bounds bodies, nesting and slow clients, records
 // the latest requests as they arrived, answers from scripts and injects faults. Stops (and
 // releases every stalled answer, and shuts every connection) when destroyed.
 #include <chrono>

@@ -21,6 +21,10 @@ CREATE TABLE IF NOT EXISTS tokens(digest TEXT PRIMARY KEY, kind TEXT NOT NULL, a
 CREATE INDEX IF NOT EXISTS tokens_by_account ON tokens(account_id);
 CREATE TABLE IF NOT EXISTS documents(kind TEXT NOT NULL, account_id TEXT NOT NULL, body TEXT NOT NULL,
   PRIMARY KEY(kind, account_id));
+CREATE TABLE IF NOT EXISTS records(kind TEXT NOT NULL, id TEXT NOT NULL, account_id TEXT NOT NULL,
+  parent TEXT NOT NULL, body TEXT NOT NULL, PRIMARY KEY(kind, id));
+CREATE INDEX IF NOT EXISTS records_by_parent ON records(kind, parent);
+CREATE INDEX IF NOT EXISTS records_by_account ON records(account_id);
 )";
 
 std::string Hex(const unsigned char* data, size_t size) {
@@ -194,6 +198,44 @@ void LoopbackStore::PutDocument(const std::string& kind, const std::string& acco
 void LoopbackStore::DeleteDocument(const std::string& kind, const std::string& accountId) {
   std::lock_guard lock(mutex_);
   Run("DELETE FROM documents WHERE kind=? AND account_id=?", {kind, accountId});
+}
+
+void LoopbackStore::PutRecord(const std::string& kind, const StoredRecord& r) {
+  std::lock_guard lock(mutex_);
+  // An upsert, not a replace: the row keeps its rowid and so its place in the lists.
+  Run("INSERT INTO records VALUES(?, ?, ?, ?, ?) ON CONFLICT(kind, id) DO UPDATE SET account_id=excluded.account_id, "
+      "parent=excluded.parent, body=excluded.body",
+      {kind, r.Id, r.Account, r.Parent, r.Body});
+}
+
+void LoopbackStore::DeleteRecord(const std::string& kind, const std::string& id) {
+  std::lock_guard lock(mutex_);
+  Run("DELETE FROM records WHERE kind=? AND id=?", {kind, id});
+}
+
+void LoopbackStore::DeleteRecordsUnder(const std::string& kind, const std::string& parent) {
+  std::lock_guard lock(mutex_);
+  Run("DELETE FROM records WHERE kind=? AND parent=?", {kind, parent});
+}
+
+namespace {
+std::vector<StoredRecord> ToRecords(const std::vector<std::vector<std::string>>& rows) {
+  std::vector<StoredRecord> out;
+  out.reserve(rows.size());
+  for (const auto& row : rows) out.push_back({row[0], row[1], row[2], row[3]});
+  return out;
+}
+}  // namespace
+
+std::vector<StoredRecord> LoopbackStore::Records(const std::string& kind) {
+  std::lock_guard lock(mutex_);
+  return ToRecords(Query("SELECT id, account_id, parent, body FROM records WHERE kind=? ORDER BY rowid", {kind}));
+}
+
+std::vector<StoredRecord> LoopbackStore::RecordsUnder(const std::string& kind, const std::string& parent) {
+  std::lock_guard lock(mutex_);
+  return ToRecords(
+      Query("SELECT id, account_id, parent, body FROM records WHERE kind=? AND parent=? ORDER BY rowid", {kind, parent}));
 }
 
 }  // namespace loopback

@@ -1,7 +1,7 @@
 #pragma once
 // The loopback back end's state in SQLite: accounts, the tokens it granted (kept by their digest,
-// never in the clear), and one JSON document per account and kind (wallet, profile, tag, QA
-// pairing). A file keeps it across runs and lets one back end serve several game processes; an
+// never in the clear), one JSON document per account and kind (wallet, profile, tag, QA pairing),
+// and the records of the team, competition and event services. A file keeps it across runs and lets one back end serve several game processes; an
 // empty path keeps it in memory. Thread-safe: every call takes the store's lock.
 #include <cstdint>
 #include <memory>
@@ -19,6 +19,12 @@ struct LoopbackAccount {
   std::string Username;
   std::string DeviceId;
   std::string VendorAdId;
+};
+
+// A service's record, kept by its kind and id, with the account it belongs to and the record it
+// stands under (a team, a room, a platform), both "" when it has none.
+struct StoredRecord {
+  std::string Id, Account, Parent, Body;
 };
 
 struct GrantedToken {
@@ -56,6 +62,13 @@ class LoopbackStore {
   std::optional<std::string> Document(const std::string& kind, const std::string& accountId);
   void PutDocument(const std::string& kind, const std::string& accountId, const std::string& body);
   void DeleteDocument(const std::string& kind, const std::string& accountId);
+
+  // A record replaced keeps its place: the lists answer records in the order first stored.
+  void PutRecord(const std::string& kind, const StoredRecord& record);
+  void DeleteRecord(const std::string& kind, const std::string& id);
+  void DeleteRecordsUnder(const std::string& kind, const std::string& parent);
+  std::vector<StoredRecord> Records(const std::string& kind);
+  std::vector<StoredRecord> RecordsUnder(const std::string& kind, const std::string& parent);
 
  private:
   using Row = std::vector<std::string>;

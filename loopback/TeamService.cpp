@@ -12,7 +12,9 @@ std::string NewId() { return api::Guid::NewGuid().ToString(); }
 
 }  // namespace
 
-TeamService::TeamService(CallerCheck caller) : caller_(std::move(caller)) {
+TeamService::TeamService(LoopbackStore& store, CallerCheck caller) : caller_(std::move(caller)), book_(store) {
+  Load();
+  if (!tournaments_.empty()) return;
   // Two standing tournaments of the game: a battle and a treasure hunt, running every day.
   auto tournament = [](const char* type, const char* name, const char* level) {
     ordered_json days = Weekdays();
@@ -28,6 +30,85 @@ TeamService::TeamService(CallerCheck caller) : caller_(std::move(caller)) {
   };
   tournaments_.push_back(tournament("BATTLE", "Team battle", "NORMAL"));
   tournaments_.push_back(tournament("TREASURE", "Treasure hunt", "HARD"));
+  for (const auto& t : tournaments_) book_.Keep("team-tournament", t["id"], t);
+}
+
+void TeamService::Load() {
+  for (auto& row : book_.All("team-tournament")) tournaments_.push_back(std::move(row.Body));
+  for (auto& row : book_.All("team")) {
+    Team team;
+    team.Record = row.Body["record"];
+    team.RoomId = row.Body["roomId"];
+    team.Claimed = row.Body["claimed"];
+    for (const auto& m : row.Body["members"])
+      team.Members.push_back({m["memberId"], m["userId"], m["userName"], m["role"], m["level"]});
+    teams_[row.Id] = std::move(team);
+  }
+  for (auto& row : book_.All("team-room")) {
+    Room& room = rooms_[row.Id];
+    room.Record = row.Body["record"];
+    for (auto& m : row.Body["members"]) room.Members.push_back(std::move(m));
+    room.Messages = book_.Under("team-message", row.Id);
+  }
+  for (auto& row : book_.All("team-entry")) entries_.insert({row.Body["tournament"], row.Parent});
+  for (auto& row : book_.All("team-participation")) {
+    participations_[row.Id] = std::move(row.Body);
+    participationTeam_[row.Id] = row.Parent;
+  }
+  for (auto& row : book_.All("team-help-request")) {
+    helpRequests_[row.Id] = std::move(row.Body);
+    helpTeam_[row.Id] = row.Parent;
+  }
+  for (auto& row : book_.All("team-help-response")) helpResponses_.emplace_back(row.Parent, row.Account);
+  for (auto& row : book_.All("team-help-item")) inventory_[row.Id] = std::move(row.Body);
+  for (auto& row : book_.All("team-reward")) {
+    rewards_[row.Id] = row.Body["reward"];
+    rewardOwner_[row.Id] = row.Account;
+    if (row.Body["claimed"].get<bool>()) claimedRewards_.insert(row.Id);
+  }
+}
+
+void TeamService::KeepTeam(const Team& team) {
+  ordered_json members = ordered_json::array();
+  for (const auto& m : team.Members)
+    members.push_back({{"memberId", m.MemberId}, {"userId", m.UserId}, {"userName", m.UserName}, {"role", m.Role},
+                       {"level", m.Level}});
+  book_.Keep("team", team.Record["id"],
+             {{"record", team.Record}, {"members", members}, {"roomId", team.RoomId}, {"claimed", team.Claimed}});
+}
+
+void TeamService::KeepRoom(const std::string& roomId) {
+  const Room& room = rooms_[roomId];
+  book_.Keep("team-room", roomId, {{"record", room.Record}, {"members", room.Members}}, "", room.Record["tenantId"]);
+}
+
+void TeamService::KeepParticipation(const std::string& id) {
+  const ordered_json& p = participations_[id];
+  book_.Keep("team-participation", id, p, p["userId"], participationTeam_[id]);
+}
+
+void TeamService::KeepHelpRequest(const std::string& id) {
+  const ordered_json& request = helpRequests_[id];
+  book_.Keep("team-help-request", id, request, request["userId"], helpTeam_[id]);
+}
+
+void TeamService::KeepItem(const std::string& id) {
+  const ordered_json& item = inventory_[id];
+  book_.Keep("team-help-item", id, item, item["userId"], item["teamId"]);
+}
+
+void TeamService::KeepReward(const std::string& id) {
+  book_.Keep("team-reward", id, {{"reward", rewards_[id]}, {"claimed", claimedRewards_.count(id) > 0}}, rewardOwner_[id],
+             rewards_[id]["tournamentId"]);
+}
+
+void TeamService::DropTeam(const std::string& teamId) {
+  const std::string roomId = teams_[teamId].RoomId;
+  rooms_.erase(roomId);
+  teams_.erase(teamId);
+  book_.Drop("team", teamId);
+  book_.Drop("team-room", roomId);
+  book_.DropUnder("team-message", roomId);
 }
 
 bool TeamService::Serve(const httplib::Request& req, httplib::Response& res, const std::string& path,
@@ -96,6 +177,8 @@ void TeamService::Join(Team& team, const LoopbackAccount& user, const std::strin
   team.Members.push_back({NewId(), user.Id, user.Username, role, 1});
   rooms_[team.RoomId].Members.push_back(
       {{"role", role == "LEADER" ? "ADMIN" : "MEMBER"}, {"userId", user.Id}, {"joinedAt", Now()}});
+  KeepTeam(team);
+  KeepRoom(team.RoomId);
 }
 
 void TeamService::Teams(const httplib::Request& req, httplib::Response& res, const std::vector<std::string>& s,
@@ -166,6 +249,7 @@ void TeamService::Teams(const httplib::Request& req, httplib::Response& res, con
   record["description"] = (*update)["description"];
   if (update->contains("type")) record["type"] = (*update)["type"];
   if (update->contains("requiredLevel")) record["requiredLevel"] = (*update)["requiredLevel"];
+  KeepTeam(it->second);
   Json(res, 200, TeamJson(it->second).dump());
 }
 
@@ -188,6 +272,7 @@ void TeamService::Rank(const httplib::Request& req, httplib::Response& res, cons
     if (!MemberOf(team, me.Id)) return Refuse(res, 403, "Not a member of the team", path);
     if (team.Claimed) return Refuse(res, 409, "Last week's reward is claimed", path);
     team.Claimed = true;
+    KeepTeam(team);
     int coins = 0;
     for (const auto& g : lastWeek["goals"])
       if (g["isCompleted"].get<bool>()) coins += g["rewardCoins"].get<int>();
@@ -226,6 +311,7 @@ void TeamService::Tournaments(const httplib::Request& req, httplib::Response& re
     if (!id) return Refuse(res, 404, "No such operation", path);
     if (!rewards_.count(*id) || rewardOwner_[*id] != me.Id) return Refuse(res, 404, "No such reward", path);
     if (!claimedRewards_.insert(*id).second) return Refuse(res, 409, "The reward is claimed", path);
+    KeepReward(*id);
     return Json(res, 200, "{}");
   }
   if (s.size() == 1 && req.method == "GET") {
@@ -258,6 +344,8 @@ void TeamService::Tournaments(const httplib::Request& req, httplib::Response& re
     if (!Leads(MemberOf(teams_[*team], me.Id))) return Refuse(res, 403, "Only the team's leaders may do this", path);
     if (verb == "join" && !entries_.insert({tid, *team}).second) return Refuse(res, 409, "The team takes part already", path);
     if (verb == "leave" && !entries_.erase({tid, *team})) return Refuse(res, 404, "The team does not take part", path);
+    if (verb == "join") book_.Keep("team-entry", tid + "/" + *team, {{"tournament", tid}}, "", *team);
+    else book_.Drop("team-entry", tid + "/" + *team);
     return Json(res, 200, "{}");
   }
   if (verb == "submit-score" && req.method == "POST") {
@@ -278,7 +366,9 @@ void TeamService::Tournaments(const httplib::Request& req, httplib::Response& re
           rewards_[rid] = {{"rewardType", (*t)["type"] == "BATTLE" ? "BATTLE_NORMAL_TEAM_REWARD" : "TREASURE_MILESTONE_1"},
                            {"rewardId", rid}, {"tournamentId", tid}, {"teamId", id}, {"matchId", NewId()}};
           rewardOwner_[rid] = me.Id;
+          KeepReward(rid);
         }
+        KeepTeam(team);
         return Json(res, 200, "{}");
       }
     return Refuse(res, 404, "No such member", path);
@@ -309,6 +399,7 @@ void TeamService::Members(const httplib::Request& req, httplib::Response& res, c
       if (&m == caller) return Refuse(res, 409, "The leader hands the team over by naming another leader", path);
       if (role == "LEADER") caller->Role = "CO_LEADER";
       m.Role = role;
+      KeepTeam(team);
       return Json(res, 200, "{}");
     }
   Refuse(res, 404, "No such member", path);
@@ -327,12 +418,10 @@ void TeamService::Participation(const httplib::Request& req, httplib::Response& 
     roomMembers.erase(std::remove_if(roomMembers.begin(), roomMembers.end(),
                                      [&](const ordered_json& m) { return m["userId"] == me.Id; }),
                       roomMembers.end());
-    if (members.empty()) {
-      rooms_.erase(team->RoomId);
-      teams_.erase(team->Record["id"].get<std::string>());
-    } else if (wasLeader) {
-      members.front().Role = "LEADER";
-    }
+    if (members.empty()) return DropTeam(team->Record["id"].get<std::string>()), Json(res, 200, "{}");
+    if (wasLeader) members.front().Role = "LEADER";
+    KeepTeam(*team);
+    KeepRoom(team->RoomId);
     return Json(res, 200, "{}");
   }
   if (req.method == "POST" && s.size() == 2 && s[1] == "kick") {
@@ -349,6 +438,8 @@ void TeamService::Participation(const httplib::Request& req, httplib::Response& 
         roomMembers.erase(std::remove_if(roomMembers.begin(), roomMembers.end(),
                                          [&](const ordered_json& m) { return m["userId"] == user; }),
                           roomMembers.end());
+        KeepTeam(team);
+        KeepRoom(team.RoomId);
         return Json(res, 200, "{}");
       }
     return Refuse(res, 404, "No such member", path);
@@ -361,15 +452,16 @@ void TeamService::Participation(const httplib::Request& req, httplib::Response& 
     if (!kStatuses.count(status)) return Refuse(res, 400, "Unknown status", path);
     auto it = participations_.find(*id);
     if (it == participations_.end()) return Refuse(res, 404, "No such request", path);
-    Team& team = teams_[participationTeam_[*id]];
+    auto owner = teams_.find(participationTeam_[*id]);  // a team whose members all left is gone
+    if (owner == teams_.end()) return Refuse(res, 404, "No such team", path);
+    Team& team = owner->second;
     if (!Leads(MemberOf(team, me.Id))) return Refuse(res, 403, "Only the team's leaders handle requests", path);
     if (it->second["status"] != "PENDING") return Refuse(res, 409, "The request is handled", path);
+    if (status == "APPROVED" && TeamOf(it->second["userId"]))
+      return Refuse(res, 409, "The player joined another team", path);
     it->second["status"] = status;
-    if (status == "APPROVED") {
-      const std::string user = it->second["userId"];
-      if (TeamOf(user)) return Refuse(res, 409, "The player joined another team", path);
-      Join(team, LoopbackAccount{user, "player", "", ""}, "MEMBER");
-    }
+    KeepParticipation(*id);
+    if (status == "APPROVED") Join(team, LoopbackAccount{it->second["userId"], "player", "", ""}, "MEMBER");
     return Json(res, 200, it->second.dump());
   }
   auto team = teams_.find(*id);
@@ -390,6 +482,7 @@ void TeamService::Participation(const httplib::Request& req, httplib::Response& 
   const std::string pid = NewId();
   participations_[pid] = {{"status", open ? "APPROVED" : "PENDING"}, {"id", pid}, {"userId", me.Id}, {"createdAt", Now()}};
   participationTeam_[pid] = *id;
+  KeepParticipation(pid);
   if (open) Join(team->second, me, "MEMBER");
   Json(res, 200, participations_[pid].dump());
 }
@@ -409,6 +502,7 @@ void TeamService::Help(const httplib::Request& req, httplib::Response& res, cons
     if (it == inventory_.end() || it->second["userId"] != me.Id) return Refuse(res, 404, "No such item", path);
     if (it->second["status"] == "USED") return Refuse(res, 409, "The item is used", path);
     it->second["status"] = "USED";
+    KeepItem(*id);
     return Json(res, 200, "{}");
   }
   if (s.size() == 2 && s[1] == "request" && req.method == "POST") {
@@ -425,6 +519,7 @@ void TeamService::Help(const httplib::Request& req, httplib::Response& res, cons
     helpRequests_[id] = {{"status", "ACTIVE"}, {"type", type}, {"id", id}, {"userId", me.Id}, {"createdAt", Now()},
                          {"cooldownAt", Now()}, {"amount", *amount}, {"received", 0}};
     helpTeam_[id] = team->Record["id"].get<std::string>();
+    KeepHelpRequest(id);
     return Json(res, 200, "{}");
   }
   auto id = s.size() == 3 ? GuidText(s[1]) : std::nullopt;
@@ -433,7 +528,9 @@ void TeamService::Help(const httplib::Request& req, httplib::Response& res, cons
     auto it = helpRequests_.find(*id);
     if (it == helpRequests_.end()) return Refuse(res, 404, "No such help request", path);
     ordered_json& request = it->second;
-    Team& team = teams_[helpTeam_[*id]];
+    auto owner = teams_.find(helpTeam_[*id]);
+    if (owner == teams_.end()) return Refuse(res, 404, "No such team", path);
+    Team& team = owner->second;
     if (!MemberOf(team, me.Id)) return Refuse(res, 403, "Only teammates help", path);
     if (request["userId"] == me.Id) return Refuse(res, 409, "A player does not help itself", path);
     if (request["status"] != "ACTIVE") return Refuse(res, 409, "The request is closed", path);
@@ -444,6 +541,9 @@ void TeamService::Help(const httplib::Request& req, httplib::Response& res, cons
     inventory_[item] = {{"type", request["type"]}, {"status", "AVAILABLE"}, {"id", item}, {"createdAt", Now()},
                         {"userId", request["userId"]}, {"teamId", helpTeam_[*id]},
                         {"gameId", "00000000-0000-0000-0000-000000000042"}};
+    KeepHelpRequest(*id);
+    book_.Keep("team-help-response", NewId(), ordered_json::object(), me.Id, helpTeam_[*id]);
+    KeepItem(item);
     return Json(res, 200, "{}");
   }
   if (req.method != "GET" || !teams_.count(*id)) return Refuse(res, 404, req.method != "GET" ? "No such operation" : "No such team", path);
@@ -502,6 +602,7 @@ void TeamService::Messages(const httplib::Request& req, httplib::Response& res, 
   if (content.empty() || content.size() > 1000) return Refuse(res, 400, "content must hold 1 to 1000 characters", path);
   ordered_json message{{"type", "TEXT"}, {"id", NewId()}, {"createdAt", Now()}, {"senderId", me.Id}, {"content", content}};
   room.Messages.push_back(message);
+  book_.Keep("team-message", message["id"], message, me.Id, *id);
   ordered_json answer{{"type", "TEXT"}, {"id", message["id"]}, {"createdAt", message["createdAt"]}, {"room", room.Record},
                       {"senderId", me.Id}, {"content", content}};
   Json(res, 200, answer.dump());

@@ -1,7 +1,8 @@
 #pragma once
 // The game API's social and competition routes: teams, team ranks, team tournaments and their
 // rewards, members, join requests, help requests, the help inventory, chat rooms and messages.
-// Kept in memory; every caller is a signed-in account of the game back end.
+// Kept in the back end's store (and in memory to answer from); every caller is a signed-in
+// account of the game back end.
 #include <map>
 #include <mutex>
 #include <set>
@@ -9,12 +10,13 @@
 #include <vector>
 
 #include "loopback/LoopbackHttp.h"
+#include "loopback/RecordBook.h"
 
 namespace loopback {
 
 class TeamService {
  public:
-  explicit TeamService(CallerCheck caller);
+  TeamService(LoopbackStore& store, CallerCheck caller);
   // Answers the routes under "/v1/team", "/v1/rooms" and "/v1/messages"; false for other paths.
   bool Serve(const httplib::Request& req, httplib::Response& res, const std::string& path, const std::string& body);
 
@@ -35,6 +37,7 @@ class TeamService {
   };
 
   CallerCheck caller_;
+  RecordBook book_;
   std::mutex mutex_;
   std::map<std::string, Team> teams_;
   std::map<std::string, Room> rooms_;
@@ -66,6 +69,15 @@ class TeamService {
              const LoopbackAccount& me, const std::string& path);
   void Messages(const httplib::Request& req, httplib::Response& res, const std::vector<std::string>& s,
                 const LoopbackAccount& me, const std::string& path, const std::string& body);
+
+  void Load();
+  void KeepTeam(const Team& team);
+  void KeepRoom(const std::string& roomId);
+  void KeepParticipation(const std::string& id);
+  void KeepHelpRequest(const std::string& id);
+  void KeepItem(const std::string& id);
+  void KeepReward(const std::string& id);
+  void DropTeam(const std::string& teamId);
 
   Team* TeamOf(const std::string& userId);
   Member* MemberOf(Team& team, const std::string& userId);

@@ -146,6 +146,44 @@ TEST_F(LoopbackServiceTest, QaPairingsAndDeletionBelongToTheAccount) {
     EXPECT_EQ(Call("GET", "/v1/wallet", "", bob).status, 200) << "another account is untouched";
 }
 
+TEST_F(LoopbackServiceTest, TeamsTournamentsScoresAndBuildsOutliveTheServer) {
+    const std::string ann = Access(Register("device-ann")), bob = Access(Register("device-bob"));
+    auto ok = [&](const std::string& method, const std::string& target, const std::string& body, const std::string& token) {
+        RawAnswer answer = Call(method, target, body, token);
+        EXPECT_EQ(answer.status, 200) << method << " " << target << ": " << answer.body;
+        return json::parse(answer.body, nullptr, false);
+    };
+    const json team = ok("POST", "/v1/team/create",
+                         R"({"name":"Owls","description":"d","avatarUrl":"u","type":"PUBLIC","requiredLevel":1})", ann);
+    const std::string teamId = team["id"], room = team["roomId"];
+    ok("POST", "/v1/team/participation/" + teamId + "/join", "", bob);
+    ok("POST", "/v1/messages/" + room + "/send", R"({"content":"hello"})", bob);
+    ok("POST", "/v1/team/help/request?amount=1&type=LIFE", "", ann);
+    const json asked = ok("GET", "/v1/team/help/" + teamId + "/requests", "", bob);
+    ASSERT_EQ(asked.size(), 1u);
+    ok("POST", "/v1/team/help/" + std::string(asked[0]["id"]) + "/response", "", bob);
+    const std::string cup = ok("GET", "/v1/tournaments", "", ann)[0]["id"];
+    const std::string player = ok("GET", "/v1/tournaments/join/" + cup, "", ann)["id"];
+    ok("POST", "/v1/tournaments/submit-score?player=" + player + "&score=7", "", ann);
+    ok("POST", "/v1/scores?region=WORLD_WIDE&value=120", "", ann);
+    ok("POST", "/v1/buildinfo", R"({"versionName":"1.0","versionCode":1,"platform":"ANDROID","published":true,"data":{}})", ann);
+
+    Start();  // the next run of the back end on the same folder
+    EXPECT_EQ(ok("GET", "/v1/team/" + teamId + "/info", "", bob)["memberCount"], 2);
+    EXPECT_EQ(ok("GET", "/v1/messages/" + room + "/get-messages", "", ann)[0]["content"], "hello");
+    EXPECT_EQ(ok("GET", "/v1/team/help/inventory/list", "", ann).size(), 1u) << "the help received";
+    EXPECT_EQ(ok("GET", "/v1/team/help/" + teamId + "/count", "", ann), 1);
+    EXPECT_EQ(ok("GET", "/v1/tournaments", "", ann)[0]["id"], cup) << "the same tournaments";
+    EXPECT_EQ(ok("GET", "/v1/tournaments/active-player/" + cup, "", ann)["score"], 7);
+    EXPECT_EQ(ok("POST", "/v1/rankings/top", R"({"region":"WORLD_WIDE","size":5})", bob)[0]["value"], 120);
+    EXPECT_EQ(ok("GET", "/v1/buildinfo/ANDROID-1-1.0", "", ann)["versionName"], "1.0");
+    ExpectServiceError(Call("POST", "/v1/team/create",
+                            R"({"name":"Owls","description":"d","avatarUrl":"u","type":"PUBLIC","requiredLevel":1})", bob),
+                       409);
+    ExpectServiceError(Call("GET", "/v1/team/" + teamId + "/info", "", "garbage"), 401);
+    ExpectServiceError(Call("GET", "/v1/tournaments/active-player/" + cup, "", bob), 404);
+}
+
 std::string Gzip(const std::string& plain) {
     z_stream z{};
     deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 31, 9, Z_DEFAULT_STRATEGY);
