@@ -6,14 +6,14 @@
 #include "engine/time/DateTime.h"
 #include "game/services/CoreAccess.h"
 #include "game/services/FirebaseController.h"
+#include "game/services/SocialLoginService.h"
 
 namespace game {
 namespace {
 
 int Today() { return engine::DateTime::Now().DayOfYear(); }
 
-// No sign-in service exists in this build, so no provider is ever linked.
-bool HasLinkedAccount() { return false; }
+bool HasLinkedAccount() { return !SocialLoginService::LinkedProvider().empty(); }
 
 }  // namespace
 

@@ -44,6 +44,7 @@
 #include "game/services/PrivacyRightsPopup.h"
 #include "game/services/ProgressSyncService.h"
 #include "game/services/ServicesStartup.h"
+#include "game/services/SocialLoginService.h"
 #include "game/services/TutorialConsent.h"
 #include "game/levels/Level5/Level5.h"
 #include "kit/analytics/ZelvoFirebaseService.h"
@@ -77,6 +78,7 @@ inline void ResetGameServices() {
     PopupRewarded::ResetForTests();
     PrivacyRightsPopup::ResetForTests();
     ProgressSyncService::ResetForTests();
+    SocialLoginService::ResetForTests();
     AudioAdsController::ResetForTests();
     CoreAccess::ResetForTests();
     Home::ResetForTests();
