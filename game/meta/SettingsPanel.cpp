@@ -22,6 +22,7 @@
 #include "game/services/MyAdManager.h"
 #include "game/services/PrivacyRightsPopup.h"
 #include "game/services/UiAnalytics.h"
+#include "game/core/text/AmountLabel.h"
 #include "kit/ads/AppOpenAdAdapter.h"
 #include "kit/attribution/ZelvoAdjustService.h"
 #include "platform/AndroidDevice.h"
@@ -103,7 +104,7 @@ void SettingsPanel::Awake() {
 }
 
 void SettingsPanel::ShowBonusAmounts() {
-    std::string amount = fmt::format("x{}", FirebaseController::GetGivingBulbAmountForSocialMedia());
+    std::string amount = AmountLabel(FirebaseController::GetGivingBulbAmountForSocialMedia());
     for (const auto& text : givingBulbTextsForSocialMedia)
         if (engine::Text* t = text.tryGet()) t->setText(amount);
 }

@@ -11,6 +11,7 @@
 #include "game/services/MyAdManager.h"
 #include "game/services/NetworkPopup.h"
 #include "game/services/PopupRewarded.h"
+#include "game/core/text/AmountLabel.h"
 
 namespace game {
 
@@ -27,7 +28,7 @@ void ShopPanel::Awake() {
 void ShopPanel::OnEnable() {
     rewardedWatchedThisSession = false;
     if (engine::Text* amount = rewardAmountText.tryGet())
-        amount->setText(fmt::format("x{}", FirebaseController::GetGivingBulbAmountForRewardedAd()));
+        amount->setText(AmountLabel(FirebaseController::GetGivingBulbAmountForRewardedAd()));
 }
 
 void ShopPanel::Start() {

@@ -10,6 +10,7 @@
 #include "game/levels/Level5/Level5.h"
 #include "game/services/FirebaseController.h"
 #include "game/services/RewardedCoins.h"
+#include "game/core/text/AmountLabel.h"
 
 namespace game {
 
@@ -37,7 +38,7 @@ void GameplayRewarded::Start() {
         });
     }
     if (engine::Text* text = rewardAmountText.tryGet())
-        text->setText("x" + std::to_string(FirebaseController::GetGivingBulbAmountForRewardedAd()));
+        text->setText(AmountLabel(FirebaseController::GetGivingBulbAmountForRewardedAd()));
 }
 
 void GameplayRewarded::OnPress() {

@@ -18,6 +18,7 @@
 #include "game/services/MyAdManager.h"
 #include "game/services/NetworkPopup.h"
 #include "game/services/SingleInstance.h"
+#include "game/core/text/AmountLabel.h"
 
 namespace game {
 
@@ -63,7 +64,7 @@ void PopupRewarded::Show() {
         root->transform()->SetAsLastSibling();
     }
     if (engine::Text* amount = rewardAmountText.tryGet())
-        amount->setText("x" + std::to_string(FirebaseController::GetGivingBulbAmountForRewardedAd()));
+        amount->setText(AmountLabel(FirebaseController::GetGivingBulbAmountForRewardedAd()));
     // Opened again while open, it keeps the time scale it found the first time.
     if (isOpen) return;
     isOpen = true;

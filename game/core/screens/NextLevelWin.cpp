@@ -30,6 +30,7 @@
 #include "game/services/SaveProgressReminder.h"
 #include "game/services/SocialLoginPanelController.h"
 #include "game/services/UiAnalytics.h"
+#include "game/core/text/AmountLabel.h"
 #include "kit/ads/AppOpenAdAdapter.h"
 #include "platform/AndroidDevice.h"
 
@@ -125,7 +126,7 @@ void NextLevelWin::OnDestroy() {
 engine::Task<> NextLevelWin::FirstFrame(engine::Ref<NextLevelWin> self) {
     if (LevelTransitionAnimation* iris = LevelTransitionAnimation::instance()) iris->OpenScene();
     if (engine::Text* amount = self->rewardAmountText.tryGet())
-        amount->setText("x" + std::to_string(FirebaseController::GetGivingBulbAmountForRewardedAd()));
+        amount->setText(AmountLabel(FirebaseController::GetGivingBulbAmountForRewardedAd()));
     self->CheckFirstWin();
     if (engine::PlayerPrefs::HasKey("shareClaimed"))
         if (engine::GameObject* icon = self->shareBonusIcon.tryGet()) icon->SetActive(false);

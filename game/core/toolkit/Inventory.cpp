@@ -14,6 +14,7 @@
 #include "game/services/MyAdManager.h"
 #include "game/services/RewardedCoins.h"
 #include "game/services/NetworkPopup.h"
+#include "game/core/text/AmountLabel.h"
 
 namespace game {
 
@@ -35,7 +36,7 @@ void Inventory::Start() {
         });
     }
     if (engine::Text* text = rewardAmountText.tryGet())
-        text->setText(fmt::format("x{}", FirebaseController::GetGivingBulbAmountForRewardedAd()));
+        text->setText(AmountLabel(FirebaseController::GetGivingBulbAmountForRewardedAd()));
 }
 
 void Inventory::OnRewardedClick() {

@@ -73,13 +73,6 @@ const std::set<std::pair<std::string, std::string>> kFallingThrough = {{"Level18
                                                                        {"Level46", "Canvas/asteroid0"}, {"Level46", "Canvas/asteroid1"},
                                                                        {"Level219", "Canvas/valsteen0"}, {"Level219", "Canvas/valsteen2"}};
 
-// Overlaps found once the test read its scenes whole (it had read freed memory before); these
-// scenes are still to be laid out clear of the controls.
-const std::set<std::pair<std::string, std::string>> kNotYetClear = {
-    {"Bonus7", "Canvas/mickHappy"}, {"Level182", "Canvas/arrow"}, {"Level213", "Canvas/doorgesnedenPlafond"},
-    {"Level217", "Canvas/deurRail/deur"}, {"Level217", "Canvas/kenzo"}, {"Level217", "Canvas/vesna"},
-    {"Level218", "Canvas/vesna"}, {"Level218", "Canvas/kenzo"}};
-
 // Groups the level shows one of as it starts (the word in the player's language).
 const std::set<std::pair<std::string, std::string>> kOneOfThem = {{"Level160", "Canvas/bubble/"}};
 
@@ -111,7 +104,7 @@ TEST_P(LevelLayoutTest, NoControlCoversAnotherOrAPlayObject) {
         std::string lower = path;
         std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
         if (lower.find("finger") != std::string::npos) return;  // the tutorial's pointing hand
-        if (kFallingThrough.count({scene, path}) || kNotYetClear.count({scene, path})) return;
+        if (kFallingThrough.count({scene, path})) return;
         for (const auto& [level, group] : kOneOfThem)
             if (level == scene && path.rfind(group, 0) == 0) return;
         // Hidden one by one, a thing may show later; inside a hidden group (another language's

@@ -14,6 +14,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
+#include "game/core/DataManager.h"
 #include "support/GameTest.h"
 #include "support/ScreenBox.h"
 
@@ -118,6 +120,24 @@ TEST_F(ScreenLayoutTest, NoControlCoversAnotherOnTheMapFurtherOn) {
         ASSERT_TRUE(Load("AllLevels"));
         Seconds(2);
         ExpectNoControlCoversAnother("AllLevels at level " + std::to_string(reached));
+    }
+}
+
+// The map's character shows the number of the level she stands on under her face, which is
+// drawn as the square in the middle of her box: on it, the number would hide her face.
+TEST_F(ScreenLayoutTest, TheMapsLevelNumberLeavesLiorasFaceClear) {
+    const std::string liora = "Canvas/Scroll/Viewport/Content/Liora";
+    for (int reached : {1, 40, 160}) {
+        game::DataManager::playerData().SetLastReachedLevel(reached);
+        ASSERT_TRUE(Load("AllLevels"));
+        Seconds(1);
+        auto body = test::ScreenBox(Find(liora), liora);
+        auto number = test::ScreenBox(Find(liora + "/LevelText"), "LevelText");
+        ASSERT_TRUE(body && number) << reached;
+        EXPECT_EQ(Get<engine::Text>(liora + "/LevelText")->text(), std::to_string(reached));
+        float side = std::min(body->width(), body->height()), cx = (body->x0 + body->x1) / 2, cy = (body->y0 + body->y1) / 2;
+        Box face{"face", cx - side / 2, cy - side / 2, cx + side / 2, cy + side / 2};
+        EXPECT_FALSE(number->Overlaps(face)) << "at level " << reached << ": " << *number << " on " << face;
     }
 }
 

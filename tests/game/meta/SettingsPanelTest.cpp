@@ -86,6 +86,15 @@ TEST_F(SettingsPanelTest, NotificationsNeedTheSystemPermissionFirst) {
     EXPECT_EQ(Sprite("Canvas/NotificationButton"), "gray");
 }
 
+// A bonus the remote settings set to nothing shows no number on its icons (no "x0").
+TEST_F(SettingsPanelTest, ABonusOfNothingShowsNoNumber) {
+    SetRemote("giving_bulb_social_media", int64_t{0});
+    CompleteFirstFetch();
+    Open();
+    for (const char* icon : {"Canvas/Instagram/BonusIcon/Amount", "Canvas/ShareButton/BonusIcon/Amount"})
+        EXPECT_EQ(Get<engine::Text>(icon)->text(), "") << icon;
+}
+
 TEST_F(SettingsPanelTest, ASocialLinkPaysItsBonusOnceOnTheReturnAndHidesItsIcon) {
     Open();
     EXPECT_EQ(Get<engine::Text>("Canvas/Instagram/BonusIcon/Amount")->text(), "x25");

@@ -35,6 +35,14 @@ protected:
     }
 };
 
+// An offer the remote settings set to nothing shows no number rather than "x0".
+TEST_F(ShopTest, AnOfferOfNothingShowsNoNumber) {
+    SetRemote("giving_bulb_rewarded_ad", 0);
+    CompleteFirstFetch();
+    ASSERT_TRUE(Load("Shop"));
+    EXPECT_EQ(Get<engine::Text>("Canvas/Scroll/Viewport/Content/RewardedOffer/Amount")->text(), "");
+}
+
 TEST_F(ShopTest, TheShopScenesRewardedOfferPaysOnceAndPausesItsControl) {
     SetRemote("giving_bulb_rewarded_ad", 40);
     CompleteFirstFetch();
