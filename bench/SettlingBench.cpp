@@ -28,6 +28,7 @@ constexpr int kBoxes = SettlingBoxes::kColumns * SettlingBoxes::kRows;
 
 struct Run {
     double seconds = 0;
+    double restingSeconds = 0;  // the steps after the check, once the pile rests
     int awakeAtCheck = 0;
     float dt = 0;  // the fixed step
 };
@@ -42,13 +43,17 @@ Run EngineRun() {
     auto* physics = e.System<engine::PhysicsSystem>();
     Run run;
     run.dt = engine::Time::fixedDeltaTime();
-    auto start = Clock::now();
+    auto start = Clock::now(), rest = start;
     for (int step = 1; step <= kSteps; ++step) {
         physics->FixedStep();
-        if (step == kCheckedStep)
+        if (step == kCheckedStep) {
             for (auto* b : boxes) run.awakeAtCheck += b->IsAwake();
+            rest = Clock::now();
+        }
     }
-    run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    auto end = Clock::now();
+    run.seconds = std::chrono::duration<double>(end - start).count();
+    run.restingSeconds = std::chrono::duration<double>(end - rest).count();
     return run;
 }
 
@@ -100,13 +105,17 @@ Run BareRun(float dt) {
         world.CreateBody(&def)->CreateFixture(&sensor);
     }
     Run run;
-    auto start = Clock::now();
+    auto start = Clock::now(), rest = start;
     for (int step = 1; step <= kSteps; ++step) {
         world.Step(dt, 8, 3);
-        if (step == kCheckedStep)
+        if (step == kCheckedStep) {
             for (auto* b : boxes) run.awakeAtCheck += b->IsAwake();
+            rest = Clock::now();
+        }
     }
-    run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    auto end = Clock::now();
+    run.seconds = std::chrono::duration<double>(end - start).count();
+    run.restingSeconds = std::chrono::duration<double>(end - rest).count();
     return run;
 }
 
@@ -114,7 +123,7 @@ Run BareRun(float dt) {
 // the engine's time at most 1.5 times Box2D's. `awakeAtStep1000` counts the engine's boxes
 // still awake then (0 when the pile has come to rest as Box2D's does).
 void BM_SettlingBoxesEngineAgainstBareBox2D(benchmark::State& state) {
-    double engineSeconds = 0, bareSeconds = 0;
+    double engineSeconds = 0, bareSeconds = 0, engineResting = 0, bareResting = 0;
     int awake = 0, bareAwake = 0;
     for (auto _ : state) {
         Run e = EngineRun();
@@ -122,6 +131,8 @@ void BM_SettlingBoxesEngineAgainstBareBox2D(benchmark::State& state) {
         state.SetIterationTime(e.seconds);
         engineSeconds += e.seconds;
         bareSeconds += b.seconds;
+        engineResting += e.restingSeconds;
+        bareResting += b.restingSeconds;
         awake = e.awakeAtCheck;
         bareAwake = b.awakeAtCheck;
     }
@@ -129,6 +140,9 @@ void BM_SettlingBoxesEngineAgainstBareBox2D(benchmark::State& state) {
     bench::ReportRatio(state, "ms", 1000 * engineSeconds / rounds, 1000 * bareSeconds / rounds, 1.5);
     state.counters["awakeAtStep1000"] = awake;
     state.counters["bareAwakeAtStep1000"] = bareAwake;
+    // The steps after 1000, once both piles rest.
+    state.counters["resting_ms"] = 1000 * engineResting / rounds;
+    state.counters["bareResting_ms"] = 1000 * bareResting / rounds;
 }
 BENCHMARK(BM_SettlingBoxesEngineAgainstBareBox2D)->UseManualTime()->Iterations(bench::Rounds(5))->Unit(benchmark::kMillisecond);
 

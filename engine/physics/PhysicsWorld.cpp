@@ -30,16 +30,44 @@ float AngleDifference(float a, float b) {
     return d;
 }
 
-bool ReadPose(const Transform* t, Pose2D& out) {
-    Vector3 p = t->position();
-    Quaternion q = t->rotation();
+bool PoseFrom(Vector3 p, Quaternion q, Pose2D& out) {
     float angle = 2.0f * std::atan2(q.z, q.w) * Mathf::Rad2Deg;
     if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(angle)) return false;
     out.position = {p.x, p.y};
     out.z = p.z;
     out.angle = angle;
     out.valid = true;
+    out.read = true;
+    out.readPosition = p;
+    out.readRotation = q;
     return true;
+}
+
+bool ReadPose(const Transform* t, Pose2D& out) { return PoseFrom(t->position(), t->rotation(), out); }
+
+bool SameRead(const Pose2D& cached, Vector3 p, Quaternion q) {
+    const Vector3& c = cached.readPosition;
+    const Quaternion& r = cached.readRotation;
+    return cached.read && c.x == p.x && c.y == p.y && c.z == p.z && r.x == q.x && r.y == q.y && r.z == q.z && r.w == q.w;
+}
+
+enum class Reading { Unchanged, Changed, NotFinite };
+
+// The transform's pose into `now`, unless the transform reads exactly as when `cached` was
+// last read: nothing moved then.
+Reading ReadChangedPose(const Transform* t, const Pose2D& cached, Pose2D& now) {
+    Vector3 p = t->position();
+    Quaternion q = t->rotation();
+    if (SameRead(cached, p, q)) return Reading::Unchanged;
+    return PoseFrom(p, q, now) ? Reading::Changed : Reading::NotFinite;
+}
+
+// A pose read within tolerance of the cached one leaves it in place; remembering what was
+// read lets the next sync of the same transform skip the reading.
+void KeepRead(Pose2D& cached, const Pose2D& now) {
+    cached.read = now.read;
+    cached.readPosition = now.readPosition;
+    cached.readRotation = now.readRotation;
 }
 
 bool SamePose(const Pose2D& a, const Pose2D& b) {
@@ -286,7 +314,10 @@ b2Body* PhysicsWorld::EnsureBody(BodyRecord* rec) {
     GameObject* go = rb->gameObject();
     if (!go || !go->isActivated()) return nullptr;
     Pose2D pose;
-    if (!ReadPose(rb->transform(), pose)) pose = Pose2D{{}, 0, 0, true};
+    if (!ReadPose(rb->transform(), pose)) {
+        pose = Pose2D{};
+        pose.valid = true;
+    }
     b2BodyDef def;
     def.type = ToB2(rb->bodyType_);
     def.position = ToMetres(pose.position);
@@ -360,12 +391,20 @@ void PhysicsWorld::SyncBody(BodyRecord* rec) {
     bool want = rb->simulated_ && rb->gameObject()->activeInHierarchy();
     if (want) {
         Pose2D now;
-        if (ReadPose(rb->transform(), now)) {
-            if (!SamePose(now, rec->pose)) Teleport(body, rec->pose, now);
-            else rec->pose.z = now.z;
+        if (ReadChangedPose(rb->transform(), rec->pose, now) == Reading::Changed) {
+            if (!SamePose(now, rec->pose)) {
+                Teleport(body, rec->pose, now);
+                rec->moved = true;
+            } else {
+                rec->pose.z = now.z;
+                KeepRead(rec->pose, now);
+            }
         }
     }
-    if (body->IsEnabled() != want) body->SetEnabled(want);
+    if (body->IsEnabled() != want) {
+        body->SetEnabled(want);
+        rec->moved = true;
+    }
 }
 
 void PhysicsWorld::setGravity(Vector2 g) {
@@ -425,9 +464,11 @@ void PhysicsWorld::Resolve(ColliderRecord* rec) {
     for (const Transform* t = c->transform(); t; t = t->parent()) rec->chain.push_back(t);
     rec->onRect = c->gameObject()->rectTransform() != nullptr;
     rec->resolve = false;
+    rec->moved = true;
 }
 
 void PhysicsWorld::DestroyFixtures(ColliderRecord* rec) {
+    rec->moved = true;
     for (b2Fixture* f : rec->fixtures) f->GetBody()->DestroyFixture(f);
     rec->fixtures.clear();
     if (rec->proxy >= 0) triggerTree_.DestroyProxy(rec->proxy);
@@ -464,6 +505,7 @@ void PhysicsWorld::UpdateShadow(ColliderRecord* rec) {
     }
     if (p == shadow->GetPosition() && angle == shadow->GetAngle()) return;
     shadow->SetTransform(p, angle);
+    rec->moved = true;
     UpdateProxy(rec);
 }
 
@@ -501,6 +543,7 @@ void PhysicsWorld::DestroyOwnBody(ColliderRecord* rec) {
     rec->fixtures.erase(std::remove_if(rec->fixtures.begin(), rec->fixtures.end(), onIt), rec->fixtures.end());
     rec->ownBody = nullptr;
     rec->rebuild = true;
+    rec->moved = true;
     rec->pose = Pose2D{};
     world_->DestroyBody(body);
 }
@@ -544,6 +587,7 @@ bool PhysicsWorld::ShapeSourceChanged(ColliderRecord* rec) {
     int layer = c->gameObject()->layer();
     if (layer != rec->layer) {
         rec->layer = layer;
+        rec->moved = true;
         for (b2Fixture* f : rec->fixtures) f->Refilter();
     }
     return changed;
@@ -564,11 +608,12 @@ void PhysicsWorld::SyncCollider(ColliderRecord* rec) {
         owner = EnsureBody(rec->attached);
         if (!owner) return;
     } else {
+        Transform* t = rec->component->transform();
         Pose2D now;
-        if (!ReadPose(rec->component->transform(), now)) return;
-        if (trigger) {
-            if (!SamePose(now, rec->pose)) rec->pose = now;
-        } else if (!rec->ownBody) {
+        Reading reading = ReadChangedPose(t, rec->pose, now);
+        if (reading == Reading::NotFinite) return;
+        if (!trigger && !rec->ownBody) {
+            if (reading == Reading::Unchanged) ReadPose(t, now);
             b2BodyDef def;
             def.type = b2_staticBody;
             def.position = ToMetres(now.position);
@@ -576,8 +621,14 @@ void PhysicsWorld::SyncCollider(ColliderRecord* rec) {
             rec->ownBody = world_->CreateBody(&def);
             rec->pose = now;
             rec->rebuild = true;
-        } else if (!SamePose(now, rec->pose)) {
-            Teleport(rec->ownBody, rec->pose, now);
+        } else if (reading == Reading::Changed) {
+            if (SamePose(now, rec->pose)) {
+                KeepRead(rec->pose, now);
+            } else {
+                if (trigger) rec->pose = now;
+                else Teleport(rec->ownBody, rec->pose, now);
+                rec->moved = true;
+            }
         }
         owner = rec->ownBody;
     }
@@ -719,8 +770,10 @@ void PhysicsWorld::Step(float dt) {
     // Box2D's sweeps are world-wide and costly; as in the engine the scenes were made for,
     // bodies are discrete unless one asks for continuous detection.
     bool continuous = false;
-    for (auto& b : bodies_)
+    for (auto& b : bodies_) {
         continuous = continuous || (b->body && b->body->IsBullet() && b->body->IsEnabled());
+        if (b->body && b->body->IsAwake()) b->moved = true;
+    }
     world_->SetContinuousPhysics(continuous);
     // Pairs of bodies moved or changed since the last step get their contacts now, so that
     // they touch in this step rather than the next.
@@ -785,6 +838,7 @@ void PhysicsWorld::PostStep() {
             body->SetTransform(p, body->GetAngle());
             body->SetLinearVelocity(v);
         }
+        if (body->IsAwake()) rec->moved = true;
         WriteBack(rec);
     }
 }
@@ -795,7 +849,11 @@ void PhysicsWorld::PostStep() {
 void PhysicsWorld::WriteBack(BodyRecord* rec) {
     b2Body* body = rec->body;
     if (!body->IsAwake()) return;
-    Pose2D now{ToUnits(body->GetPosition()), rec->pose.z, body->GetAngle() * Mathf::Rad2Deg, true};
+    Pose2D now;
+    now.position = ToUnits(body->GetPosition());
+    now.z = rec->pose.z;
+    now.angle = body->GetAngle() * Mathf::Rad2Deg;
+    now.valid = true;
     if (SamePose(now, rec->pose)) return;
     Transform* t = rec->component->transform();
     t->setPosition({now.position.x, now.position.y, rec->pose.z});
@@ -836,7 +894,7 @@ void PhysicsWorld::FindTriggerPairs(ColliderRecord* rec) {
 }
 
 void PhysicsWorld::TestTriggerAgainst(ColliderRecord* rec, b2Fixture* g, ColliderRecord* other) {
-    if (!other || other == rec || !CanContact(rec, other)) return;
+    if (!other || other == rec || (Still(rec) && Still(other)) || !CanContact(rec, other)) return;
     const b2Transform& xf = rec->shadow->GetTransform();
     const b2Transform& gx = g->GetBody()->GetTransform();
     for (b2Fixture* f : rec->fixtures)
@@ -850,16 +908,17 @@ void PhysicsWorld::TestTriggerAgainst(ColliderRecord* rec, b2Fixture* g, Collide
 
 // Triggers against solid shapes in one sweep over all their bounds, sorted by left edge:
 // cheaper than a query per trigger once triggers are a good share of the colliders.
-void PhysicsWorld::SweepTriggerSolidPairs() {
+void PhysicsWorld::SweepTriggerSolidPairs(const std::vector<ColliderRecord*>& triggers, bool movedSolidsOnly) {
     sweep_.clear();
-    for (ColliderRecord* t : triggerCandidates_) sweep_.push_back({t->box, t, nullptr});
+    for (ColliderRecord* t : triggers) sweep_.push_back({t->box, t, nullptr});
     for (auto& c : colliders_) {
-        if (c->shadow) continue;
+        if (c->shadow || (movedSolidsOnly && Still(c.get()))) continue;
         for (b2Fixture* f : c->fixtures) {
             if (!f->GetBody()->IsEnabled()) break;
             for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) sweep_.push_back({f->GetAABB(i), c.get(), f});
         }
     }
+    if (sweep_.size() == triggers.size()) return;  // no solid shape to meet
     std::sort(sweep_.begin(), sweep_.end(),
               [](const SweepEntry& x, const SweepEntry& y) { return x.box.lowerBound.x < y.box.lowerBound.x; });
     activeTriggers_.clear();
@@ -898,6 +957,7 @@ void PhysicsWorld::FindTriggerTriggerPairs() {
             ColliderRecord* b = triggerCandidates_[j];
             if (b->box.lowerBound.x > a->box.upperBound.x) break;
             if (b->box.lowerBound.y > a->box.upperBound.y || a->box.lowerBound.y > b->box.upperBound.y) continue;
+            if (Still(a) && Still(b)) continue;
             if (CanContact(a, b) && OverlapsAny(a, b)) Touch(PairKey(a, b, true), a, b, true);
         }
     }
@@ -909,10 +969,13 @@ void PhysicsWorld::FindSolidPairs() {
         ColliderRecord* x = RecordOf(k->GetFixtureA());
         ColliderRecord* y = RecordOf(k->GetFixtureB());
         if (!x || !y) continue;
+        bool resting = !k->GetFixtureA()->GetBody()->IsAwake() && !k->GetFixtureB()->GetBody()->IsAwake();
+        // Box2D leaves a contact between resting bodies as it was: so are its points, and
+        // neither body moves. Found in the step before, it is kept as it was by the pass over
+        // the pairs in CollectContacts.
+        if (resting && Still(x) && Still(y)) continue;
         uint64_t key = PairKey(x, y, false);
-        if (!k->GetFixtureA()->GetBody()->IsAwake() && !k->GetFixtureB()->GetBody()->IsAwake()) {
-            // Box2D leaves a contact between resting bodies as it was: so are its points, and
-            // neither body moves.
+        if (resting) {
             auto it = pairs_.find(key);
             if (it != pairs_.end() && it->second.seen + 1 == stepId_) {
                 it->second.seen = stepId_;
@@ -955,26 +1018,40 @@ void PhysicsWorld::CollectContacts() {
     ++stepId_;
     // Shadows first take the places their bodies reached in the step.
     triggerCandidates_.clear();
+    movedTriggers_.clear();
+    stillTriggers_.clear();
     for (auto& c : colliders_) {
         if (!c->shadow) continue;
         UpdateShadow(c.get());
-        if (!c->fixtures.empty() && Simulated(c.get())) triggerCandidates_.push_back(c.get());
+        if (c->fixtures.empty() || !Simulated(c.get())) continue;
+        triggerCandidates_.push_back(c.get());
+        (Still(c.get()) ? stillTriggers_ : movedTriggers_).push_back(c.get());
     }
+    // A pair of which neither side moved keeps its state of the step before (see below);
+    // only pairs with a side that moved are looked for.
     if (!triggerCandidates_.empty()) {
         size_t solids = static_cast<size_t>(world_->GetProxyCount());
-        if (triggerCandidates_.size() * 8 < solids) {
-            for (ColliderRecord* t : triggerCandidates_) FindTriggerPairs(t);
+        if (movedTriggers_.size() * 8 < solids) {
+            for (ColliderRecord* t : movedTriggers_) FindTriggerPairs(t);
+            if (!stillTriggers_.empty()) SweepTriggerSolidPairs(stillTriggers_, true);
         } else {
-            SweepTriggerSolidPairs();
+            SweepTriggerSolidPairs(triggerCandidates_, false);
         }
-        FindTriggerTriggerPairs();
+        if (!movedTriggers_.empty()) FindTriggerTriggerPairs();
     }
-    FindSolidPairs();
+    // With nothing moved every touching contact rests and is kept as it was.
+    auto moved = [](const auto& r) { return r->moved; };
+    if (std::any_of(bodies_.begin(), bodies_.end(), moved) || std::any_of(colliders_.begin(), colliders_.end(), moved))
+        FindSolidPairs();
 
     std::vector<ContactEvent> events;
     events.reserve(pairs_.size());
     for (auto it = pairs_.begin(); it != pairs_.end();) {
         ContactPair& p = it->second;
+        if (p.seen + 1 == stepId_ && Still(p.a) && Still(p.b)) {
+            p.seen = stepId_;
+            if (!p.trigger) p.velocityA = p.velocityB = Vector2{};
+        }
         if (p.seen == stepId_) {
             Phase phase = p.enteredA || p.enteredB ? Phase::Stay : Phase::Enter;
             // Listeners count as they are now, before this step's callbacks: a resting pile
@@ -990,6 +1067,9 @@ void PhysicsWorld::CollectContacts() {
         if (p.enteredA || p.enteredB) events.push_back(EventOf(Phase::Exit, it->first, p));
         it = pairs_.erase(it);
     }
+    // What the callbacks move counts for the next step.
+    for (auto& b : bodies_) b->moved = false;
+    for (auto& c : colliders_) c->moved = false;
     Deliver(events);
 }
 
@@ -1370,8 +1450,10 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
 }
 
 void PhysicsWorld::RefilterAll() {
-    for (auto& c : colliders_)
+    for (auto& c : colliders_) {
+        c->moved = true;
         for (b2Fixture* f : c->fixtures) f->Refilter();
+    }
 }
 
 }  // namespace engine

@@ -24,8 +24,10 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/RaycastHit2D.h"
 
 namespace engine {
@@ -49,6 +51,11 @@ struct Pose2D {
     float z = 0;
     float angle = 0;  // degrees
     bool valid = false;
+    // The world position and rotation last read from the transform: while they stay exactly
+    // the same, so does everything derived from them, and the sync skips the work.
+    bool read = false;
+    Vector3 readPosition;
+    Quaternion readRotation;
 };
 
 struct BodyRecord {
@@ -64,6 +71,9 @@ struct BodyRecord {
     b2Vec2 savedVelocity{0, 0};
     float savedAngularVelocity = 0;
     b2Vec2 heldPosition{0, 0};
+    // Moved, woken or changed since contacts were last collected; a body asleep through a
+    // whole step is not, and its trigger contacts stay as they were.
+    bool moved = true;
 };
 
 // The behaviours of one object that hear contacts, kept while the object's component list is
@@ -99,6 +109,7 @@ struct ColliderRecord {
     ReceiverCache receivers, bodyReceivers;
     uint64_t hearsAtStep = 0;  // the step `hears` was found for
     bool hears = false;
+    bool moved = true;  // as BodyRecord::moved, for the collider's own shapes, pose and layer
 };
 
 struct JointRecord {
@@ -205,7 +216,8 @@ private:
     void CollectContacts();
     void FindTriggerPairs(ColliderRecord* rec);
     void TestTriggerAgainst(ColliderRecord* rec, b2Fixture* g, ColliderRecord* other);
-    void SweepTriggerSolidPairs();
+    // `triggers` against the solid shapes, only those that moved when `movedSolidsOnly`.
+    void SweepTriggerSolidPairs(const std::vector<ColliderRecord*>& triggers, bool movedSolidsOnly);
     void FindTriggerTriggerPairs();
     void FindSolidPairs();
     ContactPair& Touch(uint64_t key, ColliderRecord* x, ColliderRecord* y, bool trigger);
@@ -220,6 +232,8 @@ private:
     bool MayHear(ColliderRecord* rec);  // once a step
     bool FindsListener(ColliderRecord* rec);
     bool OverlapsAny(const ColliderRecord* a, const ColliderRecord* b) const;
+    // Neither it nor its body moved or changed since contacts were last collected.
+    static bool Still(const ColliderRecord* rec) { return !rec->moved && !(rec->attached && rec->attached->moved); }
     bool Simulated(const ColliderRecord* rec) const;
     void UpdateShadow(ColliderRecord* rec);
     void UpdateProxy(ColliderRecord* rec);
@@ -240,7 +254,7 @@ private:
     std::unordered_map<uint64_t, ContactPair> pairs_;
     uint64_t stepId_ = 0;
     std::vector<b2Fixture*> candidates_;
-    std::vector<ColliderRecord*> triggerCandidates_;
+    std::vector<ColliderRecord*> triggerCandidates_, movedTriggers_, stillTriggers_;
     struct SweepEntry {
         b2AABB box;
         ColliderRecord* rec;

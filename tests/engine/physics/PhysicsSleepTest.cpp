@@ -1,17 +1,36 @@
-// Bodies at rest fall asleep: the write-back of poses must not make the next sync see a move.
+// Bodies at rest fall asleep: the write-back of poses must not make the next sync see a move,
+// and a sleeping body's contacts hold as they were until something moves.
 #include <string>
 
+#include "PhysicsProbe.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "support/EngineTest.h"
 #include "support/SettlingBoxes.h"
 
 using namespace engine;
+using physics_test::PhysicsProbe;
 
 namespace {
 
-class PhysicsSleepTest : public test::EngineTest {};
+class PhysicsSleepTest : public test::EngineTest {
+protected:
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i) engine().System<PhysicsSystem>()->FixedStep();
+    }
+    // A bodiless trigger circle of radius 100, listening.
+    PhysicsProbe* Zone(const std::string& name, Vector2 at) {
+        GameObject* go = GameObject::Create(name);
+        go->transform()->setPosition(Vector3(at));
+        auto* c = go->AddComponent<CircleCollider2D>();
+        c->setRadius(100);
+        c->setIsTrigger(true);
+        return go->AddComponent<PhysicsProbe>();
+    }
+};
 
 TEST_F(PhysicsSleepTest, APileOfBoxesFallsAsleepWithinAThousandSteps) {
     using test::SettlingBoxes;
@@ -37,6 +56,69 @@ TEST_F(PhysicsSleepTest, APileOfBoxesFallsAsleepWithinAThousandSteps) {
     EXPECT_TRUE(Get<Rigidbody2D>("box199")->IsAwake());
     EXPECT_LT(top->transform()->position().y, 500);
     EXPECT_GT(top->transform()->position().y, 490);
+    ExpectCleanLog();
+}
+
+// A sleeping box inside a zone, with a trigger of its own 300 units to its right. While it
+// sleeps nothing enters or exits, the stays go on, and an awake ball still sets its trigger
+// off; once a script moves it, its contacts follow. Each case on a row of its own.
+TEST_F(PhysicsSleepTest, ASleepingBodysTriggersHoldUntilSomethingMoves) {
+    enum class Wake { Velocity, Transform, BodyPosition };
+    float y = 0;
+    for (Wake wake : {Wake::Velocity, Wake::Transform, Wake::BodyPosition}) {
+        SCOPED_TRACE(static_cast<int>(wake));
+        y += 1000;
+        PhysicsProbe* zone = Zone("zone", {0, y});
+        PhysicsProbe* far = Zone("far", {1000, y});
+        GameObject* sleeper = GameObject::Create("sleeper");
+        sleeper->transform()->setPosition({0, y, 0});
+        sleeper->AddComponent<BoxCollider2D>()->setSize({40, 40});
+        auto* body = sleeper->AddComponent<Rigidbody2D>();
+        body->setGravityScale(0);
+        GameObject* sensor = GameObject::Create("sensor");
+        sensor->transform()->SetParent(sleeper->transform());
+        sensor->transform()->setPosition({300, y, 0});
+        auto* own = sensor->AddComponent<CircleCollider2D>();
+        own->setRadius(50);
+        own->setIsTrigger(true);
+        PhysicsProbe* ownProbe = sensor->AddComponent<PhysicsProbe>();
+        Steps(1);
+        ASSERT_EQ(zone->Count("TriggerEnter", "sleeper"), 1);
+        body->Sleep();
+        Steps(20);
+        EXPECT_FALSE(body->IsAwake());
+        EXPECT_EQ(zone->Count("TriggerEnter"), 1);
+        EXPECT_EQ(zone->Count("TriggerExit"), 0);
+        EXPECT_EQ(zone->Count("TriggerStay", "sleeper"), 20);
+        EXPECT_EQ(far->entries.size(), 0u);
+
+        // An awake ball crossing the sleeper's own trigger, well clear of its box.
+        GameObject* ball = GameObject::Create("ball");
+        ball->transform()->setPosition({300, y + 200, 0});
+        ball->AddComponent<CircleCollider2D>()->setRadius(10);
+        auto* ballBody = ball->AddComponent<Rigidbody2D>();
+        ballBody->setGravityScale(0);
+        ballBody->setVelocity({0, -1000});
+        Steps(30);
+        EXPECT_EQ(ownProbe->Count("TriggerEnter", "ball"), 1);
+        EXPECT_EQ(ownProbe->Count("TriggerExit", "ball"), 1);
+        EXPECT_FALSE(body->IsAwake()) << "a trigger does not wake its body";
+        ballBody->setSimulated(false);
+
+        // Woken and sent into the far zone by a script.
+        switch (wake) {
+            case Wake::Velocity:
+                body->WakeUp();
+                body->setVelocity({2000, 0});
+                break;
+            case Wake::Transform: sleeper->transform()->setPosition({1000, y, 0}); break;
+            case Wake::BodyPosition: body->setPosition({1000, y}); break;
+        }
+        for (int i = 0; i < 60 && far->Count("TriggerEnter", "sleeper") == 0; ++i) Steps(1);
+        EXPECT_EQ(zone->Count("TriggerExit", "sleeper"), 1);
+        EXPECT_EQ(far->Count("TriggerEnter", "sleeper"), 1);
+        EXPECT_TRUE(body->IsAwake());
+    }
     ExpectCleanLog();
 }
 
