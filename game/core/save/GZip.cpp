@@ -65,7 +65,8 @@ std::string GZip::Decompress(std::string_view gzipBytes) {
             throw SaveStoreError("gzip: data is truncated");
         if (rc != Z_OK && rc != Z_BUF_ERROR) throw SaveStoreError("gzip: data is damaged: " + ZlibMessage(s, rc));
         if (s.avail_out == 0) {
-            if (out.size() >= MaxDecompressedSize) throw SaveStoreError("gzip: decompressed data exceeds the size limit");
+            if (out.size() >= MaxDecompressedSize) throw SaveRecordTooLarge("gzip: decompressed data exceeds the size limit of " +
+                                                                  std::to_string(MaxDecompressedSize) + " bytes");
             out.resize(std::min(out.size() * 2, MaxDecompressedSize));
         }
     }

@@ -11,4 +11,10 @@ public:
     explicit SaveStoreError(const std::string& message) : std::runtime_error(message) {}
 };
 
+// A record past the size a record of the game can reach: refused unread and kept aside whole.
+class SaveRecordTooLarge : public SaveStoreError {
+public:
+    using SaveStoreError::SaveStoreError;
+};
+
 }  // namespace game

@@ -1,14 +1,23 @@
 // Loading the player record: the encrypted record, the one-time legacy conversion, and
 // records that exist but cannot be read (kept under a backup key, never lost).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/io/Application.h"
 #include "game/core/save/Base64.h"
+#include "game/core/save/GZip.h"
 #include "game/core/save/PlayerDataLoader.h"
 #include "game/core/save/SecurePreferenceStore.h"
+#include "game/core/save/SerializationHelper.h"
 #include "tests/game/core/save/SaveTestSupport.h"
 
 namespace game::testing {
@@ -130,6 +139,42 @@ TEST_F(PlayerDataLoaderTest, APartlyReadableRecordKeepsWhatCanBeReadAndIsKeptAsi
     PlayerDataLoader::Save(d);
     EXPECT_EQ(PlayerPrefs::GetString(kBackup), stored) << "the save leaves the kept text alone";
     EXPECT_EQ(PlayerDataLoader::Load(), d);
+}
+
+// Past its size a record is not read: neither a long stored text nor one that inflates past the
+// decompressed limit. It goes whole to a private file of the data folder (the store is not made
+// to hold it twice), once however often the game starts on it, and the game starts fresh.
+TEST_F(PlayerDataLoaderTest, ARecordPastItsSizeIsKeptAsideInAFileOfTheDataFolder) {
+    const std::filesystem::path before = engine::Application::persistentDataPath();
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("too-large-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
+    engine::Application::setPersistentDataPath(dir);
+    const std::string inflating = *SerializationHelper<PlayerData>::CompressAndEncryptData(
+        R"({"flags":[")" + std::string(GZip::MaxDecompressedSize, 'f') + R"("]})");
+    const std::string cases[] = {std::string(PlayerDataLoader::MaxStoredSize + 1, 'A'), inflating};
+    for (const std::string& stored : cases) {
+        SCOPED_TRACE(stored.size());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetString(SaveKey(), stored);
+        const std::filesystem::path aside = dir / "playerDataSafe.too-large.txt";
+        for (int start = 0; start < 2; ++start) {
+            LogCapture logs;
+            EXPECT_EQ(PlayerDataLoader::Load(), PlayerData{});
+            EXPECT_EQ(logs.Count(LogType::Error), 1);
+            EXPECT_TRUE(logs.Contains("kept aside in the file \"" + aside.string() + "\"", LogType::Error));
+        }
+        std::ifstream in(aside, std::ios::binary);
+        EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()) == stored);
+        struct stat info {};
+        ASSERT_EQ(::stat(aside.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u);
+        EXPECT_FALSE(std::filesystem::exists(dir / "playerDataSafe.too-large.txt_2")) << "kept once";
+        EXPECT_FALSE(PlayerPrefs::HasKey(kBackup)) << "not copied within the store";
+    }
+    std::filesystem::remove_all(dir);
+    engine::Application::setPersistentDataPath(before);
 }
 
 TEST_F(PlayerDataLoaderTest, AnUnreadableRecordFallsBackToTheLegacyRecord) {
