@@ -287,6 +287,23 @@ bool IsRedirect(long status) { return status == 301 || status == 302 || status =
 
 }  // namespace
 
+std::optional<std::string> RedirectRefusal(const std::string& method, const std::string& from, long status,
+                                           const std::string& to) {
+  // A body is never dropped on the way: 301, 302 and 303 would turn the request into a bodiless
+  // GET whose answer could pass for the request's own, so the request fails instead.
+  const bool keepsMethod = status == 307 || status == 308;
+  if (!keepsMethod && method != "GET" && method != "HEAD")
+    return "Refused to follow a " + std::to_string(status) + " redirect of " + method + " " + from +
+           ": it would be sent again without its body";
+  if (SchemeOf(from) == "https" && SchemeOf(to) != "https") return "Refused to follow a redirect from https to " + to;
+  try {
+    CheckTarget(to, "follow a redirect to");
+  } catch (const TransportError& e) {
+    return std::string(e.what());
+  }
+  return std::nullopt;
+}
+
 HttpAnswer HttpClient::Send(const HttpRequest& request, std::chrono::milliseconds timeout,
                             const CancellationToken& token) const {
   CheckTarget(request.Url, "send to");
@@ -380,26 +397,9 @@ HttpAnswer HttpClient::Send(const HttpRequest& request, std::chrono::millisecond
     curl_easy_getinfo(h, CURLINFO_REDIRECT_URL, &location);
     if (!location) break;
     const std::string next = location;
-    // A body is never dropped on the way: 301, 302 and 303 would turn the request into a bodiless
-    // GET whose answer could pass for the request's own, so the request fails instead.
-    const bool keepsMethod = status == 307 || status == 308;
-    if (!keepsMethod && method != "GET" && method != "HEAD") {
-      refused = "Refused to follow a " + std::to_string(status) + " redirect of " + method + " " + url +
-                ": it would be sent again without its body";
-      break;
-    }
+    if ((refused = RedirectRefusal(method, url, status, next))) break;
     if (hop + 1 > handler_->MaxAutomaticRedirections) {
       refused = "Too many redirects after " + request.Url;
-      break;
-    }
-    if (SchemeOf(url) == "https" && SchemeOf(next) != "https") {
-      refused = "Refused to follow a redirect from https to " + next;
-      break;
-    }
-    try {
-      CheckTarget(next, "follow a redirect to");
-    } catch (const TransportError& e) {
-      refused = e.what();
       break;
     }
     url = next;

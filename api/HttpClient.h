@@ -99,4 +99,10 @@ class HttpClient {
 // Whether a URL's host is a loopback address (127.0.0.0/8, ::1, localhost).
 bool IsLoopbackUrl(const std::string& url);
 
+// Why a redirect hop of `method` from `from` to `to` by `status` is not followed, none when it is:
+// never from https to anything else, never to plain http off loopback, and a method other than
+// GET or HEAD only by 307 and 308, which keep its body.
+std::optional<std::string> RedirectRefusal(const std::string& method, const std::string& from, long status,
+                                           const std::string& to);
+
 }  // namespace api

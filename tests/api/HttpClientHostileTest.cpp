@@ -56,6 +56,43 @@ TEST(LoopbackAddress, IsDecidedByTheAddressNotByTheText) {
       << "plain http to a name is refused before any lookup";
 }
 
+// The rule each hop is held to, for hops a loopback server cannot show: from https above all.
+TEST(RedirectRefusal, NeverDowngradesNeverDropsABodyAndKeepsPlainHttpOnLoopback) {
+  struct Case {
+    const char* method;
+    const char* from;
+    long status;
+    const char* to;
+    const char* refusal;  // a part of the reason; nullptr: followed
+  };
+  const Case cases[] = {
+      {"GET", "https://api.example.com/a", 302, "http://api.example.com/b", "from https to"},
+      {"GET", "https://api.example.com/a", 301, "http://127.0.0.1:8080/b", "from https to"},
+      {"HEAD", "https://api.example.com/a", 308, "http://localhost/b", "from https to"},
+      {"PUT", "https://api.example.com/a", 307, "http://127.0.0.1/b", "from https to"},
+      {"GET", "https://api.example.com/a", 302, "ftp://api.example.com/b", "from https to"},
+      {"GET", "https://api.example.com/a", 302, "https://cdn.example.com/b", nullptr},
+      {"POST", "https://api.example.com/a", 308, "https://api.example.com/b", nullptr},
+      {"GET", "http://127.0.0.1:1/a", 302, "http://localhost:2/b", nullptr},
+      {"GET", "http://127.0.0.1/a", 302, "http://backend.example.com/b", "only https, or http to a loopback"},
+      {"GET", "http://127.0.0.1/a", 302, "http://127.example.com/b", "only https, or http to a loopback"},
+      {"PUT", "https://api.example.com/a", 301, "https://api.example.com/b", "without its body"},
+      {"POST", "https://api.example.com/a", 302, "https://api.example.com/b", "without its body"},
+      {"PUT", "http://127.0.0.1/a", 303, "http://127.0.0.1/b", "without its body"},
+      {"DELETE", "http://127.0.0.1/a", 303, "http://127.0.0.1/b", "without its body"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.method) + " " + c.from + " " + std::to_string(c.status) + " " + c.to);
+    const std::optional<std::string> refusal = RedirectRefusal(c.method, c.from, c.status, c.to);
+    if (!c.refusal) {
+      EXPECT_FALSE(refusal.has_value()) << *refusal;
+      continue;
+    }
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_NE(refusal->find(c.refusal), std::string::npos) << *refusal;
+  }
+}
+
 TEST_F(HttpClientHostileTest, EachRedirectHopIsCheckedAndABodyIsNeverDropped) {
   // Followed: a GET on the same server, with its credentials.
   Redirect("GET", 302, "/to");

@@ -160,6 +160,20 @@ TEST_F(WalletApiTest, AnUploadAnswered2xxWithoutAWalletIsNoStoredUpload) {
   EXPECT_THROW(MakeApi()->UpdateData(Snapshot("6")), gameapi::ApiException) << "errors still fail the upload";
 }
 
+// A moved upload would arrive as a bodiless GET whose answer is a wallet: it must fail, not
+// pass for a stored one.
+TEST_F(WalletApiTest, AnUploadMovedBy301To303IsNeitherResentNorCountedAsStored) {
+  ASSERT_NE(MakeApi()->UpdateData(Snapshot("1")), nullptr);
+  for (int status : {301, 302, 303}) {
+    SCOPED_TRACE(status);
+    server.Script("PUT", "/v1/wallet", {status, "", "text/plain", {{"Location", "/v1/wallet/moved"}}});
+    server.Script("GET", "/v1/wallet/moved", {200, R"({"data":{"pel3_progress_v1":2}})"});
+    EXPECT_ANY_THROW(MakeApi()->UpdateData(Snapshot("2")));
+    for (const auto& r : server.Requests()) EXPECT_NE(r.Path, "/v1/wallet/moved") << "nothing was sent on";
+  }
+  EXPECT_EQ(server.Wallet(tok1).at("pel3_progress_v1"), "1") << "the stored wallet is the one before";
+}
+
 TEST_F(WalletApiTest, NoTokenNoGameIdSendsNeitherHeader) {
   auto config = std::make_shared<gameapi::Configuration>();
   config->BasePath = server.BaseUrl();
