@@ -63,6 +63,19 @@ bool HasFaceChild(const engine::GameObject& object, const SpriteCatalogue& cat, 
     return false;
 }
 
+// A face of the same figure beside the object ("liora" and "lioraFace0" under one parent):
+// the object is that face's body.
+bool HasFaceSibling(const engine::GameObject& object, const CatalogueEntry& figure, const SpriteCatalogue& cat) {
+    const engine::Transform* parent = object.transform()->parent();
+    if (!parent) return false;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        const engine::GameObject* sibling = parent->GetChild(i)->gameObject();
+        if (sibling == &object || !cat.NamesFace(sibling->name()) || !sibling->GetComponent<engine::Image>()) continue;
+        if (cat.FigureIn(sibling->name()) == &figure) return true;
+    }
+    return false;
+}
+
 const CatalogueEntry* FigureAround(const engine::GameObject& object, const SpriteCatalogue& cat) {
     const engine::Transform* t = object.transform();
     for (int i = 0; t && i < kFigureDepth; ++i, t = t->parent())
@@ -71,9 +84,9 @@ const CatalogueEntry* FigureAround(const engine::GameObject& object, const Sprit
 }
 
 SpriteLook FromFigure(const CatalogueEntry& figure, const engine::GameObject& object, const SpriteCatalogue& cat) {
-    // A character drawn in parts (a face child, or this is its body or a limb) is a body of
-    // its colour under the face; a character drawn as one object is its face picture.
-    if (cat.NamesPlain(object.name()) || HasFaceChild(object, cat)) return Body(figure.body);
+    // A character drawn in parts (a face child or beside it, or this is its body or a limb) is
+    // a body of its colour under the face; a character drawn as one object is its face picture.
+    if (cat.NamesPlain(object.name()) || HasFaceChild(object, cat) || HasFaceSibling(object, figure, cat)) return Body(figure.body);
     return Picture(figure.picture);
 }
 

@@ -73,6 +73,18 @@ TEST_F(PictureLookTest, NamesAndCatalogueEntriesDrawPicturesShapesAndFigures) {
     EXPECT_EQ(Count(800, 900, 900, 1000, red), 100 * 100);
 }
 
+// A character whose face is a sibling of its own ("liora" beside "lioraFace0") is that face's
+// body: one face, not a second face picture drawn over the body.
+TEST_F(PictureLookTest, ACharacterBesideItsFaceIsTheBodyUnderIt) {
+    ASSERT_TRUE(LoadText("Shot", Scene(R"(
+        { "name": "liora", "rect": [0, 0, 200, 400], "components": [ { "type": "Image", "sprite": "gray" } ] },
+        { "name": "lioraFace0", "rect": [0, 130, 120, 120], "components": [ { "type": "Image", "sprite": "wheat" } ] })")));
+    Shoot();
+    EXPECT_GT(Count(480, 1030, 600, 1150, Yellowish), 3000);
+    auto pink = [](Rgba p) { return p.r > 240 && p.g > 90 && p.g < 120 && p.b > 170; };
+    EXPECT_GT(Count(460, 800, 620, 1000, pink), 160 * 200 - 10);
+}
+
 TEST_F(PictureLookTest, InlineSpriteTagsInTextsAreTheirIcons) {
     ASSERT_TRUE(LoadText("Shot", Scene(R"(
         { "name": "Label", "rect": [0, 0, 600, 120],
