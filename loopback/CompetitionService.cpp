@@ -59,6 +59,15 @@ void CompetitionService::Load() {
     scores_[row.Id] = {AccountFrom(row.Body["account"]), row.Body["region"], row.Body["value"]};
 }
 
+void CompetitionService::Forget(const std::string& accountId) {
+  std::lock_guard lock(mutex_);
+  for (auto it = players_.begin(); it != players_.end();)
+    it = it->second.Account.Id == accountId ? players_.erase(it) : std::next(it);
+  scores_.erase(accountId);
+  book_.DropOf("tournament-player", accountId);
+  book_.DropOf("leaderboard-score", accountId);
+}
+
 void CompetitionService::KeepPlayer(const Player& p) {
   book_.Keep("tournament-player", p.Id,
              {{"status", p.Status}, {"account", AccountJson(p.Account)}, {"score", p.Score}, {"createdAt", p.CreatedAt},

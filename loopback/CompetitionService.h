@@ -19,6 +19,8 @@ class CompetitionService {
   // Answers "/regions", "/v1/tournaments...", "/v1/leaderboards...", "/v1/rankings/..." and
   // "/v1/scores"; false for other paths.
   bool Serve(const httplib::Request& req, httplib::Response& res, const std::string& path, const std::string& body);
+  // An account's deletion: its tournament players and its leaderboard score are gone.
+  void Forget(const std::string& accountId);
 
  private:
   struct Player {

@@ -41,6 +41,11 @@ EventServices::EventServices(LoopbackStore& store, CallerCheck caller) : caller_
   }
 }
 
+void EventServices::Forget(const std::string& accountId) {
+  book_.DropOf("activity", accountId);
+  book_.DropOf("ad-event", accountId);
+}
+
 void EventServices::SetExternalEventCredentials(const std::string& user, const std::string& password) {
   std::lock_guard lock(mutex_);
   externalAuthorization_ = "Basic " + api::ClientUtils::Base64Encode(user + ":" + password);

@@ -17,6 +17,8 @@ class EventServices {
  public:
   EventServices(LoopbackStore& store, CallerCheck caller);
   bool Serve(const httplib::Request& req, httplib::Response& res, const std::string& path, const std::string& body);
+  // An account's deletion: its activities and ad events are gone.
+  void Forget(const std::string& accountId);
 
   void SetGameConfig(const std::string& tag, const std::string& dataJson);
   // The basic credentials the external-event service takes for posting; until they are set it

@@ -454,6 +454,9 @@ struct LoopbackBackend::Impl {
       // The account's data goes at once; the account itself stays signed in, so requests still
       // under way do not make the device register (and write account files) again.
       for (const char* kind : {"wallet", "profile", "tag", "qa-pairing"}) store.DeleteDocument(kind, *account);
+      teams.Forget(*account);
+      competition.Forget(*account);
+      events.Forget(*account);
       return Json(res, 200, ordered_json{{"id", api::Guid::NewGuid().ToString()}}.dump()), true;
     }
     if (!body.empty() && RefusedType(req, res, path)) return true;

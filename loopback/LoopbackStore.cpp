@@ -218,6 +218,11 @@ void LoopbackStore::DeleteRecordsUnder(const std::string& kind, const std::strin
   Run("DELETE FROM records WHERE kind=? AND parent=?", {kind, parent});
 }
 
+void LoopbackStore::DeleteRecordsOf(const std::string& kind, const std::string& accountId) {
+  std::lock_guard lock(mutex_);
+  Run("DELETE FROM records WHERE account_id=? AND kind=?", {accountId, kind});
+}
+
 namespace {
 std::vector<StoredRecord> ToRecords(const std::vector<std::vector<std::string>>& rows) {
   std::vector<StoredRecord> out;

@@ -67,6 +67,7 @@ class LoopbackStore {
   void PutRecord(const std::string& kind, const StoredRecord& record);
   void DeleteRecord(const std::string& kind, const std::string& id);
   void DeleteRecordsUnder(const std::string& kind, const std::string& parent);
+  void DeleteRecordsOf(const std::string& kind, const std::string& accountId);
   std::vector<StoredRecord> Records(const std::string& kind);
   std::vector<StoredRecord> RecordsUnder(const std::string& kind, const std::string& parent);
 

@@ -23,6 +23,7 @@ class RecordBook {
             const std::string& parent = "");
   void Drop(const char* kind, const std::string& id) { store_.DeleteRecord(kind, id); }
   void DropUnder(const char* kind, const std::string& parent) { store_.DeleteRecordsUnder(kind, parent); }
+  void DropOf(const char* kind, const std::string& account) { store_.DeleteRecordsOf(kind, account); }
   // In the order first kept; a body that no longer reads is passed over.
   std::vector<Row> All(const char* kind) const;
   std::vector<ordered_json> Under(const char* kind, const std::string& parent) const;

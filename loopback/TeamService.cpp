@@ -102,6 +102,45 @@ void TeamService::KeepReward(const std::string& id) {
              rewards_[id]["tournamentId"]);
 }
 
+void TeamService::Leave(Team& team, const std::string& userId) {
+  auto& members = team.Members;
+  const bool wasLeader = MemberOf(team, userId)->Role == "LEADER";
+  members.erase(std::remove_if(members.begin(), members.end(), [&](const Member& m) { return m.UserId == userId; }),
+                members.end());
+  auto& roomMembers = rooms_[team.RoomId].Members;
+  roomMembers.erase(std::remove_if(roomMembers.begin(), roomMembers.end(),
+                                   [&](const ordered_json& m) { return m["userId"] == userId; }),
+                    roomMembers.end());
+  if (members.empty()) return DropTeam(team.Record["id"].get<std::string>());
+  if (wasLeader) members.front().Role = "LEADER";
+  KeepTeam(team);
+  KeepRoom(team.RoomId);
+}
+
+void TeamService::Forget(const std::string& accountId) {
+  std::lock_guard lock(mutex_);
+  if (Team* team = TeamOf(accountId)) Leave(*team, accountId);
+  auto eraseOf = [&](std::map<std::string, ordered_json>& records, const char* kind, auto&& belongs) {
+    for (auto it = records.begin(); it != records.end();)
+      it = belongs(it->first, it->second) ? records.erase(it) : std::next(it);
+    book_.DropOf(kind, accountId);
+  };
+  auto byUser = [&](const std::string&, const ordered_json& r) { return r["userId"] == accountId; };
+  eraseOf(participations_, "team-participation", byUser);
+  eraseOf(helpRequests_, "team-help-request", byUser);
+  eraseOf(inventory_, "team-help-item", byUser);
+  eraseOf(rewards_, "team-reward", [&](const std::string& id, const ordered_json&) { return rewardOwner_[id] == accountId; });
+  helpResponses_.erase(std::remove_if(helpResponses_.begin(), helpResponses_.end(),
+                                      [&](const auto& response) { return response.second == accountId; }),
+                       helpResponses_.end());
+  book_.DropOf("team-help-response", accountId);
+  for (auto& [id, room] : rooms_)
+    room.Messages.erase(std::remove_if(room.Messages.begin(), room.Messages.end(),
+                                       [&](const ordered_json& m) { return m["senderId"] == accountId; }),
+                        room.Messages.end());
+  book_.DropOf("team-message", accountId);
+}
+
 void TeamService::DropTeam(const std::string& teamId) {
   const std::string roomId = teams_[teamId].RoomId;
   rooms_.erase(roomId);
@@ -410,18 +449,7 @@ void TeamService::Participation(const httplib::Request& req, httplib::Response& 
   if (req.method == "POST" && s.size() == 2 && s[1] == "leave") {
     Team* team = TeamOf(me.Id);
     if (!team) return Refuse(res, 404, "Not a member of a team", path);
-    auto& members = team->Members;
-    const bool wasLeader = MemberOf(*team, me.Id)->Role == "LEADER";
-    members.erase(std::remove_if(members.begin(), members.end(), [&](const Member& m) { return m.UserId == me.Id; }),
-                  members.end());
-    auto& roomMembers = rooms_[team->RoomId].Members;
-    roomMembers.erase(std::remove_if(roomMembers.begin(), roomMembers.end(),
-                                     [&](const ordered_json& m) { return m["userId"] == me.Id; }),
-                      roomMembers.end());
-    if (members.empty()) return DropTeam(team->Record["id"].get<std::string>()), Json(res, 200, "{}");
-    if (wasLeader) members.front().Role = "LEADER";
-    KeepTeam(*team);
-    KeepRoom(team->RoomId);
+    Leave(*team, me.Id);
     return Json(res, 200, "{}");
   }
   if (req.method == "POST" && s.size() == 2 && s[1] == "kick") {

@@ -19,6 +19,9 @@ class TeamService {
   TeamService(LoopbackStore& store, CallerCheck caller);
   // Answers the routes under "/v1/team", "/v1/rooms" and "/v1/messages"; false for other paths.
   bool Serve(const httplib::Request& req, httplib::Response& res, const std::string& path, const std::string& body);
+  // An account's deletion: it leaves its team, and its requests, help, items, rewards and
+  // messages are gone.
+  void Forget(const std::string& accountId);
 
  private:
   struct Member {
@@ -78,6 +81,7 @@ class TeamService {
   void KeepItem(const std::string& id);
   void KeepReward(const std::string& id);
   void DropTeam(const std::string& teamId);
+  void Leave(Team& team, const std::string& userId);
 
   Team* TeamOf(const std::string& userId);
   Member* MemberOf(Team& team, const std::string& userId);

@@ -184,6 +184,38 @@ TEST_F(LoopbackServiceTest, TeamsTournamentsScoresAndBuildsOutliveTheServer) {
     ExpectServiceError(Call("GET", "/v1/tournaments/active-player/" + cup, "", bob), 404);
 }
 
+TEST_F(LoopbackServiceTest, ADeletionRequestAlsoForgetsTheAccountsTeamCompetitionAndEventRecords) {
+    const std::string ann = Access(Register("device-ann")), bob = Access(Register("device-bob"));
+    auto ok = [&](const std::string& method, const std::string& target, const std::string& body, const std::string& token) {
+        RawAnswer answer = Call(method, target, body, token);
+        EXPECT_EQ(answer.status, 200) << method << " " << target << ": " << answer.body;
+        return json::parse(answer.body, nullptr, false);
+    };
+    const std::string teamId = ok("POST", "/v1/team/create",
+                                  R"({"name":"Owls","description":"d","avatarUrl":"u","type":"PUBLIC","requiredLevel":1})",
+                                  ann)["id"];
+    ok("POST", "/v1/team/participation/" + teamId + "/join", "", bob);
+    ok("POST", "/v1/team/help/request?amount=1&type=LIFE", "", ann);
+    ok("POST", "/v1/team/help/request?amount=1&type=BOOST", "", bob);
+    const std::string cup = ok("GET", "/v1/tournaments", "", ann)[0]["id"];
+    for (const std::string& who : {ann, bob}) {
+        ok("GET", "/v1/tournaments/join/" + cup, "", who);
+        ok("POST", std::string("/v1/scores?region=WORLD_WIDE&value=") + (who == ann ? "50" : "40"), "", who);
+    }
+    ASSERT_EQ(Call("POST", "/v1/deletion-requests", R"({"reason":"gone"})", ann).status, 200);
+
+    Start();  // what was forgotten stays forgotten
+    const json members = ok("GET", "/v1/team/members/" + teamId + "/list", "", bob);
+    ASSERT_EQ(members.size(), 1u);
+    EXPECT_EQ(members[0]["role"], "LEADER") << "the team goes on with the one left";
+    EXPECT_EQ(ok("GET", "/v1/team/help/" + teamId + "/requests", "", bob).size(), 1u) << "only bob's request is left";
+    const json top = ok("POST", "/v1/rankings/top", R"({"region":"WORLD_WIDE","size":5})", bob);
+    ASSERT_EQ(top.size(), 1u);
+    EXPECT_EQ(top[0]["value"], 40);
+    ExpectServiceError(Call("GET", "/v1/tournaments/active-player/" + cup, "", ann), 404);
+    EXPECT_EQ(ok("GET", "/v1/tournaments/active-player/" + cup, "", bob)["status"], "ACTIVE");
+}
+
 std::string Gzip(const std::string& plain) {
     z_stream z{};
     deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 31, 9, Z_DEFAULT_STRATEGY);
