@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Whatever the back end does (unreachable, stalling, failing, answering slowly), the program ends
-# within a second of reaching the home screen, and says when the back end was not reachable.
+# within a second of reaching the home screen, says when the back end was not reachable, and
+# says what it left unsent or unanswered.
 # (The bound checked is 3 s of wall time: the loading and exit of a sanitizer build under a loaded
 # machine add to what the program itself takes, which is about 40 ms.)
 set -u
@@ -28,6 +29,10 @@ for mode in unreachable stall fail slow; do
   if [ "$code" -ne 0 ] || [ -z "$home" ] || [ $((total - home)) -ge 3000 ]; then failed=1; tail -5 "$dir/err" >&2; fi
   if [ "$mode" = unreachable ] && ! grep -q "was not reachable" "$dir/err"; then
     echo "no line says the back end was not reachable" >&2; failed=1
+  fi
+  # A back end that holds its answers leaves requests unanswered at the exit: the program says so.
+  if { [ "$mode" = stall ] || [ "$mode" = slow ]; } && ! grep -q "were not sent or not answered before the exit" "$dir/err"; then
+    echo "$mode: no line says what was not sent or answered" >&2; failed=1
   fi
 done
 exit $failed
