@@ -31,7 +31,11 @@ start
 "$puzzle" run --data "$dir/b" --backend "$url" >"$dir/b.out" 2>"$dir/b.err" & b=$!
 wait $a || { cat "$dir/a.err" >&2; echo "device A failed" >&2; exit 1; }
 wait $b || { cat "$dir/b.err" >&2; echo "device B failed" >&2; exit 1; }
-if grep -hE "Anonymous Login Error|No valid access token" "$dir/a.err" "$dir/b.err" >&2; then exit 1; fi
+# A registration still under way when a device reaches home and exits is cancelled by design (a
+# loaded machine); any other failure of it is an error.
+if grep -hE "Anonymous Login Error|No valid access token" "$dir/a.err" "$dir/b.err" | grep -v "The program is ending" >&2; then
+  exit 1
+fi
 
 a=$(call POST /v1/users "" '{"deviceId":"device-a"}' | token_of)
 a=$(call POST /v1/social/link-user "$a" '{"provider":"GOOGLE","token":"player-1"}' | token_of)
