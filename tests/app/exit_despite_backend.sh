@@ -30,8 +30,10 @@ for mode in unreachable stall fail slow; do
   if [ "$mode" = unreachable ] && ! grep -q "was not reachable" "$dir/err"; then
     echo "no line says the back end was not reachable" >&2; failed=1
   fi
-  # A back end that holds its answers leaves requests unanswered at the exit: the program says so.
-  if { [ "$mode" = stall ] || [ "$mode" = slow ]; } && ! grep -q "were not sent or not answered before the exit" "$dir/err"; then
+  # A back end that holds the answers of requests it has read leaves them unanswered at the exit:
+  # the program says so. (On a loaded machine a run may reach home before any request is sent.)
+  if { [ "$mode" = stall ] || [ "$mode" = slow ]; } && grep -q "^request" "$dir/port" &&
+    ! grep -q "were not sent or not answered before the exit" "$dir/err"; then
     echo "$mode: no line says what was not sent or answered" >&2; failed=1
   fi
 done

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""A back end that misbehaves, on 127.0.0.1 (a free port, printed on the first line).
+"""A back end that misbehaves, on 127.0.0.1 (a free port, printed on the first line; then a line
+"request" for each request it has read).
 
 stall: reads the request, never answers.  fail: answers 500 at once.  slow: sends the head of a
 200 answer, then a byte of its body every second.  Serves for at most 60 seconds."""
@@ -18,7 +19,8 @@ print(listener.getsockname()[1], flush=True)
 
 def serve(conn):
     try:
-        conn.recv(65536)
+        if conn.recv(65536):
+            print("request", flush=True)
         if mode == "fail":
             body = b'{"status":500,"error":"Internal Server Error"}'
             conn.sendall(b"HTTP/1.1 500 Internal Server Error\r\nContent-Type: application/json\r\n"
