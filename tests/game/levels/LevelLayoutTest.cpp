@@ -1,7 +1,8 @@
 // Every level of the level order, laid out so that the level canvas's controls (the back arrow,
 // the home button, the coin counter, the hint and help buttons) cover none of the play objects
-// (the objects the level's components name, what the player touches or drags, and the
-// inventory's slots) and none of each other, as the scene opens.
+// (the objects the level's components name, what the player touches or drags, the characters,
+// what the player reads with a little room around it, and the inventory's slots) and none of
+// each other, as the scene opens.
 #include <algorithm>
 #include <fstream>
 #include <functional>
@@ -13,6 +14,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SpriteCatalogue.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataManager.h"
 #include "game/core/SceneTransitionManager.h"
@@ -76,6 +79,8 @@ const std::set<std::pair<std::string, std::string>> kFallingThrough = {{"Level18
 // Groups the level shows one of as it starts (the word in the player's language).
 const std::set<std::pair<std::string, std::string>> kOneOfThem = {{"Level160", "Canvas/bubble/"}};
 
+constexpr float kReadingRoom = 8;  // screen pixels
+
 const std::set<std::string> kTouched = {"Button", "ButtonExtended", "Toggle", "Slider", "Scrollbar", "BoxCollider2D",
                                         "CircleCollider2D", "PolygonCollider2D", "DraggableItem"};
 
@@ -100,7 +105,7 @@ TEST_P(LevelLayoutTest, NoControlCoversAnotherOrAPlayObject) {
     const auto doc = SceneJson(scene);  // kept: a loop over a temporary's member reads freed memory
     for (const auto& object : doc["objects"]) CollectPaths(object, paths);
     std::vector<Box> play;
-    auto add = [&](engine::GameObject* go, const std::string& path) {
+    auto add = [&](engine::GameObject* go, const std::string& path, float margin = 0) {
         std::string lower = path;
         std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
         if (lower.find("finger") != std::string::npos) return;  // the tutorial's pointing hand
@@ -114,19 +119,44 @@ TEST_P(LevelLayoutTest, NoControlCoversAnotherOrAPlayObject) {
         // Markers (a point to move to) and backgrounds are no play objects, nor what starts
         // partly off the screen, on its way in.
         bool onScreen = b && b->x0 >= 0 && b->y0 >= 0 && b->x1 <= 1080 && b->y1 <= 1920;
-        if (onScreen && b->width() >= 20 && b->height() >= 20 && b->width() < 1000 && b->height() < 1500) play.push_back(*b);
+        if (!onScreen || b->width() < 20 || b->height() < 20 || b->width() >= 1000 || b->height() >= 1500) return;
+        b->x0 -= margin, b->y0 -= margin, b->x1 += margin, b->y1 += margin;
+        play.push_back(*b);
     };
     for (const std::string& path : paths) add(FindIncludingInactive(path), path);
-    // What the player touches or drags (buttons, colliders, draggable things) and what the
-    // player reads (a character's words, a label).
+    // What the player touches or drags (buttons, colliders, draggable things), the characters
+    // the player watches, and what the player reads (a character's words, a label): a text and
+    // the bubble it sits in keep a little room from the controls, not to read as one with them.
+    const engine::SpriteCatalogue& catalogue = engine::SpriteCatalogue::Current();
     std::function<void(engine::Transform*, const std::string&)> touchable = [&](engine::Transform* t, const std::string& path) {
-        auto* text = t->gameObject()->GetComponent<engine::Text>();
-        bool read = text && text->enabled() && t->gameObject()->activeInHierarchy() && !text->GetParsedText().empty();
-        for (const auto& c : t->gameObject()->components())
-            if (read || kTouched.count(c->typeName())) {
-                add(t->gameObject(), path);
-                break;
-            }
+        engine::GameObject* go = t->gameObject();
+        auto* text = go->GetComponent<engine::Text>();
+        bool read = text && text->enabled() && go->activeInHierarchy() && !text->GetParsedText().empty();
+        auto* image = go->GetComponent<engine::Image>();
+        bool character = image && image->enabled() && go->activeInHierarchy() && catalogue.FigureIn(go->name()) &&
+                         !catalogue.NamesArea(go->name());
+        bool bubble = go->activeInHierarchy() && std::any_of(go->components().begin(), go->components().end(),
+                                                             [](const auto& c) { return c->typeName() == "AnimatingText"; });
+        if (bubble) {  // its words type in later, as it pops in: measured at its full size
+            const engine::Vector3 scale = t->localScale();
+            t->setLocalScale({1, 1, 1});
+            add(go, path, kReadingRoom);
+            t->setLocalScale(scale);
+        }
+        if (read) {
+            add(go, path, kReadingRoom);
+            engine::Transform* holder = t->parent();
+            if (holder && holder->gameObject()->GetComponent<engine::Image>())
+                add(holder->gameObject(), path.substr(0, path.rfind('/')), kReadingRoom);
+        } else if (character) {
+            add(go, path);
+        } else {
+            for (const auto& c : go->components())
+                if (kTouched.count(c->typeName())) {
+                    add(go, path);
+                    break;
+                }
+        }
         for (int i = 0; i < t->childCount(); ++i)
             touchable(t->GetChild(i), path + "/" + t->GetChild(i)->gameObject()->name());
     };
