@@ -361,6 +361,23 @@ struct LoopbackBackend::Impl {
     return std::nullopt;
   }
 
+  // What is wrong with a level-progress record, none when each member it holds has its type.
+  static std::optional<std::string> ProgressMistake(const ordered_json& record) {
+    static const std::set<std::string> texts = {"network", "campaign", "channel", "deviceId", "vendorAdId",
+                                                "appVersion", "offerId"};
+    static const std::set<std::string> levelTypes = {"TYPE_1", "TYPE_2", "TYPE_3", "TYPE_4", "TYPE_5"};
+    if (!record.is_object()) return "The progress record must be an object";
+    for (const auto& [key, value] : record.items()) {
+      if (value.is_null()) continue;
+      if (texts.count(key) && !value.is_string()) return key + " must be a string";
+      if (key == "level" && !value.is_number_integer()) return "level must be a whole number";
+      if (key == "levelType" && !(value.is_string() && levelTypes.count(value.get<std::string>())))
+        return "levelType must be one of TYPE_1 to TYPE_5";
+      if (key == "platform" && value != "IOS" && value != "ANDROID") return "platform must be IOS or ANDROID";
+    }
+    return std::nullopt;
+  }
+
   static ordered_json ClaimJson(const OfferClaim& claim) {
     ordered_json json{{"user", {{"id", claim.partnerUserId}, {"username", "player"}}},
                       {"partnerUserId", claim.partnerUserId},
@@ -454,6 +471,7 @@ struct LoopbackBackend::Impl {
       // The account's data goes at once; the account itself stays signed in, so requests still
       // under way do not make the device register (and write account files) again.
       for (const char* kind : {"wallet", "profile", "tag", "qa-pairing"}) store.DeleteDocument(kind, *account);
+      store.DeleteRecordsOf("progress-log", *account);
       teams.Forget(*account);
       competition.Forget(*account);
       events.Forget(*account);
@@ -462,7 +480,11 @@ struct LoopbackBackend::Impl {
     if (!body.empty() && RefusedType(req, res, path)) return true;
     auto parsed = ParseBody(body);
     if (!parsed) return Json(res, 400, ErrorBody(400, "Bad Request", "Body must be JSON", path)), true;
-    if (path.rfind("/v2/progress", 0) == 0) return Text(res, "OK"), true;
+    if (path.rfind("/v2/progress", 0) == 0) {
+      if (auto wrong = ProgressMistake(*parsed)) return Refuse(res, 400, *wrong, path), true;
+      store.PutRecord("progress-log", {api::Guid::NewGuid().ToString(), *account, "", parsed->dump()});
+      return Text(res, "OK"), true;
+    }
     if (path == "/v1/profiler-log") return Text(res, "saved"), true;
     if (path.rfind("/v1/eventlog/session", 0) == 0) return Text(res, api::Guid::NewGuid().ToString()), true;
     if (path.rfind("/v1/eventlog/index", 0) == 0) return Json(res, 200, R"({"indexed":true})"), true;
@@ -731,6 +753,13 @@ std::vector<std::pair<std::string, std::string>> LoopbackBackend::Posted(const s
   std::vector<std::pair<std::string, std::string>> out;
   for (const auto& [p, account, body] : impl_->posted)
     if (p == path) out.emplace_back(account, body);
+  return out;
+}
+
+std::vector<std::string> LoopbackBackend::StoredProgress(const std::string& accountId) const {
+  std::vector<std::string> out;
+  for (const auto& record : impl_->store.Records("progress-log"))
+    if (record.Account == accountId) out.push_back(record.Body);
   return out;
 }
 

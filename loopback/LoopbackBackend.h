@@ -5,8 +5,8 @@
 // routes: TeamService.h), the level-progress, profile, profiler-log and reward-offer services,
 // the tournament and leaderboard services (CompetitionService.h) and the configuration, activity,
 // ad-event, external-event and profanity services (EventServices.h),
-// keeps accounts, tokens, wallets, profiles, tags and QA pairings per account, and the records of
-// the team, competition and event services, in SQLite (a file outlives the run), checks the tokens it signed, bounds bodies, nesting and slow clients, records
+// keeps accounts, tokens, wallets, profiles, tags, QA pairings and level-progress records per
+// account, and the records of the team, competition and event services, in SQLite (a file outlives the run), checks the tokens it signed, bounds bodies, nesting and slow clients, records
 // the latest requests as they arrived, answers from scripts and injects faults. Stops (and
 // releases every stalled answer, and shuts every connection) when destroyed.
 #include <chrono>
@@ -98,6 +98,8 @@ class LoopbackBackend {
   // What accounts posted to a path of the game or level API: (account id, body), in order.
   std::vector<std::pair<std::string, std::string>> Posted(const std::string& path) const;
 
+  // The level-progress records an account posted, as stored, in order.
+  std::vector<std::string> StoredProgress(const std::string& accountId) const;
   // The profile an account stored (its JSON as sent), none before its first update.
   std::optional<std::string> StoredProfile(const std::string& accountId) const;
   // The reward-offer service: a game's partner offer spec, and a player's claims of a spec.

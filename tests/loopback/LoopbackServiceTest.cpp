@@ -184,6 +184,22 @@ TEST_F(LoopbackServiceTest, TeamsTournamentsScoresAndBuildsOutliveTheServer) {
     ExpectServiceError(Call("GET", "/v1/tournaments/active-player/" + cup, "", bob), 404);
 }
 
+TEST_F(LoopbackServiceTest, LevelProgressRecordsAreCheckedKeptPerAccountAndDeletedWithIt) {
+    const json ann = Register("device-ann");
+    const std::string token = Access(ann), id = ann["user"]["id"];
+    const std::string record = R"({"levelType":"TYPE_1","platform":"ANDROID","level":12,"deviceId":"device-ann"})";
+    ASSERT_EQ(Call("POST", "/v2/progress", record, token).status, 200);
+    for (const char* wrong : {R"([1])", R"({"level":"12"})", R"({"levelType":"TYPE_9"})", R"({"platform":"PC"})",
+                              R"({"deviceId":7})"}) {
+        SCOPED_TRACE(wrong);
+        ExpectServiceError(Call("POST", "/v2/progress/without-ad-ids", wrong, token), 400);
+    }
+    Start();
+    EXPECT_EQ(server->StoredProgress(id), std::vector<std::string>{record}) << "kept, and only what was checked";
+    ASSERT_EQ(Call("POST", "/v1/deletion-requests", R"({"reason":"gone"})", token).status, 200);
+    EXPECT_TRUE(server->StoredProgress(id).empty());
+}
+
 TEST_F(LoopbackServiceTest, ADeletionRequestAlsoForgetsTheAccountsTeamCompetitionAndEventRecords) {
     const std::string ann = Access(Register("device-ann")), bob = Access(Register("device-bob"));
     auto ok = [&](const std::string& method, const std::string& target, const std::string& body, const std::string& token) {
