@@ -44,19 +44,20 @@ CompetitionService::CompetitionService(LoopbackStore& store, CallerCheck caller)
 }
 
 void CompetitionService::Load() {
-  for (auto& row : book_.All("tournament")) tournaments_.push_back(std::move(row.Body));
-  for (auto& row : book_.All("leaderboard")) leaderboards_.push_back(std::move(row.Body));
-  for (auto& row : book_.All("match")) {
+  book_.Each("tournament", [&](RecordBook::Row& row) { tournaments_.push_back(std::move(row.Body)); });
+  book_.Each("leaderboard", [&](RecordBook::Row& row) { leaderboards_.push_back(std::move(row.Body)); });
+  book_.Each("match", [&](RecordBook::Row& row) {
     matches_[row.Id] = std::move(row.Body);
     matchOf_[row.Id] = row.Parent;
-  }
-  for (auto& row : book_.All("tournament-player")) {
+  });
+  book_.Each("tournament-player", [&](RecordBook::Row& row) {
     const ordered_json& p = row.Body;
     players_[row.Id] = {row.Id, row.Parent, p["status"], AccountFrom(p["account"]), p["score"], p["createdAt"],
                         p["updatedAt"]};
-  }
-  for (auto& row : book_.All("leaderboard-score"))
+  });
+  book_.Each("leaderboard-score", [&](RecordBook::Row& row) {
     scores_[row.Id] = {AccountFrom(row.Body["account"]), row.Body["region"], row.Body["value"]};
+  });
 }
 
 void CompetitionService::Forget(const std::string& accountId) {

@@ -33,8 +33,8 @@ bool Offensive(const std::string& text) {
 }  // namespace
 
 EventServices::EventServices(LoopbackStore& store, CallerCheck caller) : caller_(std::move(caller)), book_(store) {
-  for (auto& row : book_.All("build")) builds_[row.Id] = std::move(row.Body);
-  for (auto& row : book_.All("game-config")) configs_[row.Id] = std::move(row.Body);
+  book_.Each("build", [&](RecordBook::Row& row) { builds_[row.Id] = std::move(row.Body); });
+  book_.Each("game-config", [&](RecordBook::Row& row) { configs_[row.Id] = std::move(row.Body); });
   if (configs_.empty()) {
     configs_["default"] = {{"lives", 5}, {"dailyBonus", true}};
     book_.Keep("game-config", "default", configs_["default"]);

@@ -26,6 +26,17 @@ class RecordBook {
   void DropOf(const char* kind, const std::string& account) { store_.DeleteRecordsOf(kind, account); }
   // In the order first kept; a body that no longer reads is passed over.
   std::vector<Row> All(const char* kind) const;
+  // Hands each row to `take`, in order; a row whose members are not what `take` reads is passed
+  // over, so that one damaged record does not keep the back end from starting.
+  template <class Take>
+  void Each(const char* kind, Take&& take) const {
+    for (Row& row : All(kind)) {
+      try {
+        take(row);
+      } catch (const nlohmann::json::exception&) {
+      }
+    }
+  }
   std::vector<ordered_json> Under(const char* kind, const std::string& parent) const;
 
  private:

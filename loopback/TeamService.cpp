@@ -34,8 +34,8 @@ TeamService::TeamService(LoopbackStore& store, CallerCheck caller) : caller_(std
 }
 
 void TeamService::Load() {
-  for (auto& row : book_.All("team-tournament")) tournaments_.push_back(std::move(row.Body));
-  for (auto& row : book_.All("team")) {
+  book_.Each("team-tournament", [&](RecordBook::Row& row) { tournaments_.push_back(std::move(row.Body)); });
+  book_.Each("team", [&](RecordBook::Row& row) {
     Team team;
     team.Record = row.Body["record"];
     team.RoomId = row.Body["roomId"];
@@ -43,29 +43,30 @@ void TeamService::Load() {
     for (const auto& m : row.Body["members"])
       team.Members.push_back({m["memberId"], m["userId"], m["userName"], m["role"], m["level"]});
     teams_[row.Id] = std::move(team);
-  }
-  for (auto& row : book_.All("team-room")) {
+  });
+  book_.Each("team-room", [&](RecordBook::Row& row) {
     Room& room = rooms_[row.Id];
     room.Record = row.Body["record"];
     for (auto& m : row.Body["members"]) room.Members.push_back(std::move(m));
     room.Messages = book_.Under("team-message", row.Id);
-  }
-  for (auto& row : book_.All("team-entry")) entries_.insert({row.Body["tournament"], row.Parent});
-  for (auto& row : book_.All("team-participation")) {
+  });
+  book_.Each("team-entry", [&](RecordBook::Row& row) { entries_.insert({row.Body["tournament"], row.Parent}); });
+  book_.Each("team-participation", [&](RecordBook::Row& row) {
     participations_[row.Id] = std::move(row.Body);
     participationTeam_[row.Id] = row.Parent;
-  }
-  for (auto& row : book_.All("team-help-request")) {
+  });
+  book_.Each("team-help-request", [&](RecordBook::Row& row) {
     helpRequests_[row.Id] = std::move(row.Body);
     helpTeam_[row.Id] = row.Parent;
-  }
-  for (auto& row : book_.All("team-help-response")) helpResponses_.emplace_back(row.Parent, row.Account);
-  for (auto& row : book_.All("team-help-item")) inventory_[row.Id] = std::move(row.Body);
-  for (auto& row : book_.All("team-reward")) {
+  });
+  book_.Each("team-help-response",
+             [&](RecordBook::Row& row) { helpResponses_.emplace_back(row.Parent, row.Account); });
+  book_.Each("team-help-item", [&](RecordBook::Row& row) { inventory_[row.Id] = std::move(row.Body); });
+  book_.Each("team-reward", [&](RecordBook::Row& row) {
     rewards_[row.Id] = row.Body["reward"];
     rewardOwner_[row.Id] = row.Account;
     if (row.Body["claimed"].get<bool>()) claimedRewards_.insert(row.Id);
-  }
+  });
 }
 
 void TeamService::KeepTeam(const Team& team) {

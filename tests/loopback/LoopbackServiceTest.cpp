@@ -2,6 +2,7 @@
 // outlives the process, it checks what it signed and keys data by account, and it holds its limits
 // against hostile bodies and slow clients.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -182,6 +183,31 @@ TEST_F(LoopbackServiceTest, TeamsTournamentsScoresAndBuildsOutliveTheServer) {
                        409);
     ExpectServiceError(Call("GET", "/v1/team/" + teamId + "/info", "", "garbage"), 401);
     ExpectServiceError(Call("GET", "/v1/tournaments/active-player/" + cup, "", bob), 404);
+}
+
+TEST_F(LoopbackServiceTest, ADamagedServiceRecordIsPassedOverAndTheBackEndStillStarts) {
+    const std::string ann = Access(Register("device-ann")), bob = Access(Register("device-bob"));
+    auto create = [&](const char* name, const std::string& token) {
+        RawAnswer answer = Call("POST", "/v1/team/create",
+                                std::string(R"({"name":")") + name +
+                                    R"(","description":"d","avatarUrl":"u","type":"PUBLIC","requiredLevel":1})",
+                                token);
+        EXPECT_EQ(answer.status, 200) << answer.body;
+        return std::string(json::parse(answer.body)["id"]);
+    };
+    const std::string owls = create("Owls", ann), larks = create("Larks", bob);
+    for (const char* damage : {"not json", R"({"record":1})"}) {
+        SCOPED_TRACE(damage);
+        server.reset();
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((dir / "backend.sqlite").c_str(), &db), SQLITE_OK);
+        const std::string sql = "UPDATE records SET body='" + std::string(damage) + "' WHERE kind='team' AND id='" + owls + "'";
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        Start();
+        ExpectServiceError(Call("GET", "/v1/team/" + owls + "/info", "", ann), 404);
+        EXPECT_EQ(Call("GET", "/v1/team/" + larks + "/info", "", ann).status, 200) << "the other records are read";
+    }
 }
 
 TEST_F(LoopbackServiceTest, LevelProgressRecordsAreCheckedKeptPerAccountAndDeletedWithIt) {
