@@ -23,6 +23,7 @@
 #include "platform/gma/AppStateEventNotifier.h"
 #include "platform/gma/BannerView.h"
 #include "platform/gma/GoogleMobileAds.h"
+#include "platform/gma/InGameDisplayAd.h"
 #include "platform/gma/MobileAds.h"
 
 namespace platform {
@@ -47,6 +48,7 @@ void StandIns::ResetForTests() {
     SecureKeyStore::ResetForTests();
     gma::GoogleMobileAds::ResetForTests();
     gma::MobileAds::ResetForTests();
+    gma::InGameDisplayAds::ResetForTests();
     gma::InterstitialAdPreloader::ResetForTests();
     gma::RewardedAdPreloader::ResetForTests();
     gma::BannerView::ResetForTests();

@@ -97,6 +97,11 @@ bool MyAdManager::IsInitialized() {
     return result && HasEnded(result->State);
 }
 
+bool MyAdManager::IsAdMobInitialized() {
+    EnsureRelays();
+    return kit::ZelvoAdService::IsAdMobInitialized();
+}
+
 void MyAdManager::Init() {
     EnsureRelays();
     S().isBound = true;

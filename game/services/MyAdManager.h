@@ -47,6 +47,8 @@ public:
     // Relayed from the ad service: a rewarded ad has loaded; the AdMob SDK has started.
     static inline engine::Event<> RewardedAdLoaded;
     static inline engine::Event<> AdMobInitialized;
+    // AdMobInitialized has been raised already: a listener that comes later learns it here.
+    static bool IsAdMobInitialized();
 
     // The ad service's start-up step has ended: completed, failed or skipped.
     static bool IsInitialized();

@@ -21,6 +21,7 @@ struct ServiceState {
     int consentHandler = 0;
     bool showPending = false;
     bool watching = false;
+    bool adMobInitialized = false;
 };
 
 ServiceState& S() {
@@ -74,6 +75,7 @@ void ZelvoAdService::InitAdManager(std::shared_ptr<const kit::ZelvoAdSettings> s
 
 void ZelvoAdService::SubscribeToMediation(AbstractAdMediation& m) {
     m.AdMobInitialized.Add([] {
+        S().adMobInitialized = true;
         OnAdMobInitialized.Invoke();
         StartAppOpenAds();
     });
@@ -213,6 +215,8 @@ engine::Task<bool> ZelvoAdService::ShowInterstitialAsync(std::function<void(bool
 engine::Task<bool> ZelvoAdService::ShowRewardedAdAsync(std::function<void(bool)> onComplete) {
     return ShowAsync(Kind::Rewarded, std::move(onComplete));
 }
+
+bool ZelvoAdService::IsAdMobInitialized() { return S().adMobInitialized; }
 
 void ZelvoAdService::ResetForTests() {
     if (S().consentHandler) ZelvoConsentState::OnConsentKnown.Remove(S().consentHandler);

@@ -50,6 +50,9 @@ public:
     static AbstractAdMediation* AdMediation();
     static std::optional<bool> IsInterstitialLoadedForQa();
 
+    // OnAdMobInitialized has been raised: a listener that comes later learns it here.
+    static bool IsAdMobInitialized();
+
     static inline KitEvent<> BannerAdShown, BannerAdHidden, BannerAdClicked, OnRewardedAdLoaded, OnInterstitialAdClosed,
         OnAdMobInitialized;
 

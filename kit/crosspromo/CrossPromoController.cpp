@@ -17,7 +17,7 @@
 namespace kit {
 namespace {
 
-std::string& Server() {
+std::string& ServerAddress() {
     static std::string server = CrossPromoController::DefaultServer;
     return server;
 }
@@ -41,7 +41,8 @@ CrossPromoController* CrossPromoController::Instance() {
     return c && !c->IsDestroyPending() ? c : nullptr;
 }
 
-void CrossPromoController::SetServer(std::string server) { Server() = std::move(server); }
+void CrossPromoController::SetServer(std::string server) { ServerAddress() = std::move(server); }
+std::string CrossPromoController::Server() { return ServerAddress(); }
 std::string CrossPromoController::SERVER_URL() { return Server() + "/cross/android/"; }
 std::string CrossPromoController::SERVER_VIDEO_URL() { return Server() + "/cross/video/"; }
 
@@ -137,7 +138,7 @@ engine::Routine CrossPromoController::DownloadVideos() {
 
 void CrossPromoController::ResetForTests() {
     instance_.reset();
-    Server() = DefaultServer;
+    ServerAddress() = DefaultServer;
 }
 
 }  // namespace kit

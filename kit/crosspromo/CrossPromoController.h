@@ -32,6 +32,7 @@ public:
     static CrossPromoController* Instance();
     // The content server's address ("https://host", no trailing slash); a setting.
     static void SetServer(std::string server);
+    static std::string Server();
     static std::string SERVER_URL();        // the server's "/cross/android/"
     static std::string SERVER_VIDEO_URL();  // the server's "/cross/video/"
 
