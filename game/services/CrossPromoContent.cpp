@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <fstream>
 
+#include "kit/crosspromo/ContentServerAddress.h"
 #include "kit/crosspromo/CrossPromoList.h"
 
 namespace game {
@@ -44,25 +45,9 @@ std::optional<engine::Vector2> JpegSize(std::string_view b) {
     return std::nullopt;
 }
 
-bool IsLoopbackHost(std::string_view host) {
-    if (host == "localhost" || host == "[::1]") return true;
-    if (!host.starts_with("127.")) return false;
-    for (char c : host)
-        if (!(c == '.' || (c >= '0' && c <= '9'))) return false;
-    return true;
-}
-
 }  // namespace
 
-bool CrossPromoContent::IsSecureServer(std::string_view address) {
-    if (address.starts_with("https://")) return address.size() > 8;
-    if (!address.starts_with("http://")) return false;
-    std::string_view rest = address.substr(7);
-    std::string_view host = rest.substr(0, rest.find('/'));
-    if (host.starts_with("[")) host = host.substr(0, host.find(']') + 1);
-    else host = host.substr(0, host.find(':'));
-    return IsLoopbackHost(host);
-}
+bool CrossPromoContent::IsSecureServer(std::string_view address) { return kit::ContentServerAddress::IsSecure(address); }
 
 std::optional<engine::Vector2> CrossPromoContent::PictureSize(std::string_view bytes) {
     if (auto png = PngSize(bytes)) return png;

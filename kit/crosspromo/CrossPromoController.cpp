@@ -10,6 +10,7 @@
 #include "engine/io/Application.h"
 #include "engine/scene/TypeRegistry.h"
 #include "kit/crosspromo/ContentRequest.h"
+#include "kit/crosspromo/ContentServerAddress.h"
 #include "kit/crosspromo/CrossPromoLanguage.h"
 #include "kit/crosspromo/CrossPromoList.h"
 #include "kit/crosspromo/VideoFile.h"
@@ -78,6 +79,10 @@ int CrossPromoController::GetShowIndex() {
 }
 
 engine::Routine CrossPromoController::ReadList() {
+    if (!ContentServerAddress::IsSecure(Server())) {
+        engine::Log::Warning("Cross promo: not asked of " + Server() + ", which is not an https server");
+        co_return;
+    }
     std::string address = ListAddress();
     while (true) {
         std::future<ContentAnswer> pending = ContentRequest::Get(address);

@@ -277,6 +277,24 @@ TEST_F(CrossPromoPanelsTest, ListsAreAskedOnlyOfAnHttpsServer) {
     EXPECT_FALSE(manager->HasList());
     EXPECT_TRUE(server.Requested().empty());
 
+    // The video list neither: its retries stay on https too.
+    auto* video = StartVideoList();
+    Seconds(5);
+    EXPECT_TRUE(server.Requested().empty());
+
+    // A plain http server elsewhere is not asked at all.
+    engine::Destroy(video->gameObject());
+    engine::Destroy(manager->gameObject());
+    Frames(1);
+    kit::CrossPromoController::SetServer("http://content.zelvo.invalid");
+    auto* plainVideo = StartVideoList();
+    auto* plainBanner = engine::GameObject::Create("Banners")->AddComponent<game::RemoteBannerManager>();
+    Frames(2);
+    EXPECT_FALSE(plainVideo->HasList());
+    EXPECT_FALSE(plainBanner->HasList());
+    EXPECT_TRUE(logs().Contains("Cross promo: not asked of http://content.zelvo.invalid", engine::LogType::Warning));
+    EXPECT_TRUE(logs().Contains("Cross promo banners: not asked of http://content.zelvo.invalid", engine::LogType::Warning));
+
     struct Case {
         const char* address;
         bool secure;
