@@ -11,6 +11,7 @@
 #include "game/core/localization/Strings.h"
 #include "game/services/PrivacyRightsPopup.h"
 #include "game/services/ServicesStartup.h"
+#include "kit/backend/ZelvoApi.h"
 #include "kit/core/ThreadDispatcher.h"
 #include "kit/privacy/ZelvoPrivacy.h"
 #include "platform/Attribution.h"
@@ -45,7 +46,11 @@ protected:
                 test::Tap(engine::GameObject::Find("Canvas/SkipButton"));
             return ActiveScene() == "Home" && !engine::SceneManager::GetSceneByName("StartingScene").IsValid();
         }, 30)) << "at " << ActiveScene();
-        ASSERT_TRUE(WaitFor([] { return kit::ZelvoPrivacy::UserId().has_value(); }, 20)) << "no device account";
+        // The account's files are written on a worker before the main thread learns it is signed in;
+        // the deletion asks for both.
+        ASSERT_TRUE(WaitFor([] {
+            return kit::ZelvoPrivacy::UserId().has_value() && kit::ZelvoApi::AuthenticationService().IsAuthenticated();
+        }, 20)) << "no device account";
         ASSERT_TRUE(Load("Settings"));
         test::Tap(Find("Canvas/PrivacyButton"));
         Frames(2);
