@@ -20,6 +20,7 @@
 #include "engine/math/Random.h"
 #include "engine/time/Time.h"
 #include "game/core/DataManager.h"
+#include "game/services/ProgressSyncService.h"
 
 namespace app {
 
@@ -53,6 +54,13 @@ bool AtHome() {
            !engine::SceneManager::GetSceneByName("StartingScene").IsValid();
 }
 
+// A signed-in player's first comparison with the cloud has ended, and what it restored is shown.
+bool CloudSettled() {
+    if (game::ProgressSyncService::IsStartupCheckPending()) return false;
+    const game::ProgressSyncService* sync = game::ProgressSyncService::Instance();
+    return !sync || !(sync->restorePending() || sync->syncInProgress());
+}
+
 }  // namespace
 
 int RunHeadless(const RunOptions& o) {
@@ -63,7 +71,7 @@ int RunHeadless(const RunOptions& o) {
     double start = engine::Time::realtimeSinceStartupAsDouble();
     auto elapsed = [&] { return engine::Time::realtimeSinceStartupAsDouble() - start; };
     while (elapsed() < limit && !engine::Application::quitRequested()) {
-        if (o.seconds <= 0 && AtHome()) break;
+        if (o.seconds <= 0 && AtHome() && CloudSettled()) break;
         if (!Player::PassIntro()) engine->Frame();
     }
     double simulated = elapsed();

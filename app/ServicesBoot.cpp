@@ -1,6 +1,7 @@
 #include "app/ServicesBoot.h"
 
 #include "game/services/MyInternetCheckManager.h"
+#include "game/services/ProgressSyncService.h"
 #include "game/services/ServicesStartup.h"
 #include "kit/core/ThreadDispatcher.h"
 #include "kit/privacy/ZelvoPrivacy.h"
@@ -24,6 +25,7 @@ void BootServices() {
 void AfterFirstScene() {
     kit::ThreadDispatcher::Init();
     game::MyInternetCheckManager::Bootstrap();
+    game::ProgressSyncService::Init();
 }
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/core/DataManager.h"
+#include "game/services/ProgressSnapshot.h"
 #include "game/services/SingleInstance.h"
 #include "kit/backend/ZelvoApi.h"
 
@@ -31,6 +32,8 @@ void AdjustEventManager::Start() {
 }
 
 void AdjustEventManager::OnLastReachedLevelChanged() {
+    // A cloud restore sets the level it brings; only a level won in play is reported.
+    if (ProgressSnapshot::Restoring()) return;
     // The reached level is the next one to play: the one below it was just completed.
     const int completed = DataManager::playerData().LastReachedLevel() - 1;
     if (completed <= 0) return;

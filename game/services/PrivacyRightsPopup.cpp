@@ -106,6 +106,7 @@ void PrivacyRightsPopup::Back() {
 }
 
 void PrivacyRightsPopup::RegisterDeleteGameData() {
+    ProgressSyncService::KeepPendingDeleteAcrossWipe();
     kit::ZelvoPrivacy::SetDeleteGameDataAsync([] { return ProgressSyncService::DeleteCloudProgressAsync(); });
 }
 

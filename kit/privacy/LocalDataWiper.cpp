@@ -1,6 +1,7 @@
 #include "kit/privacy/LocalDataWiper.h"
 
 #include <optional>
+#include <set>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -43,17 +44,24 @@ void DeleteEntry(const fs::path& entry) {
     if (ec) ZelvoLogger::LogError(std::string(Prefix) + "could not delete " + entry.filename().string() + ": " + ec.message());
 }
 
-// Files first, then folders, each on its own; the store's files stay.
-void WipeFolder(const fs::path& folder, const std::optional<fs::path>& store) {
+std::set<std::string>& KeptFiles() {
+    static std::set<std::string> kept;
+    return kept;
+}
+
+// Files first, then folders, each on its own; the store's files and the kept files stay.
+void WipeFolder(const fs::path& folder, const std::optional<fs::path>& store, bool top) {
     std::vector<fs::path> files, folders;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         const bool isFolder = !entry.is_symlink() && entry.is_directory();
         (isFolder ? folders : files).push_back(entry.path());
     }
-    for (const fs::path& file : files)
+    for (const fs::path& file : files) {
+        if (top && KeptFiles().count(file.filename().string())) continue;
         if (!store || !IsStoreFile(file, *store)) DeleteEntry(file);
+    }
     for (const fs::path& sub : folders) {
-        if (store && Holds(sub, *store)) WipeFolder(sub, store);
+        if (store && Holds(sub, *store)) WipeFolder(sub, store, false);
         else DeleteEntry(sub);
     }
 }
@@ -86,12 +94,14 @@ void LocalDataWiper::Wipe(const fs::path& root) {
     engine::PlayerPrefs::Save();
     try {
         std::error_code ec;
-        if (fs::is_directory(root, ec)) WipeFolder(root, StoreFileIn(root));
+        if (fs::is_directory(root, ec)) WipeFolder(root, StoreFileIn(root), true);
         ZelvoLogger::Log(std::string(Prefix) + "local data wiped");
     } catch (const std::exception& e) {
         ZelvoLogger::LogError(std::string(Prefix) + "could not wipe '" + root.string() + "': " + e.what());
     }
 }
+
+void LocalDataWiper::KeepAcrossWipe(std::string fileName) { KeptFiles().insert(std::move(fileName)); }
 
 void LocalDataWiper::MarkPending() {
     engine::PlayerPrefs::SetInt(PendingKey, 1);

@@ -2,6 +2,7 @@
 // The local half of a data deletion: erases every preference and everything in the app's data
 // folder, and keeps the marks that make an interrupted deletion finish at the next start.
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace kit {
@@ -24,6 +25,10 @@ public:
     static bool IsGameDataPending();
     static void MarkGameDataPending();
     static void ClearGameDataPending();
+
+    // A file at the root of the data folder that every erase leaves (a mark that must outlive
+    // the erase, as the game's unfinished cloud delete does).
+    static void KeepAcrossWipe(std::string fileName);
 
     // Once per start, before the first scene: a pending erase of the app's data folder.
     static bool OnBeforeSceneLoad();
