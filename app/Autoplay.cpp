@@ -27,6 +27,7 @@
 #include "game/core/hints/SkipLevelPanel.h"
 #include "game/core/level/LevelBase.h"
 #include "game/core/screens/NextLevelWin.h"
+#include "game/services/SocialLoginPanelController.h"
 #include "game/meta/CommonCoinAnimator.h"
 #include "game/families/bonus/BonusMain.h"
 #include "game/families/logic/LogicMain.h"
@@ -194,6 +195,11 @@ private:
         if (miniGame_.Drive(SimNow())) return MiniGame();  // a mini-game takes its own time
         if (active == "Home") Home();
         else if (active == "NextLevelWin" && DailyReward()) return;
+        else if (active == "NextLevelWin" && Player::Find<game::SocialLoginPanelController>()) TapOnce([]() -> engine::GameObject* {
+            // The save-progress prompt: this player does not sign in.
+            game::SocialLoginPanelController* panel = Player::Find<game::SocialLoginPanelController>();
+            return panel && Player::CanTap(panel->closeButton.tryGet()) ? panel->closeButton->gameObject() : nullptr;
+        });
         else if (active == "NextLevelWin") TapOnce([]() -> engine::GameObject* {
             game::NextLevelWin* win = Player::Find<game::NextLevelWin>();
             // The win screen's coins land before the player moves on.

@@ -16,6 +16,7 @@
 #include "kit/backend/BackendWorkers.h"
 #include "loopback/LoopbackBackend.h"
 #include "platform/AndroidDevice.h"
+#include "platform/SocialIdentity.h"
 
 namespace app {
 namespace {
@@ -61,6 +62,11 @@ bool StartBackend(const std::string& option) {
             loopback::LoopbackOptions options;
             options.DatabasePath = EmbeddedBackendDatabase(engine::Application::persistentDataPath());
             options.RecordRequests = false;
+            // The sign-in stand-ins and this back end share the social token key; without one
+            // set, this run makes its own.
+            if (platform::SocialIdentity::SigningKey().empty())
+                platform::SocialIdentity::SetSigningKey(platform::SocialIdentity::NewKey());
+            options.SocialTokenKey = platform::SocialIdentity::SigningKey();
             S().server = std::make_unique<loopback::LoopbackBackend>(options);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "could not start the loopback back end: %s\n", e.what());

@@ -101,8 +101,8 @@ ordered_json LoopbackAccounts::Register(const ordered_json& request, const std::
   return Answer(account, "CREATED");
 }
 
-ordered_json LoopbackAccounts::Link(const std::string& provider, const std::string& socialToken) {
-  const std::string key = Digest(provider + ":" + socialToken);
+ordered_json LoopbackAccounts::Link(const std::string& provider, const std::string& subject) {
+  const std::string key = Digest(provider + ":" + subject);
   if (auto known = store_.AccountOfSocial(key)) return Answer(*store_.Account(*known), "EXISTING");
   LoopbackAccount account{api::Guid::NewGuid().ToString(), "social" + std::to_string(store_.AccountCount() + 1),
                           "social-" + provider, ""};
@@ -110,8 +110,8 @@ ordered_json LoopbackAccounts::Link(const std::string& provider, const std::stri
   return Answer(account, "ATTACHED");
 }
 
-bool LoopbackAccounts::IsLinked(const std::string& provider, const std::string& socialToken) {
-  return store_.AccountOfSocial(Digest(provider + ":" + socialToken)).has_value();
+bool LoopbackAccounts::IsLinked(const std::string& provider, const std::string& subject) {
+  return store_.AccountOfSocial(Digest(provider + ":" + subject)).has_value();
 }
 
 std::optional<std::string> LoopbackAccounts::Live(const std::string& token, const char* kind) {

@@ -17,6 +17,7 @@
 #include "api/Guid.h"
 #include "loopback/ConnectionWatch.h"
 #include "loopback/LoopbackAccounts.h"
+#include "loopback/SocialTokenCheck.h"
 #include "loopback/LoopbackHttp.h"
 #include "loopback/CompetitionService.h"
 #include "loopback/EventServices.h"
@@ -71,8 +72,10 @@ struct LoopbackBackend::Impl {
   };
   std::deque<Scripted> scripts;
   std::deque<Fault> faults;
+  std::set<std::string> held;
   LoopbackStore store;
   LoopbackAccounts accounts;
+  SocialTokenCheck socialTokens{options.SocialTokenKey};
   bool available = true;
   std::deque<std::tuple<std::string, std::string, std::string>> posted;  // path, account, body (bounded)
   std::optional<std::string> newAccountTag;      // the tag of an account that stored none
@@ -140,6 +143,11 @@ struct LoopbackBackend::Impl {
   void Handle(const httplib::Request& req, httplib::Response& res, const std::string& body) {
     Record(req, body);
     const std::string path = req.target.substr(0, req.target.find('?'));
+    {
+      // A held path answers once the test lets it go (or the server stops).
+      std::unique_lock lock(mutex);
+      released.wait(lock, [&] { return stopping || held.count(path) == 0; });
+    }
     std::optional<ScriptedAnswer> scripted;
     std::optional<Fault> fault;
     {
@@ -254,10 +262,15 @@ struct LoopbackBackend::Impl {
     if (!registration && !social && path != "/token/refresh") return false;
     std::lock_guard lock(mutex);
     if (path == "/token/refresh") {
-      // The form body is the safe place; the query is still read for clients of earlier versions.
-      std::string refreshToken = req.get_param_value("refreshToken");
+      // Only a form body carries the refresh token: a URL's query ends up in logs on the way.
+      const size_t query = req.target.find('?');
+      const std::string queryText = query == std::string::npos ? "" : "&" + req.target.substr(query + 1);
+      if (queryText.find("&refreshToken=") != std::string::npos || queryText.find("&refresh_token=") != std::string::npos)
+        return Refuse(res, 400, "the refresh token belongs in a form body, not in the URL", path), true;
+      std::string refreshToken;
       if (Lower(req.get_header_value("Content-Type")).rfind("application/x-www-form-urlencoded", 0) == 0) {
         if (auto field = FormField(body, "refreshToken")) refreshToken = *field;
+        else if (auto field2 = FormField(body, "refresh_token")) refreshToken = *field2;
       }
       auto pair = accounts.Refresh(refreshToken);
       if (!pair) Json(res, 401, ErrorBody(401, "Unauthorized", "Invalid refresh token", path));
@@ -292,9 +305,13 @@ struct LoopbackBackend::Impl {
     }
     if (!HasText(*request, "provider") || !HasText(*request, "token") || (*request)["token"].get<std::string>().empty())
       return Refuse(res, 400, "provider and token must be non-empty strings", path), true;
-    const std::string provider = (*request)["provider"], social_token = (*request)["token"];
-    if (path == "/v1/social/is-linked") Json(res, 200, accounts.IsLinked(provider, social_token) ? "true" : "false");
-    else Json(res, 200, accounts.Link(provider, social_token).dump());
+    const std::string provider = (*request)["provider"];
+    // The identity is the provider's subject of a token that checks out, never the token's text.
+    std::string why;
+    auto subject = socialTokens.Subject(provider, (*request)["token"], LoopbackAccounts::Now(), why);
+    if (!subject) return Json(res, 401, ErrorBody(401, "Unauthorized", "Invalid social token: " + why, path)), true;
+    if (path == "/v1/social/is-linked") Json(res, 200, accounts.IsLinked(provider, *subject) ? "true" : "false");
+    else Json(res, 200, accounts.Link(provider, *subject).dump());
     return true;
   }
 
@@ -710,6 +727,18 @@ std::map<std::string, std::string> LoopbackBackend::Wallet(const std::string& to
 
 void LoopbackBackend::SetGeolocation(std::string country, std::string region) {
   impl_->geolocation.Set(std::move(country), std::move(region));
+}
+
+void LoopbackBackend::Hold(const std::string& path, bool hold) {
+  std::lock_guard lock(impl_->mutex);
+  if (hold) impl_->held.insert(path);
+  else impl_->held.erase(path);
+  impl_->released.notify_all();
+}
+
+void LoopbackBackend::SetSocialTokenKey(std::string key) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->socialTokens.SetKey(std::move(key));
 }
 
 void LoopbackBackend::SetNewAccountTag(std::string tag) {

@@ -56,6 +56,8 @@ struct LoopbackOptions {
   bool RecordRequests = true;  // keep the latest requests and posts for Requests() and Posted()
   // A connection that is not being answered and sends no whole request for this long is shut.
   std::chrono::milliseconds ClientTimeout = std::chrono::seconds(5);
+  // The key social sign-in tokens are checked with; "" reads PUZZLE_SOCIAL_TOKEN_KEY.
+  std::string SocialTokenKey;
 };
 
 class LoopbackBackend {
@@ -73,6 +75,8 @@ class LoopbackBackend {
   // before the built-in services). An empty path matches every path.
   void Script(const std::string& method, const std::string& path, ScriptedAnswer answer, int count = 1);
   void InjectFault(Fault fault, int count = 1);
+  // While held, requests to `path` wait unanswered; letting go answers them as usual.
+  void Hold(const std::string& path, bool hold = true);
 
   std::vector<RecordedRequest> Requests() const;  // the latest ones kept
   RecordedRequest LastRequest() const;
@@ -86,6 +90,8 @@ class LoopbackBackend {
   void SetAvailable(bool available);
   // An account that stored no tag reads this one (by default it reads 404 "No tag").
   void SetNewAccountTag(std::string tag);
+  // The key social sign-in tokens are checked with from now on.
+  void SetSocialTokenKey(std::string key);
   // What "/v1/geolocation" answers for every caller; an empty country answers 404.
   void SetGeolocation(std::string country, std::string region);
   // A registered device account; answers its access token.

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/CallLog.h"
+#include "platform/SocialIdentity.h"
 
 namespace platform {
 namespace {
@@ -13,6 +14,12 @@ struct State {
     AnswerScript answer;
     std::string switchFailure;
     std::function<void(bool)> onHideGame;
+    SocialSdk::LoginOutcome loginOutcome = SocialSdk::LoginOutcome::Success;
+    std::string loginError = "Login failed: network error.";
+    AnswerScript loginAnswer;
+    std::string loginUser = "10229384756102938";
+    SocialSdk::LoginCallback pendingLogin;
+    std::string accessToken;
 };
 
 // Apart from the state, which tests reset: a worker-thread answer may log at any time.
@@ -61,6 +68,62 @@ void SocialSdk::SetDataProcessingOptions(const std::vector<std::string>& options
     std::string call = "SetDataProcessingOptions";
     for (const auto& o : options) call += " " + o;
     Record(call + " " + std::to_string(country) + " " + std::to_string(state));
+}
+
+namespace {
+
+// Logs in or not as `outcome` says and answers `callback`.
+void AnswerLogin(SocialSdk::LoginOutcome outcome, const std::string& error, const std::string& user,
+                 const SocialSdk::LoginCallback& callback) {
+    using Outcome = SocialSdk::LoginOutcome;
+    std::optional<SocialSdk::LoginResult> result;
+    if (outcome == Outcome::Success) {
+        const std::string key = SocialIdentity::SigningKey();
+        if (key.empty()) {
+            result = SocialSdk::LoginResult{false, SocialSdk::NoKeyError, ""};
+        } else {
+            S().accessToken = SocialIdentity::FacebookAccessToken(key, user, SocialIdentity::Now(), 3600);
+            result = SocialSdk::LoginResult{false, "", "{\"access_token\":\"" + S().accessToken + "\"}"};
+        }
+    } else if (outcome == Outcome::Cancelled) {
+        result = SocialSdk::LoginResult{true, "", "{\"cancelled\":true}"};
+    } else if (outcome == Outcome::Failed) {
+        result = SocialSdk::LoginResult{false, error, "{\"error\":\"" + error + "\"}"};
+    }
+    callback(result);
+}
+
+}  // namespace
+
+void SocialSdk::LogInWithReadPermissions(const std::vector<std::string>& permissions, LoginCallback callback) {
+    std::string call = "LogInWithReadPermissions";
+    for (const auto& p : permissions) call += " " + p;
+    Record(call);
+    S().pendingLogin = nullptr;
+    if (S().loginOutcome == LoginOutcome::Never) {
+        S().pendingLogin = std::move(callback);
+        return;
+    }
+    SdkAnswer::Deliver(S().loginAnswer, [outcome = S().loginOutcome, error = S().loginError, user = S().loginUser,
+                                         callback = std::move(callback)] { AnswerLogin(outcome, error, user, callback); });
+}
+
+bool SocialSdk::IsLoggedIn() { return !S().accessToken.empty(); }
+std::string SocialSdk::CurrentAccessToken() { return S().accessToken; }
+
+void SocialSdk::SetLoginOutcome(LoginOutcome outcome, std::string error) {
+    S().loginOutcome = outcome;
+    S().loginError = std::move(error);
+}
+void SocialSdk::SetLoginAnswer(AnswerScript script) { S().loginAnswer = script; }
+void SocialSdk::SetLoginUser(std::string userId) { S().loginUser = std::move(userId); }
+
+bool SocialSdk::AnswerPendingLogin() {
+    if (!S().pendingLogin) return false;
+    auto callback = std::move(S().pendingLogin);
+    S().pendingLogin = nullptr;
+    AnswerLogin(LoginOutcome::Success, "", S().loginUser, callback);
+    return true;
 }
 
 void SocialSdk::SetInitOutcome(InitOutcome outcome) { S().outcome = outcome; }

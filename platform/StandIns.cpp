@@ -11,11 +11,14 @@
 #include "platform/ConsentInformation.h"
 #include "platform/FirebaseApp.h"
 #include "platform/GamesService.h"
+#include "platform/GoogleSignInLauncher.h"
 #include "platform/LocalNotifications.h"
+#include "platform/PluginMessages.h"
 #include "platform/PushMessaging.h"
 #include "platform/RemoteConfig.h"
 #include "platform/SdkAnswer.h"
 #include "platform/SecureKeyStore.h"
+#include "platform/SocialIdentity.h"
 #include "platform/SocialSdk.h"
 #include "platform/gma/AdPreloader.h"
 #include "platform/gma/AdSize.h"
@@ -45,6 +48,9 @@ void StandIns::ResetForTests() {
     PushMessaging::ResetForTests();
     RemoteConfig::ResetForTests();
     SocialSdk::ResetForTests();
+    GoogleSignInLauncher::ResetForTests();
+    PluginMessages::ResetForTests();
+    SocialIdentity::ResetForTests();
     SecureKeyStore::ResetForTests();
     gma::GoogleMobileAds::ResetForTests();
     gma::MobileAds::ResetForTests();

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/Event.h"
+#include "engine/tasks/Task.h"
 
 namespace game {
 
@@ -26,6 +27,7 @@ public:
     static constexpr std::string_view SuccessEvent = "c_social_login_success";
     static constexpr std::string_view FailedEvent = "c_social_login_failed";
     static constexpr std::string_view AccountSwitchedEvent = "c_social_login_account_switched";
+    static constexpr std::string_view TimedOutText = "Sign-in timed out.";
 
     // Starts an attempt; while one runs, answers at once with "Social login already in progress."
     static void SignIn(Provider provider, DoneCallback onDone);
@@ -53,6 +55,12 @@ public:
 
     static std::string_view ProviderName(Provider provider);
 
+    // One diagnostic line about the stored back-end identity, tokens described, never shown.
+    static void LogAuthTokenState(std::string_view context);
+    // A token's description for logs: "EMPTY", "NOT-JWT len=N", "JWT no-exp", "JWT parse-failed"
+    // or its expiry as the auth client sees it.
+    static std::string DescribeJwt(std::string_view token);
+
     // Stores a successful link's state and tells the listeners; `email` may be in clear, it is
     // kept masked.
     static void StoreLinkState(Provider provider, std::string_view email);
@@ -60,8 +68,26 @@ public:
     static void ResetForTests();
 
 private:
+    static engine::Task<> TimeoutAsync(int attempt, Provider provider, DoneCallback onDone);
+    static void SetAppOpenSafeExit();
+    static void SendSocialLoginEvent(std::string_view eventName, Provider provider);
+    static void GetProviderToken(Provider provider, std::function<void(const std::string&)> success,
+                                 std::function<void(const std::string&)> failure);
+    static engine::Task<> LinkAsync(int attempt, Provider provider, std::string token, DoneCallback onDone);
+    static engine::Task<bool> WaitForAuthAsync(float seconds);
+    static bool IsStale(int attempt);
+    static void Finish(int attempt, Provider provider, const DoneCallback& onDone, bool success, const std::string& payload,
+                       bool wasLinked);
+    // A link that outlived its attempt's time-out has ended: the attempt is over only now.
+    static void EndTimedOutLink(int attempt);
+    static void RefreshLinkApiAccessToken();
+
     static inline int attemptId_ = 0;
     static inline bool isBusy_ = false;
+    // The current attempt's link is running (from the provider's token to its end).
+    static inline bool linkRunning_ = false;
+    // The current attempt's failure was reported by its time-out while its link still ran.
+    static inline bool timedOut_ = false;
     static inline bool reopenPanelAfterRestore_ = false;
     static inline engine::Event<> linkStateChanged_;
 };

@@ -158,7 +158,15 @@ api::authserver::model::User Authentication::LinkSocialUser(
     const std::shared_ptr<api::authserver::model::SocialLoginRequest>& request) {
     // The backups keep the account from before the link, for a caller that wants it back.
     BackupCredentials();
+    _providerBeforeLink = _userManager->GetSocialProvider();
     return _authenticationService->LinkSocialUser(request);
+}
+
+void Authentication::UndoLink() {
+    RestoreCredentials();
+    if (_providerBeforeLink) _userManager->SaveUserWithSocialProvider(_userManager->CurrentUser(), *_providerBeforeLink);
+    else _fileStorage->DeleteFile(UserManager::SocialProviderFileName);
+    _apiClientFactory->ResetConfiguration();
 }
 
 }  // namespace kit

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "kit/backend/ApiClientFactory.h"
@@ -71,6 +72,9 @@ public:
     bool isUserLinked(const std::shared_ptr<api::authserver::model::SocialLoginRequest>& request);
     // Backs up, links, swaps the linked account in; the backups are removed once the link is over.
     api::authserver::model::User LinkSocialUser(const std::shared_ptr<api::authserver::model::SocialLoginRequest>& request);
+    // Puts the account from before the last LinkSocialUser back (tokens, user and linked
+    // provider), for a caller that gave the link up while it ran.
+    void UndoLink();
 
     TokenManager& Tokens() { return *_tokenManager; }
     UserManager& Users() { return *_userManager; }
@@ -97,6 +101,7 @@ private:
     Sleeper _sleep;
     std::mutex _registrationLock;
     std::function<void()> _registerAgain;  // the start-up registration, for an account the back end lost
+    std::optional<UserManager::Provider> _providerBeforeLink;
 };
 
 }  // namespace kit

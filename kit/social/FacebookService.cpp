@@ -11,6 +11,7 @@
 #include "kit/core/ZelvoUtil.h"
 #include "kit/qa/LogConstants.h"
 #include "kit/qa/ZelvoLoggingCollector.h"
+#include "engine/tasks/MainThreadDispatcher.h"
 #include "platform/SocialSdk.h"
 
 namespace kit {
@@ -58,6 +59,19 @@ engine::Task<bool> FacebookService::InitializeAsync() {
     if (S().initTask && !S().initTask->IsCompleted()) return *S().initTask;
     S().initTask = Initialize();
     return *S().initTask;
+}
+
+bool FacebookService::IsInitialized() { return SocialSdk::IsInitialized(); }
+bool FacebookService::IsLoggedIn() { return SocialSdk::IsLoggedIn(); }
+std::string FacebookService::CurrentAccessToken() { return SocialSdk::CurrentAccessToken(); }
+
+void FacebookService::LogInWithReadPermissions(const std::vector<std::string>& permissions, LoginHandler handler) {
+    SocialSdk::LogInWithReadPermissions(permissions, [handler = std::move(handler)](const auto& result) {
+        std::optional<LoginResult> passed;
+        if (result) passed = LoginResult{result->cancelled, result->error};
+        // The SDK may answer on its own thread; the engine's queue is drained every frame.
+        engine::MainThreadDispatcher::Post([handler, passed] { handler(passed); });
+    });
 }
 
 engine::Task<bool> FacebookService::Initialize() {

@@ -14,6 +14,8 @@
 #include "api/authserver/model/User.h"
 #include "api/levelapi/ProgressLogRestControllerV2Api.h"
 #include "loopback/LoopbackBackend.h"
+#include "platform/SocialIdentity.h"
+#include "support/RawHttp.h"
 
 namespace auth = api::authserver;
 namespace level = api::levelapi;
@@ -84,19 +86,37 @@ TEST_F(AuthApiTest, RefreshSendsTheRefreshTokenInAFormBodyAndNothingElse) {
     EXPECT_EQ(e.ErrorCode, 401);
   }
   EXPECT_THROW(api.GrantToken1("password", "game", std::nullopt, "secret"), auth::ApiException);
-  EXPECT_EQ(server.LastRequest().Target, "/realms/zelvo/protocol/openid-connect/token?grant_type=password&client_id=game&password=secret");
+  EXPECT_EQ(server.LastRequest().Target, "/realms/zelvo/protocol/openid-connect/token") << "the password stays out of the address";
+  EXPECT_EQ(server.LastRequest().Body, "grant_type=password&client_id=game&password=secret");
+}
+
+TEST_F(AuthApiTest, ARefreshTokenInTheAddressIsRefusedEvenWhenItIsLive) {
+  auto tokens = Register("device-1")->Token;
+  const std::string form = "refreshToken=" + api::ClientUtils::FormUrlEncode(*tokens->RefreshToken);
+  const std::map<std::string, std::string> formType{{"Content-Type", "application/x-www-form-urlencoded"}};
+  for (const std::string name : {"refreshToken", "refresh_token"}) {
+    auto answer = test::RawExchange(server.Port(), test::RawRequest("POST", "/token/refresh?" + name + "=" +
+                                                                          api::ClientUtils::FormUrlEncode(*tokens->RefreshToken),
+                                                                      "", formType));
+    EXPECT_EQ(answer.status, 400) << name;
+  }
+  EXPECT_EQ(test::RawExchange(server.Port(), test::RawRequest("POST", "/token/refresh", form, formType)).status, 200)
+      << "the refused requests did not use the token up";
 }
 
 TEST_F(AuthApiTest, SocialLinkCarriesTheBearerTokenAndAnswersTheLinkedAccount) {
   auto account = Register("device-1");
-  auth::model::SocialLoginRequest request(auth::model::SocialLoginRequest::ProviderEnum::GOOGLE, "google-token");
+  server.SetSocialTokenKey("social-test-key");
+  const std::string idToken = platform::SocialIdentity::GoogleIdToken("social-test-key", "client", "subject-1", "",
+                                                                      platform::SocialIdentity::Now(), 3600);
+  auth::model::SocialLoginRequest request(auth::model::SocialLoginRequest::ProviderEnum::GOOGLE, idToken);
   auto body = std::make_shared<auth::model::SocialLoginRequest>(request);
   auth::SocialLoginRestControllerApi api(Config(*account->Token->AccessToken));
   EXPECT_FALSE(api.SocialUserLinked(body));
   auto linked = api.LinkUser(body);
   auto sent = server.LastRequest();
   EXPECT_EQ(sent.Target, "/v1/social/link-user");
-  EXPECT_EQ(sent.Body, R"({"provider":"GOOGLE","token":"google-token"})");
+  EXPECT_EQ(sent.Body, R"({"provider":"GOOGLE","token":")" + idToken + "\"}");
   EXPECT_EQ(sent.Header("Authorization"), "Bearer " + *account->Token->AccessToken);
   EXPECT_EQ(sent.Header("X-GAME-ID"), "42");
   EXPECT_NE(linked->User->Id, account->User->Id);

@@ -25,6 +25,19 @@ call() {  # method path token [body]
     ${3:+-H "Authorization: Bearer $3"} ${4:+--data "$4"}
 }
 token_of() { python3 -c 'import json,sys; print(json.load(sys.stdin)["token"]["access_token"])'; }
+# The back end checks Google ID tokens with the key it shares with the sign-in stand-in.
+export PUZZLE_SOCIAL_TOKEN_KEY=shared-backend-test-key
+id_token() {  # subject
+  python3 - "$1" <<'PY'
+import base64, hashlib, hmac, json, os, sys, time
+b64 = lambda b: base64.urlsafe_b64encode(b).rstrip(b"=").decode()
+head = b64(b'{"alg":"HS256","typ":"JWT"}')
+claims = {"iss": "https://accounts.google.com", "aud": "test", "sub": sys.argv[1], "exp": int(time.time()) + 3600}
+part = head + "." + b64(json.dumps(claims).encode())
+key = os.environ["PUZZLE_SOCIAL_TOKEN_KEY"].encode()
+print(part + "." + b64(hmac.new(key, part.encode(), hashlib.sha256).digest()))
+PY
+}
 
 start
 "$puzzle" run --data "$dir/a" --backend "$url" >"$dir/a.out" 2>"$dir/a.err" & a=$!
@@ -38,10 +51,12 @@ if grep -hE "Anonymous Login Error|No valid access token" "$dir/a.err" "$dir/b.e
 fi
 
 a=$(call POST /v1/users "" '{"deviceId":"device-a"}' | token_of)
-a=$(call POST /v1/social/link-user "$a" '{"provider":"GOOGLE","token":"player-1"}' | token_of)
+[ "$(call POST /v1/social/link-user "$a" '{"provider":"GOOGLE","token":"player-1"}' | python3 -c 'import json,sys; print(json.load(sys.stdin)["status"])')" = 401 ] ||
+  { echo "an unchecked social token was linked" >&2; exit 1; }
+a=$(call POST /v1/social/link-user "$a" "{\"provider\":\"GOOGLE\",\"token\":\"$(id_token player-1)\"}" | token_of)
 call PUT /v1/wallet "$a" '{"progress":{"level":7}}' >/dev/null
 b=$(call POST /v1/users "" '{"deviceId":"device-b"}' | token_of)
-b=$(call POST /v1/social/link-user "$b" '{"provider":"GOOGLE","token":"player-1"}' | token_of)
+b=$(call POST /v1/social/link-user "$b" "{\"provider\":\"GOOGLE\",\"token\":\"$(id_token player-1)\"}" | token_of)
 seen=$(call GET /v1/wallet "$b")
 [ "$seen" = '{"progress":{"level":7}}' ] || { echo "device B read: $seen" >&2; exit 1; }
 stop

@@ -1,7 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Object.h"
 #include "engine/io/PlayerPrefs.h"
+#include "game/services/FacebookSignInService.h"
+#include "game/services/FirebaseEventController.h"
+#include "game/services/GoogleSignInService.h"
 #include "game/services/SocialLoginService.h"
+#include "game/services/SocialTokenEmailParser.h"
+#include "platform/AnalyticsRecorder.h"
+#include "platform/GoogleSignInLauncher.h"
+#include "platform/SocialIdentity.h"
+#include "platform/SocialSdk.h"
 #include "support/ServicesFixture.h"
 
 namespace {
@@ -46,6 +55,137 @@ TEST_F(SocialLoginServiceTest, LinkStateIsStoredMaskedAndClearedWithNotice) {
     SocialLoginService::RemoveLinkStateChanged(id);
     SocialLoginService::ClearLinkState();
     EXPECT_EQ(changes, 3);
+}
+
+}  // namespace
+
+namespace {
+
+using game::SocialLoginService;
+using Provider = SocialLoginService::Provider;
+
+class SocialLoginAttemptTest : public test::ServicesTest {
+protected:
+    void SetUp() override {
+        test::ServicesTest::SetUp();
+        game::GoogleSignInService::Init();
+        game::FacebookSignInService::Init();
+        Frames(1);
+    }
+    static std::vector<std::string> Steps() {
+        std::vector<std::string> steps;
+        for (const auto& e : platform::AnalyticsRecorder::Named("c_social_login"))
+            steps.push_back(e.Text("provider").value_or("") + ":" + e.Text("step").value_or("-"));
+        return steps;
+    }
+    struct Outcome {
+        int calls = 0;
+        bool success = false;
+        std::string payload;
+    };
+    static SocialLoginService::DoneCallback Into(Outcome& o) {
+        return [&o](bool success, const std::string& payload) {
+            ++o.calls;
+            o.success = success;
+            o.payload = payload;
+        };
+    }
+};
+
+TEST_F(SocialLoginAttemptTest, AppleAndProviderFailuresEndTheAttemptWithTheirReason) {
+    Outcome apple;
+    SocialLoginService::SignIn(Provider::APPLE, Into(apple));
+    EXPECT_EQ(apple.calls, 1);
+    EXPECT_EQ(apple.payload, "Apple Sign-In only works on iOS.");
+    EXPECT_FALSE(SocialLoginService::IsBusy());
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"apple:initiated", "apple:failed"}));
+
+    platform::GoogleSignInLauncher::SetOutcome(platform::GoogleSignInLauncher::Outcome::Failed, "network down");
+    Outcome google;
+    SocialLoginService::SignIn(Provider::GOOGLE, Into(google));
+    Frames(2);
+    EXPECT_EQ(google.payload, "network down");
+    EXPECT_TRUE(logs().Contains("[GoogleSignIn] Sign-in failed: network down", engine::LogType::Error));
+
+    EXPECT_FALSE(SocialLoginService::IsBusy());
+    EXPECT_EQ(engine::PlayerPrefs::HasKey("social_login_provider"), false);
+}
+
+TEST_F(SocialLoginAttemptTest, AProviderServiceThatIsMissingFailsTheStart) {
+    engine::Destroy(game::GoogleSignInService::Instance()->gameObject());
+    Frames(1);
+    Outcome o;
+    SocialLoginService::SignIn(Provider::GOOGLE, Into(o));
+    EXPECT_EQ(o.calls, 1);
+    EXPECT_FALSE(o.success);
+    EXPECT_TRUE(logs().Contains("[SocialLogin] Sign-in could not start: std::runtime_error: GoogleSignInService has no instance.",
+                                engine::LogType::Error));
+    EXPECT_FALSE(SocialLoginService::IsBusy());
+}
+
+TEST_F(SocialLoginAttemptTest, WithoutBackEndAuthenticationTheLinkGivesUpAfter30Seconds) {
+    platform::SocialIdentity::SetSigningKey("k");
+    Outcome o;
+    SocialLoginService::SignIn(Provider::GOOGLE, Into(o));
+    Seconds(29.5);
+    EXPECT_EQ(o.calls, 0);
+    Seconds(1);
+    EXPECT_EQ(o.calls, 1);
+    EXPECT_EQ(o.payload, "Not authenticated yet.");
+    EXPECT_TRUE(logs().Contains("[SocialLogin] Waiting for Zelvo auth to complete before linking\u2026"));
+    EXPECT_TRUE(logs().Contains("[SocialLogin] Zelvo auth did not complete in time; aborting link.", engine::LogType::Warning));
+    Seconds(200);
+    EXPECT_EQ(o.calls, 1) << "the time-out reported a second time";
+}
+
+TEST(SocialTokenEmailParserTest, ReadsTheEmailOfAPayloadAndNothingElse) {
+    auto jwt = [](const std::string& payload) { return "h." + payload + ".s"; };
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"EAABopaque~sig", std::nullopt},
+        {jwt("eyJlbWFpbCI6ImFAYi5jIn0"), "a@b.c"},             // {"email":"a@b.c"}
+        {jwt("eyJzdWIiOiIxIn0"), std::nullopt},                 // {"sub":"1"}
+        {jwt("eyJlbWFpbCI6IiJ9"), std::nullopt},                // {"email":""}
+        {jwt("eyJlbWFpbCI6ImFAYi5jIn0x"), std::nullopt},        // length 4n+1
+        {jwt("bm90IGpzb24"), std::nullopt},                     // "not json"
+        {"h.eyJlbWFpbCI6ImFAYi5jIn0", "a@b.c"},                // no signature part
+    };
+    for (const auto& [token, email] : cases) EXPECT_EQ(game::SocialTokenEmailParser::ParseEmail(token), email) << token;
+    EXPECT_EQ(game::SocialTokenEmailParser::FromBase64Url("-_8"), std::string("\xfb\xff", 2));
+}
+
+TEST(SocialLoginDescribeJwtTest, DescribesWithoutShowingTheToken) {
+    const std::string live = platform::SocialIdentity::GoogleIdToken("k", "a", "s", "", platform::SocialIdentity::Now(), 7200);
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "EMPTY"},
+        {"opaque", "NOT-JWT len=6"},
+        {"h.eyJzdWIiOiIxIn0.s", "JWT no-exp"},
+        {"h.%%%.s", "JWT parse-failed"},
+    };
+    for (const auto& [token, described] : cases) EXPECT_EQ(SocialLoginService::DescribeJwt(token), described) << token;
+    const std::string d = SocialLoginService::DescribeJwt(live);
+    EXPECT_EQ(d.rfind("JWT expIn=2.0h dllSeesExpired=False dllIsExpired=False dllDecodeError=none", 0), 0u) << d;
+    EXPECT_EQ(d.find(live), std::string::npos);
+}
+
+using FirebaseEventControllerTest = test::ServicesTest;
+
+TEST_F(FirebaseEventControllerTest, SignInStepsLeaveAsOneEventWithTheStepLast) {
+    platform::AnalyticsRecorder::Clear();
+    const std::vector<kit::SdkParameter> provider{{"provider", std::string("google")}};
+    game::FirebaseEventController::SendFirebaseEvent("c_social_login_success", provider);
+    game::FirebaseEventController::SendFirebaseEvent("c_social_login");
+    game::FirebaseEventController::SendFirebaseEvent("c_other", provider);
+    const auto& events = platform::AnalyticsRecorder::Events();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].name, "c_social_login");
+    EXPECT_EQ(events[0].ParameterNames(), (std::vector<std::string>{"provider", "step"}));
+    EXPECT_EQ(events[0].Text("step"), "success");
+    EXPECT_EQ(events[1].name, "c_social_login");
+    EXPECT_TRUE(events[1].parameters.empty());
+    EXPECT_EQ(events[2].name, "c_other");
+    platform::AnalyticsRecorder::Clear();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "kit/backend/RecordingLogger.h"
 #include "platform/SecureKeyStore.h"
 #include "loopback/LoopbackBackend.h"
+#include "support/SocialTokens.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ TEST_F(AuthenticationTest, AnAccountTheBackEndLostIsRegisteredAgainOnTheNextRequ
     EXPECT_TRUE(log->Has("registering this device again"));
 
     // A linked account cannot be made again by the device: it must sign in again.
-    auth->LinkSocialUser(std::make_shared<SocialLoginRequest>(SocialLoginRequest::ProviderEnum::GOOGLE, "g"));
+    auth->LinkSocialUser(std::make_shared<SocialLoginRequest>(SocialLoginRequest::ProviderEnum::GOOGLE, test::GoogleIdToken(server, "g")));
     server.RevokeToken(auth->AccessToken());
     server.RevokeToken(auth->Tokens().Tokens().RefreshToken);
     EXPECT_ANY_THROW(SaveTag(*auth, "linked"));
@@ -159,7 +160,7 @@ TEST_F(AuthenticationTest, ALinkReplacesTheAccountAndLaterRequestsGoToTheNewOne)
     auth->EnsureAuthenticated(Request(), nullptr);
     const auto before = auth->User();
     SaveTag(*auth, "before");
-    auto linked = auth->LinkSocialUser(std::make_shared<SocialLoginRequest>(SocialLoginRequest::ProviderEnum::GOOGLE, "g-token"));
+    auto linked = auth->LinkSocialUser(std::make_shared<SocialLoginRequest>(SocialLoginRequest::ProviderEnum::GOOGLE, test::GoogleIdToken(server, "g-token")));
     EXPECT_NE(linked.Id, before.Id);
     EXPECT_EQ(auth->User().Id, linked.Id);
     EXPECT_EQ(auth->Users().GetSocialProvider(), SocialLoginRequest::ProviderEnum::GOOGLE);
@@ -182,7 +183,7 @@ TEST_F(AuthenticationTest, ALinkThatFailsWhileSavingKeepsTheAccountFromBefore) {
     const auto before = auth->User();
     const std::string token = auth->AccessToken();
     std::filesystem::create_directory(dir / "socialProvider.dat");  // the last swap step cannot land
-    EXPECT_ANY_THROW(auth->LinkSocialUser(std::make_shared<SocialLoginRequest>(SocialLoginRequest::ProviderEnum::APPLE, "a")));
+    EXPECT_ANY_THROW(auth->LinkSocialUser(std::make_shared<SocialLoginRequest>(SocialLoginRequest::ProviderEnum::GOOGLE, test::GoogleIdToken(server, "a"))));
     EXPECT_EQ(auth->User().Id, before.Id);
     EXPECT_EQ(auth->AccessToken(), token);
     EXPECT_FALSE(std::filesystem::exists(dir / "user.dat.new"));
@@ -190,7 +191,7 @@ TEST_F(AuthenticationTest, ALinkThatFailsWhileSavingKeepsTheAccountFromBefore) {
 
     std::filesystem::remove(dir / "socialProvider.dat");
     server.Script("POST", "/v1/social/link-user", {500, "down"});
-    EXPECT_ANY_THROW(auth->LinkSocialUser(std::make_shared<SocialLoginRequest>(SocialLoginRequest::ProviderEnum::APPLE, "a")));
+    EXPECT_ANY_THROW(auth->LinkSocialUser(std::make_shared<SocialLoginRequest>(SocialLoginRequest::ProviderEnum::GOOGLE, test::GoogleIdToken(server, "a"))));
     EXPECT_EQ(auth->User().Id, before.Id);
     EXPECT_THROW(auth->LinkSocialUser(std::make_shared<SocialLoginRequest>()), std::invalid_argument);
 }
@@ -243,7 +244,7 @@ TEST_F(AuthenticationTest, AFailingCallbackAndALinkedAccountWithoutTokensAreNotR
     EXPECT_EQ(Count("/v1/users"), 1u);
     EXPECT_TRUE(waits.empty());
 
-    auth->LinkSocialUser(std::make_shared<SocialLoginRequest>(SocialLoginRequest::ProviderEnum::FACEBOOK, "f"));
+    auth->LinkSocialUser(std::make_shared<SocialLoginRequest>(SocialLoginRequest::ProviderEnum::FACEBOOK, test::FacebookAccessToken(server, "f")));
     auth->Tokens().ClearTokens();
     const size_t before = server.RequestCount();
     try {

@@ -18,6 +18,7 @@
 #include "kit/qa/LogMessage.h"
 #include "platform/SecureKeyStore.h"
 #include "loopback/LoopbackBackend.h"
+#include "support/SocialTokens.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST_F(ZelvoApiTest, AFreshDeviceRegistersAndALevelWinSendsItsProgressRecord) {
     // After a social link the next record goes to the linked account.
     kit::BackendWorkers::JoinAll();
     auto linked = kit::ApiUtil::Authentication()->LinkSocialUser(std::make_shared<api::authserver::model::SocialLoginRequest>(
-        api::authserver::model::SocialLoginRequest::ProviderEnum::GOOGLE, "g"));
+        api::authserver::model::SocialLoginRequest::ProviderEnum::GOOGLE, test::GoogleIdToken(server, "g")));
     kit::ZelvoApi::ProgressService().SendLevelCompleteEventAsync(14);
     ASSERT_TRUE(WaitFor([&] { return server.Posted("/v2/progress/without-ad-ids").size() == 2; }));
     EXPECT_EQ(server.Posted("/v2/progress/without-ad-ids")[1].first, linked.Id.ToString());

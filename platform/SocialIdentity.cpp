@@ -1,0 +1,102 @@
+#include "platform/SocialIdentity.h"
+
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+#include <openssl/rand.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+namespace {
+
+std::mutex lock;
+std::optional<std::string>& SetKey() {
+    static std::optional<std::string> key;
+    return key;
+}
+
+std::string Base64Url(const std::string& in) {
+    static const char* abc = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+    std::string out;
+    int val = 0, bits = -6;
+    for (unsigned char c : in) {
+        val = (val << 8) + c;
+        bits += 8;
+        while (bits >= 0) {
+            out += abc[(val >> bits) & 0x3F];
+            bits -= 6;
+        }
+    }
+    if (bits > -6) out += abc[((val << 8) >> (bits + 8)) & 0x3F];
+    return out;
+}
+
+std::string Mac(const std::string& key, const std::string& data) {
+    unsigned char mac[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(data.data()),
+         data.size(), mac, &size);
+    return Base64Url(std::string(reinterpret_cast<const char*>(mac), size));
+}
+
+}  // namespace
+
+std::string SocialIdentity::SigningKey() {
+    {
+        std::lock_guard guard(lock);
+        if (SetKey()) return *SetKey();
+    }
+    const char* value = std::getenv(KeyVariable);
+    return value ? value : "";
+}
+
+void SocialIdentity::SetSigningKey(std::string key) {
+    std::lock_guard guard(lock);
+    SetKey() = std::move(key);
+}
+
+std::string SocialIdentity::NewKey() {
+    unsigned char bytes[32];
+    if (RAND_bytes(bytes, sizeof bytes) != 1) throw std::runtime_error("no random bytes for the social token key");
+    static const char* hex = "0123456789abcdef";
+    std::string key;
+    for (unsigned char b : bytes) {
+        key += hex[b >> 4];
+        key += hex[b & 15];
+    }
+    return key;
+}
+
+std::string SocialIdentity::GoogleIdToken(const std::string& key, const std::string& audience, const std::string& subject,
+                                          const std::string& email, std::int64_t issuedAt, int lifetimeSeconds) {
+    nlohmann::ordered_json claims{{"iss", GoogleIssuer}, {"aud", audience}, {"sub", subject}};
+    if (!email.empty()) claims["email"] = email, claims["email_verified"] = true;
+    claims["iat"] = issuedAt;
+    claims["exp"] = issuedAt + lifetimeSeconds;
+    const std::string signedPart = Base64Url(R"({"alg":"HS256","typ":"JWT"})") + "." + Base64Url(claims.dump());
+    return signedPart + "." + Mac(key, signedPart);
+}
+
+std::string SocialIdentity::FacebookAccessToken(const std::string& key, const std::string& userId, std::int64_t issuedAt,
+                                                int lifetimeSeconds) {
+    const nlohmann::ordered_json claims{{"uid", userId}, {"exp", issuedAt + lifetimeSeconds}};
+    const std::string body = FacebookTokenPrefix + Base64Url(claims.dump());
+    return body + "~" + Mac(key, body);
+}
+
+std::int64_t SocialIdentity::Now() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+void SocialIdentity::ResetForTests() {
+    std::lock_guard guard(lock);
+    SetKey().reset();
+}
+
+}  // namespace platform
