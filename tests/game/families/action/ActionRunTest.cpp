@@ -121,6 +121,13 @@ TEST_F(ActionRunTest, FromHomeTheActionButtonOpensAtLevelTwentyAndTheFirstAction
     EXPECT_EQ(DataManager::playerData().LastReachedLevel(), reached);
     EXPECT_FALSE(DataManager::playerData().completedLevels.Contains(DataManager::currentLevel()));
     test::Tap(Find("Canvas/ActionButtons/NextButton"));
+    Frames(1);
+    // The day's first win past the third level offers to save the progress; the player closes it.
+    ASSERT_NE(engine::GameObject::Find("SocialLoginPanel/CloseButton"), nullptr);
+    EXPECT_EQ(ActiveScene(), "NextLevelWin");
+    test::Tap(Find("SocialLoginPanel/CloseButton"));
+    Frames(1);
+    test::Tap(Find("Canvas/ActionButtons/NextButton"));
     EXPECT_TRUE(ScreenWithin("AttackingEnemy1", 3));
     EXPECT_TRUE(DataManager::playingActionLevels);
 }
