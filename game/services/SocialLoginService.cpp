@@ -76,8 +76,12 @@ std::optional<std::string> CurrentUserId() {
 
 // The cloud progress around the link: no upload of the old identity in flight while it changes,
 // then the cloud check of the new one.
-engine::Task<> CloudUploadIdle() { co_return; }
-engine::Task<> CloudSyncAfterSignIn(bool, bool) { co_return; }
+engine::Task<> CloudUploadIdle() {
+    if (ProgressSyncService* sync = ProgressSyncService::Instance()) (void)co_await sync->WaitForUploadIdleAsync();
+}
+engine::Task<> CloudSyncAfterSignIn(bool wasLinked, bool sameUser) {
+    if (ProgressSyncService* sync = ProgressSyncService::Instance()) co_await sync->SyncAfterSignInAsync(wasLinked, sameUser);
+}
 
 }  // namespace
 
