@@ -3,6 +3,8 @@
 // popup answered by real input, the debounced upload, the resume check and the deletion.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,6 +49,7 @@
 #include "platform/FirebaseApp.h"
 #include "platform/RemoteConfig.h"
 #include "support/KitBackend.h"
+#include "support/SocialTokens.h"
 #include "support/LevelPlay.h"
 
 namespace {
@@ -61,6 +64,8 @@ protected:
     std::unique_ptr<test::KitBackend> backend;
     void SetUp() override {
         LevelPlayTest::SetUp();
+        // The back ends (this one and a program's) check sign-in tokens with this shared key.
+        ::setenv(platform::SocialIdentity::KeyVariable, test::SocialTestKey, 1);
         backend = std::make_unique<test::KitBackend>();
     }
     void TearDown() override {
@@ -126,7 +131,9 @@ protected:
     // The account linked to a social identity, as a sign-in leaves it.
     static void Link(const std::string& who) {
         auto request = std::make_shared<api::authserver::model::SocialLoginRequest>(
-            api::authserver::model::SocialLoginRequest::ProviderEnum::GOOGLE, who);
+            api::authserver::model::SocialLoginRequest::ProviderEnum::GOOGLE,
+            platform::SocialIdentity::GoogleIdToken(test::SocialTestKey, "test-client", who, who + "@example.com",
+                                                    platform::SocialIdentity::Now(), 3600));
         kit::ApiUtil::Authentication()->LinkSocialUser(request);
         SocialLoginService::StoreLinkState(SocialLoginService::Provider::GOOGLE, who + "@example.com");
     }
