@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/io/PlayerPrefs.h"
 #include "game/core/SceneTransitionManager.h"
 
@@ -126,6 +127,23 @@ void AudioManager::Awake() {
     music->setLoop(true);
     music->Play();
     music->setOutputAudioMixerGroup(musicGroup);
+    FollowSceneChanges();
+}
+
+void AudioManager::FollowSceneChanges() {
+    shownScene_ = engine::SceneManager::GetActiveScene();
+    engine::Ref<AudioManager> self(this);
+    activeChangedListener_ = engine::SceneManager::activeSceneChanged().AddListener([self](engine::Scene, engine::Scene next) {
+        if (self) self->shownScene_ = next;
+    });
+    unloadedListener_ = engine::SceneManager::sceneUnloaded().AddListener([self](engine::Scene gone) {
+        if (self && gone == self->shownScene_) self->StopAll();
+    });
+}
+
+void AudioManager::OnDestroy() {
+    if (activeChangedListener_ >= 0) engine::SceneManager::activeSceneChanged().RemoveListener(activeChangedListener_);
+    if (unloadedListener_ >= 0) engine::SceneManager::sceneUnloaded().RemoveListener(unloadedListener_);
 }
 
 void AudioManager::Start() {

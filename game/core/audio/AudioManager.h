@@ -19,6 +19,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace game {
@@ -95,7 +96,9 @@ public:
     static void PlayYerlestirme();
     // Stops every in-use source playing `clip`; they are recycled by the next Play.
     void Stop(const engine::AudioClip& clip);
-    // Stops the in-use sources started with stopOnSceneChange and makes them available.
+    // Stops the in-use sources started with stopOnSceneChange and makes them available. The
+    // scene change itself does this too: when the scene on screen is unloaded, the sounds meant
+    // to end with it end, while the next scene's own sounds play on.
     void StopAll();
 
     // --- music ---
@@ -119,6 +122,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     static void Describe(engine::TypeBuilder<AudioManager>& t);
 
@@ -130,12 +134,17 @@ private:
     void Recycle();
     bool InStopAuto(const engine::AudioSource* source) const;
     void RemoveFromStopAuto(const engine::AudioSource* source);
+    void FollowSceneChanges();
 
     engine::Ref<engine::AudioSource> spareSource_;
     std::vector<engine::Ref<engine::AudioSource>> inUseSources_;
     std::deque<engine::Ref<engine::AudioSource>> availableSources_;
     std::vector<engine::Ref<engine::AudioSource>> stopAuto_;
     int poolSize_ = 0;
+    // The scene the player sees: the last one the engine made active. Its unloading is the
+    // scene change; unloading a scene behind it (the loader once the first scene shows) is not.
+    engine::Scene shownScene_;
+    int activeChangedListener_ = -1, unloadedListener_ = -1;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioLog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "game/core/SceneTransitionManager.h"
@@ -110,6 +111,42 @@ TEST_F(AudioManagerTest, StopAllStopsOnlyTheSoundsMeantToEndWithTheScene) {
     manager->Play(level, false, true);
     manager->StopAll();
     EXPECT_EQ(manager->inUseSources().size(), 2u);
+}
+
+TEST_F(AudioManagerTest, LeavingTheSceneStopsItsLoopsButNotTheNextScenesOrTheKeptOnes) {
+    AudioManager* manager = Manager();
+    const engine::AudioClip levelLoop("levelLoop", 1), kept("keptLoop", 1), nextLoop("nextLoop", 1);
+    auto playing = [manager](const engine::AudioClip& clip) {
+        for (const auto& source : manager->inUseSources())
+            if (source && source->clip() == clip && source->isPlaying()) return true;
+        return false;
+    };
+    engine::SceneManager::RegisterSceneBuilder("Shown", [] { engine::GameObject::Create("thing"); });
+    engine::SceneManager::RegisterSceneBuilder("Next", [manager, nextLoop] { manager->Play(nextLoop, true, true); });
+    engine::SceneManager::RegisterSceneBuilder("Behind", [] { engine::GameObject::Create("loader"); });
+
+    // A whole load replaces the scene on screen: its loops end, the next scene's own go on.
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Shown"));
+    manager->Play(levelLoop, true, true);
+    manager->Play(kept, false, true);
+    Seconds(1.5);
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Next"));
+    Frames(2);
+    EXPECT_FALSE(playing(levelLoop));
+    EXPECT_TRUE(playing(kept));
+    EXPECT_TRUE(playing(nextLoop));
+
+    // A scene left behind the one on screen (the loader once the first scene shows) is no
+    // scene change: the shown scene's loops go on.
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Behind", engine::LoadSceneMode::Additive));
+    engine::SceneManager::UnloadSceneAsync("Behind");
+    Frames(3);
+    ASSERT_FALSE(engine::SceneManager::GetSceneByName("Behind").IsValid());
+    EXPECT_TRUE(playing(nextLoop));
+
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Shown"));
+    EXPECT_FALSE(playing(nextLoop));
+    EXPECT_TRUE(playing(kept));
 }
 
 TEST_F(AudioManagerTest, StopEndsEveryPlayOfTheClip) {
