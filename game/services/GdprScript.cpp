@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "game/core/localization/Strings.h"
 #include "game/services/GDPRManager.h"
+#include "game/services/StudioPages.h"
 #include "game/services/UiAnalytics.h"
 
 namespace game {
@@ -40,7 +41,8 @@ const GdprScript::Texts& English() {
 }
 
 std::string Link(const std::string& url, const std::string& text) {
-    return "<link=\"" + url + "\"><color=#5FBB46>" + text + "</color></link>";
+    const std::string coloured = "<color=#5FBB46>" + text + "</color>";
+    return url.empty() ? coloured : "<link=\"" + url + "\">" + coloured + "</link>";
 }
 
 // Sent after its delay whatever became of the canvas meanwhile.
@@ -56,7 +58,7 @@ const GdprScript::Texts& GdprScript::TextsFor(engine::SystemLanguage language) {
 }
 
 std::string GdprScript::Description(const Texts& t) {
-    return t.before + Link(TermsUrl, t.terms) + t.between + Link(PrivacyUrl, t.privacy) + t.after;
+    return t.before + Link(StudioPages::TermsUrl(), t.terms) + t.between + Link(StudioPages::PrivacyPolicyUrl(), t.privacy) + t.after;
 }
 
 void GdprScript::SetTexts(engine::SystemLanguage language) {

@@ -17,9 +17,6 @@ public:
     struct Texts {
         std::string header, button, before, terms, between, privacy, after;
     };
-    // The pages the two links open (settings of the game).
-    static inline std::string TermsUrl = "https://zelvogames.com/terms";
-    static inline std::string PrivacyUrl = "https://zelvogames.com/privacy";
     static constexpr float EventDelaySeconds = 2;
 
     engine::Ref<engine::Text> textHeader, textDescription, textAcceptButton;
@@ -29,6 +26,8 @@ public:
     std::string ipCountryCode;
 
     static const Texts& TextsFor(engine::SystemLanguage language);
+    // The description with its two links to the studio's pages (StudioPages); a link without an
+    // address is shown as its coloured text alone.
     static std::string Description(const Texts& texts);
 
     void SetTexts(engine::SystemLanguage language);

@@ -11,7 +11,8 @@ void GdprTermsAndPrivacyLinkScript::OnPointerClick(engine::PointerEventData& eve
     if (!text) return;
     int index = text->FindIntersectingLink(eventData.position);
     if (index < 0 || index >= static_cast<int>(text->textInfo().linkInfo.size())) return;
-    platform::AndroidDevice::OpenUrl(text->textInfo().linkInfo[index].id);
+    const std::string& address = text->textInfo().linkInfo[index].id;
+    if (!address.empty()) platform::AndroidDevice::OpenUrl(address);
 }
 
 ENGINE_REGISTER_COMPONENT(GdprTermsAndPrivacyLinkScript);

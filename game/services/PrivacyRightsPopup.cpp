@@ -120,8 +120,8 @@ void PrivacyRightsPopup::Awake() {
     if (engine::GameObject* w = _window.tryGet())
         if (engine::RectTransform* r = w->rectTransform()) _windowTop = r->anchoredPosition().y + r->sizeDelta().y / 2;
     Bind(_close, this, [](PrivacyRightsPopup&) { Sound(); Back(); });
-    Bind(_privacyPolicy, this, [](PrivacyRightsPopup& p) { p.OpenUrl(PrivacyPolicyUrl); });
-    Bind(_terms, this, [](PrivacyRightsPopup& p) { p.OpenUrl(TermsUrl); });
+    Bind(_privacyPolicy, this, [](PrivacyRightsPopup& p) { p.OpenUrl(PrivacyPolicyUrl()); });
+    Bind(_terms, this, [](PrivacyRightsPopup& p) { p.OpenUrl(TermsUrl()); });
     Bind(_deleteAccount, this, [](PrivacyRightsPopup& p) { Sound(); p.ShowPage(Page::Delete); });
     Bind(_copyId, this, [](PrivacyRightsPopup& p) { p.CopyId(); });
     Bind(_continue, this, [](PrivacyRightsPopup& p) { Sound(); p.ShowPage(Page::Confirm); });
@@ -302,6 +302,7 @@ engine::Routine PrivacyRightsPopup::HideCopiedLater() {
 
 void PrivacyRightsPopup::OpenUrl(const std::string& url) {
     Sound();
+    if (url.empty()) return;  // the setting is missing; StudioPages said so
     kit::AppOpenAdAdapter::SetSafeExit(0);
     platform::AndroidDevice::OpenUrl(url);
 }

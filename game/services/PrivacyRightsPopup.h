@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/services/StudioPages.h"
 
 namespace game {
 
@@ -22,8 +23,9 @@ class PrivacyRightsPopup : public engine::Behaviour {
 public:
     enum class Page { Rights = 0, Delete = 1, Confirm = 2, Completed = 3 };
     static constexpr std::string_view PopupResourcePath = "PrivacyRightsPopup";
-    static inline std::string PrivacyPolicyUrl = "https://zelvogames.com/privacy";
-    static inline std::string TermsUrl = "https://zelvogames.com/terms";
+    // The studio's pages, settings of the game.
+    static const std::string& PrivacyPolicyUrl() { return StudioPages::PrivacyPolicyUrl(); }
+    static const std::string& TermsUrl() { return StudioPages::TermsUrl(); }
     static constexpr float CopiedMessageSeconds = 1.5f;
     static constexpr float BackgroundDim = 0.75f;
     static constexpr float PagesTop = 210, PagesBottom = 70, MaxWindowHeight = 1400;

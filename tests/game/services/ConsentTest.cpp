@@ -3,6 +3,7 @@
 // learnt) the canvas stops time until it is accepted; elsewhere nothing shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
@@ -13,6 +14,8 @@
 #include "engine/io/Application.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "game/services/GDPRManager.h"
 #include "game/services/GdprScript.h"
@@ -20,6 +23,7 @@
 #include "kit/backend/GeolocationLookup.h"
 #include "kit/core/ThreadDispatcher.h"
 #include "platform/AnalyticsRecorder.h"
+#include "platform/AndroidDevice.h"
 #include "platform/Attribution.h"
 #include "platform/FirebaseApp.h"
 #include "platform/RemoteConfig.h"
@@ -135,6 +139,32 @@ TEST_F(ConsentTest, TheRegionDecidesAndAnUnknownRegionAsks) {
             EXPECT_EQ(engine::Time::timeScale(), 1);
         }
         engine::Time::setTimeScale(1);
+    }
+}
+
+// Each link of the description opens the studio's page that the settings name.
+TEST_F(ConsentTest, TheDescriptionsLinksOpenTheStudiosPages) {
+    auto settings = nlohmann::json::parse(engine::Assets::ReadText("config/StudioPages.json").value_or("{}"));
+    const std::string terms = settings.value("termsUrl", ""), privacy = settings.value("privacyPolicyUrl", "");
+    ASSERT_TRUE(terms.starts_with("https://") && privacy.starts_with("https://"));
+    backend->server.SetGeolocation("GB", "England");
+    StartConsentOnly();
+    ASSERT_TRUE(WaitFor(Shown, 20));
+    auto* description = Get<engine::Text>("GDPRManager/GdprCanvas/Window/Description");
+    description->ForceMeshUpdate();
+    const auto& info = description->textInfo();
+    ASSERT_EQ(info.linkInfo.size(), 2u);
+    for (const auto& [link, page] : {std::pair{0, terms}, std::pair{1, privacy}}) {
+        SCOPED_TRACE(page);
+        const auto ch = std::find_if(info.characterInfo.begin(), info.characterInfo.end(),
+                                     [link](const auto& c) { return c.link == link && c.isVisible; });
+        ASSERT_NE(ch, info.characterInfo.end());
+        const engine::Vector3 world = description->rectTransform()->TransformPoint(engine::Vector3(ch->box.center()));
+        auto* canvas = description->gameObject()->GetComponentInParent<engine::Canvas>();
+        test::Tap(engine::RectTransformUtility::WorldToScreenPoint(canvas->eventCamera(), world));
+        Frames(1);
+        ASSERT_FALSE(platform::AndroidDevice::OpenedUrls().empty());
+        EXPECT_EQ(platform::AndroidDevice::OpenedUrls().back(), page);
     }
 }
 
