@@ -32,6 +32,10 @@ void HomeButton::OnTap() {
     if (AudioManager* audio = AudioManager::instance()) audio->StopAll();
     AudioManager::PlayButton();
     DataManager::playingActionLevels = false;
+    OpenHome();
+}
+
+void HomeButton::OpenHome() {
     if (!WantsInterstitial()) {
         STM::OpenScene("Home");
         return;

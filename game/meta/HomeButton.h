@@ -14,6 +14,9 @@ public:
     void OnTap();
     // Mode "A", the win screen, a level at least the first interstitial level, an ad ready.
     static bool WantsInterstitial();
+    // Opens "Home", through the interstitial when WantsInterstitial; the back key on the win
+    // screen leaves the same way.
+    static void OpenHome();
 
     void Start() override;
     static void Describe(engine::TypeBuilder<HomeButton>& t);

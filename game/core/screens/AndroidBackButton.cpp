@@ -3,7 +3,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/io/Application.h"
-#include "engine/time/Time.h"
 #include "game/core/DataManager.h"
 #include "game/core/SceneTransitionManager.h"
 #include "game/core/hints/HintPanel.h"
@@ -13,11 +12,10 @@
 #include "game/core/util/ExtensionMethodsToolkit.h"
 #include "game/core/ui/CanvasUIController.h"
 #include "game/families/logic/LogicPuzzleUI.h"
+#include "game/meta/HomeButton.h"
 #include "game/meta/InGameIntegratedShopPanel.h"
 #include "game/pc/PcControlsMenu.h"
 #include "game/services/CloudSaveConflictPopup.h"
-#include "game/services/FirebaseController.h"
-#include "game/services/MyAdManager.h"
 #include "game/services/MyInternetCheckManager.h"
 #include "game/services/PopupRewarded.h"
 #include "game/services/PopupRewardedGem.h"
@@ -100,18 +98,7 @@ void AndroidBackButton::GoToPreviousScene() {
     }
     std::string active = engine::SceneManager::GetActiveScene().name();
     if (active == "NextLevelWin") {
-        bool modeA = FirebaseController::GetInterstitialMode() == "A";
-        if (!modeA || DataManager::currentLevel() < FirebaseController::GetFirstInterstitialLevel() ||
-            !MyAdManager::IsInterstitialReady()) {
-            STM::OpenScene("Home");
-            return;
-        }
-        MyAdManager::ShowInterstitial(
-            [](bool) {
-                engine::Time::setTimeScale(1);
-                STM::OpenScene("Home");
-            },
-            MyAdManager::LoadingSceneAfterInterstitial::Home);
+        HomeButton::OpenHome();
         return;
     }
     if (active == "Settings" && SelectLanguagePanel::isOpened) return;

@@ -30,13 +30,7 @@ ENGINE_REGISTER_COMPONENT(Level221Bat);
 
 void Level221Bat::Update() {
     if (!fly) return;
-    if (timer_ > wingFlapTime) direction_ = -1;
-    else if (timer_ < 0) direction_ = 1;
-    timer_ += engine::Time::deltaTime() * direction_;
-    const float beat = timer_ / wingFlapTime * 90;
-    if (rightWing) rightWing->transform()->setLocalRotation(engine::Quaternion::Euler(0, 0, beat));
-    if (leftWing) leftWing->transform()->setLocalRotation(engine::Quaternion::Euler(0, 0, -beat));
-    if (body) body->transform()->setLocalPosition({0, 30 * timer_, 0});
+    wings_.Step(engine::Time::deltaTime(), wingFlapTime, rightWing, leftWing, body);
 }
 
 void Level221Bat::EnableBottle() {

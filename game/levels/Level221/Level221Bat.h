@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/tasks/Task.h"
+#include "game/levels/frame/WingBeat.h"
 
 namespace game {
 
@@ -30,8 +31,7 @@ public:
 private:
     static engine::Task<bool> FlyIn(engine::Ref<Level221Bat> self);
 
-    float timer_ = 0;
-    float direction_ = 1;
+    levels::WingBeat wings_;
 };
 
 }  // namespace game

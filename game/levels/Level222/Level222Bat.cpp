@@ -22,7 +22,7 @@ void Level222Bat::Awake() { follow = false; }
 void Level222Bat::OnDestroy() { follow = false; }
 
 void Level222Bat::Start() {
-    timer_ = engine::Random::Range(0.0f, 1.0f);
+    wings_.timer = engine::Random::Range(0.0f, 1.0f);
     if (target) tempDirectionToTarget_ = target->transform()->position() - transform()->position();
     followMultiplier_ = engine::Random::Range(1.0f, 2.0f);
 }
@@ -32,13 +32,7 @@ void Level222Bat::SetTarget(engine::Transform* tr) { target = engine::Ref<engine
 void Level222Bat::Update() {
     if (!fly) return;
     const float dt = engine::Time::deltaTime();
-    if (timer_ > wingFlapTime) direction_ = -1;
-    else if (timer_ < 0) direction_ = 1;
-    timer_ += dt * direction_;
-    const float beat = timer_ / wingFlapTime * 90;
-    if (rightWing) rightWing->transform()->setLocalRotation(engine::Quaternion::Euler(0, 0, beat));
-    if (leftWing) leftWing->transform()->setLocalRotation(engine::Quaternion::Euler(0, 0, -beat));
-    if (body) body->transform()->setLocalPosition({0, 30 * timer_, 0});
+    wings_.Step(dt, wingFlapTime, rightWing, leftWing, body);
     if (target && follow) {
         const engine::Vector3 goal = target->transform()->position() - tempDirectionToTarget_;
         const float t = std::clamp(followMultiplier_ * dt, 0.0f, 1.0f);

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/levels/frame/WingBeat.h"
 
 namespace game {
 
@@ -26,8 +27,7 @@ public:
     static void Describe(engine::TypeBuilder<Level222Bat>& t);
 
 private:
-    float timer_ = 0;
-    float direction_ = 1;
+    levels::WingBeat wings_;
     engine::Vector3 tempDirectionToTarget_{};
     float followMultiplier_ = 1;
 };

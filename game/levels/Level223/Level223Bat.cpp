@@ -18,19 +18,13 @@ void Level223Bat::Describe(engine::TypeBuilder<Level223Bat>& t) {
 ENGINE_REGISTER_COMPONENT(Level223Bat);
 
 void Level223Bat::Start() {
-    timer_ = engine::Random::Range(0.0f, 1.0f);
+    wings_.timer = engine::Random::Range(0.0f, 1.0f);
     firstLocalPos_ = transform()->localPosition();
 }
 
 void Level223Bat::Update() {
     if (!fly) return;
-    if (timer_ > wingFlapTime) direction_ = -1;
-    else if (timer_ < 0) direction_ = 1;
-    timer_ += engine::Time::deltaTime() * direction_;
-    const float beat = timer_ / wingFlapTime * 90;
-    if (rightWing) rightWing->transform()->setLocalRotation(engine::Quaternion::Euler(0, 0, beat));
-    if (leftWing) leftWing->transform()->setLocalRotation(engine::Quaternion::Euler(0, 0, -beat));
-    if (body) body->transform()->setLocalPosition({0, 30 * timer_, 0});
+    wings_.Step(engine::Time::deltaTime(), wingFlapTime, rightWing, leftWing, body);
 }
 
 engine::Task<bool> Level223Bat::AvoidCannon(bool up) { return Dodge(this, up, false); }

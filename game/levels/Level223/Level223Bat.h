@@ -6,6 +6,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/tasks/Task.h"
+#include "game/levels/frame/WingBeat.h"
 
 namespace game {
 
@@ -25,8 +26,7 @@ public:
 private:
     static engine::Task<bool> Dodge(engine::Ref<Level223Bat> self, bool up, bool die);
 
-    float timer_ = 0;
-    float direction_ = 1;
+    levels::WingBeat wings_;
     engine::Vector3 firstLocalPos_{};
 };
 

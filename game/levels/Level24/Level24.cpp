@@ -9,6 +9,7 @@
 #include "game/core/util/ExtensionMethodsToolkit.h"
 
 #include "game/levels/LevelHelpers.h"
+#include "game/levels/frame/Speech.h"
 
 namespace game {
 namespace {
@@ -50,9 +51,7 @@ ENGINE_REGISTER_COMPONENT(Level24);
 void Level24::Start() { engine::Forget(Opening(this), "Level24 opening"); }
 
 engine::Task<> Level24::Opening(engine::Ref<Level24> self) {
-    LioraAnim::Talk();
-    co_await self->text1->Play();
-    LioraAnim::StopTalking();
+    co_await levels::Say(self->text1);
     if (!self) co_return;
     // The help does not wait for the opening: it may already have gone right or burnt the mummy.
     if (!self->isOnRight && !self->over) Show(self->arrowRight, true);

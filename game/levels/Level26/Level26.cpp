@@ -10,6 +10,7 @@
 #include "game/core/util/TweenHelpers.h"
 
 #include "game/levels/LevelHelpers.h"
+#include "game/levels/frame/Speech.h"
 
 namespace game {
 namespace {
@@ -65,9 +66,7 @@ ENGINE_REGISTER_COMPONENT(Level26);
 void Level26::Start() { engine::Forget(Opening(this), "Level26 opening"); }
 
 engine::Task<> Level26::Opening(engine::Ref<Level26> self) {
-    LioraAnim::Talk();
-    co_await self->text1->Play();
-    LioraAnim::StopTalking();
+    co_await levels::Say(self->text1);
     if (!self) co_return;
     self->Subscribe();
     self->openingOver_ = true;

@@ -7,6 +7,7 @@
 #include "game/core/util/ExtensionMethodsToolkit.h"
 #include "game/levels/LevelHelpers.h"
 #include "game/levels/frame/LevelHelp.h"
+#include "game/levels/frame/Speech.h"
 #include "game/levels/frame/WideScene.h"
 
 namespace game {
@@ -68,9 +69,7 @@ engine::Task<> Level32::GoRight(engine::Ref<Level32> self, bool byHelp) {
     co_await levels::PanToScreen(self->scene, 1, byHelp ? levels::kHelpMove : levels::ScreenMove{});
     if (self->firstRight) {
         self->firstRight = false;
-        LioraAnim::Talk();
-        co_await self->text2->Play();
-        LioraAnim::StopTalking();
+        co_await levels::Say(self->text2);
     }
     Show(self->arrowLeft, true);
 }

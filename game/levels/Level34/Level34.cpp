@@ -10,6 +10,7 @@
 #include "game/core/util/TweenHelpers.h"
 #include "game/levels/LevelHelpers.h"
 #include "game/levels/frame/LevelHelp.h"
+#include "game/levels/frame/Speech.h"
 
 namespace game {
 namespace {
@@ -50,9 +51,7 @@ void Level34::Start() { engine::Forget(Opening(this), "Level34 opening"); }
 
 engine::Task<> Level34::Opening(engine::Ref<Level34> self) {
     self->flyFirstPos = self->fly->anchoredPosition();
-    LioraAnim::Talk();
-    co_await self->text1->Play();
-    LioraAnim::StopTalking();
+    co_await levels::Say(self->text1);
     engine::Forget(FlyCycles(self), "Level34 fly");
     self->Subscribe();
 }

@@ -6,6 +6,7 @@
 #include "game/core/util/ExtensionMethodsToolkit.h"
 #include "game/levels/LevelHelpers.h"
 #include "game/levels/frame/LevelHelp.h"
+#include "game/levels/frame/Speech.h"
 #include "game/levels/frame/WideScene.h"
 
 namespace game {
@@ -53,9 +54,7 @@ ENGINE_REGISTER_COMPONENT(Level37);
 void Level37::Start() { engine::Forget(Opening(this), "Level37 opening"); }
 
 engine::Task<> Level37::Opening(engine::Ref<Level37> self) {
-    LioraAnim::Talk();
-    co_await self->text1->Play();
-    LioraAnim::StopTalking();
+    co_await levels::Say(self->text1);
     Show(self->arrowRight, true);
     self->Subscribe();
 }
@@ -85,9 +84,7 @@ engine::Task<> Level37::GoRight(engine::Ref<Level37> self) {
     co_await levels::PanToScreen(self->scene, 1);
     if (self->firstRight) {
         self->firstRight = false;
-        LioraAnim::Talk();
-        co_await self->text2->Play();
-        LioraAnim::StopTalking();
+        co_await levels::Say(self->text2);
         co_await ExtensionMethods::WaitAsync(self, 1);
         co_await self->text3->Play();
         levels::Sfx(self->manLaugh);

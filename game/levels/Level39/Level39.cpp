@@ -8,6 +8,7 @@
 #include "game/core/util/TweenHelpers.h"
 #include "game/levels/LevelHelpers.h"
 #include "game/levels/frame/LevelHelp.h"
+#include "game/levels/frame/Speech.h"
 #include "game/levels/frame/WideScene.h"
 
 namespace game {
@@ -49,9 +50,7 @@ ENGINE_REGISTER_COMPONENT(Level39);
 void Level39::Start() { engine::Forget(Opening(this), "Level39 opening"); }
 
 engine::Task<> Level39::Opening(engine::Ref<Level39> self) {
-    LioraAnim::Talk();
-    co_await self->text1->Play();
-    LioraAnim::StopTalking();
+    co_await levels::Say(self->text1);
     Show(self->arrowRight, true);
     self->Subscribe();
 }

@@ -7,6 +7,7 @@
 #include "game/core/util/ExtensionMethodsToolkit.h"
 #include "game/core/util/TweenHelpers.h"
 #include "game/levels/LevelHelpers.h"
+#include "game/levels/frame/Speech.h"
 #include "game/levels/frame/WideScene.h"
 #include "game/meta/PetUnlocks.h"
 
@@ -55,9 +56,7 @@ void Level42::Start() { engine::Forget(Opening(this), "Level42 opening"); }
 engine::Task<> Level42::Opening(engine::Ref<Level42> self) {
     co_await self->text1->Play();
     co_await ExtensionMethods::WaitAsync(self, 2);
-    LioraAnim::Talk();
-    co_await self->text2->Play();
-    LioraAnim::StopTalking();
+    co_await levels::Say(self->text2);
     Show(self->arrowRight, true);
     self->Subscribe();
 }

@@ -9,6 +9,7 @@
 #include "game/core/util/ExtensionMethodsToolkit.h"
 #include "game/levels/LevelHelpers.h"
 #include "game/levels/frame/LevelHelp.h"
+#include "game/levels/frame/Speech.h"
 #include "game/levels/frame/WideScene.h"
 
 namespace game {
@@ -79,9 +80,7 @@ void Level43::HideArrows() {
 engine::Task<> Level43::MiddleText(engine::Ref<Level43> self) {
     if (self->curPos != 1 || !self->firstMid) co_return;
     self->firstMid = false;
-    LioraAnim::Talk();
-    co_await self->text2->Play();
-    LioraAnim::StopTalking();
+    co_await levels::Say(self->text2);
 }
 
 // Both arrows hide while the view moves; at an end only the arrow back shows again.

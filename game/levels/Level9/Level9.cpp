@@ -10,6 +10,7 @@
 #include "game/core/util/ExtensionMethodsToolkit.h"
 
 #include "game/levels/LevelHelpers.h"
+#include "game/levels/frame/Speech.h"
 
 namespace game {
 namespace {
@@ -70,9 +71,7 @@ engine::Task<> Level9::Opening(engine::Ref<Level9> self) {
     co_await self->textMain->Play();
     co_await engine::Delay(2000);
     if (!self) co_return;
-    LioraAnim::Talk();
-    co_await self->text1->Play();
-    LioraAnim::StopTalking();
+    co_await levels::Say(self->text1);
     if (!self) co_return;
     self->isPlayed_ = true;
     self->Subscribe();

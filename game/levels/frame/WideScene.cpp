@@ -4,6 +4,7 @@
 #include "game/core/audio/AudioManager.h"
 #include "game/core/character/LioraAnim.h"
 #include "game/levels/LevelHelpers.h"
+#include "game/levels/frame/Speech.h"
 
 namespace game::levels {
 
@@ -23,9 +24,7 @@ engine::Task<> PanToScreen(engine::Ref<engine::RectTransform> scene, int index, 
 }
 
 engine::Task<> TalkThenShowArrow(engine::Ref<AnimatingText> text, engine::Ref<ButtonExtended> arrowRight) {
-    LioraAnim::Talk();
-    co_await text->Play();
-    LioraAnim::StopTalking();
+    co_await Say(text);
     Show(arrowRight, true);
 }
 
