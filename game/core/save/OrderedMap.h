@@ -6,9 +6,10 @@
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "game/core/save/FlatIndex.h"
 
 namespace game {
 
@@ -47,18 +48,13 @@ public:
         auto at = Place(key);
         if (!at) return false;
         entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(*at));
-        if (entries_.size() <= IndexFrom) {
-            index_.clear();
-        } else {
-            index_.erase(key);
-            for (auto& slot : index_)
-                if (slot.second > *at) --slot.second;
-        }
+        if (entries_.size() <= IndexFrom) index_.Clear();
+        else index_.Build(entries_.size(), At());  // the places after it moved
         return true;
     }
     void Clear() {
         entries_.clear();
-        index_.clear();
+        index_.Clear();
     }
     size_t Count() const { return entries_.size(); }
     bool Empty() const { return entries_.empty(); }
@@ -73,10 +69,10 @@ public:
 
 private:
     std::optional<size_t> Place(const K& key) const {
-        if (!index_.empty()) {
-            auto it = index_.find(key);
-            if (it == index_.end()) return std::nullopt;
-            return it->second;
+        if (!index_.Empty()) {
+            size_t at = index_.Find(key, At());
+            if (at == FlatIndex<K>::npos) return std::nullopt;
+            return at;
         }
         for (size_t i = 0; i < entries_.size(); ++i)
             if (entries_[i].first == key) return i;
@@ -84,17 +80,18 @@ private:
     }
 
     V& Append(const K& key, V value) {
+        if (entries_.empty()) entries_.reserve(8);
         entries_.emplace_back(key, std::move(value));
-        if (!index_.empty()) {
-            index_.emplace(key, entries_.size() - 1);
-        } else if (entries_.size() > IndexFrom) {
-            for (size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].first, i);
-        }
+        if (!index_.Empty()) index_.Add(entries_.back().first, entries_.size() - 1, entries_.size(), At());
+        else if (entries_.size() > IndexFrom) index_.Build(entries_.size(), At());
         return entries_.back().second;
+    }
+    auto At() const {
+        return [this](size_t place) -> const K& { return entries_[place].first; };
     }
 
     std::vector<Entry> entries_;
-    std::unordered_map<K, size_t> index_;  // key -> place in entries_; empty while the map is small
+    FlatIndex<K> index_;  // key -> place in entries_; empty while the map is small
 };
 
 }  // namespace game

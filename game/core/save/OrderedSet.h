@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <initializer_list>
-#include <unordered_set>
 #include <vector>
+
+#include "game/core/save/FlatIndex.h"
 
 namespace game {
 
@@ -24,31 +25,28 @@ public:
 
     // True when the element was not there yet.
     bool Add(const T& item) {
-        if (index_.empty()) {
-            if (std::find(items_.begin(), items_.end(), item) != items_.end()) return false;
-            items_.push_back(item);
-            if (items_.size() > IndexFrom) index_.insert(items_.begin(), items_.end());
-            return true;
-        }
-        if (!index_.insert(item).second) return false;
+        if (Contains(item)) return false;
+        if (items_.empty()) items_.reserve(4);  // one allocation for the small sets of a record
         items_.push_back(item);
+        if (!index_.Empty()) index_.Add(items_.back(), items_.size() - 1, items_.size(), At());
+        else if (items_.size() > IndexFrom) index_.Build(items_.size(), At());
         return true;
     }
     bool Remove(const T& item) {
         auto at = std::find(items_.begin(), items_.end(), item);
         if (at == items_.end()) return false;
         items_.erase(at);
-        if (items_.size() <= IndexFrom) index_.clear();
-        else index_.erase(item);
+        if (items_.size() <= IndexFrom) index_.Clear();
+        else index_.Build(items_.size(), At());  // the places after it moved
         return true;
     }
     bool Contains(const T& item) const {
-        if (!index_.empty()) return index_.count(item) > 0;
+        if (!index_.Empty()) return index_.Find(item, At()) != FlatIndex<T>::npos;
         return std::find(items_.begin(), items_.end(), item) != items_.end();
     }
     void Clear() {
         items_.clear();
-        index_.clear();
+        index_.Clear();
     }
     size_t Count() const { return items_.size(); }
     bool Empty() const { return items_.empty(); }
@@ -60,8 +58,12 @@ public:
     bool operator==(const OrderedSet& other) const { return items_ == other.items_; }
 
 private:
+    auto At() const {
+        return [this](size_t place) -> const T& { return items_[place]; };
+    }
+
     std::vector<T> items_;
-    std::unordered_set<T> index_;  // the items; empty while the set is small
+    FlatIndex<T> index_;  // empty while the set is small
 };
 
 }  // namespace game

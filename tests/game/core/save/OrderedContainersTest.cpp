@@ -1,6 +1,7 @@
 // The record's sets and maps keep the order of addition, whatever their size.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,38 @@ TEST(SaveOrderedMap, ReplacingKeepsThePlaceAndRemovingKeepsLookups) {
     EXPECT_EQ(map.Find(5), nullptr);
     map.Set(5, "back");
     EXPECT_EQ(Items(map), (std::vector<std::pair<int, std::string>>{{1, "one"}, {9, "9"}, {3, "3"}, {5, "back"}}));
+}
+
+// Past the index threshold and through several growths of the index, then removals, which
+// move the places of the keys after them.
+TEST(SaveOrderedMap, LargeMapsAndSetsFindEveryKeyThroughGrowthAndRemoval) {
+    OrderedMap<int, int> map;
+    OrderedSet<std::string> names;
+    std::vector<int> keys;
+    for (int i = 0; i < 600; ++i) {
+        int key = i * 2654435 % 100003;  // spread, with neighbours far apart
+        keys.push_back(key);
+        map[key] = i;
+        ASSERT_TRUE(names.Add("flag" + std::to_string(key)));
+        ASSERT_FALSE(names.Add("flag" + std::to_string(key)));
+    }
+    for (size_t i = 0; i < keys.size(); i += 3) {
+        ASSERT_TRUE(map.Remove(keys[i]));
+        ASSERT_TRUE(names.Remove("flag" + std::to_string(keys[i])));
+    }
+    int seen = 0;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const int* value = map.Find(keys[i]);
+        bool removed = i % 3 == 0;
+        ASSERT_EQ(value == nullptr, removed) << keys[i];
+        ASSERT_EQ(names.Contains("flag" + std::to_string(keys[i])), !removed) << keys[i];
+        if (removed) continue;
+        ASSERT_EQ(*value, static_cast<int>(i));
+        ASSERT_EQ(std::next(map.begin(), seen)->first, keys[i]) << "in the order of addition";
+        ++seen;
+    }
+    EXPECT_EQ(map.Count(), static_cast<size_t>(seen));
+    EXPECT_FALSE(map.Contains(-1));
 }
 
 }  // namespace
