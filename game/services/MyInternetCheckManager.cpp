@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/DataManager.h"
 #include "game/core/localization/Strings.h"
+#include "game/core/util/PauseRequests.h"
 #include "game/services/FirebaseController.h"
 #include "kit/ads/AppOpenAdAdapter.h"
 #include "kit/internetcheck/InternetCheckConfig.h"
@@ -29,6 +30,16 @@ int& reachedLevelNo() {
     return level;
 }
 
+// The popup's request in the game's one owner of pauses.
+PauseRequests::Token& pauseToken() {
+    static PauseRequests::Token token = PauseRequests::None;
+    return token;
+}
+
+void HoldPause() {
+    if (pauseToken() == PauseRequests::None) pauseToken() = PauseRequests::Pause();
+}
+
 constexpr std::pair<const char*, const char*> kTexts[] = {
     {"TitleText", "network_popup_title"},
     {"DescriptionText", "network_popup_body_rew"},
@@ -46,6 +57,7 @@ void MyInternetCheckManager::ResetAtLoad() {
     ic::InternetCheckRunner::Reset();
     ic::InternetConnectionMonitor::Reset();
     handle().reset();
+    pauseToken() = PauseRequests::None;
 }
 
 void MyInternetCheckManager::Bootstrap() {
@@ -74,6 +86,7 @@ engine::Routine MyInternetCheckManager::Bind() {
         co_return;
     }
     ApplyTexts();
+    popup_->pauseHooks = {[] { HoldPause(); }, [] { PauseRequests::Resume(pauseToken()); }};
     engine::Ref<MyInternetCheckManager> self(this);
     languageId_ = Strings::OnLanguageChanged.AddListener([self] {
         if (self) self->ApplyTexts();
@@ -113,7 +126,10 @@ void MyInternetCheckManager::OnDestroy() {
         Strings::OnLanguageChanged.RemoveListener(languageId_);
         engine::SceneManager::sceneLoaded().RemoveListener(sceneId_);
     }
-    if (Instance() == this) handle().reset();
+    if (Instance() == this) {
+        handle().reset();
+        PauseRequests::Resume(pauseToken());
+    }
 }
 
 }  // namespace game

@@ -9,7 +9,7 @@
 #include "engine/tween/UiTweens.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/localization/Strings.h"
-#include "game/core/util/ExtensionMethods.h"
+#include "game/core/util/PauseRequests.h"
 #include "game/services/SingleInstance.h"
 
 namespace game {
@@ -17,6 +17,9 @@ namespace {
 
 constexpr float kFadeSeconds = 0.4f;
 constexpr float kShrinkSeconds = 0.25f;
+constexpr float kPopUpGrowSeconds = 0.25f;
+constexpr float kPopUpTop = 1.2f;
+constexpr float kPopUpSettleSeconds = 0.15f;
 
 }  // namespace
 
@@ -39,12 +42,17 @@ bool NetworkPopup::CheckConnection(bool rewardedButton) {
     shownKey_ = std::string(rewardedButton ? RewardedBodyKey : BodyKey);
     shownText_ = Strings::TryGet(shownKey_).value_or(shownKey_);
     shown_ = true;
+    engine::Tweens::Kill(this);  // a close still fading out ends here
     if (bodyText) Strings::SetText(bodyText, shownText_);
     transform()->SetAsLastSibling();
     if (popUpPanel) popUpPanel->SetActive(true);
-    if (engine::Time::timeScale() == 1) {
-        if (bg) engine::DOColor(bg.get(), fadedColor, kFadeSeconds).SetTarget(this);
-        if (window) ExtensionMethods::PopUpAnim(window, 0.25f, 1.2f, 0.15f, 1);
+    // Animated only over a game running at normal speed; the animation then runs on real time,
+    // since the notice stops the game while it shows.
+    const bool animate = engine::Time::timeScale() == 1;
+    if (pause_ == PauseRequests::None) pause_ = PauseRequests::Pause();
+    if (animate) {
+        if (bg) engine::DOColor(bg.get(), fadedColor, kFadeSeconds).SetTarget(this).SetUpdate(true);
+        if (window) PopUp();
     } else {
         if (bg) bg->setColor(fadedColor);
         if (window) window->setLocalScale({1, 1, 1});
@@ -52,16 +60,27 @@ bool NetworkPopup::CheckConnection(bool rewardedButton) {
     return false;
 }
 
+void NetworkPopup::PopUp() {
+    window->setLocalScale(engine::Vector3::zero());
+    window->gameObject()->SetActive(true);
+    engine::Ref<NetworkPopup> self(this);
+    engine::DOScale(window.get(), kPopUpTop, kPopUpGrowSeconds).SetTarget(this).SetUpdate(true).OnComplete([self] {
+        if (self && self->window) engine::DOScale(self->window.get(), 1.0f, kPopUpSettleSeconds).SetTarget(self.get()).SetUpdate(true);
+    });
+}
+
 void NetworkPopup::OnPressCloseButton() {
     AudioManager::PlayButton();
     shown_ = false;
+    engine::Tweens::Kill(this);
+    PauseRequests::Resume(pause_);
     if (engine::Time::timeScale() != 1 || !bg || !window) return ShowClosed();
-    engine::DOColor(bg.get(), engine::Color::clear(), kFadeSeconds).SetTarget(this);
+    engine::DOColor(bg.get(), engine::Color::clear(), kFadeSeconds).SetTarget(this).SetUpdate(true);
     engine::Ref<NetworkPopup> self(this);
-    engine::DOScale(window->transform(), {0, 0, 0}, kShrinkSeconds).SetTarget(this);
+    engine::DOScale(window->transform(), {0, 0, 0}, kShrinkSeconds).SetTarget(this).SetUpdate(true);
     engine::Tweens::DelayedCall(kFadeSeconds, [self] {
         if (self && !self->shown_) self->ShowClosed();
-    }).SetTarget(this);
+    }, true).SetTarget(this);
 }
 
 void NetworkPopup::ShowClosed() {
@@ -72,7 +91,14 @@ void NetworkPopup::ShowClosed() {
 
 void NetworkPopup::Hide() {
     shown_ = false;
+    engine::Tweens::Kill(this);
+    PauseRequests::Resume(pause_);
     ShowClosed();
+}
+
+void NetworkPopup::OnDestroy() {
+    // The game is never left paused by a notice that is gone.
+    PauseRequests::Resume(pause_);
 }
 
 void NetworkPopup::Awake() {

@@ -1,7 +1,8 @@
 #pragma once
 // The offline notice that rewarded buttons consult when no rewarded ad is ready: without any
 // network it explains why the ad cannot be shown. One for the whole run, made from the prefab
-// "NetworkPopup" above every screen when no scene holds one.
+// "NetworkPopup" above every screen when no scene holds one. While it shows, the game is paused
+// through the game's pause requests.
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/util/PauseRequests.h"
 
 namespace game {
 
@@ -42,12 +44,15 @@ public:
     const std::string& shownBodyText() const { return shownText_; }
 
     void Awake() override;
+    void OnDestroy() override;
     static void Describe(engine::TypeBuilder<NetworkPopup>& t);
     static void ResetForTests();
 
 private:
     void ShowClosed();
+    void PopUp();
 
+    PauseRequests::Token pause_ = PauseRequests::None;
     bool shown_ = false;
     std::string shownKey_;
     std::string shownText_;

@@ -29,10 +29,7 @@ bool TemplateInternetCheckPopup::IsShowing() const { return root && root->active
 void TemplateInternetCheckPopup::ShowBlocking(std::function<void()> onRefreshRequested) {
     retry_ = std::move(onRefreshRequested);
     if (IsShowing()) return;
-    if (pauseGameWhileShown) {
-        timeScaleBefore_ = engine::Time::timeScale();
-        engine::Time::setTimeScale(0);
-    }
+    if (pauseGameWhileShown) PauseGame();
     root->SetActive(true);
     ShowIdleLook();
 }
@@ -41,7 +38,18 @@ void TemplateInternetCheckPopup::Hide() {
     if (!IsShowing()) return;
     ShowIdleLook();
     root->SetActive(false);
-    if (pauseGameWhileShown) engine::Time::setTimeScale(timeScaleBefore_);
+    if (pauseGameWhileShown) ResumeGame();
+}
+
+void TemplateInternetCheckPopup::PauseGame() {
+    if (pauseHooks.pause) return pauseHooks.pause();
+    timeScaleBefore_ = engine::Time::timeScale();
+    engine::Time::setTimeScale(0);
+}
+
+void TemplateInternetCheckPopup::ResumeGame() {
+    if (pauseHooks.resume) return pauseHooks.resume();
+    engine::Time::setTimeScale(timeScaleBefore_);
 }
 
 void TemplateInternetCheckPopup::SetBusy(bool isBusy) {

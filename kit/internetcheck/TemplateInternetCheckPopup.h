@@ -24,6 +24,14 @@ public:
     float busySpinnerSecondsPerTurn = 1.2f;
     bool pauseGameWhileShown = true;
 
+    // How the popup stops game time and gives it back, so that a game with one owner of its
+    // pause can take a request there; unset, the popup keeps the scale it found and restores it.
+    struct PauseHooks {
+        std::function<void()> pause;
+        std::function<void()> resume;
+    };
+    PauseHooks pauseHooks;
+
     bool IsShowing() const override;
     void ShowBlocking(std::function<void()> onRefreshRequested) override;
     void SetBusy(bool isBusy) override;
@@ -38,6 +46,8 @@ private:
     void ShowBusyLook();
     void ShowIdleLook();
     void StopAnimations();
+    void PauseGame();
+    void ResumeGame();
 
     std::function<void()> retry_;
     bool busy_ = false;

@@ -6,7 +6,9 @@
 #include "engine/io/Application.h"
 #include "engine/time/Time.h"
 #include "game/core/DataManager.h"
+#include "game/core/util/PauseRequests.h"
 #include "game/services/MyInternetCheckManager.h"
+#include "game/services/PopupRewarded.h"
 #include "kit/internetcheck/InternetGate.h"
 #include "support/AdStandIns.h"
 #include "support/InputScript.h"
@@ -20,6 +22,8 @@ class OfflineGateTest : public test::KitStartTest {
 protected:
     void TearDown() override {
         engine::Application::setInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+        game::PopupRewarded::ResetForTests();
+        game::PauseRequests::ResetForTests();
         engine::Time::setTimeScale(1);
         test::KitStartTest::TearDown();
     }
@@ -81,6 +85,31 @@ TEST_F(OfflineGateTest, AtTheLimitTheGateNeverArms) {
     EXPECT_FALSE(kit::internetcheck::InternetGate::IsArmed());
     EXPECT_FALSE(PopupShown());
     EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+// The blocking popup and the coin popup overlap: whichever closes first leaves the game stopped,
+// and the scale in force before both comes back once, when the second closes.
+TEST_F(OfflineGateTest, TheBlockingPopupAndTheCoinPopupGiveTheTimeScaleBackOnce) {
+    StartAt(11);
+    for (bool gateFirst : {true, false}) {
+        SCOPED_TRACE(gateFirst ? "the blocking popup closes first" : "the coin popup closes first");
+        engine::Time::setTimeScale(0.75f);
+        game::PopupRewarded::Open();
+        engine::Application::setInternetReachability(NetworkReachability::NotReachable);
+        ASSERT_TRUE(Until(PopupShown, 3.2));
+        EXPECT_EQ(engine::Time::timeScale(), 0);
+        auto reconnect = [&] {
+            engine::Application::setInternetReachability(NetworkReachability::ReachableViaCarrierDataNetwork);
+            test::Tap(Retry());
+            EXPECT_FALSE(PopupShown());
+        };
+        if (gateFirst) reconnect();
+        else game::PopupRewarded::Close();
+        EXPECT_EQ(engine::Time::timeScale(), 0) << "one popup is still open";
+        if (gateFirst) game::PopupRewarded::Close();
+        else reconnect();
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.75f);
+    }
 }
 
 }  // namespace

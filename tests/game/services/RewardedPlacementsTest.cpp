@@ -1,7 +1,8 @@
 // The coin ads of the level canvas and the map: shown where the level has no inventory bar,
 // paying the remote amount once for a granted ad, through the coin animator or at once where
 // the scene has none; offline without an ad they show the network notice and ask nothing.
-// Overlapping pausing popups give the level back its time scale once, in any closing order.
+// Overlapping pausing popups (the hint panel, the coin popup, the offline notice) give the level
+// back its time scale once, in any closing order.
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -131,6 +132,52 @@ TEST_F(RewardedPlacementsTest, OverlappingPopupsGiveTheLevelBackItsTimeScaleOnce
         game::PopupRewarded::Close();
         hints->ClosePanel();
         EXPECT_EQ(engine::Time::timeScale(), 0.3f);
+    }
+}
+
+// The offline notice and the coin popup over a level, opened and closed in every order: each
+// holds a pause while it shows, and the level gets its time scale back once, when the last goes.
+TEST_F(RewardedPlacementsTest, TheOfflineNoticeAndTheCoinPopupGiveTheLevelItsTimeScaleBackOnce) {
+    test::AdStandIns::Start();
+    Application::setInternetReachability(NetworkReachability::NotReachable);
+    auto& notice = game::NetworkPopup::Instance();
+    auto noticeClose = [this] { return Find("NetworkPopup(Clone)/Panel/Window/CloseButton"); };
+    for (bool noticeFirst : {true, false}) {
+        for (bool closeNoticeFirst : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "notice opened first " << noticeFirst << ", closed first " << closeNoticeFirst);
+            OpenLevel("Level1");
+            notice.Hide();
+            ASSERT_EQ(engine::Time::timeScale(), 1);
+            if (noticeFirst) {
+                test::Tap(Find("CanvasUI/RewardedCoins"));  // no ad offline: the notice comes
+                ASSERT_TRUE(notice.isShown());
+                EXPECT_EQ(engine::Time::timeScale(), 0) << "the notice stops the level";
+                game::PopupRewarded::Open();
+                EXPECT_EQ(game::PopupRewarded::lastTimeScale, 1) << "the coin popup found the level's scale";
+            } else {
+                game::PopupRewarded::Open();
+                test::Tap(game::PopupRewarded::instance()->button->gameObject());
+                ASSERT_TRUE(notice.isShown());
+            }
+            Seconds(1);  // the notice's pop-up runs on real time
+            EXPECT_EQ(engine::Time::timeScale(), 0);
+            if (closeNoticeFirst) test::Tap(noticeClose());
+            else game::PopupRewarded::Close();
+            Seconds(1);
+            EXPECT_EQ(engine::Time::timeScale(), 0) << "one popup is still open";
+            if (closeNoticeFirst) game::PopupRewarded::Close();
+            else test::Tap(noticeClose());
+            EXPECT_FALSE(notice.isShown());
+            EXPECT_FALSE(game::PopupRewarded::isOpen);
+            EXPECT_EQ(engine::Time::timeScale(), 1);
+            // Closing again gives nothing back a second time.
+            engine::Time::setTimeScale(0.3f);
+            notice.OnPressCloseButton();
+            notice.Hide();
+            game::PopupRewarded::Close();
+            EXPECT_EQ(engine::Time::timeScale(), 0.3f);
+            engine::Time::setTimeScale(1);
+        }
     }
 }
 
