@@ -33,7 +33,6 @@
 #include "game/families/logic/LogicMain.h"
 #include "game/families/logic/LogicPuzzleUI.h"
 #include "game/meta/DailyRewardController.h"
-#include "game/meta/PlaceholderScreen.h"
 #include "game/services/LevelRate.h"
 
 namespace app {
@@ -211,10 +210,6 @@ private:
         else if (game::LogicMain* logic = Player::Find<game::LogicMain>()) EntryPlay(logic->playButton.tryGet());
         else if (game::LogicPuzzleUI* frame = Player::Find<game::LogicPuzzleUI>()) LogicPuzzle(frame);
         else if (game::LevelRate* rate = Player::Find<game::LevelRate>()) RateAndSend(rate);
-        else if (Player::Find<game::PlaceholderScreen>()) TapOnce([] {
-            game::PlaceholderScreen* screen = Player::Find<game::PlaceholderScreen>();
-            return Player::CanTap(screen->continueButton.tryGet()) ? screen->continueButton->gameObject() : nullptr;
-        });
         if (done_ || IsSlowScreen(active) || SimNow() - sceneSince_ <= 10) return;
         // A screen that leads nowhere: the level the road wanted is not in the game.
         std::fprintf(stderr, "autoplay: the screen \"%s\" led nowhere in 10 simulated seconds\n", active.c_str());

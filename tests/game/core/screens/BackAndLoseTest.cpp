@@ -9,7 +9,6 @@
 #include "game/core/localization/SelectLanguagePanel.h"
 #include "game/core/screens/LevelEndSuccesPanel.h"
 #include "game/meta/LevelStart.h"
-#include "game/meta/PlaceholderScreen.h"
 #include "game/services/PrivacyRightsPopup.h"
 #include "support/AdStandIns.h"
 #include "game/core/screens/ScreensTestSupport.h"

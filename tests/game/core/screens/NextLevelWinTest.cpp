@@ -13,7 +13,6 @@
 #include "game/meta/CommonCoinAnimator.h"
 #include "game/meta/DailyStreak.h"
 #include "game/meta/LevelStart.h"
-#include "game/meta/PlaceholderScreen.h"
 #include "game/services/MyAdManager.h"
 #include "game/services/RewardedProgress.h"
 #include "kit/ads/AppOpenAdAdapter.h"
