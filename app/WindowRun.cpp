@@ -29,6 +29,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputDriver.h"
+#include "engine/input/TextInput.h"
 #include "engine/io/Application.h"
 #include "game/pc/PcControlsMenu.h"
 #include "game/pc/PcMotionSimulator.h"
@@ -202,6 +203,9 @@ private:
                     break;
                 case SDL_KEYDOWN:
                 case SDL_KEYUP: Key(e.key, e.type == SDL_KEYDOWN); break;
+                case SDL_TEXTINPUT:
+                    if (engine::TextInput::Wanted()) engine::TextInput::Type(e.text.text);
+                    break;
                 case SDL_WINDOWEVENT: WindowEvent(engine, e.window.event); break;
                 default: break;
             }
@@ -210,6 +214,14 @@ private:
 
     void Key(const SDL_KeyboardEvent& k, bool down) {
         SDL_Keycode key = k.keysym.sym;
+        if (key == SDLK_BACKSPACE || key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+            const engine::KeyCode code = key == SDLK_BACKSPACE ? engine::KeyCode::Backspace : engine::KeyCode::Return;
+            if (down) InputDriver::KeyDown(code);
+            else InputDriver::KeyUp(code);
+            return;
+        }
+        // While a text field takes the typing, letters are text, not shortcuts.
+        if (engine::TextInput::Wanted() && key >= SDLK_SPACE && key <= SDLK_z) return;
         switch (key) {
             case SDLK_ESCAPE:
                 if (k.repeat) break;

@@ -24,6 +24,7 @@ public:
         engine::DateTime deliveryTime;
         bool autoCancel = false;
         bool reschedule = false;  // kept across a reboot of the phone
+        int badgeNumber = 0;
     };
 
     static bool Initialized();

@@ -16,6 +16,12 @@ public:
     static void LogWarning(std::string_view, const engine::Object*) {}
     static void LogError(std::string_view) {}
     static void LogError(std::string_view, const engine::Object*) {}
+    template <class... A>
+    static void LogFormat(std::string_view, const A&...) {}
+    template <class... A>
+    static void LogWarningFormat(std::string_view, const A&...) {}
+    template <class... A>
+    static void LogWarningFormat(const engine::Object*, std::string_view, const A&...) {}
 };
 
 }  // namespace game

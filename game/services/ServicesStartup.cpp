@@ -10,6 +10,7 @@
 #include "game/services/MyInternetCheckManager.h"
 #include "game/services/PrivacyRightsPopup.h"
 #include "game/services/ZelvoAdServiceConfigBehaviour.h"
+#include "game/services/debug/GameDebugPanels.h"
 
 namespace game {
 namespace {
@@ -35,6 +36,7 @@ void ServicesStartup::BeforeFirstScene() {
     PlayerData::Hooks::coinsSpent = [](int32_t amount) { LevelAnalytics::CoinsSpent(amount); };
     PlayerData::Hooks::coinsEarned = [](int32_t amount) { AchievementEventHandler::OnCoinsEarned(amount); };
     PlayerData::Hooks::hintUsed = [] { AchievementEventHandler::OnHintUsed(); };
+    GameDebugPanels::Register();
 }
 
 }  // namespace game

@@ -16,6 +16,11 @@ RequestConfiguration& Config() {
     return config;
 }
 
+std::optional<std::string>& InspectorError() {
+    static std::optional<std::string> error;
+    return error;
+}
+
 }  // namespace
 
 void MobileAds::Initialize(std::function<void()> onDone) {
@@ -41,9 +46,25 @@ RequestConfiguration MobileAds::GetRequestConfiguration() {
     return Config();
 }
 
+void MobileAds::OpenAdInspector(std::function<void(std::optional<std::string> error)> onClosed) {
+    GoogleMobileAds::Record("OpenAdInspector");
+    std::optional<std::string> error;
+    {
+        std::lock_guard lock(configLock);
+        error = InspectorError();
+    }
+    if (onClosed) onClosed(error);
+}
+
+void MobileAds::SetAdInspectorError(std::optional<std::string> error) {
+    std::lock_guard lock(configLock);
+    InspectorError() = std::move(error);
+}
+
 void MobileAds::ResetForTests() {
     initialized = false;
     std::lock_guard lock(configLock);
+    InspectorError().reset();
     Config() = RequestConfiguration();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The SDK's start and its app-wide settings.
 #include <functional>
+#include <optional>
+#include <string>
 #include <stdexcept>
 
 namespace platform::gma {
@@ -18,6 +20,10 @@ public:
     static void SetiOSAppPauseOnBackground(bool pause);
     static void SetRequestConfiguration(RequestConfiguration configuration);
     static RequestConfiguration GetRequestConfiguration();
+    // The ad inspector: opens over the app; `onClosed` gets the error it closed with, or none.
+    // The stand-in records the call and closes at once with the scripted error.
+    static void OpenAdInspector(std::function<void(std::optional<std::string> error)> onClosed);
+    static void SetAdInspectorError(std::optional<std::string> error);
     static void ResetForTests();
 };
 
