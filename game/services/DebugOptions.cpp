@@ -17,6 +17,7 @@
 #include "game/services/LocalNotificationManager.h"
 #include "game/services/ZelvoStudioPlayerTagChangePanelController.h"
 #include "game/services/RewardedProgress.h"
+#include "game/services/SocialLoginService.h"
 #include "kit/debug/SdkDebugScreens.h"
 #include "platform/LocalNotifications.h"
 
@@ -33,6 +34,13 @@ std::string TimeText(const engine::DateTime& t) {
 }
 
 void OpenInPlace(const char* scene) { engine::SceneManager::LoadSceneAsync(scene); }
+
+void DebugSignIn(SocialLoginService::Provider provider) {
+    const std::string name(SocialLoginService::ProviderName(provider));
+    SocialLoginService::SignIn(provider, [name](bool success, const std::string& payload) {
+        engine::Log::InfoF("[SocialLogin] {} result: success={} payload={}", name, success ? "True" : "False", payload);
+    });
+}
 
 }  // namespace
 
@@ -159,6 +167,15 @@ void DebugOptions::SetRewardedShortcut(bool on) { RewardedAdShortcut = on; }
 void DebugOptions::SetRewardedBar19() {
     engine::Log::Info("Rewarded bar set to 19");
     engine::PlayerPrefs::SetInt(RewardedProgress::LevelCountKey, 19);
+}
+
+void DebugOptions::GoogleSignIn() { DebugSignIn(SocialLoginService::Provider::GOOGLE); }
+void DebugOptions::FacebookSignIn() { DebugSignIn(SocialLoginService::Provider::FACEBOOK); }
+void DebugOptions::AppleSignIn() { DebugSignIn(SocialLoginService::Provider::APPLE); }
+
+void DebugOptions::PrintSocialLoginState() {
+    engine::Log::Info("[SocialLogin] LinkedProvider=" + SocialLoginService::LinkedProvider() + " " +
+                      fmt::format("SavedEmail={} IsBusy={}", SocialLoginService::SavedEmail(), SocialLoginService::IsBusy() ? "True" : "False"));
 }
 
 void DebugOptions::EnableChangeTagPanel() { ZelvoStudioPlayerTagChangePanelController::Open(); }

@@ -79,6 +79,11 @@ public:
     static bool RewardedShortcut();
     static void SetRewardedShortcut(bool on);
     static void SetRewardedBar19();
+    // Social sign-in by hand.
+    static void GoogleSignIn();
+    static void FacebookSignIn();
+    static void AppleSignIn();
+    static void PrintSocialLoginState();
     // The player's tag on the back end.
     static void EnableChangeTagPanel();
     // Deletes every preference and starts again from the boot scene: only in builds with the

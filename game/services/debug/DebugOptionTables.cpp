@@ -112,6 +112,10 @@ std::vector<DebugOption> DebugOptions::Options() {
         Switch("5. Ads", "RewardedShortcut", &D::RewardedShortcut, &D::SetRewardedShortcut, Name{"Rewarded Shortcut"}, Sort{2}),
         Action("5. Ads", "SetRewardedBar19", &D::SetRewardedBar19, Name{"Set Rewarded Bar = 19"}, Sort{5}),
         Action("5. Ads", "ShowMaxMediationDebugger", &D::ShowMaxMediationDebugger, Name{"MAX Mediation Debugger"}, Sort{6}),
+        Action("Social Login", "GoogleSignIn", &D::GoogleSignIn),
+        Action("Social Login", "FacebookSignIn", &D::FacebookSignIn),
+        Action("Social Login", "AppleSignIn", &D::AppleSignIn),
+        Action("Social Login", "PrintSocialLoginState", &D::PrintSocialLoginState),
         Action("ZelvoClient", "EnableChangeTagPanel", &D::EnableChangeTagPanel),
     };
     for (DebugOption& o : all) o.destructive = o.member == "ResetProgress";

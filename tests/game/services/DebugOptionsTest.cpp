@@ -15,6 +15,7 @@
 #include "game/services/GameDebugOptions.h"
 #include "game/services/LocalNotificationManager.h"
 #include "game/services/RewardedProgress.h"
+#include "game/services/SocialLoginService.h"
 #include "game/services/debug/GameDebugPanels.h"
 #include "kit/core/ZelvoConfig.h"
 #include "kit/debug/DebugOptionRegistry.h"
@@ -216,6 +217,23 @@ TEST_F(DebugOptionsTest, MiniGamesOpenInPlaceAndCanSkipTheirAd) {
     DebugOptions::SetRewardedBar19();
     EXPECT_EQ(engine::PlayerPrefs::GetInt(game::RewardedProgress::LevelCountKey), 19);
     EXPECT_TRUE(logs().Contains("Rewarded bar set to 19"));
+}
+
+TEST_F(DebugOptionsTest, TheSignInOptionsReportTheAttemptAndTheLinkState) {
+    game::SocialLoginService::StoreLinkState(game::SocialLoginService::Provider::GOOGLE, "player.one@example.com");
+    DebugOptions::PrintSocialLoginState();
+    EXPECT_TRUE(logs().Contains("[SocialLogin] LinkedProvider=GOOGLE SavedEmail=pl***@example.com IsBusy=False"));
+    struct Case {
+        void (*option)();
+        const char* provider;
+    };
+    for (const Case& c : {Case{&DebugOptions::GoogleSignIn, "GOOGLE"}, Case{&DebugOptions::FacebookSignIn, "FACEBOOK"},
+                          Case{&DebugOptions::AppleSignIn, "APPLE"}}) {
+        c.option();
+        ASSERT_TRUE(Until([&] { return logs().Contains(std::string("[SocialLogin] ") + c.provider + " result: success="); }, 200))
+            << c.provider;
+    }
+    game::SocialLoginService::ResetForTests();
 }
 
 }  // namespace
