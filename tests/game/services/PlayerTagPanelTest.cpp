@@ -45,6 +45,8 @@ protected:
         ASSERT_TRUE(WaitFor([] {
             return kit::ZelvoApi::IsServicesCreated() && kit::ZelvoApi::AuthenticationService().IsAuthenticated();
         }));
+        // The start reads the tag once itself; a scripted answer must not go to that read.
+        ASSERT_TRUE(WaitFor([] { return kit::ZelvoApi::UserTagService().HasTag(); }));
     }
     // The option, then the read's answer.
     Panel* OpenPanel() {
