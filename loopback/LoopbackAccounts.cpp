@@ -8,35 +8,15 @@
 #include <chrono>
 
 #include "api/Guid.h"
+#include "platform/SignedText.h"
 
 namespace loopback {
 namespace {
 
 using ordered_json = nlohmann::ordered_json;
 
-std::string Base64Url(const std::string& in) {
-  static const char* abc = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
-  std::string out;
-  int val = 0, bits = -6;
-  for (unsigned char c : in) {
-    val = (val << 8) + c;
-    bits += 8;
-    while (bits >= 0) {
-      out += abc[(val >> bits) & 0x3F];
-      bits -= 6;
-    }
-  }
-  if (bits > -6) out += abc[((val << 8) >> (bits + 8)) & 0x3F];
-  return out;
-}
+using platform::Base64Url;
 
-std::string Hmac(const std::string& key, const std::string& data) {
-  unsigned char mac[EVP_MAX_MD_SIZE];
-  unsigned int size = 0;
-  HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(data.data()),
-       data.size(), mac, &size);
-  return Base64Url(std::string(reinterpret_cast<const char*>(mac), size));
-}
 
 // Tokens are kept by this digest: the store never holds one that could be replayed.
 std::string Digest(const std::string& token) {
@@ -57,13 +37,13 @@ std::int64_t LoopbackAccounts::Now() {
 
 std::string LoopbackAccounts::MakeJwt(const std::string& key, const ordered_json& claims) {
   const std::string signedPart = Base64Url(R"({"alg":"HS256","typ":"JWT"})") + "." + Base64Url(claims.dump());
-  return signedPart + "." + Hmac(key, signedPart);
+  return signedPart + "." + platform::HmacSha256Base64Url(key, signedPart);
 }
 
 bool LoopbackAccounts::Signed(const std::string& token) const {
   const size_t cut = token.rfind('.');
   if (cut == std::string::npos || token.find('.') == cut) return false;
-  const std::string expected = Hmac(key_, token.substr(0, cut)), given = token.substr(cut + 1);
+  const std::string expected = platform::HmacSha256Base64Url(key_, token.substr(0, cut)), given = token.substr(cut + 1);
   return given.size() == expected.size() && CRYPTO_memcmp(given.data(), expected.data(), given.size()) == 0;
 }
 

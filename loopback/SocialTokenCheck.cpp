@@ -1,5 +1,7 @@
 #include "loopback/SocialTokenCheck.h"
 
+#include "platform/SignedText.h"
+
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
@@ -12,22 +14,6 @@ namespace loopback {
 namespace {
 
 using json = nlohmann::json;
-
-std::string Base64Url(const std::string& in) {
-  static const char* abc = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
-  std::string out;
-  int val = 0, bits = -6;
-  for (unsigned char c : in) {
-    val = (val << 8) + c;
-    bits += 8;
-    while (bits >= 0) {
-      out += abc[(val >> bits) & 0x3F];
-      bits -= 6;
-    }
-  }
-  if (bits > -6) out += abc[((val << 8) >> (bits + 8)) & 0x3F];
-  return out;
-}
 
 std::optional<std::string> FromBase64Url(const std::string& in) {
   std::string out;
@@ -51,11 +37,7 @@ std::optional<std::string> FromBase64Url(const std::string& in) {
 }
 
 bool SignatureHolds(const std::string& key, const std::string& data, const std::string& given) {
-  unsigned char mac[EVP_MAX_MD_SIZE];
-  unsigned int size = 0;
-  HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(data.data()),
-       data.size(), mac, &size);
-  const std::string expected = Base64Url(std::string(reinterpret_cast<const char*>(mac), size));
+  const std::string expected = platform::HmacSha256Base64Url(key, data);
   return expected.size() == given.size() && CRYPTO_memcmp(expected.data(), given.data(), given.size()) == 0;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/SocialIdentity.h"
 
+#include "platform/SignedText.h"
+
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
@@ -21,29 +23,6 @@ std::optional<std::string>& SetKey() {
     return key;
 }
 
-std::string Base64Url(const std::string& in) {
-    static const char* abc = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
-    std::string out;
-    int val = 0, bits = -6;
-    for (unsigned char c : in) {
-        val = (val << 8) + c;
-        bits += 8;
-        while (bits >= 0) {
-            out += abc[(val >> bits) & 0x3F];
-            bits -= 6;
-        }
-    }
-    if (bits > -6) out += abc[((val << 8) >> (bits + 8)) & 0x3F];
-    return out;
-}
-
-std::string Mac(const std::string& key, const std::string& data) {
-    unsigned char mac[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(data.data()),
-         data.size(), mac, &size);
-    return Base64Url(std::string(reinterpret_cast<const char*>(mac), size));
-}
 
 }  // namespace
 
@@ -80,14 +59,14 @@ std::string SocialIdentity::GoogleIdToken(const std::string& key, const std::str
     claims["iat"] = issuedAt;
     claims["exp"] = issuedAt + lifetimeSeconds;
     const std::string signedPart = Base64Url(R"({"alg":"HS256","typ":"JWT"})") + "." + Base64Url(claims.dump());
-    return signedPart + "." + Mac(key, signedPart);
+    return signedPart + "." + HmacSha256Base64Url(key, signedPart);
 }
 
 std::string SocialIdentity::FacebookAccessToken(const std::string& key, const std::string& userId, std::int64_t issuedAt,
                                                 int lifetimeSeconds) {
     const nlohmann::ordered_json claims{{"uid", userId}, {"exp", issuedAt + lifetimeSeconds}};
     const std::string body = FacebookTokenPrefix + Base64Url(claims.dump());
-    return body + "~" + Mac(key, body);
+    return body + "~" + HmacSha256Base64Url(key, body);
 }
 
 std::int64_t SocialIdentity::Now() {
