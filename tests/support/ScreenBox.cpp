@@ -6,6 +6,8 @@
 #include "engine/core/RectTransform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace test {
 
@@ -27,6 +29,39 @@ std::optional<Box> ScreenBox(engine::GameObject* go, const std::string& name) {
         b.y1 = std::max(b.y1, s.y);
     }
     return b;
+}
+
+namespace {
+
+bool Shows(const engine::GameObject& go) {
+    if (const auto* image = go.GetComponent<engine::Image>();
+        image && image->enabled() && image->showsAnything() && image->sprite.placeholderColor.a > 0)
+        return true;
+    const auto* text = go.GetComponent<engine::Text>();
+    return text && text->enabled() && text->drawColor().a > 0 && !text->GetParsedText().empty();
+}
+
+void JoinDrawn(engine::Transform* t, Box& box) {
+    for (int i = 0; i < t->childCount(); ++i) {
+        engine::GameObject* child = t->GetChild(i)->gameObject();
+        if (!child->activeSelf()) continue;
+        if (Shows(*child))
+            if (auto b = ScreenBox(child, "")) {
+                box.x0 = std::min(box.x0, b->x0);
+                box.y0 = std::min(box.y0, b->y0);
+                box.x1 = std::max(box.x1, b->x1);
+                box.y1 = std::max(box.y1, b->y1);
+            }
+        JoinDrawn(child->transform(), box);
+    }
+}
+
+}  // namespace
+
+std::optional<Box> DrawnBox(engine::GameObject* go, const std::string& name) {
+    auto box = ScreenBox(go, name);
+    if (box) JoinDrawn(go->transform(), *box);
+    return box;
 }
 
 }  // namespace test

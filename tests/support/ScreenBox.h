@@ -26,4 +26,11 @@ struct Box {
 // rect transform.
 std::optional<Box> ScreenBox(engine::GameObject* go, const std::string& name);
 
+// What an object shows on the screen: its rectangle joined with those of the pictures and
+// texts under it (a button's icon or badge may reach past the button's own rectangle). What
+// is switched off under it, by itself or a parent below `go`, is left out; `go` itself may be
+// inactive (a control that shows later is laid out as it will show). None without a rect
+// transform.
+std::optional<Box> DrawnBox(engine::GameObject* go, const std::string& name);
+
 }  // namespace test

@@ -2,7 +2,8 @@
 // the home button, the coin counter, the hint and help buttons) cover none of the play objects
 // (the objects the level's components name, what the player touches or drags, the characters,
 // what the player reads with a little room around it, and the inventory's slots) and none of
-// each other, as the scene opens.
+// each other, as the scene opens. A control and a thing the player touches are measured with
+// what they draw (a badge or icon past a button's rectangle covers what lies under it).
 #include <algorithm>
 #include <fstream>
 #include <functional>
@@ -68,6 +69,7 @@ engine::GameObject* FindIncludingInactive(const std::string& path) {
 }
 
 using test::Box;
+using test::DrawnBox;
 using test::ScreenBox;
 
 // Things that fall from the top of the screen through the controls' row as the level plays
@@ -98,24 +100,21 @@ TEST_P(LevelLayoutTest, NoControlCoversAnotherOrAPlayObject) {
     std::vector<Box> controls;
     for (const char* path : {"CanvasUI/AndroidBackButton", "CanvasUI/HomeButton", "CanvasUI/CoinCounter",
                              "CanvasUI/BottomButtons/HintButton", "CanvasUI/BottomButtons/HelpButton", "CanvasUI/RewardedCoins"})
-        if (auto b = ScreenBox(FindIncludingInactive(path), path)) controls.push_back(*b);
+        if (auto b = DrawnBox(FindIncludingInactive(path), path)) controls.push_back(*b);
     ASSERT_EQ(controls.size(), 6u) << scene;
 
     std::vector<std::string> paths;
     const auto doc = SceneJson(scene);  // kept: a loop over a temporary's member reads freed memory
     for (const auto& object : doc["objects"]) CollectPaths(object, paths);
     std::vector<Box> play;
-    auto add = [&](engine::GameObject* go, const std::string& path, float margin = 0) {
-        std::string lower = path;
-        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-        if (lower.find("finger") != std::string::npos) return;  // the tutorial's pointing hand
+    auto add = [&](engine::GameObject* go, const std::string& path, float margin = 0, bool withWhatItDraws = false) {
         if (kFallingThrough.count({scene, path})) return;
         for (const auto& [level, group] : kOneOfThem)
             if (level == scene && path.rfind(group, 0) == 0) return;
         // Hidden one by one, a thing may show later; inside a hidden group (another language's
         // bubble, a later stage) it is not laid out for now.
         if (!go || (go->transform()->parent() && !go->transform()->parent()->gameObject()->activeInHierarchy())) return;
-        auto b = ScreenBox(go, path);
+        auto b = withWhatItDraws ? DrawnBox(go, path) : ScreenBox(go, path);
         // Markers (a point to move to) and backgrounds are no play objects, nor what starts
         // partly off the screen, on its way in.
         bool onScreen = b && b->x0 >= 0 && b->y0 >= 0 && b->x1 <= 1080 && b->y1 <= 1920;
@@ -153,7 +152,7 @@ TEST_P(LevelLayoutTest, NoControlCoversAnotherOrAPlayObject) {
         } else {
             for (const auto& c : go->components())
                 if (kTouched.count(c->typeName())) {
-                    add(go, path);
+                    add(go, path, 0, true);
                     break;
                 }
         }
