@@ -17,6 +17,9 @@
 #include "game/services/LocalNotificationManager.h"
 #include "game/services/ZelvoStudioPlayerTagChangePanelController.h"
 #include "game/services/RewardedProgress.h"
+#include "game/services/ProgressSnapshot.h"
+#include "game/services/ProgressSyncService.h"
+#include "game/services/SocialLoginLog.h"
 #include "game/services/SocialLoginService.h"
 #include "kit/debug/SdkDebugScreens.h"
 #include "platform/LocalNotifications.h"
@@ -38,7 +41,7 @@ void OpenInPlace(const char* scene) { engine::SceneManager::LoadSceneAsync(scene
 void DebugSignIn(SocialLoginService::Provider provider) {
     const std::string name(SocialLoginService::ProviderName(provider));
     SocialLoginService::SignIn(provider, [name](bool success, const std::string& payload) {
-        engine::Log::InfoF("[SocialLogin] {} result: success={} payload={}", name, success ? "True" : "False", payload);
+        SocialLoginLog::Log(fmt::format("[SocialLogin] {} result: success={} payload={}", name, success ? "True" : "False", payload));
     });
 }
 
@@ -174,8 +177,35 @@ void DebugOptions::FacebookSignIn() { DebugSignIn(SocialLoginService::Provider::
 void DebugOptions::AppleSignIn() { DebugSignIn(SocialLoginService::Provider::APPLE); }
 
 void DebugOptions::PrintSocialLoginState() {
-    engine::Log::Info("[SocialLogin] LinkedProvider=" + SocialLoginService::LinkedProvider() + " " +
-                      fmt::format("SavedEmail={} IsBusy={}", SocialLoginService::SavedEmail(), SocialLoginService::IsBusy() ? "True" : "False"));
+    SocialLoginLog::Log("[SocialLogin] LinkedProvider=" + SocialLoginService::LinkedProvider() + " " +
+                        fmt::format("SavedEmail={} IsBusy={}", SocialLoginService::SavedEmail(), SocialLoginService::IsBusy() ? "True" : "False"));
+}
+
+void DebugOptions::PrintAuthTokenState() { SocialLoginService::LogAuthTokenState("manual"); }
+
+void DebugOptions::PrintProgressSnapshot() {
+    SocialLoginLog::Log("[ProgressSync] Local snapshot: " + ProgressSnapshot::CaptureLocal().Summary());
+}
+
+void DebugOptions::PrintUnlockState() {
+    const std::optional<UnlockState> unlocks = UnlockState::CaptureLocal();
+    if (!unlocks) return SocialLoginLog::Error("[Unlocks] playerData not ready.");
+    SocialLoginLog::Log("[Unlocks] " + unlocks->ToJson());
+}
+
+void DebugOptions::VerifyUnlockRoundTrip() {
+    const std::optional<UnlockState> unlocks = UnlockState::CaptureLocal();
+    if (!unlocks) return SocialLoginLog::Error("[UnlockRoundTrip] playerData not ready.");
+    const std::string before = unlocks->ToJson();
+    const std::string after = UnlockState::FromJson(before).ToJson();
+    if (before == after) return SocialLoginLog::Log("[UnlockRoundTrip] OK. json=" + before);
+    SocialLoginLog::Error("[UnlockRoundTrip] MISMATCH.\nbefore=" + before + "\nafter=" + after);
+}
+
+void DebugOptions::ForceProgressUpload() {
+    ProgressSyncService* sync = ProgressSyncService::Instance();
+    if (!sync) return SocialLoginLog::Error("ProgressSyncService.Instance not initialized.");
+    engine::Forget(sync->UploadLocalAsync("manual upload from the debug options"), "upload");
 }
 
 void DebugOptions::EnableChangeTagPanel() { ZelvoStudioPlayerTagChangePanelController::Open(); }

@@ -84,6 +84,14 @@ public:
     static void FacebookSignIn();
     static void AppleSignIn();
     static void PrintSocialLoginState();
+    // The cloud progress: the stored back-end identity (tokens described, never shown), the
+    // local record, its unlock part and whether that part reads back unchanged, and an upload
+    // now.
+    static void PrintAuthTokenState();
+    static void PrintProgressSnapshot();
+    static void PrintUnlockState();
+    static void VerifyUnlockRoundTrip();
+    static void ForceProgressUpload();
     // The player's tag on the back end.
     static void EnableChangeTagPanel();
     // Deletes every preference and starts again from the boot scene: only in builds with the

@@ -403,6 +403,18 @@ std::string ProgressSnapshot::Summary() const {
 
 std::string ProgressSnapshot::ToJson() const { return RecordJson(*this).dump(); }
 
+std::string UnlockState::ToJson() const { return UnlocksJson(*this).dump(); }
+
+UnlockState UnlockState::FromJson(std::string_view text) {
+    Json j;
+    try {
+        j = Json::parse(text);
+    } catch (const Json::exception& e) {
+        throw std::runtime_error(e.what());
+    }
+    return ReadUnlocks(j);
+}
+
 ProgressSnapshot ProgressSnapshot::FromJson(std::string_view text) {
     Json j;
     try {

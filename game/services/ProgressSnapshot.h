@@ -43,6 +43,11 @@ struct UnlockState {
     static UnlockState CreateEmpty();
     void ApplyToLocal() const;
     bool IsEmpty() const;
+
+    // The object as the record's "unlocksV1" member holds it; and reading one back
+    // (std::runtime_error when the text is no such object).
+    std::string ToJson() const;
+    static UnlockState FromJson(std::string_view text);
 };
 
 class ProgressSnapshot {

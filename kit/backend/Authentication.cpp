@@ -101,7 +101,7 @@ void Authentication::RefreshOrRegister(const std::string& stale) {
         _tokenManager->RefreshIfStill(stale);
         return;
     } catch (const std::exception& e) {
-        if (!Refused(e) || _userManager->GetSocialProvider()) throw;
+        if (!Refused(e) || _userManager->StoredSocialProvider()) throw;
     }
     std::lock_guard lock(_registrationLock);
     const std::string current = _tokenManager->AccessToken();
@@ -158,7 +158,7 @@ api::authserver::model::User Authentication::LinkSocialUser(
     const std::shared_ptr<api::authserver::model::SocialLoginRequest>& request) {
     // The backups keep the account from before the link, for a caller that wants it back.
     BackupCredentials();
-    _providerBeforeLink = _userManager->GetSocialProvider();
+    _providerBeforeLink = _userManager->StoredSocialProvider();
     return _authenticationService->LinkSocialUser(request);
 }
 

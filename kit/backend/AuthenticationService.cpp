@@ -51,7 +51,7 @@ void AuthenticationService::EnsureAuthenticated(const std::string& deviceId, con
             throw CallbackFailedError(e.what());
         }
     };
-    if (auto provider = _userManager->GetSocialProvider(); provider && _tokenManager->IsRefreshTokenExpired())
+    if (auto provider = _userManager->StoredSocialProvider(); provider && _tokenManager->IsRefreshTokenExpired())
         throw SocialLoginStateException(*provider, "RefreshToken expired, please login again");
     _tokenManager->EnsureValidToken();
     if (_tokenManager->IsAuthenticated()) {

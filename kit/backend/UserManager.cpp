@@ -59,6 +59,11 @@ std::optional<UserManager::Provider> UserManager::GetSocialProvider() const {
     return std::nullopt;
 }
 
+std::optional<UserManager::Provider> UserManager::StoredSocialProvider() const {
+    if (!_fileStorage->Exists(SocialProviderFileName)) return std::nullopt;
+    return GetSocialProvider();
+}
+
 void UserManager::ClearUserData() {
     std::lock_guard lock(_fileStorage->Lock());
     _fileStorage->DeleteFile(UserDataFileName);

@@ -25,6 +25,9 @@ public:
     void SaveUserWithSocialProvider(const api::authserver::model::User& user, Provider provider);
     // "GOOGLE", "FACEBOOK", "APPLE" or their numbers 0 to 2; anything else is none.
     std::optional<Provider> GetSocialProvider() const;
+    // The same, but a device that never linked (no provider file) is the normal case and says
+    // nothing; a file that names no provider is still reported.
+    std::optional<Provider> StoredSocialProvider() const;
     void ClearUserData();
     void Backup();   // skips a missing user file
     void Restore();  // skips a missing backup

@@ -116,6 +116,11 @@ std::vector<DebugOption> DebugOptions::Options() {
         Action("Social Login", "FacebookSignIn", &D::FacebookSignIn),
         Action("Social Login", "AppleSignIn", &D::AppleSignIn),
         Action("Social Login", "PrintSocialLoginState", &D::PrintSocialLoginState),
+        Action("Social Login", "PrintAuthTokenState", &D::PrintAuthTokenState),
+        Action("Social Login", "PrintProgressSnapshot", &D::PrintProgressSnapshot),
+        Action("Social Login", "PrintUnlockState", &D::PrintUnlockState),
+        Action("Social Login", "VerifyUnlockRoundTrip", &D::VerifyUnlockRoundTrip),
+        Action("Social Login", "ForceProgressUpload", &D::ForceProgressUpload),
         Action("ZelvoClient", "EnableChangeTagPanel", &D::EnableChangeTagPanel),
     };
     for (DebugOption& o : all) o.destructive = o.member == "ResetProgress";

@@ -2,6 +2,9 @@
 // option (and then only while the kit's development setting is on), with the effects of each
 // option on the player's data, the ads' test switches, notifications and the ad SDKs' screens.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <algorithm>
 #include <string>
@@ -14,16 +17,23 @@
 #include "game/services/DebugOptions.h"
 #include "game/services/GameDebugOptions.h"
 #include "game/services/LocalNotificationManager.h"
+#include "game/services/ProgressSyncService.h"
 #include "game/services/RewardedProgress.h"
 #include "game/services/SocialLoginService.h"
 #include "game/services/debug/GameDebugPanels.h"
+#include "kit/backend/ApiUtil.h"
+#include "kit/backend/Authentication.h"
+#include "kit/backend/BackendAddress.h"
+#include "kit/backend/BackendWorkers.h"
 #include "kit/core/ZelvoConfig.h"
 #include "kit/debug/DebugOptionRegistry.h"
 #include "platform/LocalNotifications.h"
+#include "platform/SocialIdentity.h"
 #include "platform/gma/GoogleMobileAds.h"
 #include "platform/gma/MobileAds.h"
 #include "platform/max/MaxSdk.h"
 #include "support/GameTest.h"
+#include "kit/backend/RecordingLogger.h"
 
 namespace {
 
@@ -76,6 +86,9 @@ TEST_F(DebugOptionsTest, TheOptionsExistOnlyInDevelopmentBuilds) {
     EXPECT_EQ(NamesIn(options, "Mini Games Test").size(), 8u);
     EXPECT_EQ(NamesIn(options, "2. Progression"),
               (std::vector<std::string>{"Unlock All Levels", "Unlock All Hints", "Reset Progress (Fresh Install)"}));
+    EXPECT_EQ(NamesIn(options, "Social Login"),
+              (std::vector<std::string>{"GoogleSignIn", "FacebookSignIn", "AppleSignIn", "PrintSocialLoginState", "PrintAuthTokenState",
+                                        "PrintProgressSnapshot", "PrintUnlockState", "VerifyUnlockRoundTrip", "ForceProgressUpload"}));
 
     ASSERT_NE(DebugOptionRegistry::Find("Game / Debug"), nullptr);
     int gems = Data().Gems();
@@ -234,6 +247,66 @@ TEST_F(DebugOptionsTest, TheSignInOptionsReportTheAttemptAndTheLinkState) {
             << c.provider;
     }
     game::SocialLoginService::ResetForTests();
+}
+
+// The cloud-progress options print what a developer checks (the stored identity with its tokens
+// described, never shown; the local record; its unlock part and that it reads back unchanged)
+// and start an upload through the running sync service, or say that there is none.
+TEST_F(DebugOptionsTest, TheCloudProgressOptionsPrintTheStateAndForceAnUpload) {
+    const auto dir = std::filesystem::temp_directory_path() / ("debug-options-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    kit::ApiUtil::Init("42", dir.string(), std::make_shared<test::RecordingLogger>());
+    const std::string access = platform::SocialIdentity::GoogleIdToken("k", "a", "s", "", platform::SocialIdentity::Now(), 3600);
+    const std::string refresh = "opaque-refresh-secret";
+    auto auth = kit::ApiUtil::Authentication();
+    auth->Tokens().SaveTokenResponse(api::authserver::model::TokenResponse(access, refresh));
+    const api::Guid user = api::Guid::NewGuid();
+    auth->Users().SaveUserWithSocialProvider(api::authserver::model::User(user, "u"), kit::UserManager::Provider::GOOGLE);
+    Data().SetLastReachedLevel(7);
+    Data().SetCoins(120);
+    Data().unlockedPets[game::PlayerData::PetType::cat].Add(2);
+    Data().SetHintOpen(3, 1, false);
+
+    const std::string unlocks = R"({"unlockedPets":{"cat":[2],"dog":[],"bird":[],"frog":[]},)"
+                                R"("selectedPets":{"cat":-1,"dog":-1,"bird":-1,"frog":-1},"hintsOpened":{"3":[1]}})";
+    using Type = engine::LogType;
+    struct Case {
+        void (*option)();
+        std::string line;
+        Type type;
+    };
+    const Case cases[] = {
+        {&DebugOptions::PrintAuthTokenState,
+         "[AuthDiag:manual] userId=" + user.ToString() + " socialProvider=GOOGLE access=(JWT expIn=1.0h", Type::Log},
+        {&DebugOptions::PrintAuthTokenState, "refresh=(NOT-JWT len=21)", Type::Log},
+        {&DebugOptions::PrintProgressSnapshot, "[ProgressSync] Local snapshot: reached=7, ", Type::Log},
+        {&DebugOptions::PrintProgressSnapshot, ", coins=120, gems=0, completed=0, savedAt=none", Type::Log},
+        {&DebugOptions::PrintUnlockState, "[Unlocks] " + unlocks, Type::Log},
+        {&DebugOptions::VerifyUnlockRoundTrip, "[UnlockRoundTrip] OK. json=" + unlocks, Type::Log},
+        {&DebugOptions::ForceProgressUpload, "ProgressSyncService.Instance not initialized.", Type::Error},
+    };
+    for (const Case& c : cases) {
+        c.option();
+        EXPECT_TRUE(logs().Contains(c.line, c.type)) << c.line;
+    }
+    for (const auto& e : logs().Entries()) {
+        EXPECT_EQ(e.message.find(access), std::string::npos) << e.message;
+        EXPECT_EQ(e.message.find(refresh), std::string::npos) << e.message;
+    }
+
+    // With the service running the upload goes out (here to a back end that is not there).
+    kit::BackendAddress::PointAt("http://127.0.0.1:1");
+    game::ProgressSyncService::Init();
+    Frames(1);
+    ASSERT_NE(game::ProgressSyncService::Instance(), nullptr);
+    DebugOptions::ForceProgressUpload();
+    EXPECT_TRUE(WaitFor([&] { return logs().Contains("[ProgressSync] Upload failed (manual upload from the debug options): ", Type::Warning); }));
+    kit::BackendWorkers::JoinAll();
+    game::ProgressSyncService::ResetForTests();
+    kit::ApiUtil::ResetForTests();
+    kit::BackendAddress::PointAt("https://backend.invalid");
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace

@@ -102,13 +102,18 @@ TEST_F(AccountFilesTest, NoFilesMeansNoAccountAndTheDefaultUser) {
 
 TEST_F(AccountFilesTest, TheProviderFileNamesOneOfThreeProvidersByNameOrNumber) {
     using P = kit::UserManager::Provider;
+    // A device that never linked has no file: none, and nothing to report.
+    EXPECT_FALSE(users->StoredSocialProvider().has_value());
+    EXPECT_FALSE(log->Has("Unexpected error getting user data")) << log->All();
     const std::vector<std::pair<const char*, std::optional<P>>> cases = {
         {"FACEBOOK", P::FACEBOOK}, {"1", P::FACEBOOK}, {"0", P::GOOGLE}, {"2", P::APPLE}, {"APPLE", P::APPLE},
         {"facebook", std::nullopt}, {"3", std::nullopt}, {"-1", std::nullopt}, {"42", std::nullopt}, {"", std::nullopt}};
     for (const auto& [text, expected] : cases) {
         Put("socialProvider.dat", text);
         EXPECT_EQ(users->GetSocialProvider(), expected) << text;
+        EXPECT_EQ(users->StoredSocialProvider(), expected) << text;
     }
+    EXPECT_TRUE(log->Has("warning: Unexpected error getting user data: no provider is stored"));
     users->SaveUserWithSocialProvider(User(api::Guid::NewGuid(), "u"), P::GOOGLE);
     EXPECT_EQ(File("socialProvider.dat"), "GOOGLE");
 }
