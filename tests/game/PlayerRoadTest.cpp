@@ -28,13 +28,13 @@
 #include "platform/RemoteConfig.h"
 #include "support/AdStandIns.h"
 #include "support/InputScript.h"
-#include "support/KitStartTest.h"
+#include "support/HomeStartTest.h"
 
 namespace {
 
 using game::DataManager;
 
-class PlayerRoadTest : public test::KitStartTest {
+class PlayerRoadTest : public test::HomeStartTest {
 protected:
     // The program's start: services fresh, preferences in a file of the data folder.
     void UseStoreFile() {
@@ -44,18 +44,8 @@ protected:
     // From "StartingScene" to the home screen, as the phone starts the game; a fresh install
     // passes the intro by its skip button and answers the tutorial question.
     void StartTheGame() {
-        test::ResetGameServices();
-        game::ServicesStartup::BeforeFirstScene();
-        platform::Attribution::SetAnswer({platform::AnswerMode::AtOnce});
-        platform::FirebaseApp::SetAnswer({platform::AnswerMode::AtOnce});
-        platform::RemoteConfig::SetFetchOutcome(true, 0.2);
-        ASSERT_TRUE(Load("StartingScene"));
-        if (!kit::ThreadDispatcher::Instance()) kit::ThreadDispatcher::Init();
-        ASSERT_TRUE(Until([&] {
-            if (ActiveScene() == "Intro" && engine::GameObject::Find("Canvas/SkipButton"))
-                test::Tap(engine::GameObject::Find("Canvas/SkipButton"));
-            return ActiveScene() == "Home" && !engine::SceneManager::GetSceneByName("StartingScene").IsValid();
-        }, 30)) << "at " << ActiveScene();
+        StartToHome();
+        if (HasFatalFailure()) return;
         Frames(2);
         if (engine::GameObject* question = engine::GameObject::Find("Canvas/TutorialConsent/Window/NoButton")) test::Tap(question);
         if (engine::GameObject* news = engine::GameObject::Find("Canvas/NewLevels")) test::Tap(news);

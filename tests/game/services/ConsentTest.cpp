@@ -28,33 +28,24 @@
 #include "platform/FirebaseApp.h"
 #include "platform/RemoteConfig.h"
 #include "support/InputScript.h"
-#include "support/KitStartTest.h"
+#include "support/HomeStartTest.h"
 #include "support/ServicesFixture.h"
 
 namespace {
 
 using game::GDPRManager;
 
-class ConsentTest : public test::KitStartTest {
+class ConsentTest : public test::HomeStartTest {
 protected:
     void SetUp() override {
-        KitStartTest::SetUp();
+        HomeStartTest::SetUp();
         kit::GeolocationLookup::SetTimeout(std::chrono::milliseconds(400));
     }
     void TearDown() override {
         kit::GeolocationLookup::SetTimeout(std::chrono::milliseconds(5000));
         engine::Application::setSystemLanguage(engine::SystemLanguage::English);
         engine::Time::setTimeScale(1);
-        KitStartTest::TearDown();
-    }
-    void Start() {
-        test::ResetGameServices();
-        game::ServicesStartup::BeforeFirstScene();
-        platform::Attribution::SetAnswer({platform::AnswerMode::AtOnce});
-        platform::FirebaseApp::SetAnswer({platform::AnswerMode::AtOnce});
-        platform::RemoteConfig::SetFetchOutcome(true, 0.2);
-        ASSERT_TRUE(Load("StartingScene"));
-        if (!kit::ThreadDispatcher::Instance()) kit::ThreadDispatcher::Init();
+        HomeStartTest::TearDown();
     }
     // Only the consent's object of "StartingScene", as that scene holds it.
     void StartConsentOnly() {
@@ -82,7 +73,7 @@ protected:
 TEST_F(ConsentTest, AFrenchDeviceAcceptsTheFrenchCanvasBeforePlaying) {
     backend->server.SetGeolocation("FR", "Ile-de-France");
     engine::Application::setSystemLanguage(engine::SystemLanguage::French);
-    Start();
+    LoadStartingScene();
     // The canvas waits for the start to hand over to the first screen (past the intro).
     ASSERT_TRUE(WaitFor([] {
         if (engine::SceneManager::GetActiveScene().name() == "Intro" && engine::GameObject::Find("Canvas/SkipButton"))

@@ -20,7 +20,7 @@
 #include "platform/FirebaseApp.h"
 #include "platform/RemoteConfig.h"
 #include "support/InputScript.h"
-#include "support/KitStartTest.h"
+#include "support/HomeStartTest.h"
 #include "support/ServicesFixture.h"
 
 namespace {
@@ -29,23 +29,14 @@ using game::PrivacyRightsPopup;
 using Page = PrivacyRightsPopup::Page;
 const std::string Pages = "PrivacyRightsPopup/Background/Window/Pages/";
 
-class PrivacyRightsPopupTest : public test::KitStartTest {
+class PrivacyRightsPopupTest : public test::HomeStartTest {
 protected:
     void StartAndOpen() {
-        test::ResetGameServices();
-        game::ServicesStartup::BeforeFirstScene();
-        platform::Attribution::SetAnswer({platform::AnswerMode::AtOnce});
-        platform::Attribution::SetAdid("adid-1");  // the device id the account is registered with
-        platform::ConsentInformation::SetAnswer({platform::AnswerMode::AtOnce});
-        platform::FirebaseApp::SetAnswer({platform::AnswerMode::AtOnce});
-        platform::RemoteConfig::SetFetchOutcome(true, 0.2);
-        ASSERT_TRUE(Load("StartingScene"));
-        if (!kit::ThreadDispatcher::Instance()) kit::ThreadDispatcher::Init();
-        ASSERT_TRUE(Until([&] {
-            if (ActiveScene() == "Intro" && engine::GameObject::Find("Canvas/SkipButton"))
-                test::Tap(engine::GameObject::Find("Canvas/SkipButton"));
-            return ActiveScene() == "Home" && !engine::SceneManager::GetSceneByName("StartingScene").IsValid();
-        }, 30)) << "at " << ActiveScene();
+        StartToHome([] {
+            platform::Attribution::SetAdid("adid-1");  // the device id the account is registered with
+            platform::ConsentInformation::SetAnswer({platform::AnswerMode::AtOnce});
+        });
+        if (HasFatalFailure()) return;
         // The account's files are written on a worker before the main thread learns it is signed in;
         // the deletion asks for both.
         ASSERT_TRUE(WaitFor([] {
