@@ -3,10 +3,12 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/FreshDataFolder.h"
 #include "app/GameStart.h"
+#include "app/InputScript.h"
 #include "app/LanguageOption.h"
 #include "app/Player.h"
 #include "app/ProgramBackend.h"
@@ -65,13 +67,34 @@ bool CloudSettled() {
 
 int RunHeadless(const RunOptions& o) {
     auto started = std::chrono::steady_clock::now();
+    std::optional<InputScript> script;
+    try {
+        if (!o.inputScript.empty()) script = InputScript::Load(o.inputScript);
+    } catch (const InputScriptError& e) {
+        std::fprintf(stderr, "run: %s\n", e.what());
+        return 1;
+    }
     std::unique_ptr<engine::Engine> engine = StartHeadless(o);
     if (!engine) return 1;
+    bool played = false;
     double limit = o.seconds > 0 ? o.seconds : MaxStartSeconds;
     double start = engine::Time::realtimeSinceStartupAsDouble();
     auto elapsed = [&] { return engine::Time::realtimeSinceStartupAsDouble() - start; };
     while (elapsed() < limit && !engine::Application::quitRequested()) {
-        if (o.seconds <= 0 && AtHome() && CloudSettled()) break;
+        const bool ready = AtHome() && CloudSettled();
+        if (ready && script && !played) {
+            played = true;
+            try {
+                script->Run();
+            } catch (const InputScriptError& e) {
+                std::fprintf(stderr, "run: %s\n", e.what());
+                engine->Quit();
+                return 1;
+            }
+            if (o.seconds <= 0) break;
+            continue;
+        }
+        if (o.seconds <= 0 && ready) break;
         if (!Player::PassIntro()) engine->Frame();
     }
     double simulated = elapsed();
@@ -82,7 +105,7 @@ int RunHeadless(const RunOptions& o) {
     double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     std::printf("active scene: %s, LastReachedLevel: %d, after %.2f simulated seconds (%.1f ms wall)\n",
                 scene.c_str(), reached, simulated, wall);
-    if (o.seconds <= 0 && !home) {
+    if (o.seconds <= 0 && !home && !played) {
         std::fprintf(stderr, "the start did not reach the home screen within %.0f simulated seconds\n", limit);
         return 1;
     }

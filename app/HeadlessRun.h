@@ -24,6 +24,9 @@ struct RunOptions {
     std::string backend = "loopback";
     // Runs as on a desktop-class device (the mouse control mode); false: a phone.
     bool desktop = false;
+    // An input script (app/InputScript.h) played once the home screen is up; without
+    // `seconds` the run ends with its last command, wherever that leaves the game.
+    std::string inputScript;
 };
 
 // The longest a run waits for the home screen.

@@ -1,6 +1,8 @@
 #include "app/InputScript.h"
 
 #include <cctype>
+#include <chrono>
+#include <thread>
 #include <charconv>
 #include <cstdlib>
 #include <cmath>
@@ -13,6 +15,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/InputDriver.h"
 #include "engine/io/Application.h"
+#include "game/services/ProgressSyncService.h"
+#include "game/services/SocialLoginService.h"
 
 namespace app {
 namespace {
@@ -209,6 +213,9 @@ InputCommand ParseCommand(LineReader& r, const std::string& verb, bool& fingerDo
     } else if (verb == "turn") {
         c.kind = Kind::Turn;
         c.orientation = OrientationNamed(r.Word("an orientation"), r);
+    } else if (verb == "settle") {
+        c.kind = Kind::Settle;
+        c.seconds = r.more() ? r.Ranged("seconds", 0, kMaxWaitSeconds) : 30;
     } else if (verb == "offscreen") {
         c.kind = Kind::Offscreen;
         std::string v = Lower(r.Word("on or off"));
@@ -219,6 +226,26 @@ InputCommand ParseCommand(LineReader& r, const std::string& verb, bool& fingerDo
     }
     r.End();
     return c;
+}
+
+// Nothing the game waits for runs in the background; a conflict waiting for the player's choice
+// counts as settled.
+bool Settled() {
+    if (game::SocialLoginService::IsBusy()) return false;
+    const game::ProgressSyncService* sync = game::ProgressSyncService::Instance();
+    if (!sync || sync->choicePending()) return true;
+    if (sync->syncInProgress() || sync->uploading() || sync->restorePending()) return false;
+    return !game::ProgressSyncService::IsLinked() || (sync->cloudChecked() && !sync->dirty());
+}
+
+void Settle(engine::Engine& engine, const InputCommand& c) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(c.seconds);
+    while (!Settled()) {
+        if (std::chrono::steady_clock::now() > until)
+            throw InputScriptError(fmt::format("line {}: the game did not settle within {} s", c.line, c.seconds));
+        engine.Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 engine::Vector2 Resolve(const ScriptPoint& p, const InputCommand& c) {
@@ -306,6 +333,7 @@ void InputScript::Run() const {
                 engine.Frame();
                 break;
             case Kind::Offscreen: break;
+            case Kind::Settle: Settle(engine, c); break;
         }
     }
 }

@@ -16,6 +16,10 @@
 //                             FaceUp or FaceDown
 //   offscreen on | off        whether the commands after it may use points off the screen
 //                             (off at the start: a finger cannot touch beyond the screen)
+//   settle [SECONDS]          run until what the game does in the background has ended: no
+//                             sign-in running, no cloud comparison, upload or restore under way
+//                             and nothing of a signed-in player's left to upload (at most SECONDS
+//                             on the wall clock, default 30; the back end answers in real time)
 //
 // A POINT is either two numbers, screen pixels of the 1080 x 1920 screen with the origin at
 // the bottom-left as the engine counts them, or an object's path ("Canvas/rock", in double
@@ -46,7 +50,7 @@ struct ScriptPoint {
 };
 
 struct InputCommand {
-    enum class Kind { Wait, Frames, Press, Move, Release, Drag, Tap, Key, Tilt, Shake, Turn, Offscreen };
+    enum class Kind { Wait, Frames, Press, Move, Release, Drag, Tap, Key, Tilt, Shake, Turn, Offscreen, Settle };
     Kind kind = Kind::Wait;
     int line = 0;
     double seconds = 0;

@@ -36,6 +36,9 @@ int main(int argc, char** argv) {
         app::AddBackendOption(*c, run);
         app::AddDesktopOption(*c, run);
     }
+    runCmd->add_option("--input", run.inputScript,
+                       "Input script to play once the home screen is up (see app/InputScript.h); without --seconds the run ends with it")
+        ->check(app::ReadableFile());
     app::AutoplayOptions autoplay;
     auto* autoplayCmd = app::AddAutoplayCommand(cli, autoplay);
     app::WindowOptions window;

@@ -31,9 +31,11 @@ key F12
 tilt 0.6 -0.8 0
 shake
 turn LandscapeLeft
+settle
+settle 5
 )");
     const auto& c = script.commands();
-    ASSERT_EQ(c.size(), 14u);
+    ASSERT_EQ(c.size(), 16u);
     EXPECT_EQ(c[0].kind, Kind::Wait);
     EXPECT_DOUBLE_EQ(c[0].seconds, 0.5);
     EXPECT_EQ(c[0].line, 2);
@@ -54,6 +56,9 @@ turn LandscapeLeft
     EXPECT_EQ(c[11].acceleration, engine::Vector3(0.6f, -0.8f, 0));
     EXPECT_EQ(c[12].frames, 10);
     EXPECT_EQ(c[13].orientation, engine::DeviceOrientation::LandscapeLeft);
+    EXPECT_EQ(c[14].kind, Kind::Settle);
+    EXPECT_DOUBLE_EQ(c[14].seconds, 30) << "the default wall-clock limit";
+    EXPECT_DOUBLE_EQ(c[15].seconds, 5);
     EXPECT_TRUE(InputScript::Parse("\n  # nothing\n\n").commands().empty());
 }
 
@@ -87,6 +92,7 @@ TEST(InputScriptParseTest, RefusesWhatItCannotReadNamingTheLine) {
         {"drag 10 10 1081 10", "is off the 1080 x 1920 screen"},
         {"offscreen on\noffscreen off\npress 2000 10", "line 3: 2000 10 is off"},
         {"offscreen maybe", "offscreen expects on or off"},
+        {"settle soon", "line 1: "},
     };
     for (const Case& c : cases) {
         try {

@@ -436,34 +436,64 @@ protected:
     }
 };
 
-// Device A plays and signs in; device B, another process on another folder signed in to the
-// same account, restores A's progress at its start and opens Home. Both change; B's next start
-// asks after "StartingScene", and a double tap on "This Device" makes one choice, uploaded.
+// What a player does on a device, as an input script of the program's run: no tutorial hints,
+// then a sign-in with Google from the settings (the stand-in's account is the same on every
+// device); the comparison with the cloud that follows it opens Home.
+constexpr const char* SignInFromTheSettings = R"(
+tap Canvas/TutorialConsent/Window/NoButton
+wait 1
+tap Canvas/SettingsButton
+wait 2
+tap Canvas/SaveProgressButton
+wait 1
+tap SocialLoginPanel/Accounts/GoogleRow/GoogleButton
+settle
+wait 2
+)";
+// Then into the first level from Home, won by its skip; the run ends once the win is uploaded.
+constexpr const char* SkipTheFirstLevel = R"(
+tap Canvas/TapToStart
+wait 3
+tap CanvasUI/BottomButtons/HelpButton
+wait 1
+tap CanvasUI/SkipLevelPanel/Card/SkipButton
+wait 20
+settle
+)";
+
+// Devices A and B are processes of the program on one `puzzle backend`, each on a data folder
+// of its own: A signs in and wins its first level; B, a fresh install signed in to the same
+// account, restores A's progress and opens Home. Then, here on the same folders, both change;
+// B's next start asks after "StartingScene", and a double tap on "This Device" makes one choice,
+// uploaded.
 TEST_F(CloudTwoDevicesTest, TwoDevicesOnOneBackendProgramShareTheirProgress) {
     BackendProgram server(root / "backend");
     ASSERT_FALSE(server.url().empty()) << "the back end did not start";
     kit::BackendAddress::PointAt(server.url());
     const auto a = root / "a", b = root / "b";
+    auto play = [&](const std::filesystem::path& device, const std::string& script) {
+        const auto file = root / (device.filename().string() + ".script");
+        std::ofstream(file) << script;
+        return RunProgram({PuzzleProgram().string(), "run", "--data", device.string(), "--backend", server.url(), "--input",
+                           file.string()},
+                          root / (device.filename().string() + ".out"));
+    };
+    auto errors = [&](const std::filesystem::path& device) {
+        std::ifstream in(root / (device.filename().string() + ".out.err"));
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
 
-    UseDevice(a);
-    Start();
-    Link("player-1");
-    Open<game::Level2>("Level2");
-    Skip();
-    ASSERT_TRUE(WinScreenWithin(20));
-    const int reached = Player().LastReachedLevel();
-    ASSERT_GE(reached, 2);
-    Seconds(ProgressSyncService::UploadDebounceSeconds + 0.5);
-    ASSERT_TRUE(WaitFor([&] { return Cloud() && Cloud()->reachedLevel == reached; }));
-    PutDown();
+    auto [codeA, outA] = play(a, std::string(SignInFromTheSettings) + SkipTheFirstLevel);
+    ASSERT_EQ(codeA, 0) << outA << errors(a);
+    const std::string reachedTwo = "LastReachedLevel: 2";
+    ASSERT_NE(outA.find(reachedTwo), std::string::npos) << outA;
 
-    UseDevice(b);
-    Start();  // a new device: signs in to the same account, nothing compared yet
-    Link("player-1");
-    PutDown();
-    auto [code, out] = RunProgram({PuzzleProgram().string(), "run", "--data", b.string(), "--backend", server.url()}, root / "b.out");
-    ASSERT_EQ(code, 0) << out;
-    EXPECT_NE(out.find("active scene: Home, LastReachedLevel: " + std::to_string(reached)), std::string::npos) << out;
+    auto [codeB, outB] = play(b, SignInFromTheSettings);
+    ASSERT_EQ(codeB, 0) << outB << errors(b);
+    EXPECT_NE(outB.find("active scene: Home, " + reachedTwo), std::string::npos) << outB;
+    const int reached = 2;
 
     UseDevice(a);
     Start();
