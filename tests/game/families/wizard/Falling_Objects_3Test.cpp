@@ -32,9 +32,9 @@ TEST_F(Falling_Objects_3Test, IsWonByCatchingTheGoodItemsWhichRevealTheShelfInOr
     At(3.1);
     engine::Transform* items = Obj("Level")->transform();
     ASSERT_EQ(items->childCount(), 3);
-    EXPECT_EQ(items->GetChild(0)->gameObject()->GetComponent<engine::Image>()->sprite.name, "purple");
-    EXPECT_EQ(items->GetChild(1)->gameObject()->GetComponent<engine::Image>()->sprite.name, "crimson");
-    EXPECT_EQ(items->GetChild(2)->gameObject()->GetComponent<engine::Image>()->sprite.name, "gold");
+    EXPECT_EQ(items->GetChild(0)->gameObject()->GetComponent<engine::Image>()->sprite.name, "skull");
+    EXPECT_EQ(items->GetChild(1)->gameObject()->GetComponent<engine::Image>()->sprite.name, "bomb");
+    EXPECT_EQ(items->GetChild(2)->gameObject()->GetComponent<engine::Image>()->sprite.name, "gem");
     for (int wave = 1; wave <= 3; ++wave) {
         At(3 * wave + 1);
         MoveUnder(Latest("good")[0]);
