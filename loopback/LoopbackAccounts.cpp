@@ -6,6 +6,7 @@
 #include <openssl/sha.h>
 
 #include <chrono>
+#include <stdexcept>
 
 #include "api/Guid.h"
 #include "platform/SignedText.h"
@@ -81,13 +82,13 @@ ordered_json LoopbackAccounts::Register(const ordered_json& request, const std::
   return Answer(account, "CREATED");
 }
 
-ordered_json LoopbackAccounts::Link(const std::string& provider, const std::string& subject) {
-  const std::string key = Digest(provider + ":" + subject);
-  if (auto known = store_.AccountOfSocial(key)) return Answer(*store_.Account(*known), "EXISTING");
-  LoopbackAccount account{api::Guid::NewGuid().ToString(), "social" + std::to_string(store_.AccountCount() + 1),
-                          "social-" + provider, ""};
-  store_.AddAccount(account, key);
-  return Answer(account, "ATTACHED");
+ordered_json LoopbackAccounts::Link(const std::string& provider, const std::string& subject, const std::string& caller) {
+  const bool known = IsLinked(provider, subject);
+  const std::string owner = store_.AttachSocial(Digest(provider + ":" + subject), caller);
+  auto account = store_.Account(owner);
+  if (!account) throw std::runtime_error("a social identity names an account the store no longer has");
+  const char* result = owner != caller ? "CONFLICT_SWITCHED_TO_EXISTING_ACCOUNT" : known ? "ALREADY_ATTACHED" : "ATTACHED";
+  return Answer(*account, result);
 }
 
 bool LoopbackAccounts::IsLinked(const std::string& provider, const std::string& subject) {

@@ -22,9 +22,10 @@ class LoopbackAccounts {
   // access token); anyone else gets a new account, never another's tokens.
   nlohmann::ordered_json Register(const nlohmann::ordered_json& request, const std::optional<std::string>& provenAccount,
                                   bool& created);
-  // Links a social sign-in: the provider and the checked token's subject name one account, made
-  // on first use.
-  nlohmann::ordered_json Link(const std::string& provider, const std::string& subject);
+  // Links a social sign-in: the provider and the checked token's subject name one identity. A
+  // first-seen identity joins the caller's account, which keeps its id and documents; one that
+  // another account holds answers that account, and the caller switches to it.
+  nlohmann::ordered_json Link(const std::string& provider, const std::string& subject, const std::string& caller);
   bool IsLinked(const std::string& provider, const std::string& subject);
   // A new pair for a live refresh token; none for an unknown, revoked or expired one.
   std::optional<nlohmann::ordered_json> Refresh(const std::string& refreshToken);

@@ -311,7 +311,7 @@ struct LoopbackBackend::Impl {
     auto subject = socialTokens.Subject(provider, (*request)["token"], LoopbackAccounts::Now(), why);
     if (!subject) return Json(res, 401, ErrorBody(401, "Unauthorized", "Invalid social token: " + why, path)), true;
     if (path == "/v1/social/is-linked") Json(res, 200, accounts.IsLinked(provider, *subject) ? "true" : "false");
-    else Json(res, 200, accounts.Link(provider, *subject).dump());
+    else Json(res, 200, accounts.Link(provider, *subject, *caller).dump());
     return true;
   }
 

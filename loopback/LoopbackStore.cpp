@@ -16,6 +16,9 @@ CREATE TABLE IF NOT EXISTS settings(name TEXT PRIMARY KEY, value TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS accounts(id TEXT PRIMARY KEY, username TEXT NOT NULL, device_id TEXT NOT NULL,
   vendor_ad_id TEXT NOT NULL, social_key TEXT UNIQUE, serial INTEGER NOT NULL);
 CREATE INDEX IF NOT EXISTS accounts_by_device ON accounts(device_id, serial);
+CREATE TABLE IF NOT EXISTS social_links(social_key TEXT PRIMARY KEY, account_id TEXT NOT NULL);
+CREATE INDEX IF NOT EXISTS social_links_by_account ON social_links(account_id);
+INSERT OR IGNORE INTO social_links SELECT social_key, id FROM accounts WHERE social_key IS NOT NULL;
 CREATE TABLE IF NOT EXISTS tokens(digest TEXT PRIMARY KEY, kind TEXT NOT NULL, account_id TEXT NOT NULL,
   expiry INTEGER NOT NULL, revoked INTEGER NOT NULL DEFAULT 0);
 CREATE INDEX IF NOT EXISTS tokens_by_account ON tokens(account_id);
@@ -109,14 +112,10 @@ std::string LoopbackStore::SigningKey() {
   return text;
 }
 
-void LoopbackStore::AddAccount(const LoopbackAccount& a, const std::string& socialKey) {
+void LoopbackStore::AddAccount(const LoopbackAccount& a) {
   std::lock_guard lock(mutex_);
-  if (socialKey.empty())
-    Run("INSERT INTO accounts VALUES(?, ?, ?, ?, NULL, (SELECT COALESCE(MAX(serial), 0) + 1 FROM accounts))",
-        {a.Id, a.Username, a.DeviceId, a.VendorAdId});
-  else
-    Run("INSERT INTO accounts VALUES(?, ?, ?, ?, ?, (SELECT COALESCE(MAX(serial), 0) + 1 FROM accounts))",
-        {a.Id, a.Username, a.DeviceId, a.VendorAdId, socialKey});
+  Run("INSERT INTO accounts VALUES(?, ?, ?, ?, NULL, (SELECT COALESCE(MAX(serial), 0) + 1 FROM accounts))",
+      {a.Id, a.Username, a.DeviceId, a.VendorAdId});
 }
 
 std::optional<LoopbackAccount> LoopbackStore::Account(const std::string& id) {
@@ -136,9 +135,16 @@ std::optional<std::string> LoopbackStore::AccountOfDevice(const std::string& dev
 
 std::optional<std::string> LoopbackStore::AccountOfSocial(const std::string& socialKey) {
   std::lock_guard lock(mutex_);
-  auto rows = Query("SELECT id FROM accounts WHERE social_key=?", {socialKey});
+  auto rows = Query("SELECT account_id FROM social_links WHERE social_key=?", {socialKey});
   if (rows.empty()) return std::nullopt;
   return rows[0][0];
+}
+
+std::string LoopbackStore::AttachSocial(const std::string& socialKey, const std::string& accountId) {
+  std::lock_guard lock(mutex_);
+  // One statement claims the identity, so two devices linking it at once cannot both keep it.
+  Run("INSERT OR IGNORE INTO social_links VALUES(?, ?)", {socialKey, accountId});
+  return Query("SELECT account_id FROM social_links WHERE social_key=?", {socialKey})[0][0];
 }
 
 int LoopbackStore::AccountCount() {
@@ -152,6 +158,7 @@ void LoopbackStore::DeleteAccount(const std::string& id) {
   try {
     Run("DELETE FROM documents WHERE account_id=?", {id});
     Run("DELETE FROM tokens WHERE account_id=?", {id});
+    Run("DELETE FROM social_links WHERE account_id=?", {id});
     Run("DELETE FROM accounts WHERE id=?", {id});
     Run("COMMIT");
   } catch (...) {

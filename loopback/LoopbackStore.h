@@ -45,12 +45,15 @@ class LoopbackStore {
   // The key that signs this store's tokens: made once, then kept with the store.
   std::string SigningKey();
 
-  void AddAccount(const LoopbackAccount& account, const std::string& socialKey = "");
+  void AddAccount(const LoopbackAccount& account);
   std::optional<LoopbackAccount> Account(const std::string& id);
   std::optional<std::string> AccountOfDevice(const std::string& deviceId);  // the newest
+  // The account a social identity (by its key) belongs to.
   std::optional<std::string> AccountOfSocial(const std::string& socialKey);
+  // Gives a first-seen identity to `accountId`; answers the account that holds it now.
+  std::string AttachSocial(const std::string& socialKey, const std::string& accountId);
   int AccountCount();
-  // The account, its tokens and its documents.
+  // The account, its tokens, its social identities and its documents.
   void DeleteAccount(const std::string& id);
 
   void AddToken(const std::string& digest, const GrantedToken& token);

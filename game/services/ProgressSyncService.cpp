@@ -334,12 +334,20 @@ struct ProgressSyncService::Flows {
     }
 
     // Reloads what the player sees on the restored progress: the scene with the sign-in panel
-    // open (the panel opens again), else "Home".
+    // open (the panel opens again after the reload), else "Home". A win or lose screen goes to
+    // "Home" all the same: loaded again, it would count its level won on the restored progress.
     static void ShowRestored(const ProgressSnapshot& cloud) {
-        std::string scene = "Home";
-        SocialLoginService::SetReopenPanelAfterRestore(false);
+        const std::string active = ActiveSceneName();
+        const bool reopen = PanelOpenIn(active) && active != "NextLevelWin" && active != "NextLevelLose";
+        const std::string scene = reopen ? active : std::string("Home");
+        SocialLoginService::SetReopenPanelAfterRestore(reopen);
         SocialLoginLog::Log("[ProgressSync] Cloud progress restored: " + cloud.Summary() + ". Loading " + scene + " scene.");
         engine::SceneManager::LoadScene(scene);
+    }
+
+    static bool PanelOpenIn(const std::string& scene) {
+        const SocialLoginPanelController* panel = SocialLoginPanelController::Find();
+        return panel && panel->gameObject()->activeInHierarchy() && panel->gameObject()->scene().name() == scene;
     }
 
     static void RestoreFromCloud(ProgressSyncService& svc, const ProgressSnapshot& cloud, const std::optional<std::string>& userId) {
@@ -546,8 +554,8 @@ struct ProgressSyncService::Flows {
     static void OnSceneLoadedReopenPanel(engine::Scene, engine::LoadSceneMode) {
         if (!SocialLoginService::ReopenPanelAfterRestore()) return;
         SocialLoginService::SetReopenPanelAfterRestore(false);
-        if (!SocialLoginPanelController::TryShow())
-            SocialLoginLog::Log("[ProgressSync] Panel not found in reloaded scene; nothing to reopen.");
+        if (SocialLoginPanelController* panel = SocialLoginPanelController::Find()) panel->Show();
+        else SocialLoginLog::Log("[ProgressSync] Panel not found in reloaded scene; nothing to reopen.");
     }
 };
 

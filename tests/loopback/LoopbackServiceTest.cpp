@@ -18,6 +18,7 @@
 
 #include "support/RawHttp.h"
 #include "loopback/LoopbackBackend.h"
+#include "platform/SocialIdentity.h"
 
 using loopback::LoopbackBackend;
 using loopback::LoopbackOptions;
@@ -131,6 +132,53 @@ TEST_F(LoopbackServiceTest, RegistrationNeedsADeviceIdAndHandsAKnownDeviceItsAcc
         ExpectServiceError(Call("POST", "/v1/users", body), 400);
     }
     ExpectServiceError(Call("POST", "/v1/users", R"({"deviceId":"d"})", "", {{"Content-Type", "text/plain"}}), 415);
+}
+
+TEST_F(LoopbackServiceTest, AFirstSeenIdentityJoinsTheCallersAccountAndBringsLaterDevicesToIt) {
+    const std::string key = "social-key";
+    auto link = [&](const std::string& token, const std::string& provider, const std::string& identity) {
+        server->SetSocialTokenKey(key);
+        const std::int64_t now = platform::SocialIdentity::Now();
+        const std::string social = provider == "GOOGLE"
+                                       ? platform::SocialIdentity::GoogleIdToken(key, "client", identity, "", now, 3600)
+                                       : platform::SocialIdentity::FacebookAccessToken(key, identity, now, 3600);
+        RawAnswer answer = Call("POST", "/v1/social/link-user", json{{"provider", provider}, {"token", social}}.dump(), token);
+        EXPECT_EQ(answer.status, 200) << answer.body;
+        return json::parse(answer.body);
+    };
+    const json a = Register("device-a");
+    ASSERT_EQ(Call("PUT", "/v1/wallet", R"({"coins":7})", Access(a)).status, 200);
+
+    // Each row links from the device's current token and names the account it must end on.
+    const json b = Register("device-b");
+    struct Case {
+        const char* what;
+        const json* device;
+        const char* provider;
+        const char* identity;
+        const char* result;
+        const json* account;
+    } cases[] = {
+        {"first link of the identity", &a, "GOOGLE", "player-1", "ATTACHED", &a},
+        {"the same identity again", &a, "GOOGLE", "player-1", "ALREADY_ATTACHED", &a},
+        {"a second identity of the account", &a, "FACEBOOK", "fb-1", "ATTACHED", &a},
+        {"another device, the identity linked elsewhere", &b, "GOOGLE", "player-1", "CONFLICT_SWITCHED_TO_EXISTING_ACCOUNT", &a},
+        {"another device, its own identity", &b, "GOOGLE", "player-2", "ATTACHED", &b},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const json answer = link(Access(*c.device), c.provider, c.identity);
+        EXPECT_EQ(answer["result"], c.result);
+        EXPECT_EQ(answer["user"]["id"], (*c.account)["user"]["id"]);
+        EXPECT_EQ(Call("GET", "/v1/wallet", "", answer["token"]["access_token"]).body,
+                  c.account == &a ? R"({"coins":7})" : "{}");
+    }
+
+    Start();  // the links outlive the back end
+    const json c = Register("device-c");
+    EXPECT_EQ(link(Access(c), "GOOGLE", "player-1")["user"]["id"], a["user"]["id"]);
+    EXPECT_EQ(link(Access(c), "FACEBOOK", "fb-1")["user"]["id"], a["user"]["id"]);
+    EXPECT_EQ(Register("device-a", Access(a))["user"]["id"], a["user"]["id"]) << "the linked device keeps its account";
 }
 
 TEST_F(LoopbackServiceTest, QaPairingsAndDeletionBelongToTheAccount) {

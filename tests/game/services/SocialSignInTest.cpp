@@ -3,20 +3,30 @@
 // end that checks the stand-ins' signed tokens; frames run on the simulated clock.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/DataManager.h"
 #include "game/core/localization/Strings.h"
+#include "game/services/ProgressSnapshot.h"
+#include "game/services/ProgressSyncService.h"
 #include "game/services/ServicesStartup.h"
 #include "game/services/SocialLoginPanelController.h"
 #include "game/services/SocialLoginService.h"
+#include "kit/attribution/AdjustAdapter.h"
+#include "kit/attribution/ZelvoUserSegmentationService.h"
 #include "kit/backend/ApiUtil.h"
 #include "kit/backend/BackendWorkers.h"
 #include "kit/backend/ZelvoApi.h"
 #include "kit/core/ThreadDispatcher.h"
+#include "kit/core/ZelvoThirdPartyInitiator.h"
 #include "kit/privacy/ZelvoPrivacy.h"
+#include "kit/social/FacebookService.h"
+#include "kit/startup/AppInitializer.h"
 #include "platform/AnalyticsRecorder.h"
 #include "platform/Attribution.h"
 #include "platform/ConsentInformation.h"
@@ -26,6 +36,7 @@
 #include "platform/SocialSdk.h"
 #include "support/InputScript.h"
 #include "support/KitStartTest.h"
+#include "support/RawHttp.h"
 #include "support/ServicesFixture.h"
 #include "support/SocialTokens.h"
 
@@ -76,14 +87,67 @@ protected:
         return steps;
     }
 
+    void SetUp() override {
+        test::KitStartTest::SetUp();
+        ForgetKitStart();  // what earlier tests of this run left of theirs
+    }
     void TearDown() override {
         kit::BackendWorkers::JoinAll();
+        ForgetKitStart();
+        test::KitStartTest::TearDown();
+    }
+    // The kit's start-up keeps its steps, adapters and back-end facade for the process: each
+    // test's start runs them anew, as a fresh launch does (a kept attribution adapter announces
+    // no second start, and the back-end step that waits for it never runs).
+    static void ForgetKitStart() {
         kit::ZelvoApi::ResetForTests();
         kit::ApiUtil::ResetForTests();
-        test::KitStartTest::TearDown();
+        kit::AppInitializer::ResetForTests();
+        kit::ZelvoThirdPartyInitiator::ResetForTests();
+        kit::AdjustAdapter::ResetForTests();
+        kit::ZelvoUserSegmentationService::ResetForTests();
+        kit::FacebookService::ResetForTests();
     }
 
     std::string previousUser;
+
+    // The cloud progress service, made once the first scene has loaded, as the program makes it.
+    static void CloudProgressAfterFirstScene() {
+        auto id = std::make_shared<engine::Event<engine::Scene, engine::LoadSceneMode>::Id>();
+        *id = engine::SceneManager::sceneLoaded().AddListener([id](engine::Scene, engine::LoadSceneMode) {
+            engine::SceneManager::sceneLoaded().RemoveListener(*id);
+            game::ProgressSyncService::Init();
+        });
+    }
+    // Another device's account, signed in with `subject` first, that uploaded this progress.
+    std::string AccountLinkedElsewhere(const std::string& subject, int reached, int coins) {
+        const int port = backend->server.Port();
+        const std::map<std::string, std::string> json{{"X-GAME-ID", "puzzle"}, {"Content-Type", "application/json"}};
+        auto bearer = [&](const std::string& token) {
+            auto headers = json;
+            headers["Authorization"] = "Bearer " + token;
+            return headers;
+        };
+        const std::string device = backend->server.NewAccount("device-a");
+        const std::string link = nlohmann::json{{"provider", "GOOGLE"}, {"token", test::GoogleIdToken(backend->server, subject)}}.dump();
+        const test::RawAnswer linked = test::RawExchange(port, test::RawRequest("POST", "/v1/social/link-user", link, bearer(device)));
+        EXPECT_EQ(linked.status, 200) << linked.body;
+        const std::string token = nlohmann::json::parse(linked.body)["token"]["access_token"];
+        game::ProgressSnapshot progress = game::ProgressSnapshot::CreateFresh();
+        progress.reachedLevel = reached;
+        progress.coinCount = coins;
+        progress.savedAtUtc = "2026-03-01T09:00:00.0000000Z";
+        const std::string body = "{\"" + std::string(game::ProgressSyncService::WalletKey) + "\":" + progress.ToJson() + "}";
+        EXPECT_EQ(test::RawExchange(port, test::RawRequest("PUT", "/v1/wallet", body, bearer(token))).status, 200);
+        return *backend->server.AccountOf(token);
+    }
+    // The cloud copy of the account this device is signed in to.
+    std::optional<game::ProgressSnapshot> CloudCopy() {
+        const auto wallet = backend->server.Wallet(kit::ApiUtil::Authentication()->AccessToken());
+        auto stored = wallet.find(std::string(game::ProgressSyncService::WalletKey));
+        if (stored == wallet.end()) return std::nullopt;
+        return game::ProgressSnapshot::FromJson(stored->second);
+    }
 };
 
 TEST_F(SocialSignInTest, GoogleLinksTheAccountStoresTheMaskedLinkAndHidesTheButton) {
@@ -100,7 +164,7 @@ TEST_F(SocialSignInTest, GoogleLinksTheAccountStoresTheMaskedLinkAndHidesTheButt
 
     EXPECT_EQ(engine::PlayerPrefs::GetString("social_login_provider"), "GOOGLE");
     EXPECT_EQ(engine::PlayerPrefs::GetString("social_login_email"), "pl***@example.com");
-    EXPECT_TRUE(logs().Contains("[SocialLogin] Linked. provider=GOOGLE wasLinked=False sameUser=False email=pl***@example.com"));
+    EXPECT_TRUE(logs().Contains("[SocialLogin] Linked. provider=GOOGLE wasLinked=False sameUser=True email=pl***@example.com"));
     for (const auto& entry : logs().Entries())
         EXPECT_EQ(entry.message.find("player.one@"), std::string::npos) << entry.message;
     EXPECT_EQ(engine::GameObject::Find("Canvas/SaveProgressButton"), nullptr) << "the button stays after the link";
@@ -109,8 +173,8 @@ TEST_F(SocialSignInTest, GoogleLinksTheAccountStoresTheMaskedLinkAndHidesTheButt
               game::Strings::Get("_SOCIAL_LOGIN_SWITCH_ACCOUNT"));
     EXPECT_EQ(kit::ApiUtil::Authentication()->Users().GetSocialProvider(),
               api::authserver::model::SocialLoginRequest::ProviderEnum::GOOGLE);
-    EXPECT_NE(*kit::ZelvoPrivacy::UserId(), previousUser);
-    EXPECT_EQ(SignInSteps(), (std::vector<std::string>{"initiated", "account_switched", "success", "-"}));
+    EXPECT_EQ(*kit::ZelvoPrivacy::UserId(), previousUser) << "a first-seen identity joins the device's account";
+    EXPECT_EQ(SignInSteps(), (std::vector<std::string>{"initiated", "success", "-"}));
     EXPECT_EQ(platform::AnalyticsRecorder::Last("c_social_login")->parameters.size(), 0u);
 
     // The panel closes; the same identity on a second sign-in is already linked.
@@ -213,6 +277,67 @@ TEST_F(SocialSignInTest, ALinkThatOutlivesItsTimeOutKeepsTheAttemptBusyAndStores
     Frames(1);
     EXPECT_TRUE(ProviderButtonsUsable()) << "the panel stays busy after the late link ended";
     EXPECT_NE(engine::GameObject::Find("Canvas/SaveProgressButton"), nullptr);
+}
+
+TEST_F(SocialSignInTest, AGoogleSignInKeepsTheProgressAndPutsItInTheAccountsCloudCopy) {
+    GoogleSignInLauncher::SetAccount("google-subject-2", "second.player@example.com");
+    CloudProgressAfterFirstScene();
+    StartAndOpenPanel();
+    ASSERT_NE(game::ProgressSyncService::Instance(), nullptr);
+    game::DataManager::playerData().SetCoins(345);
+    game::DataManager::SavePlayerData();
+    const int reached = game::DataManager::playerData().LastReachedLevel();
+
+    TapPanel("Accounts/GoogleRow/GoogleButton");
+    ASSERT_TRUE(WaitFor([] { return !SocialLoginService::IsBusy(); })) << "the sign-in did not end";
+    EXPECT_EQ(engine::PlayerPrefs::GetString("social_login_provider"), "GOOGLE");
+    EXPECT_TRUE(logs().Contains("[SocialLogin] Linked. provider=GOOGLE wasLinked=False sameUser=True email=se***@example.com"));
+    EXPECT_EQ(engine::GameObject::Find("Canvas/SaveProgressButton"), nullptr) << "the button stays after the link";
+
+    // The sign-in's cloud check has run to its end: the account had no copy, so this device's
+    // progress went up, and nothing of it was replaced.
+    const game::ProgressSyncService& sync = *game::ProgressSyncService::Instance();
+    EXPECT_TRUE(sync.cloudChecked());
+    EXPECT_FALSE(sync.syncInProgress());
+    EXPECT_FALSE(sync.uploading());
+    EXPECT_EQ(game::ProgressSyncService::PendingSyncState(), 0);
+    std::optional<game::ProgressSnapshot> cloud = CloudCopy();
+    ASSERT_TRUE(cloud) << "no progress in the account's wallet";
+    EXPECT_EQ(cloud->coinCount, 345);
+    EXPECT_EQ(cloud->reachedLevel, reached);
+    EXPECT_EQ(game::DataManager::playerData().Coins(), 345);
+    EXPECT_EQ(*kit::ZelvoPrivacy::UserId(), previousUser);
+    EXPECT_EQ(engine::PlayerPrefs::GetString(game::ProgressSyncService::SyncedUserPrefsKey), previousUser);
+    EXPECT_EQ(engine::PlayerPrefs::GetString(game::ProgressSyncService::SyncedAtPrefsKey), cloud->savedAtUtc.value_or("?"));
+}
+
+TEST_F(SocialSignInTest, AnIdentityLinkedOnAnotherDeviceBringsItsAccountAndProgressAndTheOpenPanelBack) {
+    GoogleSignInLauncher::SetAccount("google-subject-3", "third.player@example.com");
+    const std::string otherAccount = AccountLinkedElsewhere("google-subject-3", 12, 500);
+    CloudProgressAfterFirstScene();
+    StartAndOpenPanel();
+    ASSERT_NE(otherAccount, previousUser);
+
+    TapPanel("Accounts/GoogleRow/GoogleButton");
+    ASSERT_TRUE(WaitFor([] { return !SocialLoginService::IsBusy(); })) << "the sign-in did not end";
+    EXPECT_TRUE(logs().Contains("[SocialLogin] Linked. provider=GOOGLE wasLinked=True sameUser=False"));
+    EXPECT_EQ(*kit::ZelvoPrivacy::UserId(), otherAccount) << "the device did not switch to the identity's account";
+    EXPECT_EQ(SignInSteps(), (std::vector<std::string>{"initiated", "account_switched", "success"}));
+
+    // The account's progress replaces the fresh device's; the settings reload with the panel open.
+    ASSERT_TRUE(Until([] { return game::DataManager::playerData().LastReachedLevel() == 12; }, 5));
+    EXPECT_EQ(game::DataManager::playerData().Coins(), 500);
+    EXPECT_TRUE(logs().Contains("[ProgressSync] Cloud progress restored: reached=12"));
+    EXPECT_TRUE(logs().Contains("Loading Settings scene."));
+    Frames(2);
+    EXPECT_EQ(ActiveScene(), "Settings");
+    ASSERT_NE(engine::GameObject::Find("SocialLoginPanel"), nullptr) << "the panel did not open again";
+    EXPECT_FALSE(SocialLoginService::ReopenPanelAfterRestore());
+    EXPECT_EQ(Get<engine::Text>(Panel + "Accounts/GoogleRow/GoogleButton/Label")->text(),
+              game::Strings::Get("_SOCIAL_LOGIN_SWITCH_ACCOUNT"));
+    EXPECT_TRUE(ProviderButtonsUsable());
+    TapPanel("CloseButton");
+    EXPECT_EQ(engine::GameObject::Find("SocialLoginPanel"), nullptr);
 }
 
 }  // namespace

@@ -156,12 +156,21 @@ TEST_F(AuthenticationTest, AnAccountTheBackEndLostIsRegisteredAgainOnTheNextRequ
 }
 
 TEST_F(AuthenticationTest, ALinkReplacesTheAccountAndLaterRequestsGoToTheNewOne) {
+    // Another device linked the identity first: a first-seen identity joins the caller's account.
+    std::filesystem::create_directories(dir / "other");
+    kit::Authentication other("42", (dir / "other").string(), log);
+    other.EnsureAuthenticated(Request("device-2"), nullptr);
+    const auto owner = other.User();
+    EXPECT_EQ(other.LinkSocialUser(std::make_shared<SocialLoginRequest>(SocialLoginRequest::ProviderEnum::GOOGLE,
+                                                                        test::GoogleIdToken(server, "g-token"))).Id,
+              owner.Id);
+
     auto auth = Client();
     auth->EnsureAuthenticated(Request(), nullptr);
     const auto before = auth->User();
     SaveTag(*auth, "before");
     auto linked = auth->LinkSocialUser(std::make_shared<SocialLoginRequest>(SocialLoginRequest::ProviderEnum::GOOGLE, test::GoogleIdToken(server, "g-token")));
-    EXPECT_NE(linked.Id, before.Id);
+    EXPECT_EQ(linked.Id, owner.Id) << "the identity's account replaces the device's";
     EXPECT_EQ(auth->User().Id, linked.Id);
     EXPECT_EQ(auth->Users().GetSocialProvider(), SocialLoginRequest::ProviderEnum::GOOGLE);
     EXPECT_EQ(*server.AccountOf(auth->AccessToken()), linked.Id.ToString());
