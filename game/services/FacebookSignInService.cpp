@@ -2,9 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "game/services/SingleInstance.h"
+#include "game/services/SocialLoginLog.h"
 
 namespace game {
 
@@ -12,19 +11,15 @@ ENGINE_REGISTER_COMPONENT(FacebookSignInService);
 
 void FacebookSignInService::Describe(engine::TypeBuilder<FacebookSignInService>&) {}
 
-FacebookSignInService* FacebookSignInService::Instance() { return SingleInstance<FacebookSignInService>::Get(); }
-
 void FacebookSignInService::Init() {
     if (Instance()) return;
     engine::GameObject::Create(std::string(ObjectName))->AddComponent<FacebookSignInService>();
 }
 
-void FacebookSignInService::Awake() {
-    if (SingleInstance<FacebookSignInService>::Claim(this)) engine::DontDestroyOnLoad(gameObject());
-}
-
-void FacebookSignInService::OnDestroy() {
-    if (SingleInstance<FacebookSignInService>::Is(this)) SingleInstance<FacebookSignInService>::Clear();
+bool FacebookSignInService::CreationStep() {
+    if (!SocialLoginSingleton::CreationStep()) return false;
+    engine::DontDestroyOnLoad(gameObject());
+    return true;
 }
 
 void FacebookSignInService::SignIn(TextCallback success, TextCallback failure) {
@@ -42,7 +37,7 @@ engine::Task<> FacebookSignInService::InitializeThenLogIn() {
         self->DoFBLogin();
         co_return;
     }
-    engine::Log::Error("[FacebookSignIn] " + std::string(NotInitialisedLog));
+    SocialLoginLog::Error("[FacebookSignIn] " + std::string(NotInitialisedLog));
     auto [success, failure] = self->TakeCallbacks();
     if (failure) failure(std::string(NotInitialisedFailure));
 }
@@ -71,7 +66,7 @@ void FacebookSignInService::LoginCallback(const std::optional<kit::FacebookServi
     std::string why = "Login failed";
     if (result && result->cancelled) why = "Login cancelled";
     else if (result && !result->error.empty()) why = result->error;
-    engine::Log::Error("[FacebookSignIn] Failed: " + why);
+    SocialLoginLog::Error("[FacebookSignIn] Failed: " + why);
     if (failure) failure(why);
 }
 

@@ -7,29 +7,31 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Behaviour.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/tasks/Task.h"
+#include "game/services/SocialLoginSingleton.h"
 #include "kit/social/FacebookService.h"
 
 namespace game {
 
-class FacebookSignInService : public engine::Behaviour {
+class FacebookSignInService : public SocialLoginSingleton<FacebookSignInService> {
 public:
     using TextCallback = std::function<void(const std::string&)>;
     static constexpr std::string_view ObjectName = "FacebookSignInService";
     static constexpr std::string_view NotInitialisedLog = "The social SDK could not be initialised; no login was started.";
     static constexpr std::string_view NotInitialisedFailure = "Facebook is not available.";
 
-    static FacebookSignInService* Instance();
+    // After the first scene has loaded: a new object "FacebookSignInService" with this component.
     static void Init();
 
     void SignIn(TextCallback success, TextCallback failure);
     void LoginCallback(const std::optional<kit::FacebookService::LoginResult>& result);
 
-    void Awake() override;
-    void OnDestroy() override;
     static void Describe(engine::TypeBuilder<FacebookSignInService>& t);
+
+protected:
+    // The instance keeps its object across scene loads.
+    bool CreationStep() override;
 
 private:
     engine::Task<> InitializeThenLogIn();

@@ -2,9 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "game/services/SingleInstance.h"
+#include "game/services/SocialLoginLog.h"
 #include "platform/GoogleSignInLauncher.h"
 #include "platform/PluginMessages.h"
 
@@ -16,15 +15,13 @@ void GoogleSignInService::Describe(engine::TypeBuilder<GoogleSignInService>& t) 
     t.Field("webClientId", &GoogleSignInService::webClientId);
 }
 
-GoogleSignInService* GoogleSignInService::Instance() { return SingleInstance<GoogleSignInService>::Get(); }
-
 void GoogleSignInService::Init() {
     if (Instance()) return;
     engine::GameObject::Create(std::string(ObjectName))->AddComponent<GoogleSignInService>();
 }
 
-void GoogleSignInService::Awake() {
-    if (!SingleInstance<GoogleSignInService>::Claim(this)) return;
+bool GoogleSignInService::CreationStep() {
+    if (!SocialLoginSingleton::CreationStep()) return false;
     engine::DontDestroyOnLoad(gameObject());
     engine::Ref<GoogleSignInService> self(this);
     listening_ = platform::PluginMessages::Listen(gameObject()->name(), [self](const std::string& method,
@@ -33,12 +30,12 @@ void GoogleSignInService::Awake() {
         if (method == "OnGoogleSignInSuccess") self->OnGoogleSignInSuccess(argument);
         else if (method == "OnGoogleSignInFailed") self->OnGoogleSignInFailed(argument);
     });
+    return true;
 }
 
-void GoogleSignInService::OnDestroy() {
-    if (!SingleInstance<GoogleSignInService>::Is(this)) return;
-    platform::PluginMessages::Stop(listening_);
-    SingleInstance<GoogleSignInService>::Clear();
+void GoogleSignInService::DestructionStep() {
+    if (IsInstance()) platform::PluginMessages::Stop(listening_);
+    SocialLoginSingleton::DestructionStep();
 }
 
 void GoogleSignInService::SignIn(TextCallback successCallback, TextCallback failureCallback) {
@@ -61,7 +58,7 @@ void GoogleSignInService::OnGoogleSignInSuccess(const std::string& idToken) {
 
 void GoogleSignInService::OnGoogleSignInFailed(const std::string& errorMessage) {
     auto [success, failure] = TakeCallbacks();
-    engine::Log::Error("[GoogleSignIn] Sign-in failed: " + errorMessage);
+    SocialLoginLog::Error("[GoogleSignIn] Sign-in failed: " + errorMessage);
     if (failure) failure(errorMessage);
 }
 

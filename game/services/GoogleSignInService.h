@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Behaviour.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/services/SocialLoginSingleton.h"
 
 namespace game {
 
-class GoogleSignInService : public engine::Behaviour {
+class GoogleSignInService : public SocialLoginSingleton<GoogleSignInService> {
 public:
     using TextCallback = std::function<void(const std::string&)>;
     static constexpr std::string_view ObjectName = "GoogleSignInService";
@@ -20,7 +20,6 @@ public:
     // The web OAuth client id of the studio's Google project; not a secret, the ID token's audience.
     std::string webClientId = "zelvo-puzzle-web.apps.googleusercontent.com";
 
-    static GoogleSignInService* Instance();
     // After the first scene has loaded: a new object "GoogleSignInService" with this component.
     static void Init();
 
@@ -29,9 +28,12 @@ public:
     void OnGoogleSignInSuccess(const std::string& idToken);
     void OnGoogleSignInFailed(const std::string& errorMessage);
 
-    void Awake() override;
-    void OnDestroy() override;
     static void Describe(engine::TypeBuilder<GoogleSignInService>& t);
+
+protected:
+    // The instance keeps its object across scene loads and takes the plug-in's messages.
+    bool CreationStep() override;
+    void DestructionStep() override;
 
 private:
     std::pair<TextCallback, TextCallback> TakeCallbacks();

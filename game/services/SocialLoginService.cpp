@@ -13,12 +13,12 @@
 #include <nlohmann/json.hpp>
 
 #include "api/authserver/model/SocialLoginRequest.h"
-#include "engine/core/Log.h"
 #include "engine/io/PlayerPrefs.h"
 #include "game/services/FacebookSignInService.h"
 #include "game/services/FirebaseEventController.h"
 #include "game/services/GoogleSignInService.h"
 #include "game/services/ProgressSyncService.h"
+#include "game/services/SocialLoginLog.h"
 #include "game/services/SocialTokenEmailParser.h"
 #include "kit/ads/AppOpenAdAdapter.h"
 #include "kit/backend/ApiUtil.h"
@@ -57,11 +57,9 @@ std::string Lower(std::string_view text) {
 
 Request::ProviderEnum ToApi(SocialLoginService::Provider provider) { return static_cast<Request::ProviderEnum>(provider); }
 
-// The sign-in's lines go straight to the log handler, so they are kept also after the loader
-// switched the ordinary output off.
-void Info(const std::string& message) { engine::Log::Write(engine::LogType::Log, message); }
-void Warn(const std::string& message) { engine::Log::Write(engine::LogType::Warning, message); }
-void Fail(const std::string& message) { engine::Log::Write(engine::LogType::Error, message); }
+void Info(const std::string& message) { SocialLoginLog::Log(message); }
+void Warn(const std::string& message) { SocialLoginLog::Warning(message); }
+void Fail(const std::string& message) { SocialLoginLog::Error(message); }
 
 std::optional<std::string> CurrentUserId() {
     try {

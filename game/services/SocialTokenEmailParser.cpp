@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
+#include "game/services/SocialLoginLog.h"
 
 namespace game {
 namespace {
@@ -62,7 +62,7 @@ std::optional<std::string> SocialTokenEmailParser::ParseEmail(std::string_view t
         if (read.email.empty()) return std::nullopt;
         return read.email;
     } catch (const std::exception& e) {
-        engine::Log::Warning(std::string("[SocialLogin] Could not parse email from token: ") + e.what());
+        SocialLoginLog::Warning(std::string("[SocialLogin] Could not parse email from token: ") + e.what());
         return std::nullopt;
     }
 }

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
 #include "engine/io/PlayerPrefs.h"
 #include "game/services/FacebookSignInService.h"
 #include "game/services/FirebaseEventController.h"
 #include "game/services/GoogleSignInService.h"
 #include "game/services/SocialLoginService.h"
 #include "game/services/SocialTokenEmailParser.h"
+#include "kit/core/ThreadDispatcher.h"
 #include "platform/AnalyticsRecorder.h"
 #include "platform/GoogleSignInLauncher.h"
 #include "platform/SocialIdentity.h"
@@ -109,6 +112,41 @@ TEST_F(SocialLoginAttemptTest, AppleAndProviderFailuresEndTheAttemptWithTheirRea
 
     EXPECT_FALSE(SocialLoginService::IsBusy());
     EXPECT_EQ(engine::PlayerPrefs::HasKey("social_login_provider"), false);
+}
+
+// Each provider service is one instance for the run: a second object carrying it goes, and the
+// instance outlives scene loads and still answers its sign-in.
+TEST_F(SocialLoginAttemptTest, TheProviderServicesAreSingleInstancesKeptAcrossSceneLoads) {
+    auto check = [&]<class Service>(Service* first, Provider provider) {
+        SCOPED_TRACE(std::string(SocialLoginService::ProviderName(provider)));
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->gameObject()->name(), std::string(Service::ObjectName));
+        engine::Ref<engine::GameObject> second(engine::GameObject::Create(std::string(Service::ObjectName)));
+        second->template AddComponent<Service>();
+        Frames(1);
+        EXPECT_FALSE(second) << "the second one's object stays";
+        EXPECT_EQ(Service::Instance(), first);
+        ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Empty"));
+        Frames(1);
+        EXPECT_EQ(Service::Instance(), first) << "the instance went with the scene";
+        Outcome o;
+        SocialLoginService::SignIn(provider, Into(o));
+        Frames(2);
+        EXPECT_EQ(o.calls, 1);
+        EXPECT_FALSE(o.success);
+    };
+    engine::SceneManager::RegisterSceneText("Empty", R"({ "objects": [] })");
+    platform::GoogleSignInLauncher::SetOutcome(platform::GoogleSignInLauncher::Outcome::Failed, "no network");
+    kit::FacebookService::ResetForTests();
+    kit::ThreadDispatcher::Init();  // the social SDK answers its start through it
+    platform::SocialSdk::SetAnswer({platform::AnswerMode::AtOnce});
+    platform::SocialSdk::SetInitOutcome(platform::SocialSdk::InitOutcome::Failed);
+    check(game::GoogleSignInService::Instance(), Provider::GOOGLE);
+    check(game::FacebookSignInService::Instance(), Provider::FACEBOOK);
+    EXPECT_TRUE(logs().Contains("[GoogleSignIn] Sign-in failed: no network", engine::LogType::Error));
+    EXPECT_TRUE(logs().Contains("[FacebookSignIn] " + std::string(game::FacebookSignInService::NotInitialisedLog),
+                                engine::LogType::Error));
+    kit::FacebookService::ResetForTests();
 }
 
 TEST_F(SocialLoginAttemptTest, AProviderServiceThatIsMissingFailsTheStart) {
