@@ -119,7 +119,8 @@ TEST_F(AuthApiTest, SocialLinkCarriesTheBearerTokenAndAnswersTheLinkedAccount) {
   EXPECT_EQ(sent.Body, R"({"provider":"GOOGLE","token":")" + idToken + "\"}");
   EXPECT_EQ(sent.Header("Authorization"), "Bearer " + *account->Token->AccessToken);
   EXPECT_EQ(sent.Header("X-GAME-ID"), "42");
-  EXPECT_NE(linked->User->Id, account->User->Id);
+  EXPECT_EQ(linked->User->Id, account->User->Id) << "a first-seen identity joins the caller's account";
+  EXPECT_EQ(linked->Result, auth::model::UserResponse::ResultEnum::ATTACHED);
   EXPECT_TRUE(api.SocialUserLinked(body));
 
   auth::SocialLoginRestControllerApi anonymous(Config());
