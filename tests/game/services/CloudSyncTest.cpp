@@ -438,7 +438,8 @@ protected:
 
 // What a player does on a device, as an input script of the program's run: no tutorial hints,
 // then a sign-in with Google from the settings (the stand-in's account is the same on every
-// device); the comparison with the cloud that follows it opens Home.
+// device) and, once the comparison with the cloud that follows it has ended (a restore reloads
+// the settings with the panel open again), the panel and the settings closed, back to Home.
 constexpr const char* SignInFromTheSettings = R"(
 tap Canvas/TutorialConsent/Window/NoButton
 wait 1
@@ -448,6 +449,10 @@ tap Canvas/SaveProgressButton
 wait 1
 tap SocialLoginPanel/Accounts/GoogleRow/GoogleButton
 settle
+wait 2
+tap SocialLoginPanel/CloseButton
+wait 1
+tap Canvas/CloseButton
 wait 2
 )";
 // Then into the first level from Home, won by its skip; the run ends once the win is uploaded.
