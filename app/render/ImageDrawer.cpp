@@ -27,6 +27,7 @@ constexpr int kCircleSteps = 40;
 constexpr int kGradientBands = 16;
 constexpr float kMaxCornerRadius = 28;  // local units (screen pixels of the 1080-wide canvas)
 constexpr float kFullWidth = 1000;      // panels this wide are backgrounds: square corners
+constexpr float kBadgeShare = 0.6f;     // a mood badge's height, of its face picture's
 
 // A rounded rectangle as one convex polygon, in local units.
 Polygon RoundedOutline(const Rect& r, float radius) {
@@ -151,6 +152,7 @@ void ImageDrawer::DrawLook(const Space& space, const Rect& rect, const SpriteLoo
                 // The picture keeps its colours; a see-through placeholder colour still hides it.
                 engine::Color tint{color.r, color.g, color.b, fill.a};
                 ctx_.painter.Fill(space.Quad(fit, flipX ? 1.0f : 0.0f, 0, flipX ? 0.0f : 1.0f, 1), tint, pic->texture);
+                if (!look.badge.empty()) DrawBadge(space, fit, look.badge, tint);
                 return;
             }
             ctx_.painter.Fill(mapped(RoundedOutline(rect, CornerRadius(rect))), fill);
@@ -398,6 +400,15 @@ void ImageDrawer::Draw(const engine::SpriteRenderer& sr, const Space& space) {
     if (sr.flipX) std::swap(u0, u1);
     if (sr.flipY) std::swap(v0, v1);
     ctx_.painter.Fill(space.Quad(r, u0, v0, u1, v1), sr.color, src.texture);
+}
+
+void ImageDrawer::DrawBadge(const Space& space, const Rect& picture, const std::string& emoji, engine::Color tint) {
+    const TextureCache::Picture* pic = ctx_.textures.Emoji(emoji);
+    if (!pic || pic->height <= 0) return;
+    // Over the top-right corner, a little past it, so that the face under it stays readable.
+    float h = picture.height * kBadgeShare, w = h * static_cast<float>(pic->width) / static_cast<float>(pic->height);
+    Rect at{picture.xMax() - w * 0.7f, picture.yMax() - h * 0.7f, w, h};
+    ctx_.painter.Fill(space.Quad(at), tint, pic->texture);
 }
 
 void ImageDrawer::Label(const Space& space, const Rect& rect, const std::string& name, engine::Color fill) {

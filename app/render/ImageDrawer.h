@@ -47,6 +47,8 @@ private:
     // `color`: the draw colour alone (what tints a picture).
     void DrawLook(const Space& space, const engine::Rect& rect, const SpriteLook& look, engine::Color fill,
                   engine::Color color, bool flipX = false);
+    // A small picture over the top-right corner of a drawn picture (a mood on a face).
+    void DrawBadge(const Space& space, const engine::Rect& picture, const std::string& emoji, engine::Color tint);
     void Label(const Space& space, const engine::Rect& rect, const std::string& name, engine::Color fill);
 
     DrawContext& ctx_;

@@ -90,10 +90,21 @@ SpriteLook FromFigure(const CatalogueEntry& figure, const engine::GameObject& ob
     return Picture(figure.picture);
 }
 
+// The character keeps its face; the mood shows beside it. Without a character around, the
+// mood's picture alone.
+SpriteLook FromMood(const CatalogueEntry& mood, const engine::GameObject& object, const SpriteCatalogue& cat) {
+    const CatalogueEntry* figure = FigureAround(object, cat);
+    if (!figure) return Picture(mood.picture);
+    SpriteLook l = Picture(figure->picture);
+    l.badge = mood.picture;
+    return l;
+}
+
 SpriteLook FromEntry(const CatalogueEntry& e, const engine::GameObject& object, const SpriteCatalogue& cat) {
     switch (e.kind) {
         case CatalogueEntry::Kind::Shape: return FromShape(e);
         case CatalogueEntry::Kind::Figure: return FromFigure(e, object, cat);
+        case CatalogueEntry::Kind::Mood: return FromMood(e, object, cat);
         default: return Picture(e.picture);
     }
 }

@@ -103,7 +103,7 @@ SpriteCatalogue SpriteCatalogue::Parse(std::string_view text) {
     json doc = json::parse(text, nullptr, false);
     if (!doc.is_object()) throw CatalogueError("the catalogue is not a JSON object");
     for (const auto& [key, value] : doc.items())
-        if (key != "pictures" && key != "shapes" && key != "figures" && key != "dress" && key != "areas" && key != "plain" &&
+        if (key != "pictures" && key != "shapes" && key != "figures" && key != "moods" && key != "dress" && key != "areas" && key != "plain" &&
             key != "faces" && key != "inline" && key != "comment")
             throw CatalogueError("unknown section \"" + key + "\"");
     SpriteCatalogue cat;
@@ -119,6 +119,13 @@ SpriteCatalogue SpriteCatalogue::Parse(std::string_view text) {
         CatalogueEntry e;
         e.name = name;
         e.picture = TextAt(value, "picture \"" + name + "\"");
+        add(std::move(e));
+    }
+    for (const auto& [name, value] : ObjectAt(doc, "moods").items()) {
+        CatalogueEntry e;
+        e.name = name;
+        e.kind = CatalogueEntry::Kind::Mood;
+        e.picture = TextAt(value, "mood \"" + name + "\"");
         add(std::move(e));
     }
     for (const auto& [name, value] : ObjectAt(doc, "shapes").items()) add(ShapeEntry(name, value));

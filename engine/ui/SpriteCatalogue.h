@@ -3,7 +3,9 @@
 // colour nor a picture file under assets/ stands for. An entry is
 //   a picture of the game's picture set (a colour emoji, written as the character itself),
 //   a drawn shape (a rounded panel, a circle, a gradient sky or room), or
-//   a figure: a character's face picture over a rounded body of the character's colour.
+//   a figure: a character's face picture over a rounded body of the character's colour, or
+//   a mood: the face of the figure around the object with the mood's picture as a badge on it
+//   (a face that changes mood in play keeps its character's face).
 // It also dresses objects whose sprite is only a colour: a word of the object's name that the
 // catalogue's "dress" table knows gives the object that entry's picture, so that a rock drawn
 // as a grey placeholder shows as a rock. Inline sprite tags of texts resolve through "inline".
@@ -27,11 +29,11 @@ public:
 };
 
 struct CatalogueEntry {
-    enum class Kind { Picture, Shape, Figure };
+    enum class Kind { Picture, Shape, Figure, Mood };
     enum class Shape { Rounded, Circle, Gradient };
     std::string name;
     Kind kind = Kind::Picture;
-    std::string picture;  // Picture: the emoji; Figure: its face
+    std::string picture;  // Picture: the emoji; Figure: its face; Mood: its badge
     Shape shape = Shape::Rounded;
     // Shape: a gradient's top and bottom, or a panel's colour; none: the object's own colour.
     std::optional<Color> top, bottom;

@@ -85,6 +85,35 @@ TEST_F(PictureLookTest, ACharacterBesideItsFaceIsTheBodyUnderIt) {
     EXPECT_GT(Count(460, 800, 620, 1000, pink), 160 * 200 - 10);
 }
 
+// A face that changes mood in play keeps its character's face, with the mood as a badge on its
+// corner; a mood away from any character is the mood's picture.
+TEST_F(PictureLookTest, AMoodOnAFaceIsTheCharactersFaceWithABadge) {
+    auto face = [](int x, const char* sprite) {
+        return R"({ "name": "liora", "rect": [)" + std::to_string(x) + R"(, 0, 200, 400], "components": [ { "type": "Image", "sprite": "gray" } ],
+          "children": [ { "name": "Face", "rect": [0, 130, 160, 160], "components": [ { "type": "Image", "sprite": ")" + sprite + R"(" } ] } ] },)";
+    };
+    ASSERT_TRUE(LoadText("Shot", Scene(face(-300, "wheat") + face(0, "happymood") + R"(
+        { "name": "blob", "rect": [300, 0, 200, 200], "components": [ { "type": "Image", "sprite": "gray" } ],
+          "children": [ { "name": "face", "rect": [0, 0, 160, 160], "components": [ { "type": "Image", "sprite": "sadmood" } ] } ] })")));
+    Shoot();
+    auto hair = [](Rgba p) { return p.r > 60 && p.r < 140 && p.g > 30 && p.g < 90 && p.b < 60; };
+    // Both faces are Liora's (her brown hair) ...
+    int plainHair = Count(160, 1010, 320, 1170, hair), moodHair = Count(460, 1010, 620, 1170, hair);
+    EXPECT_GT(plainHair, 1000);
+    EXPECT_GT(moodHair, plainHair / 2);
+    // ... and only the second carries a badge over its top-right corner, where the plain one
+    // shows its hair or the body behind it.
+    int differ = 0;
+    for (int y = 1120; y < 1190; ++y)
+        for (int x = 570; x < 640; ++x) {
+            Rgba a = target->Pixel(x - 300, 1920 - y), b = target->Pixel(x, 1920 - y);
+            differ += (a.r != b.r || a.g != b.g || a.b != b.b) ? 1 : 0;
+        }
+    EXPECT_GT(differ, 1500);
+    // The mood alone on a thing that is no character: the sad face's yellow, not a grey panel.
+    EXPECT_GT(Count(780, 880, 940, 1040, Yellowish), 8000);
+}
+
 TEST_F(PictureLookTest, InlineSpriteTagsInTextsAreTheirIcons) {
     ASSERT_TRUE(LoadText("Shot", Scene(R"(
         { "name": "Label", "rect": [0, 0, 600, 120],

@@ -19,6 +19,7 @@ const char* kSmall = R"({
   "pictures": { "rock": "🪨", "hint": "💡", "coin": "🪙" },
   "shapes": { "panel": { "shape": "rounded" }, "sky_day": { "shape": "gradient", "top": "#4aa3f0", "bottom": "white" } },
   "figures": { "liora": { "face": "👧", "body": "hotpink" } },
+  "moods": { "happymood": "😄" },
   "dress": { "rock": "rock", "stone": "rock", "hintbutton": "hint", "sky": "sky_day" },
   "areas": [ "trig", "slot" ],
   "plain": [ "red", "body", "button" ],
@@ -52,7 +53,7 @@ TEST(SpriteCatalogueTest, ObjectNamesDressPlaceholdersByTheirWords) {
 
 TEST(SpriteCatalogueTest, SpriteNamesResolveToColoursFilesAndEntriesAndInlineTagsToPictures) {
     SpriteCatalogue cat = SpriteCatalogue::Parse(kSmall);
-    for (const char* known : {"rock", "rock:120x120", "sky_day", "liora", "gray", "hotpink", "#ff880080", ""})
+    for (const char* known : {"rock", "rock:120x120", "sky_day", "liora", "happymood", "gray", "hotpink", "#ff880080", ""})
         EXPECT_TRUE(cat.Resolves(known)) << known;
     for (const char* unknown : {"rok", "Rock", "shape_heart", "pics/none.png"}) EXPECT_FALSE(cat.Resolves(unknown)) << unknown;
     engine::InlineSprite byName{"", "coin", -1}, byIndex{"Icons", "", 1}, other{"Icons", "", 2};
@@ -76,6 +77,8 @@ TEST(SpriteCatalogueTest, ABrokenCatalogueSaysWhatIsWrong) {
         {R"({"shapes": {"sky": {"shape": "star"}}})", "unknown shape"},
         {R"({"shapes": {"sky": {"shape": "gradient", "top": "blueish"}}})", "unknown colour"},
         {R"({"figures": {"liora": {"face": "👧"}}})", "body"},
+        {R"({"moods": {"happymood": {"face": "😄"}}})", "mood \"happymood\""},
+        {R"({"pictures": {"happy": "😄"}, "moods": {"happy": "😄"}})", "twice"},
         {R"({"pictures": {"rock": "🪨"}, "shapes": {"rock": {}}})", "twice"},
         {R"({"picture": {}})", "unknown section"},
         {R"([1, 2])", "not a JSON object"},
