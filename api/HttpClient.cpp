@@ -9,6 +9,7 @@
 #include <cctype>
 #include <mutex>
 #include <sstream>
+#include <string_view>
 
 #include "api/Errors.h"
 #include "api/TrafficGate.h"
@@ -26,29 +27,42 @@ std::string Lower(std::string s) {
   return s;
 }
 
-std::string HostOf(const std::string& url) {
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != static_cast<unsigned char>(b[i])) return false;
+  return true;
+}
+
+// The host of a URL as written (brackets kept around an IPv6 address); compare it without case.
+std::string_view HostView(std::string_view url) {
   size_t start = url.find("://");
-  start = start == std::string::npos ? 0 : start + 3;
-  size_t at = url.find('@', start);
-  size_t end = url.find_first_of("/?#", start);
-  if (at != std::string::npos && (end == std::string::npos || at < end)) start = at + 1;
-  std::string hostPort = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
-  if (!hostPort.empty() && hostPort[0] == '[') return Lower(hostPort.substr(0, hostPort.find(']') + 1));
-  return Lower(hostPort.substr(0, hostPort.find(':')));
+  start = start == std::string_view::npos ? 0 : start + 3;
+  const size_t end = url.find_first_of("/?#", start);
+  const size_t at = url.find('@', start);
+  if (at != std::string_view::npos && (end == std::string_view::npos || at < end)) start = at + 1;
+  std::string_view hostPort = url.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+  if (!hostPort.empty() && hostPort[0] == '[') {
+    const size_t close = hostPort.find(']');
+    return close == std::string_view::npos ? std::string_view() : hostPort.substr(0, close + 1);
+  }
+  return hostPort.substr(0, hostPort.find(':'));
 }
 
-std::string SchemeOf(const std::string& url) {
-  size_t pos = url.find("://");
-  return pos == std::string::npos ? std::string() : Lower(url.substr(0, pos));
+std::string HostOf(const std::string& url) { return Lower(std::string(HostView(url))); }
+
+std::string_view SchemeView(std::string_view url) {
+  const size_t pos = url.find("://");
+  return pos == std::string_view::npos ? std::string_view() : url.substr(0, pos);
 }
 
-bool IsContentHeader(const std::string& name) {
-  static const std::array<const char*, 11> names = {"content-type", "content-length", "content-disposition",
-                                                    "content-encoding", "content-language", "content-location",
-                                                    "content-md5", "content-range", "expires", "last-modified",
-                                                    "allow"};
-  std::string lower = Lower(name);
-  return std::any_of(names.begin(), names.end(), [&](const char* n) { return lower == n; });
+std::string SchemeOf(const std::string& url) { return Lower(std::string(SchemeView(url))); }
+
+bool IsContentHeader(std::string_view name) {
+  static constexpr std::array<std::string_view, 11> names = {
+      "content-type", "content-length", "content-disposition", "content-encoding", "content-language",
+      "content-location", "content-md5", "content-range", "expires", "last-modified", "allow"};
+  return std::any_of(names.begin(), names.end(), [&](std::string_view n) { return EqualsNoCase(name, n); });
 }
 
 struct Exchange {
@@ -58,8 +72,35 @@ struct Exchange {
   bool tooLarge = false;
 };
 
+// A pooled easy handle and what was last set on it: a request sets only the options that differ
+// from the request before it on the same handle. The callbacks reach the request under way
+// through `exchange`.
+struct PooledHandle {
+  CURL* curl = nullptr;
+  Exchange* exchange = nullptr;
+  std::atomic<bool>* mayHoldCookies = nullptr;  // the handler's: set when an answer sets a cookie
+  char error[CURL_ERROR_SIZE] = {0};
+
+  std::string url;
+  curl_slist* headers = nullptr;  // built from the fields below
+  HeaderList headersFrom;
+  std::optional<std::string> contentTypeFrom;
+  bool bodyFrom = false;
+  bool sameOriginFrom = true;
+  long timeoutMs = -1;
+  bool plainGet = false;  // the method options are those of a GET without a body
+  bool progress = false;
+  curl_off_t maxFileSize = -1;
+  std::uint64_t settingsVersion = ~std::uint64_t{0};
+
+  ~PooledHandle() {
+    curl_easy_cleanup(curl);
+    curl_slist_free_all(headers);
+  }
+};
+
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
-  auto* exchange = static_cast<Exchange*>(user);
+  auto* exchange = static_cast<PooledHandle*>(user)->exchange;
   if (exchange->answer.Body.size() + size * count > exchange->limit) {
     exchange->tooLarge = true;
     return 0;  // ends the transfer
@@ -69,29 +110,32 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
 }
 
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
-  auto& answer = static_cast<Exchange*>(user)->answer;
-  std::string line(data, size * count);
-  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-  if (line.rfind("HTTP/", 0) == 0) {  // a new answer (after a redirect or 100-continue)
+  auto& handle = *static_cast<PooledHandle*>(user);
+  auto& answer = handle.exchange->answer;
+  std::string_view line(data, size * count);
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+  if (line.substr(0, 5) == "HTTP/") {  // a new answer (after a redirect or 100-continue)
     answer.Headers.clear();
     answer.ContentHeaders.clear();
-    size_t first = line.find(' ');
-    size_t second = first == std::string::npos ? std::string::npos : line.find(' ', first + 1);
-    answer.ReasonPhrase = second == std::string::npos ? std::string() : line.substr(second + 1);
+    const size_t first = line.find(' ');
+    const size_t second = first == std::string_view::npos ? std::string_view::npos : line.find(' ', first + 1);
+    answer.ReasonPhrase = second == std::string_view::npos ? std::string() : std::string(line.substr(second + 1));
     return size * count;
   }
-  size_t colon = line.find(':');
-  if (colon == std::string::npos) return size * count;
-  std::string name = line.substr(0, colon);
-  std::string value = line.substr(colon + 1);
-  value.erase(0, value.find_first_not_of(" \t"));
-  (IsContentHeader(name) ? answer.ContentHeaders : answer.Headers).emplace_back(std::move(name), std::move(value));
+  const size_t colon = line.find(':');
+  if (colon == std::string_view::npos) return size * count;
+  const std::string_view name = line.substr(0, colon);
+  std::string_view value = line.substr(colon + 1);
+  const size_t text = value.find_first_not_of(" \t");
+  value.remove_prefix(text == std::string_view::npos ? value.size() : text);
+  if (EqualsNoCase(name, "set-cookie")) handle.mayHoldCookies->store(true, std::memory_order_relaxed);
+  (IsContentHeader(name) ? answer.ContentHeaders : answer.Headers).emplace_back(name, value);
   return size * count;
 }
 
 int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-  auto* exchange = static_cast<Exchange*>(user);
-  return exchange->token->CanBeCanceled() && exchange->token->IsCancellationRequested() ? 1 : 0;
+  const auto* token = static_cast<PooledHandle*>(user)->exchange->token;
+  return token->CanBeCanceled() && token->IsCancellationRequested() ? 1 : 0;
 }
 
 // Every socket of a request is made and closed through the traffic gate, which can shut them all.
@@ -140,7 +184,10 @@ struct HttpClientHandler::Impl {
   CURLSH* share = nullptr;
   std::array<std::mutex, CURL_LOCK_DATA_LAST> locks;
   std::mutex poolMutex;
-  std::vector<CURL*> idle;
+  std::vector<std::unique_ptr<PooledHandle>> idle;
+  // Whether the shared jar may hold a cookie (one was added or an answer set one): until then a
+  // request does not ask the jar for the cookies of its address.
+  std::atomic<bool> mayHoldCookies{false};
 
   static void Lock(CURL*, curl_lock_data data, curl_lock_access, void* user) {
     static_cast<Impl*>(user)->locks[static_cast<size_t>(data)].lock();
@@ -161,22 +208,25 @@ struct HttpClientHandler::Impl {
     curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
   }
   ~Impl() {
-    for (CURL* h : idle) curl_easy_cleanup(h);
+    idle.clear();
     curl_share_cleanup(share);
   }
 
-  // Handles are kept with their options: each request sets every option that it varies.
-  // (Resetting a handle would drop its cookie engine, and turning that on again leaks.)
-  CURL* Acquire() {
+  // Handles are kept with their options, and each request sets only those that differ from the
+  // handle's last request. (Resetting a handle would drop its cookie engine, and turning that on
+  // again leaks.)
+  std::unique_ptr<PooledHandle> Acquire() {
     {
       std::lock_guard lock(poolMutex);
       if (!idle.empty()) {
-        CURL* h = idle.back();
+        auto handle = std::move(idle.back());
         idle.pop_back();
-        return h;
+        return handle;
       }
     }
-    CURL* h = curl_easy_init();
+    auto handle = std::make_unique<PooledHandle>();
+    handle->mayHoldCookies = &mayHoldCookies;
+    CURL* h = handle->curl = curl_easy_init();
     curl_easy_setopt(h, CURLOPT_SHARE, share);
     curl_easy_setopt(h, CURLOPT_COOKIEFILE, "");  // the cookie engine, over the shared jar
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
@@ -187,16 +237,22 @@ struct HttpClientHandler::Impl {
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(h, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
+    // Redirects are followed by Send, hop by hop, so that each hop is checked like the first.
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, handle->error);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &OnBody);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, handle.get());
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &OnHeader);
-    return h;
+    curl_easy_setopt(h, CURLOPT_HEADERDATA, handle.get());
+    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, handle.get());
+    return handle;
   }
-  void Release(CURL* h) {
+  void Release(std::unique_ptr<PooledHandle> handle) {
+    handle->exchange = nullptr;
     std::lock_guard lock(poolMutex);
-    idle.push_back(h);
+    idle.push_back(std::move(handle));
   }
-  // A handle bound to the shared store, for cookie work outside a request.
-  CURL* CookieHandle() { return Acquire(); }
 };
 
 HttpClientHandler::HttpClientHandler() : impl_(std::make_unique<Impl>()) {}
@@ -204,7 +260,10 @@ HttpClientHandler::~HttpClientHandler() = default;
 
 void HttpClientHandler::SetProxy(std::optional<WebProxy> proxy) {
   std::lock_guard lock(settingsMutex_);
+  const bool same = proxy.has_value() == proxy_.has_value() && (!proxy || proxy->Address == proxy_->Address);
+  if (same) return;
   proxy_ = std::move(proxy);
+  settingsVersion_.fetch_add(1, std::memory_order_release);
 }
 
 std::optional<WebProxy> HttpClientHandler::Proxy() const {
@@ -218,7 +277,9 @@ void HttpClientHandler::AddClientCertificates(const std::vector<ClientCertificat
     const bool held = std::any_of(certificates_.begin(), certificates_.end(), [&](const ClientCertificate& c) {
       return c.CertificatePath == cert.CertificatePath && c.KeyPath == cert.KeyPath;
     });
-    if (!held) certificates_.push_back(cert);
+    if (held) continue;
+    certificates_.push_back(cert);
+    settingsVersion_.fetch_add(1, std::memory_order_release);
   }
 }
 
@@ -229,35 +290,42 @@ std::vector<ClientCertificate> HttpClientHandler::ClientCertificates() const {
 
 void HttpClientHandler::AddCookie(const Cookie& cookie) {
   if (!HeaderTextIsSafe(cookie.Name + cookie.Value + cookie.Domain + cookie.Path)) return;
-  CURL* h = impl_->CookieHandle();
+  auto handle = impl_->Acquire();
   std::string line = "Set-Cookie: " + cookie.Name + "=" + cookie.Value + "; domain=" + cookie.Domain +
                      "; path=" + (cookie.Path.empty() ? "/" : cookie.Path);
-  curl_easy_setopt(h, CURLOPT_COOKIELIST, line.c_str());
-  impl_->Release(h);
+  impl_->mayHoldCookies.store(true);
+  curl_easy_setopt(handle->curl, CURLOPT_COOKIELIST, line.c_str());
+  impl_->Release(std::move(handle));
 }
 
 std::vector<Cookie> HttpClientHandler::GetCookies(const std::string& url) const {
-  CURL* h = impl_->CookieHandle();
+  auto handle = impl_->Acquire();
   curl_slist* list = nullptr;
-  curl_easy_getinfo(h, CURLINFO_COOKIELIST, &list);
+  curl_easy_getinfo(handle->curl, CURLINFO_COOKIELIST, &list);
   auto cookies = ParseCookieList(list, url);
   curl_slist_free_all(list);
-  impl_->Release(h);
+  impl_->Release(std::move(handle));
   return cookies;
 }
 
 bool IsLoopbackUrl(const std::string& url) {
-  std::string host = HostOf(url);
-  if (host == "localhost") return true;
+  const std::string_view host = HostView(url);
+  if (EqualsNoCase(host, "localhost")) return true;
+  char text[INET6_ADDRSTRLEN + 1] = {0};  // no address literal is longer
   if (host.size() > 2 && host.front() == '[' && host.back() == ']') {
+    const std::string_view inside = host.substr(1, host.size() - 2);
+    if (inside.size() >= sizeof text) return false;
+    inside.copy(text, inside.size());
     in6_addr six{};
-    if (inet_pton(AF_INET6, host.substr(1, host.size() - 2).c_str(), &six) != 1) return false;
+    if (inet_pton(AF_INET6, text, &six) != 1) return false;
     if (IN6_IS_ADDR_LOOPBACK(&six)) return true;
     return IN6_IS_ADDR_V4MAPPED(&six) && six.s6_addr[12] == 127;
   }
   // Only a literal address decides: "127.example.com" is a name that DNS could point anywhere.
+  if (host.size() >= sizeof text) return false;
+  host.copy(text, host.size());
   in_addr four{};
-  return inet_pton(AF_INET, host.c_str(), &four) == 1 && (ntohl(four.s_addr) >> 24) == 127;
+  return inet_pton(AF_INET, text, &four) == 1 && (ntohl(four.s_addr) >> 24) == 127;
 }
 
 HttpClient::HttpClient(std::shared_ptr<HttpClientHandler> handler)
@@ -269,8 +337,8 @@ namespace {
 
 // Where a request may go: https anywhere, plain http only to a loopback address.
 void CheckTarget(const std::string& url, const std::string& what) {
-  const std::string scheme = SchemeOf(url);
-  if (scheme != "https" && !(scheme == "http" && IsLoopbackUrl(url)))
+  const std::string_view scheme = SchemeView(url);
+  if (!EqualsNoCase(scheme, "https") && !(EqualsNoCase(scheme, "http") && IsLoopbackUrl(url)))
     throw TransportError("Refused to " + what + " " + url + ": only https, or http to a loopback address",
                          CURLE_UNSUPPORTED_PROTOCOL);
 }
@@ -304,6 +372,102 @@ std::optional<std::string> RedirectRefusal(const std::string& method, const std:
   return std::nullopt;
 }
 
+namespace {
+
+// The headers of a hop; the credentials only while the request stays at its own origin.
+curl_slist* BuildHeaders(const HttpRequest& request, bool sameOrigin) {
+  curl_slist* headers = nullptr;
+  bool hasAccept = false;
+  for (const auto& [name, value] : request.Headers) {
+    if (!HeaderTextIsSafe(name) || !HeaderTextIsSafe(value)) continue;
+    if (!sameOrigin && (EqualsNoCase(name, "authorization") || EqualsNoCase(name, "cookie"))) continue;
+    if (EqualsNoCase(name, "accept")) hasAccept = true;
+    headers = curl_slist_append(headers, (value.empty() ? name + ";" : name + ": " + value).c_str());
+  }
+  // Nothing that the caller did not ask for: no default Accept, no Expect, no default form type.
+  if (!hasAccept) headers = curl_slist_append(headers, "Accept:");
+  headers = curl_slist_append(headers, "Expect:");
+  if (request.Body && request.ContentType)
+    headers = curl_slist_append(headers, ("Content-Type: " + *request.ContentType).c_str());
+  else
+    headers = curl_slist_append(headers, "Content-Type:");
+  return headers;
+}
+
+void SetHeaders(PooledHandle& handle, const HttpRequest& request, bool sameOrigin) {
+  const bool body = request.Body.has_value();
+  if (handle.headers && handle.sameOriginFrom == sameOrigin && handle.bodyFrom == body &&
+      handle.contentTypeFrom == request.ContentType && handle.headersFrom == request.Headers)
+    return;
+  curl_slist* headers = BuildHeaders(request, sameOrigin);
+  curl_easy_setopt(handle.curl, CURLOPT_HTTPHEADER, headers);
+  curl_slist_free_all(handle.headers);
+  handle.headers = headers;
+  handle.headersFrom = request.Headers;
+  handle.contentTypeFrom = request.ContentType;
+  handle.bodyFrom = body;
+  handle.sameOriginFrom = sameOrigin;
+}
+
+void SetUrl(PooledHandle& handle, const std::string& url) {
+  if (handle.url == url) return;
+  curl_easy_setopt(handle.curl, CURLOPT_URL, url.c_str());
+  handle.url = url;
+}
+
+void SetTimeout(PooledHandle& handle, long milliseconds) {
+  if (handle.timeoutMs == milliseconds) return;
+  curl_easy_setopt(handle.curl, CURLOPT_TIMEOUT_MS, milliseconds);
+  handle.timeoutMs = milliseconds;
+}
+
+void SetMethod(PooledHandle& handle, const HttpRequest& request) {
+  const std::string& method = request.Method;
+  const bool plainGet = !request.Body && method == "GET";
+  if (plainGet && handle.plainGet) return;
+  CURL* h = handle.curl;
+  curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, nullptr);
+  if (request.Body || method == "POST" || method == "PUT") {
+    // The body stays in the request, which outlives the transfer.
+    const char* data = request.Body ? request.Body->data() : "";
+    const size_t size = request.Body ? request.Body->size() : 0;
+    curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(size));
+    curl_easy_setopt(h, CURLOPT_POSTFIELDS, data);  // makes it a POST
+  } else {
+    curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+  }
+  curl_easy_setopt(h, CURLOPT_NOBODY, method == "HEAD" ? 1L : 0L);
+  if (method != "GET" && method != "POST" && method != "HEAD") curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, method.c_str());
+  handle.plainGet = plainGet;
+}
+
+// What the request shares with others over the handler (proxy, client certificate) and its
+// own limits; the shared settings are copied under the handler's lock, and only when changed.
+void SetHandlerSettings(PooledHandle& handle, const HttpClientHandler& handler, const CancellationToken& token,
+                        size_t limit) {
+  CURL* h = handle.curl;
+  if (const auto version = handler.SettingsVersion(); version != handle.settingsVersion) {
+    const std::optional<WebProxy> proxy = handler.Proxy();
+    const std::vector<ClientCertificate> certificates = handler.ClientCertificates();
+    curl_easy_setopt(h, CURLOPT_PROXY, proxy ? proxy->Address.c_str() : nullptr);
+    const bool withCert = !certificates.empty();
+    curl_easy_setopt(h, CURLOPT_SSLCERT, withCert ? certificates.front().CertificatePath.c_str() : nullptr);
+    curl_easy_setopt(h, CURLOPT_SSLKEY, withCert ? certificates.front().KeyPath.c_str() : nullptr);
+    handle.settingsVersion = version;
+  }
+  if (const auto size = static_cast<curl_off_t>(limit); size != handle.maxFileSize) {
+    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, size);
+    handle.maxFileSize = size;
+  }
+  // Only a token that can be cancelled needs the progress callback, which watches it.
+  if (const bool progress = token.CanBeCanceled(); progress != handle.progress) {
+    curl_easy_setopt(h, CURLOPT_NOPROGRESS, progress ? 0L : 1L);
+    handle.progress = progress;
+  }
+}
+
+}  // namespace
+
 HttpAnswer HttpClient::Send(const HttpRequest& request, std::chrono::milliseconds timeout,
                             const CancellationToken& token) const {
   CheckTarget(request.Url, "send to");
@@ -314,105 +478,52 @@ HttpAnswer HttpClient::Send(const HttpRequest& request, std::chrono::millisecond
   }
 
   HttpClientHandler::Impl& impl = handler_->GetImpl();
-  CURL* h = impl.Acquire();
+  auto handle = impl.Acquire();
   Exchange exchange;
   exchange.token = &token;
   exchange.limit = handler_->MaxResponseContentBufferSize;
-  char error[CURL_ERROR_SIZE] = {0};
-
-  // The headers of a hop; the credentials only while the request stays at its own origin.
-  auto headersFor = [&](bool sameOrigin) {
-    curl_slist* headers = nullptr;
-    bool hasAccept = false;
-    for (const auto& [name, value] : request.Headers) {
-      if (!HeaderTextIsSafe(name) || !HeaderTextIsSafe(value)) continue;
-      const std::string lower = Lower(name);
-      if (!sameOrigin && (lower == "authorization" || lower == "cookie")) continue;
-      if (lower == "accept") hasAccept = true;
-      headers = curl_slist_append(headers, (value.empty() ? name + ";" : name + ": " + value).c_str());
-    }
-    // Nothing that the caller did not ask for: no default Accept, no Expect, no default form type.
-    if (!hasAccept) headers = curl_slist_append(headers, "Accept:");
-    headers = curl_slist_append(headers, "Expect:");
-    if (request.Body && request.ContentType)
-      headers = curl_slist_append(headers, ("Content-Type: " + *request.ContentType).c_str());
-    else
-      headers = curl_slist_append(headers, "Content-Type:");
-    return headers;
-  };
-
-  // Redirects are followed here, hop by hop, so that each hop is checked like the first.
-  curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error);
-  curl_easy_setopt(h, CURLOPT_WRITEDATA, &exchange);
-  curl_easy_setopt(h, CURLOPT_HEADERDATA, &exchange);
-  // The progress callback also stops an answer that outgrows its limit.
-  curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &OnProgress);
-  curl_easy_setopt(h, CURLOPT_XFERINFODATA, &exchange);
-  curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(exchange.limit));
-  // Copies taken under the handler's lock; curl keeps its own copies of the texts.
-  const std::optional<WebProxy> proxy = handler_->Proxy();
-  const std::vector<ClientCertificate> certificates = handler_->ClientCertificates();
-  curl_easy_setopt(h, CURLOPT_PROXY, proxy ? proxy->Address.c_str() : nullptr);
-  const bool withCert = !certificates.empty();
-  curl_easy_setopt(h, CURLOPT_SSLCERT, withCert ? certificates.front().CertificatePath.c_str() : nullptr);
-  curl_easy_setopt(h, CURLOPT_SSLKEY, withCert ? certificates.front().KeyPath.c_str() : nullptr);
+  handle->exchange = &exchange;
+  SetHandlerSettings(*handle, *handler_, token, exchange.limit);
 
   const auto started = std::chrono::steady_clock::now();
   std::string url = request.Url;
-  const std::string origin = OriginOf(request.Url);
+  std::string origin;  // of the request, taken at the first redirect
   CURLcode rc = CURLE_OK;
   long status = 0;
   std::optional<std::string> refused;
   for (int hop = 0;; ++hop) {
-    curl_slist* headers = headersFor(OriginOf(url) == origin);
-    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers);
+    SetHeaders(*handle, request, hop == 0 || OriginOf(url) == origin);
+    SetUrl(*handle, url);
     const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
-    const long left = timeout.count() > 0 ? std::max<long>(1, static_cast<long>((timeout - spent).count())) : 0L;
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, left);
-    const std::string& method = request.Method;
-    curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, nullptr);
-    if (request.Body || method == "POST" || method == "PUT") {
-      // The body stays in the request, which outlives the transfer.
-      const char* data = request.Body ? request.Body->data() : "";
-      const size_t size = request.Body ? request.Body->size() : 0;
-      curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(size));
-      curl_easy_setopt(h, CURLOPT_POSTFIELDS, data);  // makes it a POST
-    } else {
-      curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
-    }
-    curl_easy_setopt(h, CURLOPT_NOBODY, method == "HEAD" ? 1L : 0L);
-    if (method != "GET" && method != "POST" && method != "HEAD")
-      curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, method.c_str());
+    SetTimeout(*handle, timeout.count() > 0 ? std::max<long>(1, static_cast<long>((timeout - spent).count())) : 0L);
+    SetMethod(*handle, request);
 
-    rc = curl_easy_perform(h);
-    curl_easy_setopt(h, CURLOPT_HTTPHEADER, nullptr);
-    curl_slist_free_all(headers);
+    handle->error[0] = '\0';
+    rc = curl_easy_perform(handle->curl);
     status = 0;
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(handle->curl, CURLINFO_RESPONSE_CODE, &status);
     if (rc != CURLE_OK || !handler_->AllowAutoRedirect || !IsRedirect(status)) break;
     char* location = nullptr;
-    curl_easy_getinfo(h, CURLINFO_REDIRECT_URL, &location);
+    curl_easy_getinfo(handle->curl, CURLINFO_REDIRECT_URL, &location);
     if (!location) break;
     const std::string next = location;
-    if ((refused = RedirectRefusal(method, url, status, next))) break;
+    if ((refused = RedirectRefusal(request.Method, url, status, next))) break;
     if (hop + 1 > handler_->MaxAutomaticRedirections) {
       refused = "Too many redirects after " + request.Url;
       break;
     }
+    if (hop == 0) origin = OriginOf(request.Url);
     url = next;
     exchange.answer = HttpAnswer();
   }
-  if (rc == CURLE_OK && !refused) {
+  if (rc == CURLE_OK && !refused && impl.mayHoldCookies.load()) {
     curl_slist* list = nullptr;
-    curl_easy_getinfo(h, CURLINFO_COOKIELIST, &list);
+    curl_easy_getinfo(handle->curl, CURLINFO_COOKIELIST, &list);
     if (list) exchange.answer.Cookies = ParseCookieList(list, url);
     curl_slist_free_all(list);
   }
-  curl_easy_setopt(h, CURLOPT_ERRORBUFFER, nullptr);
-  impl.Release(h);
+  const std::string error = rc != CURLE_OK ? handle->error : "";
+  impl.Release(std::move(handle));
 
   if (rc != CURLE_OK && TrafficGate::IsClosed()) {
     TrafficGate::Cancelled();
@@ -431,7 +542,7 @@ HttpAnswer HttpClient::Send(const HttpRequest& request, std::chrono::millisecond
                                std::to_string(timeout.count()) + " ms elapsing.");
   if (token.IsCancellationRequested()) throw OperationCanceledError();
   if (rc != CURLE_OK)
-    throw TransportError(std::string(curl_easy_strerror(rc)) + (error[0] ? std::string(": ") + error : ""), rc);
+    throw TransportError(std::string(curl_easy_strerror(rc)) + (error.empty() ? "" : ": " + error), rc);
   exchange.answer.Status = static_cast<int>(status);
   return std::move(exchange.answer);
 }

@@ -2,7 +2,9 @@
 // The HTTP client under the runtime: one connection pool per handler, TLS verification on,
 // plain http only to loopback addresses. The handler holds what requests share: redirects,
 // proxy, client certificates, the cookie store (always on) and the open connections.
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -66,6 +68,10 @@ class HttpClientHandler {
   void AddClientCertificates(const std::vector<ClientCertificate>& certificates);
   std::vector<ClientCertificate> ClientCertificates() const;
 
+  // Bumped by every change of the proxy or the certificates: a pooled connection handle applies
+  // them again only when this moved since it last did.
+  std::uint64_t SettingsVersion() const { return settingsVersion_.load(std::memory_order_acquire); }
+
   void AddCookie(const Cookie& cookie);
   std::vector<Cookie> GetCookies(const std::string& url) const;
 
@@ -77,6 +83,7 @@ class HttpClientHandler {
   mutable std::mutex settingsMutex_;
   std::optional<WebProxy> proxy_;
   std::vector<ClientCertificate> certificates_;
+  std::atomic<std::uint64_t> settingsVersion_{0};
 };
 
 class HttpClient {
