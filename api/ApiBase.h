@@ -159,8 +159,8 @@ class ApiBase : public virtual IApiAccessor<C> {
 
   template <class T>
   static ApiResponse<T> Finish(const api::ExceptionFactory& factory, const Config& config, const std::string& operation,
-                               const RawResponse& raw, bool lenientAnswer) {
-    ApiResponse<T> response = Decode<T, C>(raw, config, lenientAnswer);
+                               RawResponse raw, bool lenientAnswer) {
+    ApiResponse<T> response = Decode<T, C>(std::move(raw), config, lenientAnswer);
     if (factory)
       if (auto error = factory(operation, response)) std::rethrow_exception(error);
     return response;

@@ -101,7 +101,7 @@ class IAsynchronousClient {
 };
 
 template <class T, class C>
-ApiResponse<T> Decode(const RawResponse& raw, const BasicConfiguration& configuration, bool lenientAnswer = false);
+ApiResponse<T> Decode(RawResponse raw, const BasicConfiguration& configuration, bool lenientAnswer = false);
 
 template <class C>
 class ApiClient : public ISynchronousClient<C>, public IAsynchronousClient<C>, public BasicApiClient {

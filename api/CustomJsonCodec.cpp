@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <sstream>
 
@@ -68,6 +69,24 @@ Stream CustomJsonCodec::SaveStream(const HttpAnswer& answer) const {
   if (written != answer.Body.size()) return MemoryStream(answer.Body);
   Stream file = OpenFileStream(path, false);
   return file ? file : MemoryStream(answer.Body);
+}
+
+TextMultimap JoinedHeaders(HttpAnswer& answer) {
+  TextMultimap headers;
+  headers.Reserve(answer.Headers.size() + answer.ContentHeaders.size());
+  for (auto* group : {&answer.Headers, &answer.ContentHeaders}) {
+    for (auto first = group->begin(); first != group->end(); ++first) {
+      const auto sameName = [&](const auto& header) { return header.first == first->first; };
+      if (std::any_of(group->begin(), first, sameName)) continue;  // joined into the earlier one
+      for (auto later = first + 1; later != group->end(); ++later) {
+        if (!sameName(*later)) continue;
+        first->second += ',';
+        first->second += later->second;
+      }
+      headers.Add(first->first, std::move(first->second));
+    }
+  }
+  return headers;
 }
 
 }  // namespace api

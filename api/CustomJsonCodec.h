@@ -201,8 +201,12 @@ class CustomJsonCodec {
 // otherwise; headers (answer, then content headers) with their values joined by ",".
 // With a lenient answer, a 2xx body that cannot be read leaves T's default instead of failing:
 // for operations whose callers read nothing from the answer, the status alone tells success.
+// The answer's headers, then its content headers, one entry per name and group with the values
+// joined by ","; the texts move out of the answer.
+TextMultimap JoinedHeaders(HttpAnswer& answer);
+
 template <class T, class C>
-ApiResponse<T> Decode(const RawResponse& raw, const BasicConfiguration& configuration, bool lenientAnswer) {
+ApiResponse<T> Decode(RawResponse raw, const BasicConfiguration& configuration, bool lenientAnswer) {
   T data{};
   if (raw.Answer.Status >= 200 && raw.Answer.Status <= 299) {
     try {
@@ -211,22 +215,10 @@ ApiResponse<T> Decode(const RawResponse& raw, const BasicConfiguration& configur
       if (!lenientAnswer) throw;
     }
   }
-  TextMultimap headers;
-  for (const auto* group : {&raw.Answer.Headers, &raw.Answer.ContentHeaders}) {
-    // One entry per header name and group, its values joined with ",".
-    std::vector<std::pair<std::string, std::string>> joined;
-    for (const auto& [name, value] : *group) {
-      auto it = std::find_if(joined.begin(), joined.end(), [&](const auto& p) { return p.first == name; });
-      if (it == joined.end())
-        joined.emplace_back(name, value);
-      else
-        it->second += "," + value;
-    }
-    for (auto& [name, value] : joined) headers.Add(name, value);
-  }
-  ApiResponse<T> response(raw.Answer.Status, std::move(headers), std::move(data), raw.Answer.Body);
-  response.SetErrorText(raw.Answer.ReasonPhrase);
-  response.SetCookies(raw.HasHandler ? raw.Answer.Cookies : std::vector<Cookie>{});
+  HttpAnswer& answer = raw.Answer;
+  ApiResponse<T> response(answer.Status, JoinedHeaders(answer), std::move(data), std::move(answer.Body));
+  response.SetErrorText(std::move(answer.ReasonPhrase));
+  response.SetCookies(raw.HasHandler ? std::move(answer.Cookies) : std::vector<Cookie>{});
   return response;
 }
 

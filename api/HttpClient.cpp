@@ -117,6 +117,8 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   if (line.substr(0, 5) == "HTTP/") {  // a new answer (after a redirect or 100-continue)
     answer.Headers.clear();
     answer.ContentHeaders.clear();
+    answer.Headers.reserve(8);
+    answer.ContentHeaders.reserve(4);
     const size_t first = line.find(' ');
     const size_t second = first == std::string_view::npos ? std::string_view::npos : line.find(' ', first + 1);
     answer.ReasonPhrase = second == std::string_view::npos ? std::string() : std::string(line.substr(second + 1));
@@ -310,7 +312,7 @@ std::vector<Cookie> HttpClientHandler::GetCookies(const std::string& url) const 
 
 bool IsLoopbackUrl(const std::string& url) {
   const std::string_view host = HostView(url);
-  if (EqualsNoCase(host, "localhost")) return true;
+  if (host == "127.0.0.1" || EqualsNoCase(host, "localhost")) return true;
   char text[INET6_ADDRSTRLEN + 1] = {0};  // no address literal is longer
   if (host.size() > 2 && host.front() == '[' && host.back() == ']') {
     const std::string_view inside = host.substr(1, host.size() - 2);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "api/Errors.h"
+#include "api/PlainJsonReader.h"
 
 namespace api::jsontree {
 namespace {
@@ -109,6 +110,12 @@ void DumpInto(std::string& out, const JsonTree& t, int indent, int depth) {
 }  // namespace
 
 JsonTree Parse(const std::string& text) {
+  JsonTree root;
+  if (ReadPlain(text, root)) return root;
+  return ParseFully(text);
+}
+
+JsonTree ParseFully(const std::string& text) {
   JsonTree root;
   LosslessParser sax(root);
   try {

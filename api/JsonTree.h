@@ -13,6 +13,7 @@ namespace api::jsontree {
 inline constexpr std::uint8_t kRawNumber = 0xF1;
 
 JsonTree Parse(const std::string& text);  // throws JsonReadError
+JsonTree ParseFully(const std::string& text);  // the same by the full parser alone, which Parse falls back on
 std::string Dump(const JsonTree& tree, int indent = -1);
 JsonTree RawNumber(const std::string& text);
 bool IsRawNumber(const JsonTree& tree);

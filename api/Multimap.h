@@ -29,6 +29,13 @@ class Multimap {
     }
     pairs_.emplace_back(key, List{std::move(value)});
   }
+  void Add(TKey&& key, TValue value) {
+    if (auto* list = Find(key)) {
+      list->push_back(std::move(value));
+      return;
+    }
+    pairs_.emplace_back(std::move(key), List{std::move(value)});
+  }
   void AddIfPresent(const TKey& key, std::optional<TValue> value) {
     if (value) Add(key, std::move(*value));
   }
@@ -84,6 +91,7 @@ class Multimap {
     return values;
   }
   int Count() const { return static_cast<int>(pairs_.size()); }
+  void Reserve(size_t keys) { pairs_.reserve(keys); }
   bool IsReadOnly() const { return false; }
   void Clear() { pairs_.clear(); }
   void CopyTo(std::vector<Pair>& array, int index) const {
