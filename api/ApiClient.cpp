@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <istream>
 #include <iterator>
+#include <string_view>
 
 #include "api/ClientUtils.h"
 #include "api/Errors.h"
@@ -19,10 +20,17 @@ bool IsToken(const std::string& s) {
   return true;
 }
 
+// Whether the first `lower.size()` characters of `name` are `lower`, without regard to case.
+bool StartsNoCase(const std::string& name, std::string_view lower) {
+  if (name.size() < lower.size()) return false;
+  for (size_t i = 0; i < lower.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(name[i])) != lower[i]) return false;
+  return true;
+}
+
 bool IsContentHeaderName(const std::string& name) {
-  std::string lower;
-  for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower.rfind("content-", 0) == 0 || lower == "expires" || lower == "last-modified" || lower == "allow";
+  const auto is = [&](std::string_view lower) { return name.size() == lower.size() && StartsNoCase(name, lower); };
+  return StartsNoCase(name, "content-") || is("expires") || is("last-modified") || is("allow");
 }
 
 std::string ReadAll(const Stream& stream) {
@@ -56,7 +64,12 @@ void WebRequestPathBuilder::AddQueryParameters(const TextMultimap& parameters) {
 }
 
 std::string WebRequestPathBuilder::GetFullUri() const {
-  return baseUrl_ + path_ + query_.substr(0, query_.size() - 1);
+  std::string uri;
+  uri.reserve(baseUrl_.size() + path_.size() + query_.size());
+  uri += baseUrl_;
+  uri += path_;
+  uri.append(query_, 0, query_.size() - 1);  // without the last "&", or the "?" of no query
+  return uri;
 }
 
 BasicApiClient::BasicApiClient(const std::string& basePath) {

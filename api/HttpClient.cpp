@@ -27,10 +27,13 @@ std::string Lower(std::string s) {
   return s;
 }
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Whether `a` is `lower` (all lower case) without regard to case.
+bool EqualsNoCase(std::string_view a, std::string_view lower) {
+  if (a.size() != lower.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != static_cast<unsigned char>(b[i])) return false;
+    if (AsciiLower(a[i]) != lower[i]) return false;
   return true;
 }
 
@@ -257,6 +260,20 @@ struct HttpClientHandler::Impl {
   }
 };
 
+namespace {
+
+// A handle taken from the pool for one request, which goes back however the request ends.
+struct HandleLease {
+  HttpClientHandler::Impl& impl;
+  std::unique_ptr<PooledHandle> handle = impl.Acquire();
+  ~HandleLease() { GiveBack(); }
+  void GiveBack() {
+    if (handle) impl.Release(std::move(handle));
+  }
+};
+
+}  // namespace
+
 HttpClientHandler::HttpClientHandler() : impl_(std::make_unique<Impl>()) {}
 HttpClientHandler::~HttpClientHandler() = default;
 
@@ -472,15 +489,17 @@ void SetHandlerSettings(PooledHandle& handle, const HttpClientHandler& handler, 
 
 HttpAnswer HttpClient::Send(const HttpRequest& request, std::chrono::milliseconds timeout,
                             const CancellationToken& token) const {
-  CheckTarget(request.Url, "send to");
+  HttpClientHandler::Impl& impl = handler_->GetImpl();
+  HandleLease lease{impl};
+  PooledHandle* handle = lease.handle.get();
+  // Every address set on a handle was checked first: the same address again needs no check.
+  if (request.Url != handle->url) CheckTarget(request.Url, "send to");
   if (token.IsCancellationRequested()) throw OperationCanceledError();
   if (TrafficGate::IsClosed()) {
     TrafficGate::Cancelled();
     throw OperationCanceledError(kEnding);
   }
 
-  HttpClientHandler::Impl& impl = handler_->GetImpl();
-  auto handle = impl.Acquire();
   Exchange exchange;
   exchange.token = &token;
   exchange.limit = handler_->MaxResponseContentBufferSize;
@@ -525,7 +544,7 @@ HttpAnswer HttpClient::Send(const HttpRequest& request, std::chrono::millisecond
     curl_slist_free_all(list);
   }
   const std::string error = rc != CURLE_OK ? handle->error : "";
-  impl.Release(std::move(handle));
+  lease.GiveBack();
 
   if (rc != CURLE_OK && TrafficGate::IsClosed()) {
     TrafficGate::Cancelled();
