@@ -126,6 +126,7 @@ HttpRequest BasicApiClient::NewRequest(const std::string& method, const std::str
   builder.AddQueryParameters(options.QueryParameters);
   request.Url = builder.GetFullUri();
 
+  request.Headers.reserve(4);
   if (configuration.UserAgent) request.Headers.emplace_back("User-Agent", *configuration.UserAgent);
   for (const auto& [name, value] : configuration.DefaultHeaders().Snapshot()) {
     if (!IsToken(name) || value.find_first_of("\r\n") != std::string::npos)

@@ -207,7 +207,6 @@ struct HttpClientHandler::Impl {
     curl_share_setopt(share, CURLSHOPT_LOCKFUNC, &Impl::Lock);
     curl_share_setopt(share, CURLSHOPT_UNLOCKFUNC, &Impl::Unlock);
     curl_share_setopt(share, CURLSHOPT_USERDATA, this);
-    curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
     curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
     curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
     curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);

@@ -27,14 +27,14 @@ class Multimap {
       list->push_back(std::move(value));
       return;
     }
-    pairs_.emplace_back(key, List{std::move(value)});
+    pairs_.emplace_back(key, ListOf(std::move(value)));
   }
   void Add(TKey&& key, TValue value) {
     if (auto* list = Find(key)) {
       list->push_back(std::move(value));
       return;
     }
-    pairs_.emplace_back(std::move(key), List{std::move(value)});
+    pairs_.emplace_back(std::move(key), ListOf(std::move(value)));
   }
   void AddIfPresent(const TKey& key, std::optional<TValue> value) {
     if (value) Add(key, std::move(*value));
@@ -105,6 +105,12 @@ class Multimap {
   auto end() const { return pairs_.end(); }
 
  private:
+  // Not List{value}: a list made from braces copies its values.
+  static List ListOf(TValue value) {
+    List values;
+    values.push_back(std::move(value));
+    return values;
+  }
   bool Equal(const TKey& a, const TKey& b) const { return equal_ ? equal_(a, b) : a == b; }
   List* Find(const TKey& key) {
     for (auto& p : pairs_)

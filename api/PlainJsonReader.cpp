@@ -76,6 +76,7 @@ class PlainReader {
     out = JsonTree::object();
     SkipSpace();
     if (Take('}')) return true;
+    out.get_ref<JsonTree::object_t&>().reserve(4);  // most records are small: fewer regrowths
     for (;;) {
       SkipSpace();
       std::string_view key;
