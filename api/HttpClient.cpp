@@ -236,7 +236,7 @@ struct HttpClientHandler::Impl {
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_OPENSOCKETFUNCTION, &OnOpenSocket);
     curl_easy_setopt(h, CURLOPT_CLOSESOCKETFUNCTION, &OnCloseSocket);
-    curl_easy_setopt(h, CURLOPT_MAXCONNECTS, 64L);  // keep the connections of concurrent requests
+    curl_easy_setopt(h, CURLOPT_MAXCONNECTS, 64L);  // keep a connection to each host the handle visits
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");

@@ -1,7 +1,8 @@
 #pragma once
-// The HTTP client under the runtime: one connection pool per handler, TLS verification on,
-// plain http only to loopback addresses. The handler holds what requests share: redirects,
-// proxy, client certificates, the cookie store (always on) and the open connections.
+// The HTTP client under the runtime: a pool of connection handles per handler, TLS verification
+// on, plain http only to loopback addresses. The handler holds what requests share: redirects,
+// proxy, client certificates, the cookie store (always on), TLS sessions and the handles, each
+// with the connections it keeps open.
 #include <atomic>
 #include <chrono>
 #include <cstdint>
