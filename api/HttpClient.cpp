@@ -392,6 +392,11 @@ std::optional<std::string> RedirectRefusal(const std::string& method, const std:
 
 namespace {
 
+// A POST or PUT goes with a body, an empty one when it has none.
+bool SendsBody(const HttpRequest& request) {
+  return request.Body || request.Method == "POST" || request.Method == "PUT";
+}
+
 // The headers of a hop; the credentials only while the request stays at its own origin.
 curl_slist* BuildHeaders(const HttpRequest& request, bool sameOrigin) {
   curl_slist* headers = nullptr;
@@ -403,7 +408,9 @@ curl_slist* BuildHeaders(const HttpRequest& request, bool sameOrigin) {
     headers = curl_slist_append(headers, (value.empty() ? name + ";" : name + ": " + value).c_str());
   }
   // Nothing that the caller did not ask for: no default Accept, no Expect, no default form type.
+  // (Only a request sent with a body, even an empty one, would get the last two.)
   if (!hasAccept) headers = curl_slist_append(headers, "Accept:");
+  if (!SendsBody(request)) return headers;
   headers = curl_slist_append(headers, "Expect:");
   if (request.Body && request.ContentType)
     headers = curl_slist_append(headers, ("Content-Type: " + *request.ContentType).c_str());
@@ -413,7 +420,7 @@ curl_slist* BuildHeaders(const HttpRequest& request, bool sameOrigin) {
 }
 
 void SetHeaders(PooledHandle& handle, const HttpRequest& request, bool sameOrigin) {
-  const bool body = request.Body.has_value();
+  const bool body = SendsBody(request);
   if (handle.headers && handle.sameOriginFrom == sameOrigin && handle.bodyFrom == body &&
       handle.contentTypeFrom == request.ContentType && handle.headersFrom == request.Headers)
     return;
@@ -445,7 +452,7 @@ void SetMethod(PooledHandle& handle, const HttpRequest& request) {
   if (plainGet && handle.plainGet) return;
   CURL* h = handle.curl;
   curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, nullptr);
-  if (request.Body || method == "POST" || method == "PUT") {
+  if (SendsBody(request)) {
     // The body stays in the request, which outlives the transfer.
     const char* data = request.Body ? request.Body->data() : "";
     const size_t size = request.Body ? request.Body->size() : 0;
