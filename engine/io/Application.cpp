@@ -1,6 +1,7 @@
 #include "engine/io/Application.h"
 
 #include <array>
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
 #include <optional>
@@ -23,10 +24,15 @@ struct AppState {
 };
 
 struct ScreenState {
-    int width = 1080;
-    int height = 1920;
     float dpi = 420;
     int refreshRate = 60;
+};
+
+// Read by every canvas every frame: atomics rather than the shared lock.
+struct ScreenSize {
+    static constexpr int kWidth = 1080, kHeight = 1920;
+    std::atomic<int> width{kWidth};
+    std::atomic<int> height{kHeight};
 };
 
 struct DeviceState {
@@ -51,6 +57,10 @@ AppState& app() {
 }
 ScreenState& screen() {
     static ScreenState s;
+    return s;
+}
+ScreenSize& screenSize() {
+    static ScreenSize s;
     return s;
 }
 DeviceState& device() {
@@ -170,20 +180,30 @@ void Application::ResetForTests() {
     SystemInfo::ResetForTests();
 }
 
-int Screen::width() { return Read<int>([] { return screen().width; }); }
-int Screen::height() { return Read<int>([] { return screen().height; }); }
+int Screen::width() { return screenSize().width.load(std::memory_order_relaxed); }
+int Screen::height() { return screenSize().height.load(std::memory_order_relaxed); }
 void Screen::SetResolution(int w, int h) {
     if (w < 1 || h < 1) {
         Log::ErrorF("Screen: refused resolution {} x {}", w, h);
         return;
     }
-    Write([&] { screen().width = w; screen().height = h; });
+    // Under the lock, so that two writers never leave one's width beside the other's height.
+    Write([&] {
+        screenSize().width.store(w, std::memory_order_relaxed);
+        screenSize().height.store(h, std::memory_order_relaxed);
+    });
 }
 float Screen::dpi() { return Read<float>([] { return screen().dpi; }); }
 void Screen::setDpi(float d) { Write([&] { screen().dpi = d; }); }
 int Screen::refreshRate() { return Read<int>([] { return screen().refreshRate; }); }
 void Screen::setRefreshRate(int hz) { Write([&] { screen().refreshRate = hz; }); }
-void Screen::ResetForTests() { Write([] { screen() = ScreenState{}; }); }
+void Screen::ResetForTests() {
+    Write([] {
+        screen() = ScreenState{};
+        screenSize().width.store(ScreenSize::kWidth, std::memory_order_relaxed);
+        screenSize().height.store(ScreenSize::kHeight, std::memory_order_relaxed);
+    });
+}
 
 int SystemInfo::systemMemorySize() { return Read<int>([] { return device().memoryMb; }); }
 void SystemInfo::setSystemMemorySize(int mb) { Write([&] { device().memoryMb = mb; }); }

@@ -44,6 +44,10 @@ RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform
 
 float Canvas::scaleFactor() const {
     if (!isRootCanvas()) return rootCanvas()->scaleFactor();
+    return RootScaleFactor();
+}
+
+float Canvas::RootScaleFactor() const {
     if (renderMode_ == RenderMode::WorldSpace) return scaleFactor_;
     if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled()) return scaler->ComputeScaleFactor();
     return scaleFactor_;
@@ -58,13 +62,14 @@ void Canvas::setScaleFactor(float factor) {
     UpdateRectTransform();
 }
 
-Camera* Canvas::eventCamera() const {
-    const Canvas* root = rootCanvas();
-    if (root->renderMode_ == RenderMode::ScreenSpaceOverlay) return nullptr;
-    if (Camera* c = root->worldCamera.tryGet()) return c;
+Camera* Canvas::eventCamera() const { return rootCanvas()->RootEventCamera(); }
+
+Camera* Canvas::RootEventCamera() const {
+    if (renderMode_ == RenderMode::ScreenSpaceOverlay) return nullptr;
+    if (Camera* c = worldCamera.tryGet()) return c;
     Camera* main = Camera::main();
     // A screen-camera canvas without any camera draws as an overlay.
-    if (!main && root->renderMode_ == RenderMode::ScreenSpaceCamera) return nullptr;
+    if (!main && renderMode_ == RenderMode::ScreenSpaceCamera) return nullptr;
     return main;
 }
 
@@ -72,7 +77,8 @@ void Canvas::UpdateRectTransform() {
     if (renderMode_ == RenderMode::WorldSpace || !isRootCanvas()) return;
     RectTransform* rt = rectTransform();
     if (!rt) return;
-    float s = scaleFactor();
+    // Runs for every root canvas every frame: this is the root, so no ancestor walks again.
+    float s = RootScaleFactor();
     if (!(s > 0)) s = 1;
     Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     rt->setAnchorMin({0, 0});
@@ -83,7 +89,7 @@ void Canvas::UpdateRectTransform() {
     Vector3 centre{screen.x * 0.5f, screen.y * 0.5f, 0};
     Quaternion rotation = Quaternion::identity();
     float unitsPerPixel = 1;
-    if (Camera* cam = eventCamera()) {
+    if (Camera* cam = RootEventCamera()) {
         centre = cam->ScreenToWorldPoint({screen.x * 0.5f, screen.y * 0.5f, planeDistance});
         Vector3 edge = cam->ScreenToWorldPoint({screen.x, screen.y * 0.5f, planeDistance});
         unitsPerPixel = (edge - centre).magnitude() / (screen.x * 0.5f);

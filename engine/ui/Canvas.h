@@ -56,6 +56,10 @@ public:
     static void Describe(TypeBuilder<Canvas>& t);
 
 private:
+    // This canvas's own factor and camera, as a root canvas answers them.
+    float RootScaleFactor() const;
+    Camera* RootEventCamera() const;
+
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     float scaleFactor_ = 1;
 };
