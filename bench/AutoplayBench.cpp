@@ -1,7 +1,6 @@
-// The whole level order played by `puzzle autoplay` with its preferences on disk, against the
-// same run with them in memory, alternately in one run of the benchmark. Goal: on disk at most
-// 1.2 times in memory (the fastest run of each), so that no frame waits on the disk. Each run
-// is a process of its own, as a player's session is; its output goes nowhere.
+// The whole level order played by `puzzle autoplay`: with its preferences on disk against the
+// same run with them in memory, and the cost of a simulated second of play along the order.
+// Each run is a process of its own, as a player's session is.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -12,7 +11,9 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,15 +25,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs the program with `args`; its exit code, or -1 when it could not run or was killed.
-int Run(std::vector<std::string> args) {
+// Runs the program with `args`, its output into `out`; its exit code, or -1 when it could not
+// run or was killed.
+int Run(std::vector<std::string> args, const std::string& out = "/dev/null") {
     args.insert(args.begin(), PUZZLE_PROGRAM);
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
     int rc = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
@@ -43,10 +45,16 @@ int Run(std::vector<std::string> args) {
     return WEXITSTATUS(status);
 }
 
+fs::path ScratchPath(const std::string& what) {
+    return fs::temp_directory_path() /
+           (what + "-" + std::to_string(getpid()) + "-" + std::to_string(std::random_device{}()));
+}
+
+// Goal: on disk at most 1.2 times in memory (the fastest run of each, run alternately), so that
+// no frame waits on the disk.
 void BM_AutoplayOnDiskAgainstInMemory(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
-    fs::path dir = fs::temp_directory_path() / ("autoplay-bench-" + std::to_string(getpid()) + "-" +
-                                                std::to_string(std::random_device{}()));
+    fs::path dir = ScratchPath("autoplay-bench");
     double bestDisk = 1e300, bestMemory = 1e300;
     for (auto _ : state) {
         fs::remove_all(dir);
@@ -67,5 +75,58 @@ void BM_AutoplayOnDiskAgainstInMemory(benchmark::State& state) {
     bench::ReportRatio(state, "ms", bestDisk, bestMemory, 1.2);
 }
 BENCHMARK(BM_AutoplayOnDiskAgainstInMemory)->Iterations(bench::Rounds(3))->Unit(benchmark::kMillisecond);
+
+// A level's row of the table the program prints: its simulated and its wall time.
+struct LevelCost {
+    double simulatedSeconds = 0;
+    double wallMs = 0;
+};
+
+// The rows of the levels played (won or forced), in the order's order.
+std::vector<LevelCost> ReadPlayedLevels(const fs::path& table) {
+    std::vector<LevelCost> rows;
+    std::ifstream in(table);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string scene, outcome;
+        LevelCost cost;
+        int errors = 0;
+        if (!(fields >> scene >> outcome >> cost.simulatedSeconds >> cost.wallMs >> errors)) continue;
+        if (outcome == "won" || outcome == "forced") rows.push_back(cost);
+    }
+    return rows;
+}
+
+// The cost of a simulated second of play (wall ms) over the whole order, against the same
+// over its first half, from the same runs on disk. Goal: at most 1.15 (flat), so that nothing
+// a level leaves behind (a growing save, objects, listeners, log lines) slows those after it.
+void BM_AutoplayCostAlongTheOrder(benchmark::State& state) {
+    fs::path dir = ScratchPath("autoplay-cost");
+    fs::path table = dir.string() + ".table";
+    double halfSim = 0, halfWall = 0, restSim = 0, restWall = 0;
+    for (auto _ : state) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        int rc = Run({"autoplay", "--no-progress", "--data", dir.string()}, table.string());
+        std::vector<LevelCost> rows = ReadPlayedLevels(table);
+        if (rc != 0 || rows.size() < 2) {
+            state.SkipWithError("an autoplay did not win every level, or printed no table of them");
+            break;
+        }
+        for (size_t i = 0; i < rows.size(); ++i) {
+            bool firstHalf = i < rows.size() / 2;
+            (firstHalf ? halfSim : restSim) += rows[i].simulatedSeconds;
+            (firstHalf ? halfWall : restWall) += rows[i].wallMs;
+        }
+    }
+    fs::remove_all(dir);
+    fs::remove(table);
+    if (halfSim <= 0 || restSim <= 0) return;
+    double firstHalf = halfWall / halfSim;
+    double whole = (halfWall + restWall) / (halfSim + restSim);
+    bench::ReportRatio(state, "ms_per_sim_s", whole, firstHalf, 1.15);
+}
+BENCHMARK(BM_AutoplayCostAlongTheOrder)->Iterations(bench::Rounds(3))->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -83,8 +83,13 @@ void RoutineScheduler::Tick(Point point) {
     EndOrphans();
     size_t n = states_.size();
     for (size_t i = 0; i < n && i < states_.size(); ++i) {
+        // Most routines wait on a clock and are not due: those are passed over without taking
+        // a count on them. A condition (game code) or a resume may change the list, so a
+        // routine gets its count before either runs.
+        const RoutineState& waiting = *states_[i];
+        if (waiting.stopped || waiting.done || waiting.running) continue;
+        if (waiting.wait.kind != RoutineWait::Kind::Until && !Due(waiting, point)) continue;
         auto s = states_[i];
-        if (s->stopped || s->done || s->running) continue;
         bool due = false;
         try {
             due = Due(*s, point);

@@ -164,10 +164,10 @@ SpriteCatalogue SpriteCatalogue::Parse(std::string_view text) {
 
 const SpriteCatalogue& SpriteCatalogue::Current() {
     static std::mutex mutex;
-    static std::map<std::filesystem::path, std::unique_ptr<SpriteCatalogue>> byRoot;
+    // Keyed by the root's text: every sprite field of a scene asks, and paths compare by parts.
+    static std::map<std::string, std::unique_ptr<SpriteCatalogue>, std::less<>> byRoot;
     std::lock_guard lock(mutex);
-    auto root = Assets::Root();
-    auto& slot = byRoot[root];
+    auto& slot = byRoot[Assets::Root().native()];
     if (!slot) {
         slot = std::make_unique<SpriteCatalogue>();
         if (auto text = Assets::ReadText(kCataloguePath)) {
