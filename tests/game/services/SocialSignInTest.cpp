@@ -35,7 +35,7 @@
 #include "platform/RemoteConfig.h"
 #include "platform/SocialSdk.h"
 #include "support/InputScript.h"
-#include "support/KitStartTest.h"
+#include "support/HomeStartTest.h"
 #include "support/RawHttp.h"
 #include "support/ServicesFixture.h"
 #include "support/SocialTokens.h"
@@ -46,27 +46,18 @@ using game::SocialLoginService;
 using platform::GoogleSignInLauncher;
 const std::string Panel = "SocialLoginPanel/";
 
-class SocialSignInTest : public test::KitStartTest {
+class SocialSignInTest : public test::HomeStartTest {
 protected:
     // Starts the game to Home with a device account, then opens the settings and taps the
     // save-progress button.
     void StartAndOpenPanel(const std::string& socialConfig = "{}") {
-        test::ResetGameServices();
-        game::ServicesStartup::BeforeFirstScene();
-        test::ShareSocialKey(backend->server);
-        platform::Attribution::SetAnswer({platform::AnswerMode::AtOnce});
-        platform::Attribution::SetAdid("adid-1");
-        platform::ConsentInformation::SetAnswer({platform::AnswerMode::AtOnce});
-        platform::FirebaseApp::SetAnswer({platform::AnswerMode::AtOnce});
-        SetRemote("social_login_config", socialConfig);
-        platform::RemoteConfig::SetFetchOutcome(true, 0.2);
-        ASSERT_TRUE(Load("StartingScene"));
-        if (!kit::ThreadDispatcher::Instance()) kit::ThreadDispatcher::Init();
-        ASSERT_TRUE(Until([&] {
-            if (ActiveScene() == "Intro" && engine::GameObject::Find("Canvas/SkipButton"))
-                test::Tap(engine::GameObject::Find("Canvas/SkipButton"));
-            return ActiveScene() == "Home" && !engine::SceneManager::GetSceneByName("StartingScene").IsValid();
-        }, 30)) << "at " << ActiveScene();
+        StartToHome([&] {
+            test::ShareSocialKey(backend->server);
+            platform::Attribution::SetAdid("adid-1");
+            platform::ConsentInformation::SetAnswer({platform::AnswerMode::AtOnce});
+            SetRemote("social_login_config", socialConfig);
+        });
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(WaitFor([] { return kit::ZelvoPrivacy::UserId().has_value(); }, 20)) << "no device account";
         previousUser = *kit::ZelvoPrivacy::UserId();
         ASSERT_TRUE(Load("Settings"));
@@ -85,28 +76,6 @@ protected:
         std::vector<std::string> steps;
         for (const auto& e : platform::AnalyticsRecorder::Named("c_social_login")) steps.push_back(e.Text("step").value_or("-"));
         return steps;
-    }
-
-    void SetUp() override {
-        test::KitStartTest::SetUp();
-        ForgetKitStart();  // what earlier tests of this run left of theirs
-    }
-    void TearDown() override {
-        kit::BackendWorkers::JoinAll();
-        ForgetKitStart();
-        test::KitStartTest::TearDown();
-    }
-    // The kit's start-up keeps its steps, adapters and back-end facade for the process: each
-    // test's start runs them anew, as a fresh launch does (a kept attribution adapter announces
-    // no second start, and the back-end step that waits for it never runs).
-    static void ForgetKitStart() {
-        kit::ZelvoApi::ResetForTests();
-        kit::ApiUtil::ResetForTests();
-        kit::AppInitializer::ResetForTests();
-        kit::ZelvoThirdPartyInitiator::ResetForTests();
-        kit::AdjustAdapter::ResetForTests();
-        kit::ZelvoUserSegmentationService::ResetForTests();
-        kit::FacebookService::ResetForTests();
     }
 
     std::string previousUser;

@@ -20,13 +20,14 @@
 #include "platform/RemoteConfig.h"
 #include "support/GameTest.h"
 #include "support/InputScript.h"
-#include "support/KitStartTest.h"
+#include "support/HomeStartTest.h"
 
 namespace {
 
 using game::StartingScene;
 
-class StartingSceneTest : public test::KitStartTest {
+// On the start to Home fixture for its reset of the kit's start-up between tests.
+class StartingSceneTest : public test::HomeStartTest {
 protected:
     void ServicesReady() {
         CompleteFirstFetch();
