@@ -6,20 +6,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/services/ServicesStartup.h"
-#include "kit/attribution/AdjustAdapter.h"
-#include "kit/attribution/ZelvoUserSegmentationConfig.h"
-#include "kit/attribution/ZelvoUserSegmentationService.h"
-#include "kit/backend/ApiUtil.h"
 #include "kit/backend/BackendWorkers.h"
-#include "kit/backend/ZelvoApi.h"
 #include "kit/core/ThreadDispatcher.h"
-#include "kit/core/ZelvoThirdPartyInitiator.h"
-#include "kit/social/FacebookService.h"
-#include "kit/startup/AppInitializer.h"
 #include "platform/Attribution.h"
 #include "platform/FirebaseApp.h"
 #include "platform/RemoteConfig.h"
 #include "support/InputScript.h"
+#include "support/KitStartReset.h"
 #include "support/KitStartTest.h"
 #include "support/ServicesFixture.h"
 
@@ -35,19 +28,6 @@ protected:
         kit::BackendWorkers::JoinAll();
         ForgetKitStart();
         KitStartTest::TearDown();
-    }
-    // The kit's start-up keeps its steps, adapters and back-end facade for the process: each
-    // test's start runs them anew, as a fresh launch does (a kept attribution adapter announces
-    // no second start, and the back-end step that waits for it never runs).
-    static void ForgetKitStart() {
-        kit::ZelvoApi::ResetForTests();
-        kit::ApiUtil::ResetForTests();
-        kit::AppInitializer::ResetForTests();
-        kit::ZelvoThirdPartyInitiator::ResetForTests();
-        kit::AdjustAdapter::ResetForTests();
-        kit::ZelvoUserSegmentationService::ResetForTests();
-        kit::ZelvoUserSegmentationConfig::ResetForTests();  // else each start wraps the game's setter once more
-        kit::FacebookService::ResetForTests();
     }
 
     // The game's services anew and "StartingScene" loaded; `before` sets what a test starts with

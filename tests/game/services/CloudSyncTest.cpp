@@ -49,6 +49,7 @@
 #include "platform/FirebaseApp.h"
 #include "platform/RemoteConfig.h"
 #include "support/KitBackend.h"
+#include "support/KitStartReset.h"
 #include "support/SocialTokens.h"
 #include "support/LevelPlay.h"
 
@@ -80,12 +81,7 @@ protected:
         kit::BackendWorkers::JoinAll();
         const std::string linked = SocialLoginService::LinkedProvider();  // the services' reset forgets it
         if (!kitStarted) {
-            kit::ZelvoApi::ResetForTests();
-            kit::ApiUtil::ResetForTests();
-            kit::AppInitializer::ResetForTests();
-            kit::ZelvoThirdPartyInitiator::ResetForTests();
-            kit::AdjustAdapter::ResetForTests();
-            kit::ZelvoUserSegmentationService::ResetForTests();
+            test::ForgetKitStart();
             test::ResetGameServices();
             game::ServicesStartup::BeforeFirstScene();
             platform::Attribution::SetAnswer({platform::AnswerMode::AtOnce});
