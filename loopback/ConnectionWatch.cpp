@@ -47,8 +47,8 @@ int ConnectionWatch::FindSocket(int localPort, int remotePort) {
   return -1;
 }
 
-ConnectionWatch::ConnectionWatch(int localPort, std::chrono::milliseconds limit)
-    : localPort_(localPort), limit_(limit), thread_([this] { Run(); }) {}
+ConnectionWatch::ConnectionWatch(int localPort, std::chrono::milliseconds limit, Clock clock)
+    : localPort_(localPort), limit_(limit), clock_(std::move(clock)), thread_([this] { Run(); }) {}
 
 ConnectionWatch::~ConnectionWatch() {
   {
@@ -63,14 +63,14 @@ void ConnectionWatch::Begin(int remotePort) {
   std::lock_guard lock(mutex_);
   auto& seen = seen_[remotePort];
   ++seen.busy;
-  seen.since = std::chrono::steady_clock::now();
+  seen.since = clock_();
 }
 
 void ConnectionWatch::End(int remotePort) {
   std::lock_guard lock(mutex_);
   auto& seen = seen_[remotePort];
   if (seen.busy > 0) --seen.busy;
-  seen.since = std::chrono::steady_clock::now();
+  seen.since = clock_();
 }
 
 void ConnectionWatch::CloseAll() {
@@ -92,7 +92,7 @@ void ConnectionWatch::Run() {
 }
 
 void ConnectionWatch::Sweep() {
-  const auto now = std::chrono::steady_clock::now();
+  const auto now = clock_();
   const auto open = Accepted(localPort_);
   std::lock_guard lock(mutex_);
   std::set<int> live;

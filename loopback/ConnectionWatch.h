@@ -5,6 +5,7 @@
 // keep-alive.
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -13,7 +14,9 @@ namespace loopback {
 
 class ConnectionWatch {
  public:
-  ConnectionWatch(int localPort, std::chrono::milliseconds limit);
+  using Clock = std::function<std::chrono::steady_clock::time_point()>;
+  // `clock` tells the time the limit runs on; it is read on the server's threads.
+  ConnectionWatch(int localPort, std::chrono::milliseconds limit, Clock clock);
   ~ConnectionWatch();
   ConnectionWatch(const ConnectionWatch&) = delete;
   ConnectionWatch& operator=(const ConnectionWatch&) = delete;
@@ -37,6 +40,7 @@ class ConnectionWatch {
   };
   const int localPort_;
   const std::chrono::milliseconds limit_;
+  const Clock clock_;
   std::mutex mutex_;
   std::condition_variable wake_;
   bool stopping_ = false;

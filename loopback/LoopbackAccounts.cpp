@@ -32,8 +32,8 @@ LoopbackAccounts::LoopbackAccounts(LoopbackStore& store) : store_(store), key_(s
   store_.PruneTokens(Now());
 }
 
-std::int64_t LoopbackAccounts::Now() {
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+std::int64_t LoopbackAccounts::Now() const {
+  return std::chrono::duration_cast<std::chrono::seconds>(clock_().time_since_epoch()).count();
 }
 
 std::string LoopbackAccounts::MakeJwt(const std::string& key, const ordered_json& claims) {

@@ -3,7 +3,9 @@
 // tokens it grants (signed with the store's key, with an "exp" claim). A token is valid when its
 // signature holds and it was issued, not revoked and not expired by the wall clock. Everything is
 // kept in the store, so accounts and tokens outlive the process.
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -38,7 +40,10 @@ class LoopbackAccounts {
   void Revoke(const std::string& token);
   int Registrations() const { return registrations_; }
 
-  static std::int64_t Now();
+  using Clock = std::function<std::chrono::system_clock::time_point()>;
+  // What tokens expire by: the wall clock unless a test sets its own.
+  void SetClock(Clock clock) { clock_ = std::move(clock); }
+  std::int64_t Now() const;
   // A JSON web token with these claims, signed with `key`.
   static std::string MakeJwt(const std::string& key, const nlohmann::ordered_json& claims);
 
@@ -52,6 +57,7 @@ class LoopbackAccounts {
   std::string key_;
   int accessLifetime_ = 3600;
   int registrations_ = 0;
+  Clock clock_ = [] { return std::chrono::system_clock::now(); };
 };
 
 }  // namespace loopback

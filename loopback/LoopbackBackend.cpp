@@ -592,11 +592,11 @@ LoopbackBackend::LoopbackBackend(const LoopbackOptions& options) : impl_(std::ma
     Answering answering(impl, req.remote_port);
     std::string body;
     bool tooLarge = false, tooSlow = false;
-    const auto deadline = std::chrono::steady_clock::now() + 2 * impl->options.ClientTimeout;
+    const auto deadline = impl->options.Clock() + 2 * impl->options.ClientTimeout;
     // The limit holds for the inflated body too: a small compressed body cannot fill the memory.
     const bool read = reader([&](const char* data, size_t n) {
       if (body.size() + n > kMaxBody) return !(tooLarge = true);
-      if (std::chrono::steady_clock::now() > deadline) return !(tooSlow = true);
+      if (impl->options.Clock() > deadline) return !(tooSlow = true);
       body.append(data, n);
       return true;
     });
@@ -653,7 +653,7 @@ LoopbackBackend::LoopbackBackend(const LoopbackOptions& options) : impl_(std::ma
   }
   if (port_ <= 0) throw std::runtime_error("no free port on 127.0.0.1");
   impl->port = port_;
-  impl->watch = std::make_unique<ConnectionWatch>(port_, options.ClientTimeout);
+  impl->watch = std::make_unique<ConnectionWatch>(port_, options.ClientTimeout, options.Clock);
   impl->thread = std::thread([impl] { impl->server.listen_after_bind(); });
   // A stop before the accept loop runs would be lost and the join would never return.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -765,6 +765,11 @@ std::optional<std::string> LoopbackBackend::AccountOf(const std::string& accessT
 void LoopbackBackend::SetAccessTokenLifetime(int seconds) {
   std::lock_guard lock(impl_->mutex);
   impl_->accounts.SetAccessLifetime(seconds);
+}
+
+void LoopbackBackend::SetClock(std::function<std::chrono::system_clock::time_point()> clock) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->accounts.SetClock(std::move(clock));
 }
 
 void LoopbackBackend::RevokeToken(const std::string& token) {

@@ -56,6 +56,8 @@ struct LoopbackOptions {
   bool RecordRequests = true;  // keep the latest requests and posts for Requests() and Posted()
   // A connection that is not being answered and sends no whole request for this long is shut.
   std::chrono::milliseconds ClientTimeout = std::chrono::seconds(5);
+  // The clock that timeout runs on (tests move their own).
+  std::function<std::chrono::steady_clock::time_point()> Clock = [] { return std::chrono::steady_clock::now(); };
   // The key social sign-in tokens are checked with; "" reads PUZZLE_SOCIAL_TOKEN_KEY.
   std::string SocialTokenKey;
 };
@@ -99,6 +101,9 @@ class LoopbackBackend {
   // The account id of a live access token (issued, not revoked, not expired).
   std::optional<std::string> AccountOf(const std::string& accessToken) const;
   void SetAccessTokenLifetime(int seconds);  // of tokens granted from now on
+  // The clock tokens are granted and expire by (the wall clock by default); called on the
+  // server's threads.
+  void SetClock(std::function<std::chrono::system_clock::time_point()> clock);
   void RevokeToken(const std::string& token);
   int Registrations() const;
   // What accounts posted to a path of the game or level API: (account id, body), in order.

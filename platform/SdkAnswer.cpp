@@ -4,6 +4,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/tasks/MainThreadDispatcher.h"
 #include "platform/Latency.h"
 
 namespace platform {
@@ -17,7 +18,13 @@ std::vector<std::thread>& Workers() {
 
 void StartWorker(std::function<void()> answer) {
     std::lock_guard lock(workersMutex);
-    Workers().emplace_back(std::move(answer));
+    engine::MainThreadDispatcher::WorkStarted();
+    Workers().emplace_back([answer = std::move(answer)] {
+        struct Ended {
+            ~Ended() { engine::MainThreadDispatcher::WorkEnded(); }
+        } ended;
+        answer();
+    });
 }
 
 }  // namespace

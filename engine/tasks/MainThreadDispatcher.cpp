@@ -1,5 +1,6 @@
 #include "engine/tasks/MainThreadDispatcher.h"
 
+#include <condition_variable>
 #include <deque>
 #include <mutex>
 
@@ -9,11 +10,34 @@ namespace engine {
 namespace {
 std::mutex mutex;
 std::deque<std::function<void()>> queue;
+std::condition_variable changed;
+int working = 0;
 }  // namespace
 
 void MainThreadDispatcher::Post(std::function<void()> action) {
+    {
+        std::lock_guard lock(mutex);
+        queue.push_back(std::move(action));
+    }
+    changed.notify_all();
+}
+
+void MainThreadDispatcher::WorkStarted() {
     std::lock_guard lock(mutex);
-    queue.push_back(std::move(action));
+    ++working;
+}
+
+void MainThreadDispatcher::WorkEnded() {
+    {
+        std::lock_guard lock(mutex);
+        if (working > 0) --working;
+    }
+    changed.notify_all();
+}
+
+bool MainThreadDispatcher::WaitWhileWorking(std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lock(mutex);
+    return changed.wait_until(lock, deadline, [] { return !queue.empty() || working == 0; });
 }
 
 void MainThreadDispatcher::Drain() {

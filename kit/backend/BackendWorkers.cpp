@@ -20,7 +20,13 @@ std::vector<std::thread>& Threads() {
 
 void BackendWorkers::Start(std::function<void()> work) {
     std::lock_guard lock(Lock());
-    Threads().emplace_back(std::move(work));
+    engine::MainThreadDispatcher::WorkStarted();
+    Threads().emplace_back([work = std::move(work)] {
+        struct Ended {
+            ~Ended() { engine::MainThreadDispatcher::WorkEnded(); }
+        } ended;
+        work();
+    });
 }
 
 void BackendWorkers::JoinAll() {

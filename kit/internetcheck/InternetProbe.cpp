@@ -3,11 +3,13 @@
 #include <chrono>
 
 #include "api/HttpClient.h"
+#include "engine/tasks/MainThreadDispatcher.h"
 
 namespace kit::internetcheck {
 
 WebRequestProbe::WebRequestProbe(const std::string& url, int timeoutSeconds) {
     api::CancellationToken token = cancel_.Token();
+    engine::MainThreadDispatcher::WorkStarted();
     worker_ = std::thread([this, url, timeoutSeconds, token] {
         try {
             api::HttpRequest request;
@@ -19,6 +21,7 @@ WebRequestProbe::WebRequestProbe(const std::string& url, int timeoutSeconds) {
             success_ = false;
         }
         done_ = true;
+        engine::MainThreadDispatcher::WorkEnded();
     });
 }
 

@@ -207,7 +207,9 @@ TEST_F(ApiClientTest, CallerCancelGivesTheCallersOwnError) {
   server.InjectFault(Fault::Stall);
   CancellationSource later;
   auto pending = client->SendAsync("GET", "/stall", Options(), config, later.Token());
-  while (server.RequestCount() < 1) std::this_thread::yield();
+  const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (server.RequestCount() < 1 && std::chrono::steady_clock::now() < bound) std::this_thread::yield();
+  ASSERT_EQ(server.RequestCount(), 1u) << "the request never reached the server";
   later.Cancel();
   try {
     pending.get();

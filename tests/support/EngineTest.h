@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/tasks/MainThreadDispatcher.h"
 
 namespace test {
 
@@ -28,14 +29,14 @@ protected:
     void Seconds(double s) { engine_->RunSeconds(s); }
     // Frames until `done` holds, at most `maxSeconds` of simulated real time.
     bool Until(const std::function<bool()>& done, double maxSeconds = 30) { return engine_->RunUntil(done, maxSeconds); }
-    // Frames until `done` holds, at most `wallSeconds` on the wall clock: for work on real threads,
-    // which simulated frames may outrun.
+    // Frames until `done` holds, for work on real threads: while such work runs, the next frame
+    // waits for its answer, so that the simulated clock does not outrun it. `wallSeconds` only
+    // bounds a wait that never ends.
     bool WaitFor(const std::function<bool()>& done, int wallSeconds = 20) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(wallSeconds);
         while (!done()) {
-            if (std::chrono::steady_clock::now() > until) return false;
+            if (!engine::MainThreadDispatcher::WaitWhileWorking(until)) return false;
             Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return true;
     }

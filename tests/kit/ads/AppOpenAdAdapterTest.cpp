@@ -87,15 +87,6 @@ protected:
         script.fill = fill;
         AppOpenAd::SetScript(kUnit, script);
     }
-    // Frames with a pause of wall time each, for answers from the SDK's worker threads.
-    bool WaitFor(const std::function<bool()>& done) {
-        for (int i = 0; i < 2000; ++i) {
-            Frames(1);
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
-    }
     int Count(const std::string& name) const { return static_cast<int>(std::count(events.begin(), events.end(), name)); }
 };
 

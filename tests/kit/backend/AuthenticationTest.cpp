@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -109,11 +110,17 @@ TEST_F(AuthenticationTest, AnExpiredTokenIsRefreshedAtStartUp) {
 }
 
 TEST_F(AuthenticationTest, ATokenExpiringDuringTheRunIsRefreshedOnTheNextRequest) {
+    // The back end and the client read one clock, which the test moves on.
+    const auto start = std::chrono::system_clock::now();
+    auto passed = std::make_shared<std::atomic<int>>(0);  // seconds
+    auto clock = [start, passed] { return start + std::chrono::seconds(passed->load()); };
+    server.SetClock(clock);
     server.SetAccessTokenLifetime(1);
     auto auth = Client();
+    auth->Tokens().SetClock(clock);
     auth->EnsureAuthenticated(Request(), nullptr);
     server.SetAccessTokenLifetime(3600);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    *passed = 2;
     EXPECT_NO_THROW(SaveTag(*auth, "after-expiry"));
     EXPECT_EQ(Count("/token/refresh"), 1u);
 

@@ -107,16 +107,9 @@ protected:
         }, 60);
         return init;
     }
-    // The facade authenticates on real threads: frames until its start-up has ended, on the
-    // wall clock.
+    // The facade authenticates on real threads: frames until its start-up has ended.
     bool WaitForBackend() {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (kit::ZelvoApi::StartUp().valid() && !kit::ZelvoApi::StartUp().IsCompleted()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
+        return WaitFor([] { return !kit::ZelvoApi::StartUp().valid() || kit::ZelvoApi::StartUp().IsCompleted(); });
     }
     // The steps in the order the scheduler started them.
     std::vector<std::string> StartOrder() {
