@@ -5,6 +5,7 @@
 
 #include "api/Async.h"
 #include "api/HttpClient.h"
+#include "engine/tasks/MainThreadDispatcher.h"
 
 namespace kit {
 namespace {
@@ -30,7 +31,13 @@ std::optional<unsigned long long> ContentLength(const api::HttpAnswer& answer) {
 }  // namespace
 
 std::future<ContentAnswer> ContentRequest::Get(std::string url) {
-    return api::RunAsync([url = std::move(url)] { return GetNow(url); });
+    engine::MainThreadDispatcher::WorkStarted();
+    return api::RunAsync([url = std::move(url)] {
+        struct Ended {
+            ~Ended() { engine::MainThreadDispatcher::WorkEnded(); }
+        } ended;
+        return GetNow(url);
+    });
 }
 
 ContentAnswer ContentRequest::GetNow(const std::string& url) {

@@ -74,6 +74,9 @@ protected:
         RegisterEmptyScenes({"Settings"});
     }
     void TearDown() override {
+        // Requests still on their threads end first: the process's exit would tear TLS down under them.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (engine::MainThreadDispatcher::WaitWhileWorking(until) && engine::MainThreadDispatcher::Pending() > 0) Frames(1);
         GameTest::TearDown();
         kit::CrossPromoController::ResetForTests();
         engine::Application::setInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
