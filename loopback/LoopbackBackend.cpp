@@ -308,7 +308,7 @@ struct LoopbackBackend::Impl {
     const std::string provider = (*request)["provider"];
     // The identity is the provider's subject of a token that checks out, never the token's text.
     std::string why;
-    auto subject = socialTokens.Subject(provider, (*request)["token"], LoopbackAccounts::Now(), why);
+    auto subject = socialTokens.Subject(provider, (*request)["token"], accounts.Now(), why);
     if (!subject) return Json(res, 401, ErrorBody(401, "Unauthorized", "Invalid social token: " + why, path)), true;
     if (path == "/v1/social/is-linked") Json(res, 200, accounts.IsLinked(provider, *subject) ? "true" : "false");
     else Json(res, 200, accounts.Link(provider, *subject, *caller).dump());
