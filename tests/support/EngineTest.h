@@ -1,6 +1,7 @@
 #pragma once
 // The test harness: a fresh engine on the simulated clock for each test, with helpers to load
 // scenes, advance frames or seconds, find objects and read the log.
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -30,13 +31,16 @@ protected:
     // Frames until `done` holds, at most `maxSeconds` of simulated real time.
     bool Until(const std::function<bool()>& done, double maxSeconds = 30) { return engine_->RunUntil(done, maxSeconds); }
     // Frames until `done` holds, for work on real threads: while such work runs, the next frame
-    // waits for its answer, so that the simulated clock does not outrun it. `wallSeconds` only
-    // bounds a wait that never ends.
+    // waits for its answer, so that the simulated clock does not outrun it. `done` is looked at
+    // again while the frame waits, since work held on purpose (a request a server keeps) may
+    // make it hold without answering. `wallSeconds` only bounds a wait that never ends.
     bool WaitFor(const std::function<bool()>& done, int wallSeconds = 20) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(wallSeconds);
         while (!done()) {
-            if (!engine::MainThreadDispatcher::WaitWhileWorking(until)) return false;
-            Frames(1);
+            const auto now = std::chrono::steady_clock::now();
+            if (now > until) return false;
+            if (engine::MainThreadDispatcher::WaitWhileWorking(std::min(until, now + std::chrono::milliseconds(2))))
+                Frames(1);
         }
         return true;
     }

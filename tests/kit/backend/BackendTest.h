@@ -1,7 +1,7 @@
 #pragma once
 // The kit against the loopback back end: a temporary data folder and key store, every client
-// pointed at the loopback server, an attribution source with fixed answers, and waits on the
-// wall clock for the requests that run on real threads.
+// pointed at the loopback server, an attribution source with fixed answers, and waits for the
+// requests that run on real threads.
 #include <unistd.h>
 
 #include <chrono>
