@@ -1,3 +1,4 @@
+#include <chrono>
 #include <functional>
 #include <thread>
 
@@ -208,6 +209,26 @@ TEST_F(TaskTest, WorkerThreadsPostToTheMainThread) {
     worker.join();
     Frames(1);
     EXPECT_EQ(ranOn, main);
+}
+
+// A wait for work on another thread ends when that work posts or ends, and at the deadline only
+// while it runs silent.
+TEST_F(TaskTest, AWaitForWorkInFlightEndsWhenItPostsOrEnds) {
+    using std::chrono::steady_clock;
+    const auto bound = [] { return steady_clock::now() + std::chrono::seconds(20); };
+    EXPECT_TRUE(MainThreadDispatcher::WaitWhileWorking(steady_clock::now())) << "nothing runs";
+    MainThreadDispatcher::WorkStarted();
+    EXPECT_FALSE(MainThreadDispatcher::WaitWhileWorking(steady_clock::now() + std::chrono::milliseconds(20)));
+    bool ran = false;
+    std::thread poster([&] { MainThreadDispatcher::Post([&] { ran = true; }); });
+    EXPECT_TRUE(MainThreadDispatcher::WaitWhileWorking(bound())) << "an answer was posted";
+    poster.join();
+    Frames(1);
+    EXPECT_TRUE(ran);
+    std::thread ender([] { MainThreadDispatcher::WorkEnded(); });
+    EXPECT_TRUE(MainThreadDispatcher::WaitWhileWorking(bound())) << "the work ended";
+    ender.join();
+    EXPECT_TRUE(MainThreadDispatcher::WaitWhileWorking(steady_clock::now()));
 }
 
 TEST_F(TaskTest, WhenAllAndWhenAny) {
