@@ -1,7 +1,7 @@
 #pragma once
 // The loopback back end's auth server: device accounts, linked social accounts, and the JSON web
 // tokens it grants (signed with the store's key, with an "exp" claim). A token is valid when its
-// signature holds and it was issued, not revoked and not expired by the wall clock. Everything is
+// signature holds and it was issued, not revoked and not expired by its clock (the wall clock unless set). Everything is
 // kept in the store, so accounts and tokens outlive the process.
 #include <chrono>
 #include <cstdint>
