@@ -96,9 +96,16 @@ TEST_F(FacadeServicesTest, TheSampleLogsWhileEnabledAndRunsItsRoundTrip) {
     EXPECT_EQ(nlohmann::json::parse(server.Posted("/v2/progress")[0].second)["level"], 11);
     EXPECT_TRUE(logs().Contains("User Tag is : class UserTag {"));
     ASSERT_TRUE(WaitFor([&] { return Count("/v1/user-tags") == tagCalls + 2; })) << "the read, then the store";
-    auto tag = kit::ZelvoApi::LoggerService().GetUserTag();
-    ASSERT_TRUE(WaitFor([&] { return tag.IsCompleted(); }));
-    EXPECT_EQ(tag.Result()->Tag, kit::SampleZelvoApi::SampleTag);
+    // The store is counted when it arrives; a read on another connection may be served before
+    // the store is applied, so read again until it shows.
+    std::string read;
+    for (int attempt = 0; attempt < 50 && read != kit::SampleZelvoApi::SampleTag; ++attempt) {
+        auto tag = kit::ZelvoApi::LoggerService().GetUserTag();
+        ASSERT_TRUE(WaitFor([&] { return tag.IsCompleted(); }));
+        ASSERT_TRUE(tag.IsCompletedSuccessfully());
+        read = tag.Result()->Tag.value_or("");
+    }
+    EXPECT_EQ(read, kit::SampleZelvoApi::SampleTag);
 
     // Disabled, it hears nothing more.
     sample->setEnabled(false);
