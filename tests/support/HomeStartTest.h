@@ -24,10 +24,11 @@ protected:
         KitStartTest::SetUp();
         ForgetKitStart();  // what earlier tests of this run left of theirs
     }
+    // The kit's state is forgotten only once the engine has ended the routines that use it.
     void TearDown() override {
         kit::BackendWorkers::JoinAll();
-        ForgetKitStart();
         KitStartTest::TearDown();
+        ForgetKitStart();
     }
 
     // The game's services anew and "StartingScene" loaded; `before` sets what a test starts with
