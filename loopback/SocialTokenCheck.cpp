@@ -15,27 +15,6 @@ namespace {
 
 using json = nlohmann::json;
 
-std::optional<std::string> FromBase64Url(const std::string& in) {
-  std::string out;
-  int val = 0, bits = -8;
-  for (char c : in) {
-    int v;
-    if (c >= 'A' && c <= 'Z') v = c - 'A';
-    else if (c >= 'a' && c <= 'z') v = c - 'a' + 26;
-    else if (c >= '0' && c <= '9') v = c - '0' + 52;
-    else if (c == '-') v = 62;
-    else if (c == '_') v = 63;
-    else return std::nullopt;
-    val = (val << 6) + v;
-    bits += 6;
-    if (bits >= 0) {
-      out += static_cast<char>((val >> bits) & 0xFF);
-      bits -= 8;
-    }
-  }
-  return out;
-}
-
 bool SignatureHolds(const std::string& key, const std::string& data, const std::string& given) {
   const std::string expected = platform::HmacSha256Base64Url(key, data);
   return expected.size() == given.size() && CRYPTO_memcmp(expected.data(), given.data(), given.size()) == 0;
@@ -43,7 +22,7 @@ bool SignatureHolds(const std::string& key, const std::string& data, const std::
 
 // The JSON object a base64url part holds; none when it is no such thing.
 std::optional<json> ObjectOf(const std::string& part) {
-  auto text = FromBase64Url(part);
+  auto text = platform::FromBase64Url(part);
   if (!text) return std::nullopt;
   json value = json::parse(*text, nullptr, false);
   if (value.is_discarded() || !value.is_object()) return std::nullopt;
