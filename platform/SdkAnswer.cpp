@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/tasks/MainThreadDispatcher.h"
+#include "engine/tasks/WorkEnds.h"
 #include "platform/Latency.h"
 
 namespace platform {
@@ -20,9 +21,7 @@ void StartWorker(std::function<void()> answer) {
     std::lock_guard lock(workersMutex);
     engine::MainThreadDispatcher::WorkStarted();
     Workers().emplace_back([answer = std::move(answer)] {
-        struct Ended {
-            ~Ended() { engine::MainThreadDispatcher::WorkEnded(); }
-        } ended;
+        engine::WorkEnds ended;
         answer();
     });
 }

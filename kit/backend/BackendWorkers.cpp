@@ -4,6 +4,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/tasks/WorkEnds.h"
+
 namespace kit {
 namespace {
 
@@ -22,9 +24,7 @@ void BackendWorkers::Start(std::function<void()> work) {
     std::lock_guard lock(Lock());
     engine::MainThreadDispatcher::WorkStarted();
     Threads().emplace_back([work = std::move(work)] {
-        struct Ended {
-            ~Ended() { engine::MainThreadDispatcher::WorkEnded(); }
-        } ended;
+        engine::WorkEnds ended;
         work();
     });
 }

@@ -6,6 +6,7 @@
 #include "api/Async.h"
 #include "api/HttpClient.h"
 #include "engine/tasks/MainThreadDispatcher.h"
+#include "engine/tasks/WorkEnds.h"
 
 namespace kit {
 namespace {
@@ -33,9 +34,7 @@ std::optional<unsigned long long> ContentLength(const api::HttpAnswer& answer) {
 std::future<ContentAnswer> ContentRequest::Get(std::string url) {
     engine::MainThreadDispatcher::WorkStarted();
     return api::RunAsync([url = std::move(url)] {
-        struct Ended {
-            ~Ended() { engine::MainThreadDispatcher::WorkEnded(); }
-        } ended;
+        engine::WorkEnds ended;
         return GetNow(url);
     });
 }

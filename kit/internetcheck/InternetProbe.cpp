@@ -4,6 +4,7 @@
 
 #include "api/HttpClient.h"
 #include "engine/tasks/MainThreadDispatcher.h"
+#include "engine/tasks/WorkEnds.h"
 
 namespace kit::internetcheck {
 
@@ -11,6 +12,7 @@ WebRequestProbe::WebRequestProbe(const std::string& url, int timeoutSeconds) {
     api::CancellationToken token = cancel_.Token();
     engine::MainThreadDispatcher::WorkStarted();
     worker_ = std::thread([this, url, timeoutSeconds, token] {
+        engine::WorkEnds ended;
         try {
             api::HttpRequest request;
             request.Method = "HEAD";
@@ -21,7 +23,6 @@ WebRequestProbe::WebRequestProbe(const std::string& url, int timeoutSeconds) {
             success_ = false;
         }
         done_ = true;
-        engine::MainThreadDispatcher::WorkEnded();
     });
 }
 
