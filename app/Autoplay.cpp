@@ -16,6 +16,7 @@
 #include "app/OptionChecks.h"
 #include "app/ProgramBackend.h"
 #include "app/Player.h"
+#include "app/SceneLookup.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Application.h"
@@ -140,7 +141,7 @@ private:
     void CollectErrors() {
         auto [count, first] = errors_.Take();
         if (count == 0) return;
-        bool levelLoaded = !inLevel_ && Player::Find<game::LevelBase>();
+        bool levelLoaded = !inLevel_ && lookup_.Find<game::LevelBase>();
         if (inLevel_) Merge(levelErrors_, count, first);
         else if (levelLoaded || recordedUpTo_ == 0) Merge(pendingErrors_, count, first);
         else report_.AddErrorsToLast(count, first);
@@ -171,7 +172,7 @@ private:
         // solution (bonus levels, logic turns) did not end the level.
         bool freeHelp = STM::isBonusLevel || STM::isLogicLevel;
         if (helpedAt_ < 0 || (!skipped_ && SimNow() - helpedAt_ > (freeHelp ? 5 : 3))) {
-            game::HelpButton* help = Player::Find<game::HelpButton>();
+            game::HelpButton* help = lookup_.Find<game::HelpButton>();
             if (help && Player::CanTap(help->button.tryGet())) {
                 Player::Tap(help->button->gameObject());
                 helpedAt_ = SimNow();
@@ -189,27 +190,27 @@ private:
     }
 
     void Between(const std::string& active) {
-        if (Player::Find<game::LevelBase>()) return BeginLevel(active);
+        if (lookup_.Find<game::LevelBase>()) return BeginLevel(active);
         if (Player::PassIntro()) return;
         if (miniGame_.Drive(SimNow())) return MiniGame();  // a mini-game takes its own time
         if (active == "Home") Home();
         else if (active == "NextLevelWin" && DailyReward()) return;
-        else if (active == "NextLevelWin" && Player::Find<game::SocialLoginPanelController>()) TapOnce([]() -> engine::GameObject* {
+        else if (active == "NextLevelWin" && lookup_.Find<game::SocialLoginPanelController>()) TapOnce([this]() -> engine::GameObject* {
             // The save-progress prompt: this player does not sign in.
-            game::SocialLoginPanelController* panel = Player::Find<game::SocialLoginPanelController>();
+            game::SocialLoginPanelController* panel = lookup_.Find<game::SocialLoginPanelController>();
             return panel && Player::CanTap(panel->closeButton.tryGet()) ? panel->closeButton->gameObject() : nullptr;
         });
-        else if (active == "NextLevelWin") TapOnce([]() -> engine::GameObject* {
-            game::NextLevelWin* win = Player::Find<game::NextLevelWin>();
+        else if (active == "NextLevelWin") TapOnce([this]() -> engine::GameObject* {
+            game::NextLevelWin* win = lookup_.Find<game::NextLevelWin>();
             // The win screen's coins land before the player moves on.
             game::CommonCoinAnimator* awards = game::CommonCoinAnimator::instance();
             if (awards && awards->isAwarding()) return nullptr;
             return win && !win->hasLeft() && Player::CanTap(win->buttonNext.tryGet()) ? win->buttonNext->gameObject() : nullptr;
         });
-        else if (game::BonusMain* entry = Player::Find<game::BonusMain>()) EntryPlay(entry->playButton.tryGet());
-        else if (game::LogicMain* logic = Player::Find<game::LogicMain>()) EntryPlay(logic->playButton.tryGet());
-        else if (game::LogicPuzzleUI* frame = Player::Find<game::LogicPuzzleUI>()) LogicPuzzle(frame);
-        else if (game::LevelRate* rate = Player::Find<game::LevelRate>()) RateAndSend(rate);
+        else if (game::BonusMain* entry = lookup_.Find<game::BonusMain>()) EntryPlay(entry->playButton.tryGet());
+        else if (game::LogicMain* logic = lookup_.Find<game::LogicMain>()) EntryPlay(logic->playButton.tryGet());
+        else if (game::LogicPuzzleUI* frame = lookup_.Find<game::LogicPuzzleUI>()) LogicPuzzle(frame);
+        else if (game::LevelRate* rate = lookup_.Find<game::LevelRate>()) RateAndSend(rate);
         if (done_ || IsSlowScreen(active) || SimNow() - sceneSince_ <= 10) return;
         // A screen that leads nowhere: the level the road wanted is not in the game.
         std::fprintf(stderr, "autoplay: the screen \"%s\" led nowhere in 10 simulated seconds\n", active.c_str());
@@ -225,8 +226,8 @@ private:
             Player::Tap(rate->stars.back()->gameObject());
             return;
         }
-        TapOnce([] {
-            game::LevelRate* screen = Player::Find<game::LevelRate>();
+        TapOnce([this] {
+            game::LevelRate* screen = lookup_.Find<game::LevelRate>();
             return screen && Player::CanTap(screen->submitButton.tryGet()) ? screen->submitButton->gameObject() : nullptr;
         });
     }
@@ -252,10 +253,10 @@ private:
     // A logic puzzle passes by its free skip: the help button opens the popup, its skip
     // button moves on.
     void LogicPuzzle(game::LogicPuzzleUI* frame) {
-        TapOnce([frame]() -> engine::GameObject* {
+        TapOnce([this, frame]() -> engine::GameObject* {
             if (frame->isSkipPopupShown())
                 return Player::CanTap(frame->skipButton.tryGet()) ? frame->skipButton->gameObject() : nullptr;
-            game::HelpButton* help = Player::Find<game::HelpButton>();
+            game::HelpButton* help = lookup_.Find<game::HelpButton>();
             return help && Player::CanTap(help->button.tryGet()) ? help->button->gameObject() : nullptr;
         });
     }
@@ -339,7 +340,8 @@ private:
     std::string lastScene_;
     double sceneSince_ = 0;
     double tappedAt_ = -1;
-    MiniGamePlayer miniGame_;
+    SceneLookup lookup_;
+    MiniGamePlayer miniGame_{lookup_};
     std::string reportedPrize_;
 };
 

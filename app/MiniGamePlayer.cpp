@@ -1,6 +1,7 @@
 #include "app/MiniGamePlayer.h"
 
 #include "app/Player.h"
+#include "app/SceneLookup.h"
 #include "engine/core/SceneManager.h"
 #include "engine/scene/FieldCodec.h"
 #include "game/meta/minigames/KickTheChest.h"
@@ -16,27 +17,26 @@ namespace app {
 namespace {
 
 // The control that buys one play of the scene's game.
-engine::Button* PlayButton() {
-    if (auto* g = Player::Find<game::WheelPanel>()) return g->spinButton.tryGet();
-    if (auto* g = Player::Find<game::WizardHats>()) return g->pickButtons.empty() ? nullptr : g->pickButtons[0].tryGet();
-    if (auto* g = Player::Find<game::TrickyClown>()) return g->pickButtons.empty() ? nullptr : g->pickButtons[0].tryGet();
-    if (auto* g = Player::Find<game::ShakeTheTree>()) return g->shakeButton.tryGet();
-    if (auto* g = Player::Find<game::KickTheChest>()) return g->kickButton.tryGet();
-    if (auto* g = Player::Find<game::LuckyBall>()) return g->dropButton.tryGet();
-    if (auto* g = Player::Find<game::SlotMachine>()) return g->pullButton.tryGet();
+engine::Button* PlayButton(SceneLookup& lookup) {
+    if (auto* g = lookup.Find<game::WheelPanel>()) return g->spinButton.tryGet();
+    if (auto* g = lookup.Find<game::WizardHats>()) return g->pickButtons.empty() ? nullptr : g->pickButtons[0].tryGet();
+    if (auto* g = lookup.Find<game::TrickyClown>()) return g->pickButtons.empty() ? nullptr : g->pickButtons[0].tryGet();
+    if (auto* g = lookup.Find<game::ShakeTheTree>()) return g->shakeButton.tryGet();
+    if (auto* g = lookup.Find<game::KickTheChest>()) return g->kickButton.tryGet();
+    if (auto* g = lookup.Find<game::LuckyBall>()) return g->dropButton.tryGet();
+    if (auto* g = lookup.Find<game::SlotMachine>()) return g->pullButton.tryGet();
     return nullptr;
 }
 
 // Skip while it shows, else the continue button the game grows at its end.
-engine::Button* LeaveButton() {
-    game::MiniGameCore* core = Player::Find<game::MiniGameCore>();
+engine::Button* LeaveButton(SceneLookup& lookup) {
+    game::MiniGameCore* core = lookup.Find<game::MiniGameCore>();
     if (!core) return nullptr;
     if (Player::CanTap(core->skipButton.tryGet())) return core->skipButton.tryGet();
-    for (auto* b : {Player::Find<game::WizardHats>() ? Player::Find<game::WizardHats>()->continueButton.tryGet() : nullptr,
-                    Player::Find<game::TrickyClown>() ? Player::Find<game::TrickyClown>()->continueButton.tryGet() : nullptr,
-                    Player::Find<game::ShakeTheTree>() ? Player::Find<game::ShakeTheTree>()->continueButton.tryGet() : nullptr,
-                    Player::Find<game::KickTheChest>() ? Player::Find<game::KickTheChest>()->continueButton.tryGet() : nullptr,
-                    Player::Find<game::LuckyBall>() ? Player::Find<game::LuckyBall>()->continueButton.tryGet() : nullptr})
+    auto continueOf = [](auto* game) -> engine::Button* { return game ? game->continueButton.tryGet() : nullptr; };
+    for (engine::Button* b : {continueOf(lookup.Find<game::WizardHats>()), continueOf(lookup.Find<game::TrickyClown>()),
+                              continueOf(lookup.Find<game::ShakeTheTree>()), continueOf(lookup.Find<game::KickTheChest>()),
+                              continueOf(lookup.Find<game::LuckyBall>())})
         if (Player::CanTap(b)) return b;
     return nullptr;
 }
@@ -56,12 +56,12 @@ void MiniGamePlayer::Reset(const std::string& scene, double now) {
 }
 
 bool MiniGamePlayer::Drive(double now) {
-    game::MiniGamesRewards* panel = Player::Find<game::MiniGamesRewards>();
+    game::MiniGamesRewards* panel = lookup_.Find<game::MiniGamesRewards>();
     if (!panel) return false;
     std::string scene = engine::SceneManager::GetActiveScene().name();
     if (scene != scene_) Reset(scene, now);
     if (!played_) {
-        engine::Button* play = PlayButton();
+        engine::Button* play = PlayButton(lookup_);
         if (Player::CanTap(play)) {
             Player::Tap(play->gameObject());
             played_ = true;
@@ -81,7 +81,7 @@ bool MiniGamePlayer::Drive(double now) {
         return true;
     }
     if (panel->showing()) return true;
-    if (engine::Button* leave = LeaveButton()) Player::Tap(leave->gameObject());
+    if (engine::Button* leave = LeaveButton(lookup_)) Player::Tap(leave->gameObject());
     return true;
 }
 

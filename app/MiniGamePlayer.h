@@ -5,8 +5,11 @@
 
 namespace app {
 
+class SceneLookup;
+
 class MiniGamePlayer {
 public:
+    explicit MiniGamePlayer(SceneLookup& lookup) : lookup_(lookup) {}
     // One step on the active scene; false when it is no mini-game.
     bool Drive(double now);
     // The prize of the last play, as "MGG_WheelScreen Coin50"; empty before any.
@@ -14,6 +17,7 @@ public:
 
 private:
     void Reset(const std::string& scene, double now);
+    SceneLookup& lookup_;
     std::string scene_;
     double since_ = 0;
     bool played_ = false, paid_ = false;
