@@ -1,5 +1,6 @@
 // The whole level order played by `puzzle autoplay`: with its preferences on disk against the
-// same run with them in memory, and the cost of a simulated second of play along the order.
+// same run with them in memory, its speed on disk, and the cost of a simulated second of play
+// along the order.
 // Each run is a process of its own, as a player's session is.
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -75,6 +77,42 @@ void BM_AutoplayOnDiskAgainstInMemory(benchmark::State& state) {
     bench::ReportRatio(state, "ms", bestDisk, bestMemory, 1.2);
 }
 BENCHMARK(BM_AutoplayOnDiskAgainstInMemory)->Iterations(bench::Rounds(3))->Unit(benchmark::kMillisecond);
+
+// The speed the program prints on its table's last line: "... (1882x real time)"; 0 when the
+// file holds no such line.
+double ReadRealTimeFactor(const fs::path& table) {
+    std::ifstream in(table);
+    std::string line, last;
+    while (std::getline(in, line))
+        if (!line.empty()) last = line;
+    const std::string::size_type open = last.rfind('(');
+    if (open == std::string::npos || last.find("x real time)", open) == std::string::npos) return 0;
+    return std::atof(last.c_str() + open + 1);
+}
+
+// The headline goal: the whole order played with the preferences on disk, as a player's
+// session keeps them, at least 2000 simulated seconds per wall second (the best run of a few;
+// one in a short run).
+void BM_AutoplayOnDiskRealTime(benchmark::State& state) {
+    fs::path dir = ScratchPath("autoplay-speed");
+    fs::path table = dir.string() + ".table";
+    double best = 0;
+    for (auto _ : state) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        int rc = Run({"autoplay", "--no-progress", "--data", dir.string()}, table.string());
+        double factor = ReadRealTimeFactor(table);
+        if (rc != 0 || factor <= 0) {
+            state.SkipWithError("an autoplay did not win every level, or printed no speed");
+            break;
+        }
+        best = std::max(best, factor);
+    }
+    fs::remove_all(dir);
+    fs::remove(table);
+    bench::ReportAtLeast(state, "x_real_time", best, 2000);
+}
+BENCHMARK(BM_AutoplayOnDiskRealTime)->Iterations(bench::Rounds(3))->Unit(benchmark::kMillisecond);
 
 // A level's row of the table the program prints: its simulated and its wall time.
 struct LevelCost {
