@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <set>
@@ -10,12 +11,14 @@
 namespace api {
 namespace {
 
+// Every request reads `closed` and bumps a count: both are atomic so that this costs no lock.
+// `closed` changes only under the mutex, which keeps it in step with the sockets and the waits.
 struct Gate {
   std::mutex mutex;
   std::condition_variable closing;
-  bool closed = false;
+  std::atomic<bool> closed{false};
   std::set<int> sockets;
-  TrafficGate::Counts counts;
+  std::atomic<int> answered{0}, unreachable{0}, cancelled{0};
 };
 
 Gate& G() {
@@ -28,7 +31,9 @@ Gate& G() {
 void TrafficGate::Open() {
   std::lock_guard lock(G().mutex);
   G().closed = false;
-  G().counts = {};
+  G().answered = 0;
+  G().unreachable = 0;
+  G().cancelled = 0;
 }
 
 void TrafficGate::Close() {
@@ -41,19 +46,15 @@ void TrafficGate::Close() {
   G().closing.notify_all();
 }
 
-bool TrafficGate::IsClosed() {
-  std::lock_guard lock(G().mutex);
-  return G().closed;
-}
+bool TrafficGate::IsClosed() { return G().closed.load(); }
 
 bool TrafficGate::Wait(std::chrono::milliseconds duration) {
   std::unique_lock lock(G().mutex);
-  return G().closing.wait_for(lock, duration, [] { return G().closed; });
+  return G().closing.wait_for(lock, duration, [] { return G().closed.load(); });
 }
 
 TrafficGate::Counts TrafficGate::Traffic() {
-  std::lock_guard lock(G().mutex);
-  return G().counts;
+  return {G().answered.load(), G().unreachable.load(), G().cancelled.load()};
 }
 
 int TrafficGate::OpenSocket(int domain, int type, int protocol) {
@@ -72,19 +73,8 @@ void TrafficGate::CloseSocket(int fd) {
   ::close(fd);
 }
 
-void TrafficGate::Answered() {
-  std::lock_guard lock(G().mutex);
-  ++G().counts.answered;
-}
-
-void TrafficGate::Unreachable() {
-  std::lock_guard lock(G().mutex);
-  ++G().counts.unreachable;
-}
-
-void TrafficGate::Cancelled() {
-  std::lock_guard lock(G().mutex);
-  ++G().counts.cancelled;
-}
+void TrafficGate::Answered() { ++G().answered; }
+void TrafficGate::Unreachable() { ++G().unreachable; }
+void TrafficGate::Cancelled() { ++G().cancelled; }
 
 }  // namespace api
