@@ -121,10 +121,16 @@ HttpRequest BasicApiClient::NewRequest(const std::string& method, const std::str
                                        const RequestOptions& options, const BasicConfiguration& configuration) const {
   HttpRequest request;
   request.Method = method;
-  WebRequestPathBuilder builder(baseUrl_, path);
-  builder.AddPathParameters(options.PathParameters);
-  builder.AddQueryParameters(options.QueryParameters);
-  request.Url = builder.GetFullUri();
+  if (options.PathParameters.empty() && options.QueryParameters.Count() == 0) {
+    request.Url.reserve(baseUrl_.size() + path.size());  // nothing to fill in: the path as it is
+    request.Url += baseUrl_;
+    request.Url += path;
+  } else {
+    WebRequestPathBuilder builder(baseUrl_, path);
+    builder.AddPathParameters(options.PathParameters);
+    builder.AddQueryParameters(options.QueryParameters);
+    request.Url = builder.GetFullUri();
+  }
 
   request.Headers.reserve(4);
   if (configuration.UserAgent) request.Headers.emplace_back("User-Agent", *configuration.UserAgent);

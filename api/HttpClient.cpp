@@ -513,14 +513,15 @@ HttpAnswer HttpClient::Send(const HttpRequest& request, std::chrono::millisecond
   SetHandlerSettings(*handle, *handler_, token, exchange.limit);
 
   const auto started = std::chrono::steady_clock::now();
-  std::string url = request.Url;
-  std::string origin;  // of the request, taken at the first redirect
+  const std::string* url = &request.Url;  // of this hop: the request's own until a redirect
+  std::string redirected;                  // where a redirect sent the request
+  std::string origin;                      // of the request, taken at the first redirect
   CURLcode rc = CURLE_OK;
   long status = 0;
   std::optional<std::string> refused;
   for (int hop = 0;; ++hop) {
-    SetHeaders(*handle, request, hop == 0 || OriginOf(url) == origin);
-    SetUrl(*handle, url);
+    SetHeaders(*handle, request, hop == 0 || OriginOf(*url) == origin);
+    SetUrl(*handle, *url);
     const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
     SetTimeout(*handle, timeout.count() > 0 ? std::max<long>(1, static_cast<long>((timeout - spent).count())) : 0L);
     SetMethod(*handle, request);
@@ -533,20 +534,21 @@ HttpAnswer HttpClient::Send(const HttpRequest& request, std::chrono::millisecond
     char* location = nullptr;
     curl_easy_getinfo(handle->curl, CURLINFO_REDIRECT_URL, &location);
     if (!location) break;
-    const std::string next = location;
-    if ((refused = RedirectRefusal(request.Method, url, status, next))) break;
+    std::string next = location;
+    if ((refused = RedirectRefusal(request.Method, *url, status, next))) break;
     if (hop + 1 > handler_->MaxAutomaticRedirections) {
       refused = "Too many redirects after " + request.Url;
       break;
     }
     if (hop == 0) origin = OriginOf(request.Url);
-    url = next;
+    redirected = std::move(next);
+    url = &redirected;
     exchange.answer = HttpAnswer();
   }
   if (rc == CURLE_OK && !refused && impl.mayHoldCookies.load()) {
     curl_slist* list = nullptr;
     curl_easy_getinfo(handle->curl, CURLINFO_COOKIELIST, &list);
-    if (list) exchange.answer.Cookies = ParseCookieList(list, url);
+    if (list) exchange.answer.Cookies = ParseCookieList(list, *url);
     curl_slist_free_all(list);
   }
   const std::string error = rc != CURLE_OK ? handle->error : "";
