@@ -34,8 +34,8 @@ size_t Collect(char* data, size_t size, size_t count, void* user) {
   return size * count;
 }
 
-// 1,000 GETs of a small record through the runtime, then the same through one reused bare
-// libcurl handle, alternately; "ratio" compares the fastest round of each (the goal is <= 1.1),
+// 1,000 GETs of a small record through the runtime, then the same request through one reused
+// bare libcurl handle, alternately; "ratio" compares the fastest round of each (the goal is <= 1.1),
 // which keeps the figure steady on a busy machine.
 void RuntimeVsBareCurlGet(benchmark::State& state) {
   auto& server = Server();
@@ -48,7 +48,10 @@ void RuntimeVsBareCurlGet(benchmark::State& state) {
   const std::string url = server.BaseUrl() + "/record";
   CURL* handle = curl_easy_init();
   std::string body;
-  curl_slist* headers = curl_slist_append(nullptr, "Accept: application/json");
+  // The same request on the wire: the runtime sends the configuration's User-Agent too.
+  curl_slist* headers = nullptr;
+  if (config->UserAgent) headers = curl_slist_append(headers, ("User-Agent: " + *config->UserAgent).c_str());
+  headers = curl_slist_append(headers, "Accept: application/json");
   curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
   curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
   curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Collect);
