@@ -22,11 +22,13 @@ State& state() {
 
 std::filesystem::path DefaultRoot() {
     if (const char* env = std::getenv("PUZZLE_ASSETS"); env && *env) return env;
+    // Built once: every sprite field of a scene asks for the root.
 #ifdef PUZZLE_SOURCE_DIR
-    return std::filesystem::path(PUZZLE_SOURCE_DIR) / "assets";
+    static const std::filesystem::path built = std::filesystem::path(PUZZLE_SOURCE_DIR) / "assets";
 #else
-    return std::filesystem::path(".") / "assets";
+    static const std::filesystem::path built = std::filesystem::path(".") / "assets";
 #endif
+    return built;
 }
 
 // Why a relative asset path is refused, or nullptr when it is fine. Backslashes count as
