@@ -3,10 +3,13 @@
 namespace engine {
 
 std::string LoadContext::Where() const {
-    std::string w = file;
-    if (!objectPath.empty()) w += ", object \"" + objectPath + "\"";
-    if (!componentType.empty()) w += ", component " + componentType;
-    if (!fieldName.empty()) w += ", field \"" + fieldName + "\"";
+    // Built for every reference of a file, so in one allocation.
+    std::string w;
+    w.reserve(file.size() + objectPath.size() + componentType.size() + fieldName.size() + 40);
+    w += file;
+    if (!objectPath.empty()) w.append(", object \"").append(objectPath).append("\"");
+    if (!componentType.empty()) w.append(", component ").append(componentType);
+    if (!fieldName.empty()) w.append(", field \"").append(fieldName).append("\"");
     return w;
 }
 
