@@ -9,7 +9,9 @@ namespace engine {
 namespace {
 
 struct Registry {
-    std::map<std::string, std::unique_ptr<ComponentTypeInfo>, std::less<>> byName;
+    std::map<std::string, std::unique_ptr<ComponentTypeInfo>, std::less<>> byName;  // in name order
+    // Hashed lookups, for every component of every scene file; keys view the entries' names.
+    std::unordered_map<std::string_view, ComponentTypeInfo*> byNameIndex;
     std::unordered_map<std::type_index, ComponentTypeInfo*> byType;
 };
 
@@ -51,13 +53,15 @@ void TypeRegistry::Add(std::string name, std::type_index type, std::function<Com
     auto info = std::make_unique<ComponentTypeInfo>(
         ComponentTypeInfo{name, type, std::move(add), std::move(self), std::move(describe), nullptr});
     r.byType[type] = info.get();
+    r.byNameIndex.erase(name);
+    r.byNameIndex[info->name] = info.get();
     r.byName[name] = std::move(info);
 }
 
 const ComponentTypeInfo* TypeRegistry::Find(std::string_view name) {
     auto& r = registry();
-    auto it = r.byName.find(name);
-    return it == r.byName.end() ? nullptr : it->second.get();
+    auto it = r.byNameIndex.find(name);
+    return it == r.byNameIndex.end() ? nullptr : it->second;
 }
 
 const ComponentTypeInfo* TypeRegistry::Find(std::type_index type) {
