@@ -1,8 +1,11 @@
 #include "engine/scene/SceneLoader.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <string_view>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -23,23 +26,45 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-const char* const kObjectKeys[] = {"name",   "active", "tag",       "layer",     "position", "rotation",
-                                   "scale",  "rect",   "anchored",  "size",      "anchorMin", "anchorMax",
-                                   "pivot",  "stretch", "components", "children", "prefab",   "set", "comment"};
-const char* const kRectKeys[] = {"rect", "anchored", "size", "anchorMin", "anchorMax", "pivot", "stretch"};
+// The keys an object may have; the rectangle keys stay together, in the order they are checked.
+enum class Key { Name, Active, Tag, Layer, Position, Rotation, Scale, Rect, Anchored, Size, AnchorMin, AnchorMax,
+                 Pivot, Stretch, Components, Children, Prefab, Set, Comment, Count };
+constexpr std::string_view kObjectKeys[] = {"name",     "active",    "tag",       "layer",    "position",
+                                            "rotation", "scale",     "rect",      "anchored", "size",
+                                            "anchorMin", "anchorMax", "pivot",    "stretch",  "components",
+                                            "children", "prefab",    "set",       "comment"};
+static_assert(std::size(kObjectKeys) == static_cast<size_t>(Key::Count));
+constexpr Key kFirstRectKey = Key::Rect, kLastRectKey = Key::Stretch;
 
-bool IsKnownObjectKey(const std::string& k) {
-    for (auto* n : kObjectKeys)
-        if (k == n) return true;
-    return false;
-}
+// An object's values by key, found in one pass over it; `unknown` is its first key that is none.
+struct ObjectKeys {
+    std::array<const json*, static_cast<size_t>(Key::Count)> at{};
+    const std::string* unknown = nullptr;
 
-bool HasRectKeys(const json& j) {
-    for (auto* n : kRectKeys)
-        if (j.contains(n)) return true;
-    if (auto it = j.find("components"); it != j.end() && it->is_array())
-        for (auto& c : *it)
-            if (c.is_object() && c.value("type", "") == "Canvas") return true;
+    explicit ObjectKeys(const json& j) {
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            const std::string& k = it.key();
+            auto known = std::find(std::begin(kObjectKeys), std::end(kObjectKeys), std::string_view(k));
+            if (known != std::end(kObjectKeys)) at[known - std::begin(kObjectKeys)] = &*it;
+            else if (!unknown) unknown = &k;
+        }
+    }
+    const json* operator[](Key k) const { return at[static_cast<size_t>(k)]; }
+    // The first rectangle key present, or Key::Count.
+    Key FirstRectKey() const {
+        for (auto k = static_cast<int>(kFirstRectKey); k <= static_cast<int>(kLastRectKey); ++k)
+            if (at[k]) return static_cast<Key>(k);
+        return Key::Count;
+    }
+};
+
+bool HasCanvas(const json* components) {
+    if (!components || !components->is_array()) return false;
+    for (auto& c : *components) {
+        if (!c.is_object()) continue;
+        auto type = c.find("type");
+        if (type != c.end() && type->is_string() && type->get_ref<const std::string&>() == "Canvas") return true;
+    }
     return false;
 }
 
@@ -117,43 +142,45 @@ private:
             explicit Nesting(int& d) : depth(++d) {}
             ~Nesting() { --depth; }
         } nesting(depth_);
-        std::string name = j.value("name", "");
-        if (!j.contains("name") || !j["name"].is_string()) {
+        const ObjectKeys keys(j);
+        const json* nameValue = keys[Key::Name];
+        if (!nameValue || !nameValue->is_string()) {
             ctx_.objectPath = parentPath;
             ctx_.Fail("an object needs a \"name\"");
         }
+        const std::string& name = nameValue->get_ref<const std::string&>();
         std::string path = parentPath.empty() ? name : parentPath + "/" + name;
         ctx_.objectPath = path;
         ctx_.componentType.clear();
         ctx_.fieldName.clear();
-        for (auto& [k, v] : j.items())
-            if (!IsKnownObjectKey(k)) ctx_.Fail("unknown key \"" + k + "\"");
+        if (keys.unknown) ctx_.Fail("unknown key \"" + *keys.unknown + "\"");
         if (depth_ > kMaxDepth) ctx_.Fail(fmt::format("objects nest deeper than {} levels", kMaxDepth));
 
         GameObject* go = nullptr;
-        if (j.contains("prefab")) {
-            go = BuildPrefabInstance(j, parent);
+        if (const json* prefab = keys[Key::Prefab]) {
+            go = BuildPrefabInstance(*prefab, parent);
             go->setName(name);
         } else {
-            bool rect = HasRectKeys(j) || dynamic_cast<RectTransform*>(parent) != nullptr;
+            bool rect = keys.FirstRectKey() != Key::Count || HasCanvas(keys[Key::Components]) ||
+                        dynamic_cast<RectTransform*>(parent) != nullptr;
             go = GameObject::CreateDetached(name, scene_.handle, rect, parent);
             created_.push_back(go);
         }
         ctx_.objectPath = path;
-        ApplyObjectKeys(go, j);
-        if (auto it = j.find("components"); it != j.end()) AddComponents(go, *it);
-        if (auto it = j.find("set"); it != j.end()) SetFields(go, *it);
-        if (auto it = j.find("children"); it != j.end()) {
-            if (!it->is_array()) ctx_.Fail("\"children\" must be an array");
-            for (auto& c : *it) BuildObject(c, go->transform(), path);
+        ApplyObjectKeys(go, keys);
+        if (const json* components = keys[Key::Components]) AddComponents(go, *components);
+        if (const json* set = keys[Key::Set]) SetFields(go, *set);
+        if (const json* children = keys[Key::Children]) {
+            if (!children->is_array()) ctx_.Fail("\"children\" must be an array");
+            for (auto& c : *children) BuildObject(c, go->transform(), path);
         }
         ctx_.objectPath = path;
         return go;
     }
 
-    GameObject* BuildPrefabInstance(const json& j, Transform* parent) {
-        if (!j["prefab"].is_string()) ctx_.Fail("\"prefab\" must name a prefab");
-        std::string prefab = j["prefab"];
+    GameObject* BuildPrefabInstance(const json& prefabValue, Transform* parent) {
+        if (!prefabValue.is_string()) ctx_.Fail("\"prefab\" must name a prefab");
+        const std::string& prefab = prefabValue.get_ref<const std::string&>();
         auto text = PrefabText(prefab);
         if (!text) ctx_.Fail("unknown prefab \"" + prefab + "\"");
         if (std::find(prefabs_.begin(), prefabs_.end(), prefab) != prefabs_.end()) {
@@ -183,83 +210,80 @@ private:
         return r;
     }
 
-    void ApplyObjectKeys(GameObject* go, const json& j) {
-        ctx_.fieldName = "active";
-        if (auto it = j.find("active"); it != j.end()) {
-            if (!it->is_boolean()) ctx_.Fail("expected a boolean");
-            go->InitActiveSelf(it->get<bool>());
+    void ApplyObjectKeys(GameObject* go, const ObjectKeys& keys) {
+        if (const json* active = keys[Key::Active]) {
+            ctx_.fieldName = "active";
+            if (!active->is_boolean()) ctx_.Fail("expected a boolean");
+            go->InitActiveSelf(active->get<bool>());
         }
-        ctx_.fieldName = "tag";
-        if (auto it = j.find("tag"); it != j.end()) {
-            if (!it->is_string()) ctx_.Fail("expected a string");
-            go->setTag(*it);
+        if (const json* tag = keys[Key::Tag]) {
+            ctx_.fieldName = "tag";
+            if (!tag->is_string()) ctx_.Fail("expected a string");
+            go->setTag(tag->get_ref<const std::string&>());
         }
-        ctx_.fieldName = "layer";
-        if (auto it = j.find("layer"); it != j.end()) {
+        if (const json* value = keys[Key::Layer]) {
+            ctx_.fieldName = "layer";
             int layer = -1;
-            if (it->is_number_integer()) layer = it->get<int>();
-            else if (it->is_string()) layer = Layers::NameToLayer(it->get<std::string>());
-            if (layer < 0 || layer > 31) ctx_.Fail("unknown layer " + it->dump());
+            if (value->is_number_integer()) layer = value->get<int>();
+            else if (value->is_string()) layer = Layers::NameToLayer(value->get_ref<const std::string&>());
+            if (layer < 0 || layer > 31) ctx_.Fail("unknown layer " + value->dump());
             go->setLayer(layer);
         }
-        ApplyTransform(go, j);
+        ApplyTransform(go, keys);
         ctx_.fieldName.clear();
     }
 
-    void ApplyTransform(GameObject* go, const json& j) {
+    void ApplyTransform(GameObject* go, const ObjectKeys& keys) {
         Transform* t = go->transform();
         auto* rt = dynamic_cast<RectTransform*>(t);
         if (rt) {
-            if (auto it = j.find("stretch"); it != j.end() && it->is_boolean() && it->get<bool>()) rt->Stretch();
-            auto v2 = [&](const char* key, auto setter) {
-                if (auto it = j.find(key); it != j.end()) {
-                    ctx_.fieldName = key;
-                    Vector3 v = Vec(*it, ctx_, 2);
+            if (const json* s = keys[Key::Stretch]; s && s->is_boolean() && s->get<bool>()) rt->Stretch();
+            auto v2 = [&](Key key, auto setter) {
+                if (const json* value = keys[key]) {
+                    ctx_.fieldName = kObjectKeys[static_cast<size_t>(key)];
+                    Vector3 v = Vec(*value, ctx_, 2);
                     (rt->*setter)(Vector2{v.x, v.y});
                 }
             };
-            v2("anchorMin", &RectTransform::setAnchorMin);
-            v2("anchorMax", &RectTransform::setAnchorMax);
-            v2("pivot", &RectTransform::setPivot);
-            v2("anchored", &RectTransform::setAnchoredPosition);
-            v2("size", &RectTransform::setSizeDelta);
-            if (auto it = j.find("rect"); it != j.end()) {
+            v2(Key::AnchorMin, &RectTransform::setAnchorMin);
+            v2(Key::AnchorMax, &RectTransform::setAnchorMax);
+            v2(Key::Pivot, &RectTransform::setPivot);
+            v2(Key::Anchored, &RectTransform::setAnchoredPosition);
+            v2(Key::Size, &RectTransform::setSizeDelta);
+            if (const json* r = keys[Key::Rect]) {
                 ctx_.fieldName = "rect";
-                if (!it->is_array() || it->size() != 4) ctx_.Fail("expected [x, y, width, height]");
-                for (auto& n : *it)
+                if (!r->is_array() || r->size() != 4) ctx_.Fail("expected [x, y, width, height]");
+                for (auto& n : *r)
                     if (!n.is_number()) ctx_.Fail("expected numbers");
-                rt->setAnchoredPosition({(*it)[0].get<float>(), (*it)[1].get<float>()});
-                rt->setSizeDelta({(*it)[2].get<float>(), (*it)[3].get<float>()});
+                rt->setAnchoredPosition({(*r)[0].get<float>(), (*r)[1].get<float>()});
+                rt->setSizeDelta({(*r)[2].get<float>(), (*r)[3].get<float>()});
             }
-        } else {
-            for (auto* k : kRectKeys)
-                if (j.contains(k)) {
-                    ctx_.fieldName = k;
-                    ctx_.Fail("rectangle keys need a UI object (under a canvas)");
-                }
+        } else if (Key k = keys.FirstRectKey(); k != Key::Count) {
+            ctx_.fieldName = kObjectKeys[static_cast<size_t>(k)];
+            ctx_.Fail("rectangle keys need a UI object (under a canvas)");
         }
-        if (auto it = j.find("position"); it != j.end()) {
+        if (const json* p = keys[Key::Position]) {
             ctx_.fieldName = "position";
-            Vector3 p = Vec(*it, ctx_, 2, rt ? rt->localPosition().z : 0.0f);
+            Vector3 v = Vec(*p, ctx_, 2, rt ? rt->localPosition().z : 0.0f);
             if (rt) {
-                rt->setAnchoredPosition({p.x, p.y});
-                rt->setAnchoredPosition3D({p.x, p.y, p.z});
+                rt->setAnchoredPosition({v.x, v.y});
+                rt->setAnchoredPosition3D({v.x, v.y, v.z});
             } else {
-                t->setLocalPosition(p);
+                t->setLocalPosition(v);
             }
         }
-        if (auto it = j.find("rotation"); it != j.end()) {
+        if (const json* r = keys[Key::Rotation]) {
             ctx_.fieldName = "rotation";
-            if (it->is_number()) t->setLocalEulerAngles({0, 0, it->get<float>()});
-            else t->setLocalEulerAngles(Vec(*it, ctx_, 3));
+            if (r->is_number()) t->setLocalEulerAngles({0, 0, r->get<float>()});
+            else t->setLocalEulerAngles(Vec(*r, ctx_, 3));
         }
-        if (auto it = j.find("scale"); it != j.end()) {
+        if (const json* s = keys[Key::Scale]) {
             ctx_.fieldName = "scale";
-            if (it->is_number()) {
-                float s = it->get<float>();
-                t->setLocalScale({s, s, s});
+            if (s->is_number()) {
+                float f = s->get<float>();
+                t->setLocalScale({f, f, f});
             } else {
-                t->setLocalScale(Vec(*it, ctx_, 2, 1.0f));
+                t->setLocalScale(Vec(*s, ctx_, 2, 1.0f));
             }
         }
     }
@@ -269,9 +293,10 @@ private:
         if (!arr.is_array()) ctx_.Fail("\"components\" must be an array");
         ctx_.fieldName.clear();
         for (auto& c : arr) {
-            if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+            auto typeValue = c.find("type");
+            if (!c.is_object() || typeValue == c.end() || !typeValue->is_string())
                 ctx_.Fail("a component needs a \"type\"");
-            std::string type = c["type"];
+            const std::string& type = typeValue->get_ref<const std::string&>();
             ctx_.componentType = type;
             const ComponentTypeInfo* info = TypeRegistry::Find(type);
             if (!info) ctx_.Fail("unknown component type");

@@ -104,6 +104,7 @@ TEST_F(SceneLoadingTest, ErrorsNameTheFileTheObjectAndTheFieldAndLeaveNothingBeh
         {R"({ "objects": [ { "name": "a", "components": [ { "type": "Fields", "peer": "b" } ] }, { "name": "b" } ] })",
          "object \"b\" has no Fields"},
         {R"({ "objects": [ )", "not valid JSON"},
+        {R"({ "objects": [ { "name": "a", "tag": "t", "layer": "Nope" } ] })", "field \"layer\": unknown layer"},
     };
     for (auto& c : cases) {
         std::string err = SceneLoader::Check("scenes/Bad.json", c.json, false);
@@ -144,6 +145,10 @@ TEST_F(SceneLoadingTest, PrefabsAndInstantiateCopyFieldsAndFollowInnerReferences
     EXPECT_EQ(cf->count, 7);
     EXPECT_TRUE(cf->target == copy->transform()->Find("inner")->gameObject()) << "references inside follow the copy";
     ExpectCleanLog();
+
+    std::string err = SceneLoader::Check(
+        "scenes/P.json", R"({ "objects": [ { "name": "one", "prefab": "Pair", "position": [0, 0], "pivot": [0, 0] } ] })", false);
+    EXPECT_NE(err.find("object \"one\", field \"pivot\": rectangle keys need a UI object"), std::string::npos) << err;
 }
 
 // Objects nested as deep as would overflow the loader's stack, and prefabs that hold
