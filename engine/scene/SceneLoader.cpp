@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <list>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -76,13 +77,26 @@ std::shared_ptr<const json> ParseDocument(std::string_view file, std::string_vie
     }
 }
 
-// Parsed documents, kept while their text is unchanged: scenes are opened again and again.
+// Parsed documents, kept while their text is unchanged: the menus, the win screen and the
+// prefabs are opened again and again. Only the most recently used stay: most levels are
+// opened once, and a parsed document is several times the size of its text.
+constexpr size_t kKeptDocuments = 64;
+
 std::shared_ptr<const json> CachedDocument(std::string_view file, std::string_view text) {
-    static std::map<std::string, std::pair<std::string, std::shared_ptr<const json>>, std::less<>> cache;
-    auto it = cache.find(file);
-    if (it != cache.end() && it->second.first == text) return it->second.second;
+    struct Entry {
+        std::string file, text;
+        std::shared_ptr<const json> doc;
+    };
+    static std::list<Entry> cache;  // the most recently used first
+    auto it = std::find_if(cache.begin(), cache.end(), [&](const Entry& e) { return e.file == file; });
+    if (it != cache.end() && it->text == text) {
+        cache.splice(cache.begin(), cache, it);
+        return it->doc;
+    }
+    if (it != cache.end()) cache.erase(it);
     auto doc = ParseDocument(file, text);
-    cache[std::string(file)] = {std::string(text), doc};
+    cache.push_front(Entry{std::string(file), std::string(text), doc});
+    if (cache.size() > kKeptDocuments) cache.pop_back();
     return doc;
 }
 

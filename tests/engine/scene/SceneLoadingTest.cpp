@@ -125,6 +125,21 @@ TEST_F(SceneLoadingTest, ErrorsNameTheFileTheObjectAndTheFieldAndLeaveNothingBeh
     EXPECT_TRUE(logs().Contains("Bad", LogType::Error));
 }
 
+TEST_F(SceneLoadingTest, AFileLoadsItsCurrentTextAfterManyOtherFiles) {
+    auto scene = [](int count) {
+        return R"({ "objects": [ { "name": "holder", "components": [ { "type": "Fields", "count": )" +
+               std::to_string(count) + " } ] } ] }";
+    };
+    ASSERT_TRUE(LoadText("First", scene(1)));
+    for (int i = 0; i < 100; ++i) ASSERT_TRUE(LoadText("Other" + std::to_string(i), scene(100 + i)));
+    ASSERT_TRUE(LoadText("First", scene(1)));
+    EXPECT_EQ(Get<Fields>("holder")->count, 1);
+    ASSERT_TRUE(LoadText("First", scene(2)));
+    EXPECT_EQ(Get<Fields>("holder")->count, 2);
+    ASSERT_TRUE(LoadText("Other99", scene(199)));
+    EXPECT_EQ(Get<Fields>("holder")->count, 199);
+}
+
 TEST_F(SceneLoadingTest, PrefabsAndInstantiateCopyFieldsAndFollowInnerReferences) {
     Prefabs::RegisterText("Pair", R"({ "prefab": "Pair", "root": { "name": "pair", "components": [
         { "type": "Fields", "count": 7, "target": "pair/inner" } ], "children": [ { "name": "inner" } ] } })");
