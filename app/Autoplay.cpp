@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -61,6 +62,7 @@ public:
             if (e.type != engine::LogType::Error && e.type != engine::LogType::Exception) return;
             std::lock_guard lock(mutex_);
             if (count_++ == 0) first_ = e.message;
+            any_.store(true, std::memory_order_release);
         });
     }
     ~ErrorWatch() { engine::Log::RemoveListener(id_); }
@@ -68,7 +70,10 @@ public:
     ErrorWatch& operator=(const ErrorWatch&) = delete;
 
     std::pair<int, std::string> Take() {
+        // Asked every frame, and nearly always with nothing to take.
+        if (!any_.load(std::memory_order_acquire)) return {};
         std::lock_guard lock(mutex_);
+        any_.store(false, std::memory_order_relaxed);
         std::pair<int, std::string> out{count_, std::move(first_)};
         count_ = 0;
         first_.clear();
@@ -78,6 +83,7 @@ public:
 private:
     int id_ = 0;
     std::mutex mutex_;
+    std::atomic<bool> any_{false};
     int count_ = 0;
     std::string first_;
 };

@@ -4,9 +4,9 @@
 // active scene and the engine's hierarchy version it saw, and given again while both are the
 // same: the version moves with every change a scan reads (objects created, destroyed, moved or
 // (de)activated, components added or destroyed), so a kept answer is the one a scan would give.
+#include <cstddef>
 #include <cstdint>
-#include <typeindex>
-#include <unordered_map>
+#include <vector>
 
 #include "app/Player.h"
 #include "engine/core/Engine.h"
@@ -19,7 +19,9 @@ public:
     // scan for T.
     template <class T>
     T* Find() {
-        Entry& kept = entries_[std::type_index(typeid(T))];
+        const std::size_t slot = SlotOf<T>();
+        if (slot >= entries_.size()) entries_.resize(slot + 1);
+        Entry& kept = entries_[slot];
         const std::uint64_t version = engine::Engine::hierarchyVersion();
         const int scene = engine::SceneManager::GetActiveScene().handle();
         if (!kept.scanned || kept.version != version || kept.scene != scene)
@@ -34,7 +36,14 @@ private:
         int scene = 0;
         void* found = nullptr;
     };
-    std::unordered_map<std::type_index, Entry> entries_;
+    // A number per type asked for, so that a lookup needs no hashing.
+    template <class T>
+    static std::size_t SlotOf() {
+        static const std::size_t slot = typesSeen_++;
+        return slot;
+    }
+    static inline std::size_t typesSeen_ = 0;
+    std::vector<Entry> entries_;
 };
 
 }  // namespace app
