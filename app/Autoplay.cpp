@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -49,7 +50,7 @@ double SimNow() { return engine::Time::realtimeSinceStartupAsDouble(); }
 std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
 
 // Screens that take their time on their own: the loader, the intro's panels, an ad.
-bool IsSlowScreen(const std::string& scene) {
+bool IsSlowScreen(std::string_view scene) {
     return scene == "StartingScene" || scene == "Intro" || scene == STM::watchingAdSceneName;
 }
 
@@ -132,9 +133,9 @@ private:
         report_.ShowLevelDone();
     }
 
-    void BeginLevel(const std::string& scene) {
+    void BeginLevel(std::string_view scene) {
         inLevel_ = true;
-        level_ = {game::DataManager::currentLevel(), scene, SimNow(), Clock::now(), game::SkipLevelPanel::forcedWins,
+        level_ = {game::DataManager::currentLevel(), std::string(scene), SimNow(), Clock::now(), game::SkipLevelPanel::forcedWins,
                   STM::isBonusLevel};
         helpedAt_ = -1;
         skipped_ = false;
@@ -167,7 +168,7 @@ private:
                level_.index);
     }
 
-    void DriveLevel(const std::string& active) {
+    void DriveLevel(std::string_view active) {
         if (active == "NextLevelWin") return EndLevel(Outcome::Won);
         if (active == "NextLevelLose") return EndLevel(Outcome::Lost);
         if (SimNow() - level_.simStart > options_.levelSeconds) return EndLevel(Outcome::Stuck);
@@ -195,7 +196,7 @@ private:
         skipped_ = true;
     }
 
-    void Between(const std::string& active) {
+    void Between(std::string_view active) {
         if (lookup_.Find<game::LevelBase>()) return BeginLevel(active);
         if (Player::PassIntro()) return;
         if (miniGame_.Drive(SimNow())) return MiniGame();  // a mini-game takes its own time
@@ -219,7 +220,8 @@ private:
         else if (game::LevelRate* rate = lookup_.Find<game::LevelRate>()) RateAndSend(rate);
         if (done_ || IsSlowScreen(active) || SimNow() - sceneSince_ <= 10) return;
         // A screen that leads nowhere: the level the road wanted is not in the game.
-        std::fprintf(stderr, "autoplay: the screen \"%s\" led nowhere in 10 simulated seconds\n", active.c_str());
+        std::fprintf(stderr, "autoplay: the screen \"%.*s\" led nowhere in 10 simulated seconds\n",
+                     static_cast<int>(active.size()), active.data());
         int index = game::DataManager::currentLevel();
         if (index > recordedUpTo_ && index < count_)
             Record({game::DataManager::PeekLevelNameByIndex(index), Outcome::Stuck, 0, 0}, index);
