@@ -50,7 +50,7 @@ GameObject* GameObject::CreateIn(Scene scene, std::string name, bool rect) {
     return go;
 }
 
-RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
+RectTransform* GameObject::rectTransform() const { return transform_->asRectTransform(); }
 
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;

@@ -3,12 +3,13 @@
 namespace engine {
 
 Rect RectTransform::parentRect() const {
-    if (auto* p = dynamic_cast<RectTransform*>(parent())) return p->rect();
+    if (const Transform* p = parent())
+        if (const RectTransform* rp = p->asRectTransform()) return rp->rect();
     return {};
 }
 
 Vector2 RectTransform::anchorReference() const {
-    if (!dynamic_cast<RectTransform*>(parent())) return {};
+    if (!parent() || !parent()->asRectTransform()) return {};
     Rect pr = parentRect();
     Vector2 a = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
     return pr.min() + Vector2::Scale(pr.size(), a);

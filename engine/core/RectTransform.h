@@ -10,6 +10,9 @@ namespace engine {
 // Its local position follows from those whenever the parent is a RectTransform.
 class RectTransform : public Transform {
 public:
+    RectTransform* asRectTransform() override { return this; }
+    const RectTransform* asRectTransform() const override { return this; }
+
     Vector2 anchorMin() const { return anchorMin_; }
     Vector2 anchorMax() const { return anchorMax_; }
     Vector2 pivot() const { return pivot_; }

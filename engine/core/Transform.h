@@ -8,12 +8,18 @@
 
 namespace engine {
 
+class RectTransform;
+
 class Transform : public Component {
 public:
     Transform() = default;
     ~Transform() override;
 
     Transform* parent() const { return parent_; }
+    // This transform as a RectTransform, or null: layout walks parents every frame, and a
+    // virtual call costs far less there than a dynamic_cast.
+    virtual RectTransform* asRectTransform() { return nullptr; }
+    virtual const RectTransform* asRectTransform() const { return nullptr; }
     // Moves this object under `newParent` (null: the scene root). With worldPositionStays the
     // world position, rotation and scale are kept; otherwise the local values are.
     void SetParent(Transform* newParent, bool worldPositionStays = true);

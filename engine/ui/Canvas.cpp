@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
@@ -18,20 +19,26 @@ void Canvas::setRenderMode(RenderMode mode) {
 
 // Ancestor walks run for every raycast candidate: they read the component lists directly
 // rather than building vectors.
-bool Canvas::isRootCanvas() const {
-    for (Transform* t = transform()->parent(); t; t = t->parent())
-        if (EnabledOn(t->gameObject())) return false;
-    return true;
-}
-
-Canvas* Canvas::rootCanvas() const {
-    Canvas* root = const_cast<Canvas*>(this);
+const Canvas::Placement& Canvas::placement() const {
+    std::uint64_t version = Engine::hierarchyVersion();
+    if (placement_.version == version) return placement_;
+    Placement p;
+    p.version = version;
+    p.root = const_cast<Canvas*>(this);
     for (Transform* t = transform()->parent(); t; t = t->parent())
         ForEachComponentOn<Canvas>(t->gameObject(), [&](Canvas* c) {
-            if (c->enabled()) root = c;
+            if (!c->enabled()) return;
+            p.isRoot = false;
+            p.root = c;
         });
-    return root;
+    p.scaler = GetComponent<CanvasScaler>();
+    placement_ = p;
+    return placement_;
 }
+
+bool Canvas::isRootCanvas() const { return placement().isRoot; }
+
+Canvas* Canvas::rootCanvas() const { return placement().root; }
 
 Canvas* Canvas::EnabledOn(const GameObject* go) {
     for (auto& c : go->components())
@@ -40,7 +47,7 @@ Canvas* Canvas::EnabledOn(const GameObject* go) {
     return nullptr;
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const { return transform()->asRectTransform(); }
 
 float Canvas::scaleFactor() const {
     if (!isRootCanvas()) return rootCanvas()->scaleFactor();
@@ -49,7 +56,7 @@ float Canvas::scaleFactor() const {
 
 float Canvas::RootScaleFactor() const {
     if (renderMode_ == RenderMode::WorldSpace) return scaleFactor_;
-    if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled()) return scaler->ComputeScaleFactor();
+    if (CanvasScaler* scaler = placement().scaler; scaler && scaler->enabled()) return scaler->ComputeScaleFactor();
     return scaleFactor_;
 }
 

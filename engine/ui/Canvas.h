@@ -3,6 +3,7 @@
 // screen centre with size screen / scaleFactor and scale scaleFactor, so its children's world
 // x, y are screen pixels. A screen-camera canvas does the same on the camera's view plane at
 // planeDistance; a world-space canvas keeps the RectTransform its scene gives it.
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -11,6 +12,7 @@
 namespace engine {
 
 class Camera;
+class CanvasScaler;
 class GameObject;
 class RectTransform;
 
@@ -56,9 +58,22 @@ public:
     static void Describe(TypeBuilder<Canvas>& t);
 
 private:
+    // What the hierarchy decides for this canvas. Parents, the canvases above and their enabled
+    // flags, and the components on this object change only with Engine::hierarchyVersion(), so
+    // the answers hold while it stays the same.
+    struct Placement {
+        std::uint64_t version = ~std::uint64_t{0};
+        bool isRoot = true;
+        Canvas* root = nullptr;
+        CanvasScaler* scaler = nullptr;  // the first on this object, enabled or not
+    };
+    const Placement& placement() const;
+
     // This canvas's own factor and camera, as a root canvas answers them.
     float RootScaleFactor() const;
     Camera* RootEventCamera() const;
+
+    mutable Placement placement_;
 
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     float scaleFactor_ = 1;

@@ -9,6 +9,17 @@
 namespace engine {
 
 float CanvasScaler::ScaleFactorFor(Vector2 screen) const {
+    FactorInputs in{screen.x, screen.y, referenceResolution.x, referenceResolution.y,
+                    matchWidthOrHeight, scaleFactor, uiScaleMode, screenMatchMode};
+    if (!hasLastFactor_ || !(in == lastInputs_)) {
+        lastFactor_ = ComputeFactor(screen);
+        lastInputs_ = in;
+        hasLastFactor_ = true;
+    }
+    return lastFactor_;
+}
+
+float CanvasScaler::ComputeFactor(Vector2 screen) const {
     if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1.0f;
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
     float rx = screen.x / referenceResolution.x;

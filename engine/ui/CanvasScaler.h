@@ -30,6 +30,21 @@ public:
     void OnDisable() override;
 
     static void Describe(TypeBuilder<CanvasScaler>& t);
+
+private:
+    // What the last factor was computed from: canvases ask for it every frame, and the blend
+    // takes a log and an exp. Compared exactly, so any change of a setting or the screen counts.
+    struct FactorInputs {
+        float screenX, screenY, referenceX, referenceY, match, constantFactor;
+        ScaleMode mode;
+        ScreenMatchMode matchMode;
+        bool operator==(const FactorInputs&) const = default;
+    };
+    float ComputeFactor(Vector2 screen) const;
+
+    mutable bool hasLastFactor_ = false;
+    mutable FactorInputs lastInputs_{};
+    mutable float lastFactor_ = 1;
 };
 
 }  // namespace engine

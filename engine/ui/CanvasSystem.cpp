@@ -62,12 +62,19 @@ void CanvasSystem::Remove(SpriteRenderer* renderer) { RemoveItem(renderers_, ren
 std::vector<SpriteRenderer*> CanvasSystem::spriteRenderers() const { return Alive(renderers_); }
 
 void CanvasSystem::UpdateCanvases(bool layout) {
-    auto list = canvases();
-    for (Canvas* c : list)
-        if (c->isRootCanvas()) c->UpdateRectTransform();
+    // Updating a rectangle only writes transform values, so the list cannot change meanwhile.
+    for (auto& r : canvases_)
+        if (Canvas* c = r.tryGet()) c->UpdateRectTransform();
     if (!layout) return;
+    // Layout controllers run code of their own: they work from a copy of the list. The buffer
+    // is borrowed, so that a nested update gets one of its own.
+    std::vector<Canvas*> list = std::move(layoutScratch_);
+    list.clear();
+    for (auto& r : canvases_)
+        if (Canvas* c = r.tryGet()) list.push_back(c);
     for (Canvas* c : list)
         if (c->isRootCanvas()) LayoutRebuilder::ForceRebuildLayoutImmediate(c->rectTransform());
+    layoutScratch_ = std::move(list);
 }
 
 ENGINE_REGISTER_SYSTEM(CanvasSystem);

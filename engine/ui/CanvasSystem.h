@@ -43,6 +43,7 @@ private:
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Ref<SpriteRenderer>> renderers_;
     std::unique_ptr<CanvasDrawOrder> drawOrder_;
+    std::vector<Canvas*> layoutScratch_;
 };
 
 }  // namespace engine

@@ -26,7 +26,7 @@ void ForEachFilterLevel(const Transform* start, Fn fn) {
 
 }  // namespace
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const { return transform()->asRectTransform(); }
 
 Canvas* Graphic::canvas() const {
     for (Transform* t = transform(); t; t = t->parent())

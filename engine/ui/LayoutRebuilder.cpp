@@ -29,7 +29,7 @@ int DepthUnder(const Behaviour& b, const RectTransform* root) {
     if (b.IsDestroyPending() || !b.enabled() || !b.gameObject()->activeInHierarchy()) return -1;
     int depth = 0;
     for (const Transform* t = b.transform(); t; t = t->parent(), ++depth) {
-        if (!dynamic_cast<const RectTransform*>(t)) return -1;
+        if (!t->asRectTransform()) return -1;
         if (t == root) return depth;
     }
     return -1;

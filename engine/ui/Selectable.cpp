@@ -1,7 +1,6 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/time/Time.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -16,7 +15,7 @@ void ColorBlock::Describe(TypeBuilder<ColorBlock>& t) {
         .Field("fadeDuration", &ColorBlock::fadeDuration);
 }
 
-bool Selectable::IsInteractable() const { return interactable && CanvasGroup::AllowsInteraction(gameObject()); }
+bool Selectable::IsInteractable() const { return interactable && groups_.AllowsInteraction(gameObject()); }
 
 Selectable::SelectionState Selectable::currentSelectionState() const {
     if (!IsInteractable()) return SelectionState::Disabled;

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/CanvasGroupChain.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace engine {
@@ -62,6 +63,7 @@ protected:
     void ApplyTint(bool instant);
 
 private:
+    mutable CanvasGroupChain groups_;
     bool pointerInside_ = false;
     bool pointerDown_ = false;
     Color fadeFrom_ = Color::white(), fadeTo_ = Color::white();

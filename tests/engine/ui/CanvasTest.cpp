@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/core/RectTransform.h"
 #include "engine/io/Application.h"
 #include "engine/ui/Canvas.h"
@@ -110,6 +112,48 @@ TEST_F(UiCanvasTest, AScreenCameraCanvasCoversTheViewOnTheCameraPlane) {
     EXPECT_NEAR(topRight.x, 270, 1e-3);
     EXPECT_NEAR(topRight.y, 480, 1e-3);
     EXPECT_NE(canvas->eventCamera(), nullptr);
+}
+
+// The root and the factor are kept between frames; each step changes what decides them.
+TEST_F(UiCanvasTest, TheRootAndTheFactorFollowTheHierarchyAndTheScalerSettings) {
+    ASSERT_TRUE(LoadText("Nested", R"({ "scene": "Nested", "objects": [
+      { "name": "Canvas", "components": [ { "type": "Canvas", "scaleFactor": 2 } ], "children": [
+        { "name": "inner", "rect": [0, 0, 10, 10], "components": [ { "type": "Canvas", "scaleFactor": 3 } ] } ] } ] })"));
+    Screen::SetResolution(1080, 2400);
+    auto* root = Get<Canvas>("Canvas");
+    auto* inner = Get<Canvas>("Canvas/inner");
+    CanvasScaler* scaler = nullptr;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Canvas* innerRoot;
+        float factor;  // of both canvases while nested, of the outer one otherwise
+    };
+    const Step steps[] = {
+        {"nested", [] {}, root, 2},
+        {"the outer canvas is disabled", [&] { root->setEnabled(false); }, inner, 2},
+        {"the outer canvas is enabled", [&] { root->setEnabled(true); }, root, 2},
+        {"a scaler is added", [&] { scaler = root->gameObject()->AddComponent<CanvasScaler>(); }, root, 1},
+        {"it matches the height", [&] { scaler->matchWidthOrHeight = 1; }, root, 1.25f},
+        {"it keeps a constant size", [&] {
+             scaler->uiScaleMode = CanvasScaler::ScaleMode::ConstantPixelSize;
+             scaler->scaleFactor = 4;
+         }, root, 4},
+        {"it is disabled", [&] { scaler->setEnabled(false); }, root, 2},
+        {"the inner canvas leaves", [&] { inner->transform()->SetParent(nullptr); }, inner, 2},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.change();
+        Frames(1);
+        EXPECT_EQ(inner->rootCanvas(), s.innerRoot);
+        EXPECT_EQ(inner->isRootCanvas(), s.innerRoot == inner);
+        EXPECT_NEAR(root->scaleFactor(), s.factor, 1e-4);
+        EXPECT_NEAR(root->transform()->localScale().x, s.factor, 1e-4) << "the rectangle follows at the next frame";
+        if (s.innerRoot == root) EXPECT_NEAR(inner->scaleFactor(), s.factor, 1e-4);
+        else EXPECT_NEAR(inner->scaleFactor(), 3, 1e-4);
+    }
+    ExpectCleanLog();
 }
 
 }  // namespace
