@@ -93,10 +93,18 @@ void Canvas::UpdateRectTransform() {
     rt->setPivot({0.5f, 0.5f});
     rt->setSizeDelta(screen / s);
 
+    Camera* cam = RootEventCamera();
+    if (!cam && !rt->parent()) {
+        // The usual overlay at the scene root: its local values are its world values.
+        rt->setLocalScale({s, s, s});
+        rt->setLocalRotation(Quaternion::identity());
+        rt->setAnchoredPosition3D({screen.x * 0.5f, screen.y * 0.5f, 0});
+        return;
+    }
     Vector3 centre{screen.x * 0.5f, screen.y * 0.5f, 0};
     Quaternion rotation = Quaternion::identity();
     float unitsPerPixel = 1;
-    if (Camera* cam = RootEventCamera()) {
+    if (cam) {
         centre = cam->ScreenToWorldPoint({screen.x * 0.5f, screen.y * 0.5f, planeDistance});
         Vector3 edge = cam->ScreenToWorldPoint({screen.x, screen.y * 0.5f, planeDistance});
         unitsPerPixel = (edge - centre).magnitude() / (screen.x * 0.5f);
