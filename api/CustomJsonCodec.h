@@ -93,6 +93,8 @@ struct JsonValue {
         map->reserve(t.size());
         for (auto& [key, item] : t.items())
           map->Append(key, JsonValue<std::remove_cvref_t<decltype(std::declval<E>().begin()->second)>>::Read(item));
+        // Read (moved out where they could be): emptied, the tree's end need not walk them again.
+        t.get_ref<JsonTree::object_t&>().clear();
         return map;
       } else if constexpr (std::is_same_v<E, FileParameter>) {
         throw JsonReadError("a file part has no JSON form to read");

@@ -73,7 +73,7 @@ class PlainReader {
 
   bool Object(JsonTree& out, int depth) {
     ++p_;
-    out = JsonTree::object();
+    out = JsonTree::value_t::object;  // not JsonTree::object(), which goes through an initializer list
     SkipSpace();
     if (Take('}')) return true;
     out.get_ref<JsonTree::object_t&>().reserve(4);  // most records are small: fewer regrowths
@@ -93,7 +93,7 @@ class PlainReader {
 
   bool Array(JsonTree& out, int depth) {
     ++p_;
-    out = JsonTree::array();
+    out = JsonTree::value_t::array;
     SkipSpace();
     if (Take(']')) return true;
     for (;;) {
