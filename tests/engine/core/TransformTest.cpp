@@ -63,6 +63,38 @@ TEST_F(TransformTest, RectTransformsLayOutInTheirParentsRectangle) {
     EXPECT_EQ(corners[0], Vector3(-520, -50, 0));
 }
 
+// Each rectangle is pinned by its top-right corner to its parent's, 10 units smaller, so every
+// level's pivot sits on the same world point. Chains beyond a few dozen levels take another path.
+TEST_F(TransformTest, PointsThroughLongChainsOfRectangles) {
+    for (int depth : {3, 70}) {
+        SCOPED_TRACE(depth);
+        GameObject* top = GameObject::Create("top");
+        top->transform()->setPosition({100, 0, 0});
+        top->transform()->setLocalScale({2, 2, 1});
+        GameObject* root = GameObject::Create("root", true);
+        root->transform()->SetParent(top->transform(), false);
+        root->rectTransform()->setSizeDelta({1000, 1000});
+        RectTransform* last = root->rectTransform();
+        for (int i = 1; i <= depth; ++i) {
+            RectTransform* r = GameObject::Create("level", true)->rectTransform();
+            r->SetParent(last, false);
+            r->setAnchorMin({1, 1});
+            r->setAnchorMax({1, 1});
+            r->setPivot({1, 1});
+            r->setSizeDelta({1000.0f - 10 * i, 1000.0f - 10 * i});
+            last = r;
+        }
+        float size = 1000.0f - 10 * depth;
+        EXPECT_EQ(last->position(), Vector3(1100, 1000, 0));
+        EXPECT_EQ(last->InverseTransformPoint({1100, 1000, 0}), Vector3(0, 0, 0));
+        EXPECT_EQ(last->TransformPoint({-size, -size, 0}), Vector3(1100 - 2 * size, 1000 - 2 * size, 0));
+        EXPECT_EQ(last->GetWorldCorners()[0], Vector3(1100 - 2 * size, 1000 - 2 * size, 0));
+        last->setPosition({1000, 900, 0});
+        EXPECT_EQ(last->anchoredPosition(), Vector2(-50, -50)) << "world units are twice the local ones";
+        EXPECT_EQ(last->position(), Vector3(1000, 900, 0));
+    }
+}
+
 TEST_F(TransformTest, EulerAnglesRoundTrip) {
     for (Vector3 e : {Vector3(0, 0, 30), Vector3(0, 0, 350), Vector3(20, 0, 0), Vector3(10, 40, 70)}) {
         Vector3 back = Quaternion::Euler(e).eulerAngles();
