@@ -1,28 +1,6 @@
 #include "engine/core/RectTransform.h"
 
-#include "engine/core/RectGeometry.h"
-
 namespace engine {
-
-namespace rectgeometry {
-
-Rect RectIn(const RectTransform& rt, const Rect& parent) {
-    Vector2 size = Vector2::Scale(parent.size(), rt.anchorMax() - rt.anchorMin()) + rt.sizeDelta();
-    return {-Vector2::Scale(rt.pivot(), size), size};
-}
-
-Vector2 AnchorIn(const RectTransform& rt, const Rect* parent) {
-    if (!parent) return {};
-    Vector2 a = rt.anchorMin() + Vector2::Scale(rt.anchorMax() - rt.anchorMin(), rt.pivot());
-    return parent->min() + Vector2::Scale(parent->size(), a);
-}
-
-Vector3 LocalPositionIn(const RectTransform& rt, const Rect* parent) {
-    Vector2 p = AnchorIn(rt, parent) + rt.anchoredPosition();
-    return {p.x, p.y, rt.anchoredPosition3D().z};
-}
-
-}  // namespace rectgeometry
 
 Rect RectTransform::parentRect() const {
     if (const Transform* p = parent())
@@ -31,19 +9,20 @@ Rect RectTransform::parentRect() const {
 }
 
 Vector2 RectTransform::anchorReference() const {
-    const Transform* p = parent();
-    if (!p || !p->asRectTransform()) return rectgeometry::AnchorIn(*this, nullptr);
+    if (!parent() || !parent()->asRectTransform()) return {};
     Rect pr = parentRect();
-    return rectgeometry::AnchorIn(*this, &pr);
+    Vector2 a = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
+    return pr.min() + Vector2::Scale(pr.size(), a);
 }
 
-Rect RectTransform::rect() const { return rectgeometry::RectIn(*this, parentRect()); }
+Rect RectTransform::rect() const {
+    Vector2 size = Vector2::Scale(parentRect().size(), anchorMax_ - anchorMin_) + sizeDelta_;
+    return {-Vector2::Scale(pivot_, size), size};
+}
 
 Vector3 RectTransform::localPosition() const {
-    const Transform* p = parent();
-    if (!p || !p->asRectTransform()) return rectgeometry::LocalPositionIn(*this, nullptr);
-    Rect pr = parentRect();
-    return rectgeometry::LocalPositionIn(*this, &pr);
+    Vector2 p = anchorReference() + anchoredPosition_;
+    return {p.x, p.y, localPosition_.z};
 }
 
 void RectTransform::setLocalPosition(Vector3 p) {

@@ -5,7 +5,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/RectGeometry.h"
 #include "engine/core/SceneManager.h"
 
 namespace engine {
@@ -125,78 +124,16 @@ Transform* Transform::Find(std::string_view path) const {
     return cur == this ? nullptr : const_cast<Transform*>(cur);
 }
 
-namespace {
-
-// A transform and the ones above it, with their local positions. A rectangle's local position
-// needs its parent's rectangle, which needs its own parent's: asked level by level, each would
-// walk the rest of the chain again. Here each rectangle is worked out once, from the top down.
-struct Chain {
-    static constexpr int kMax = 64;
-    // Plain floats, so that a chain is not zeroed first.
-    struct Point {
-        float x, y, z;
-        operator Vector3() const { return {x, y, z}; }
-    };
-    const Transform* level[kMax];
-    Point local[kMax];
-    int count = 0;
-
-    // False for a chain deeper than kMax.
-    bool Fill(const Transform* from) {
-        for (const Transform* t = from; t; t = t->parent()) {
-            if (count == kMax) return false;
-            level[count++] = t;
-        }
-        Rect above;
-        bool aboveIsRect = false;
-        for (int i = count; i-- > 0;) {
-            const RectTransform* rt = level[i]->asRectTransform();
-            Vector3 p = rt ? rectgeometry::LocalPositionIn(*rt, aboveIsRect ? &above : nullptr)
-                           : level[i]->localPosition();
-            local[i] = {p.x, p.y, p.z};
-            if (rt && i > 0) above = rectgeometry::RectIn(*rt, aboveIsRect ? above : Rect{});
-            aboveIsRect = rt != nullptr;
-        }
-        return true;
-    }
-};
-
-Vector3 PointToParent(const Transform& t, Vector3 local, Vector3 p) {
-    return local + t.localRotation() * Vector3::Scale(t.localScale(), p);
-}
-
-Vector3 PointFromParent(const Transform& t, Vector3 local, Vector3 inParent) {
-    Vector3 v = t.localRotation().Inverse() * (inParent - local);
-    auto div = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
-    Vector3 s = t.localScale();
-    return {div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)};
-}
-
-// Level by level, for chains too deep for Chain.
-Vector3 PointToWorld(const Transform& t, Vector3 p) {
-    Vector3 inParent = PointToParent(t, t.localPosition(), p);
-    return t.parent() ? PointToWorld(*t.parent(), inParent) : inParent;
-}
-
-Vector3 PointFromWorld(const Transform& t, Vector3 world) {
-    Vector3 inParent = t.parent() ? PointFromWorld(*t.parent(), world) : world;
-    return PointFromParent(t, t.localPosition(), inParent);
-}
-
-}  // namespace
-
 Vector3 Transform::TransformPoint(Vector3 p) const {
-    Chain chain;
-    if (!chain.Fill(this)) return PointToWorld(*this, p);
-    for (int i = 0; i < chain.count; ++i) p = PointToParent(*chain.level[i], chain.local[i], p);
-    return p;
+    Vector3 local = localPosition() + localRotation_ * Vector3::Scale(localScale_, p);
+    return parent_ ? parent_->TransformPoint(local) : local;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    Chain chain;
-    if (!chain.Fill(this)) return PointFromWorld(*this, world);
-    for (int i = chain.count; i-- > 0;) world = PointFromParent(*chain.level[i], chain.local[i], world);
-    return world;
+    Vector3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
+    Vector3 v = localRotation_.Inverse() * (inParent - localPosition());
+    auto div = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
+    return {div(v.x, localScale_.x), div(v.y, localScale_.y), div(v.z, localScale_.z)};
 }
 
 Vector3 Transform::TransformVector(Vector3 v) const {
@@ -211,14 +148,7 @@ Vector3 Transform::InverseTransformVector(Vector3 world) const {
     return {div(v.x, localScale_.x), div(v.y, localScale_.y), div(v.z, localScale_.z)};
 }
 
-Vector3 Transform::position() const {
-    if (!parent_) return localPosition();
-    Chain chain;
-    if (!chain.Fill(this)) return PointToWorld(*parent_, localPosition());
-    Vector3 p = chain.local[0];
-    for (int i = 1; i < chain.count; ++i) p = PointToParent(*chain.level[i], chain.local[i], p);
-    return p;
-}
+Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition()) : localPosition(); }
 
 void Transform::setPosition(Vector3 p) { setLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
