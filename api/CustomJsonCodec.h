@@ -33,6 +33,13 @@ struct IsOptional : std::false_type {};
 template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {};
 
+// Empties an object or array whose values were read (moved out where they could be): cleared
+// in place, they cost less than the walk the tree's end makes over what it still holds.
+inline void DropRead(JsonTree& t) {
+  if (t.is_object()) t.get_ref<JsonTree::object_t&>().clear();
+  if (t.is_array()) t.get_ref<JsonTree::array_t&>().clear();
+}
+
 // Reading and writing one value as a JSON tree. Records provide static ReadJson and WriteJson.
 // Reading consumes the tree it is given: JSON values move out of it rather than being copied.
 template <class T>
@@ -86,6 +93,7 @@ struct JsonValue {
         auto list = std::make_shared<E>();
         list->reserve(t.size());
         for (auto& item : t) list->push_back(JsonValue<typename E::value_type>::Read(item));
+        DropRead(t);
         return list;
       } else if constexpr (IsOrderedMap<E>::value) {
         if (!t.is_object()) throw JsonReadError("expected an object, found " + jt::KindName(t));
@@ -93,13 +101,14 @@ struct JsonValue {
         map->reserve(t.size());
         for (auto& [key, item] : t.items())
           map->Append(key, JsonValue<std::remove_cvref_t<decltype(std::declval<E>().begin()->second)>>::Read(item));
-        // Read (moved out where they could be): emptied, the tree's end need not walk them again.
-        t.get_ref<JsonTree::object_t&>().clear();
+        DropRead(t);
         return map;
       } else if constexpr (std::is_same_v<E, FileParameter>) {
         throw JsonReadError("a file part has no JSON form to read");
       } else {
-        return E::ReadJson(t);
+        auto record = E::ReadJson(t);
+        DropRead(t);
+        return record;
       }
     } else {
       static_assert(sizeof(T) == 0, "no JSON form for this type");
