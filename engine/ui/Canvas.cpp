@@ -49,14 +49,21 @@ Canvas* Canvas::EnabledOn(const GameObject* go) {
 
 RectTransform* Canvas::rectTransform() const { return transform()->asRectTransform(); }
 
+namespace {
+
+Vector2 ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
+
+}  // namespace
+
 float Canvas::scaleFactor() const {
-    if (!isRootCanvas()) return rootCanvas()->scaleFactor();
-    return RootScaleFactor();
+    const Placement& p = placement();
+    if (!p.isRoot) return p.root->scaleFactor();
+    return RootScaleFactor(p.scaler, ScreenSize());
 }
 
-float Canvas::RootScaleFactor() const {
+float Canvas::RootScaleFactor(const CanvasScaler* scaler, Vector2 screen) const {
     if (renderMode_ == RenderMode::WorldSpace) return scaleFactor_;
-    if (CanvasScaler* scaler = placement().scaler; scaler && scaler->enabled()) return scaler->ComputeScaleFactor();
+    if (scaler && scaler->enabled()) return scaler->ScaleFactorFor(screen);
     return scaleFactor_;
 }
 
@@ -81,13 +88,15 @@ Camera* Canvas::RootEventCamera() const {
 }
 
 void Canvas::UpdateRectTransform() {
-    if (renderMode_ == RenderMode::WorldSpace || !isRootCanvas()) return;
+    if (renderMode_ == RenderMode::WorldSpace) return;
+    const Placement& p = placement();
+    if (!p.isRoot) return;
     RectTransform* rt = rectTransform();
     if (!rt) return;
-    // Runs for every root canvas every frame: this is the root, so no ancestor walks again.
-    float s = RootScaleFactor();
+    // Runs for every root canvas twice a frame.
+    Vector2 screen = ScreenSize();
+    float s = RootScaleFactor(p.scaler, screen);
     if (!(s > 0)) s = 1;
-    Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     rt->setAnchorMin({0, 0});
     rt->setAnchorMax({0, 0});
     rt->setPivot({0.5f, 0.5f});

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/math/Vector2.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace engine {
@@ -70,7 +71,7 @@ private:
     const Placement& placement() const;
 
     // This canvas's own factor and camera, as a root canvas answers them.
-    float RootScaleFactor() const;
+    float RootScaleFactor(const CanvasScaler* scaler, Vector2 screen) const;
     Camera* RootEventCamera() const;
 
     mutable Placement placement_;
