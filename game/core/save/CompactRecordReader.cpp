@@ -1,6 +1,8 @@
 #include "game/core/save/CompactRecordReader.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -38,18 +40,27 @@ public:
     // -?(0|[1-9][0-9]*) within 32 bits. A fraction or exponent fails at the caller's next
     // structural character.
     bool Int(int32_t& value) {
-        const char* start = at_;
-        if (at_ != end_ && *at_ == '-') ++at_;
+        bool negative = at_ != end_ && *at_ == '-';
+        if (negative) ++at_;
         const char* digits = at_;
-        while (at_ != end_ && *at_ >= '0' && *at_ <= '9') ++at_;
+        int64_t wide = 0;  // 11 digits at most are read, which cannot overflow it
+        while (at_ != end_ && *at_ >= '0' && *at_ <= '9' && at_ - digits <= 10) wide = wide * 10 + (*at_++ - '0');
         auto count = at_ - digits;
         if (count == 0 || count > 10 || (count > 1 && *digits == '0')) return false;
-        int64_t wide = 0;
-        std::from_chars(start, at_, wide);
+        if (negative) wide = -wide;
         if (wide < std::numeric_limits<int32_t>::min() || wide > std::numeric_limits<int32_t>::max()) return false;
         value = static_cast<int32_t>(wide);
         return true;
     }
+
+    // How many elements the list of integers here holds, by its commas, and how many entries
+    // the object of such lists here holds, by their closing brackets: capacity hints only,
+    // read ahead without checking the form.
+    size_t IntListLength() const {
+        const char* close = Ahead(']');
+        return close - at_ > 1 ? static_cast<size_t>(std::count(at_, close, ',')) + 1 : 0;
+    }
+    size_t ListEntries() const { return static_cast<size_t>(std::count(at_, Ahead('}'), ']')); }
 
     // [e, e, ...] with element reading one element.
     template <class Element>
@@ -84,6 +95,11 @@ public:
     }
 
 private:
+    const char* Ahead(char c) const {
+        const void* found = std::memchr(at_, c, static_cast<size_t>(end_ - at_));
+        return found ? static_cast<const char*>(found) : end_;
+    }
+
     const char* at_;
     const char* end_;
 };
@@ -95,7 +111,9 @@ bool LevelKey(std::string_view key, int32_t& level) {
 
 bool ReadMember(CompactScanner& in, Member member, PlayerData& data, IntMembers& ints) {
     switch (member) {
-        case Member::completedLevels: return in.Ints(data.completedLevels);
+        case Member::completedLevels:
+            data.completedLevels.Reserve(in.IntListLength());
+            return in.Ints(data.completedLevels);
         case Member::flags:
             return in.List([&] {
                 std::string_view flag;
@@ -104,12 +122,13 @@ bool ReadMember(CompactScanner& in, Member member, PlayerData& data, IntMembers&
                 return true;
             });
         case Member::hintsOpened:
+            data.hintsOpened.Reserve(in.ListEntries());
             return in.Object([&](std::string_view key) {
                 int32_t level = 0;
-                OrderedSet<int32_t> hints;
-                if (!LevelKey(key, level) || !in.Ints(hints)) return false;
-                data.hintsOpened.Set(level, std::move(hints));
-                return true;
+                if (!LevelKey(key, level)) return false;
+                OrderedSet<int32_t>& hints = data.hintsOpened[level];
+                hints.Clear();  // a repeated key's entry replaces the earlier one in its place
+                return in.Ints(hints);
             });
         case Member::selectedPets:
             return in.Object([&](std::string_view key) {
@@ -122,10 +141,10 @@ bool ReadMember(CompactScanner& in, Member member, PlayerData& data, IntMembers&
         case Member::unlockedPets:
             return in.Object([&](std::string_view key) {
                 std::optional<PlayerData::PetType> pet = PlayerData::ParsePetType(key);
-                OrderedSet<int32_t> costumes;
-                if (!pet || !in.Ints(costumes)) return false;
-                data.unlockedPets.Set(*pet, std::move(costumes));
-                return true;
+                if (!pet) return false;
+                OrderedSet<int32_t>& costumes = data.unlockedPets[*pet];
+                costumes.Clear();
+                return in.Ints(costumes);
             });
         default: {
             int32_t value = 0;

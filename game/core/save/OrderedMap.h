@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -27,13 +28,15 @@ public:
     }
 
     // The value of key, added with a default value when missing.
-    V& operator[](const K& key) {
-        if (auto at = Place(key)) return entries_[*at].second;
-        return Append(key, V{});
-    }
+    V& operator[](const K& key) { return Emplace(key).first; }
     void Set(const K& key, V value) {
-        if (auto at = Place(key)) entries_[*at].second = std::move(value);
-        else Append(key, std::move(value));
+        auto [slot, added] = Emplace(key, std::move(value));
+        if (!added) slot = std::move(value);
+    }
+    // Room for `count` keys, so that adding up to that many allocates nothing more.
+    void Reserve(size_t count) {
+        entries_.reserve(count);
+        if (count > IndexFrom) index_.Build(entries_.size(), At(), count);
     }
     V* Find(const K& key) {
         auto at = Place(key);
@@ -79,12 +82,28 @@ private:
         return std::nullopt;
     }
 
-    V& Append(const K& key, V value) {
+    // The value of key (false), or a value made in place from args and appended for it (true).
+    // One lookup either way; args are left alone when the key is there.
+    template <class... Args>
+    std::pair<V&, bool> Emplace(const K& key, Args&&... args) {
+        if (!index_.Empty()) {
+            auto spot = index_.Prepare(key, entries_.size(), At());
+            if (spot.place != FlatIndex<K>::npos) return {entries_[spot.place].second, false};
+            Append(key, std::forward<Args>(args)...);
+            index_.Fill(spot.slot, entries_.size() - 1);
+            return {entries_.back().second, true};
+        }
+        for (Entry& entry : entries_)
+            if (entry.first == key) return {entry.second, false};
         if (entries_.empty()) entries_.reserve(8);
-        entries_.emplace_back(key, std::move(value));
-        if (!index_.Empty()) index_.Add(entries_.back().first, entries_.size() - 1, entries_.size(), At());
-        else if (entries_.size() > IndexFrom) index_.Build(entries_.size(), At());
-        return entries_.back().second;
+        Append(key, std::forward<Args>(args)...);
+        if (entries_.size() > IndexFrom) index_.Build(entries_.size(), At());
+        return {entries_.back().second, true};
+    }
+    template <class... Args>
+    void Append(const K& key, Args&&... args) {
+        entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
+                              std::forward_as_tuple(std::forward<Args>(args)...));
     }
     auto At() const {
         return [this](size_t place) -> const K& { return entries_[place].first; };

@@ -38,6 +38,8 @@ void Report(const F& hook, A... args) {
 std::string_view PlayerData::PetName(PetType pet) { return kPetNames.at(static_cast<size_t>(pet)); }
 
 std::optional<PlayerData::PetType> PlayerData::ParsePetType(std::string_view text) {
+    for (size_t i = 0; i < kPetNames.size(); ++i)  // the names as written, before other letter cases
+        if (text == kPetNames[i]) return static_cast<PetType>(i);
     for (size_t i = 0; i < kPetNames.size(); ++i)
         if (EqualsIgnoreCase(text, kPetNames[i])) return static_cast<PetType>(i);
     int32_t number = -1;

@@ -40,6 +40,42 @@ TEST(SaveOrderedSet, KeepsOrderAndMembershipAcrossItsIndexThreshold) {
     EXPECT_TRUE(set.Contains(3));
 }
 
+// A few integers are kept inside the set, more on the heap: copies, moves, equality and
+// removal give the same answers whichever way the elements are kept.
+TEST(SaveOrderedSet, SmallAndLargeSetsCopyMoveAndCompareAlike) {
+    for (int count : {0, 3, 4, 5, 17, 40}) {
+        SCOPED_TRACE(count);
+        OrderedSet<int> set, reserved;
+        reserved.Reserve(static_cast<size_t>(count));
+        std::vector<int> expected;
+        for (int i = 0; i < count; ++i) {
+            set.Add(i * 5 % 41);
+            reserved.Add(i * 5 % 41);
+            EXPECT_FALSE(reserved.Add(i * 5 % 41));
+            expected.push_back(i * 5 % 41);
+        }
+        EXPECT_TRUE(reserved == set);
+        OrderedSet<int> copy = set;
+        OrderedSet<int> moved = std::move(copy);
+        copy = moved;
+        EXPECT_EQ(Items(moved), expected);
+        EXPECT_EQ(Items(copy), expected);
+        EXPECT_TRUE(copy == set);
+        // Shrunk by removal from the heap, it equals a set that never left the inside.
+        while (expected.size() > 2) {
+            ASSERT_TRUE(copy.Remove(expected.front()));
+            expected.erase(expected.begin());
+        }
+        OrderedSet<int> small;
+        for (int v : expected) small.Add(v);
+        EXPECT_TRUE(copy == small);
+        EXPECT_EQ(Items(copy), expected);
+        if (!expected.empty()) EXPECT_TRUE(copy.Contains(expected.back()));
+        EXPECT_TRUE(copy.Add(1000));
+        EXPECT_TRUE(copy.Contains(1000));
+    }
+}
+
 TEST(SaveOrderedMap, ReplacingKeepsThePlaceAndRemovingKeepsLookups) {
     OrderedMap<int, std::string> map;
     for (int k : {5, 1, 9, 3}) map[k] = std::to_string(k);

@@ -103,6 +103,26 @@ TEST(PlayerDataJson, TheCompactFormAndASpacedFormReadAsOneRecord) {
     EXPECT_EQ(fromCompact.ToJson(), compact);
 }
 
+// Repeated elements and repeated map keys in the compact form: a set keeps the first of
+// each element, a later entry of a key replaces the earlier one in its place, in both readers.
+TEST(PlayerDataJson, RepeatsReadTheSameInTheCompactAndTheFullReader) {
+    std::string levels;
+    for (int i = 0; i < 40; ++i) levels += (i ? "," : "") + std::to_string(i * 7 % 23);
+    const std::string compact = R"({"completedLevels":[)" + levels +
+                                R"(],"hintsOpened":{"5":[1,2],"6":[0],"5":[3,3,4,5,6,7]},)"
+                                R"("unlockedPets":{"cat":[1],"dog":[0],"cat":[2,2]}})";
+    std::string spaced = compact;
+    for (size_t at = 0; (at = spaced.find(',', at)) != std::string::npos; at += 2) spaced.insert(at + 1, " ");
+    PlayerData d = PlayerData::FromJson(compact);
+    EXPECT_EQ(d.completedLevels.Count(), 23u);
+    EXPECT_EQ(*std::next(d.completedLevels.begin(), 3), 21);
+    EXPECT_EQ(std::next(d.hintsOpened.begin())->first, 6);
+    EXPECT_EQ(std::vector<int>(d.hintsOpened.begin()->second.begin(), d.hintsOpened.begin()->second.end()),
+              (std::vector<int>{3, 4, 5, 6, 7}));
+    EXPECT_EQ(*d.unlockedPets.Find(P::cat), OrderedSet<int32_t>{2});
+    EXPECT_TRUE(PlayerData::FromJson(spaced) == d);
+}
+
 TEST(PlayerDataJson, ValuesOfTheWrongKindAreErrors) {
     for (const char* json : {
              "", "not json", R"({"coins":1)", "[1,2]", R"("text")",
