@@ -72,22 +72,44 @@ struct CtxFree {
     void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
 };
 
-// One fresh cipher object per call, released on every way out.
-std::string Transform(std::string_view input, bool encrypt) {
-    if (input.size() > static_cast<size_t>(INT_MAX - kBlockSize)) throw SaveStoreError("TripleDES: input too large");
-    Crypto::Key key = Crypto::KeyArray();
+// A cipher object set up for one key and direction. Setting up the key schedules costs more
+// than starting the object again, and every save and read uses the same key.
+struct KeyedCipher {
+    std::unique_ptr<EVP_CIPHER_CTX, CtxFree> ctx;
+    Crypto::Key key{};
+};
+
+// This thread's cipher object for the key and direction, started afresh (no state of an
+// earlier call, failed or not, is carried over); one is set up again when the key changes.
+EVP_CIPHER_CTX* CipherFor(const Crypto::Key& key, bool encrypt) {
+    thread_local KeyedCipher kept[2];
+    KeyedCipher& cipher = kept[encrypt ? 1 : 0];
+    const int enc = encrypt ? 1 : 0;
+    if (cipher.ctx && cipher.key == key) {
+        if (EVP_CipherInit_ex(cipher.ctx.get(), nullptr, nullptr, nullptr, nullptr, enc) == 1) return cipher.ctx.get();
+        ERR_clear_error();  // set it up in full below
+    }
+    cipher.ctx.reset();
     std::unique_ptr<EVP_CIPHER_CTX, CtxFree> ctx(EVP_CIPHER_CTX_new());
     if (!ctx) throw SaveStoreError(OpenSslError("cannot create a cipher object"));
-    if (EVP_CipherInit_ex(ctx.get(), Cipher(), nullptr, key.data(), nullptr, encrypt ? 1 : 0) != 1)
+    if (EVP_CipherInit_ex(ctx.get(), Cipher(), nullptr, key.data(), nullptr, enc) != 1)
         throw SaveStoreError(OpenSslError("cannot set up the cipher"));
+    cipher.ctx = std::move(ctx);
+    cipher.key = key;
+    return cipher.ctx.get();
+}
+
+std::string Transform(std::string_view input, bool encrypt) {
+    if (input.size() > static_cast<size_t>(INT_MAX - kBlockSize)) throw SaveStoreError("TripleDES: input too large");
+    EVP_CIPHER_CTX* ctx = CipherFor(Crypto::KeyArray(), encrypt);
     std::string out(input.size() + kBlockSize, '\0');
     auto* outBytes = reinterpret_cast<unsigned char*>(out.data());
     int written = 0;
     int finalWritten = 0;
-    if (EVP_CipherUpdate(ctx.get(), outBytes, &written, reinterpret_cast<const unsigned char*>(input.data()),
+    if (EVP_CipherUpdate(ctx, outBytes, &written, reinterpret_cast<const unsigned char*>(input.data()),
                          static_cast<int>(input.size())) != 1)
         throw SaveStoreError(OpenSslError(encrypt ? "encryption failed" : "decryption failed"));
-    if (EVP_CipherFinal_ex(ctx.get(), outBytes + written, &finalWritten) != 1)
+    if (EVP_CipherFinal_ex(ctx, outBytes + written, &finalWritten) != 1)
         throw SaveStoreError(OpenSslError(encrypt ? "encryption failed" : "wrong padding (damaged data or another key)"));
     out.resize(static_cast<size_t>(written + finalWritten));
     return out;

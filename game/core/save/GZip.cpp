@@ -28,6 +28,21 @@ std::string ZlibMessage(const z_stream& s, int code) {
     return s.msg ? std::string(s.msg) : "zlib error " + std::to_string(code);
 }
 
+// The text's size as the member's trailer gives it (modulo 2^32), so that one call inflates
+// it all, bounded by what deflate can reach from this much input (a damaged trailer asks for
+// no more than that); later growth handles a trailer that said too little.
+size_t FirstOutputSize(std::string_view gzipBytes) {
+    constexpr size_t kMaxRatio = 1032;  // deflate's best: 258 bytes from 2 bits
+    size_t guess = gzipBytes.size() * 4 + 64;
+    if (gzipBytes.size() >= 18) {
+        const auto* end = reinterpret_cast<const unsigned char*>(gzipBytes.data() + gzipBytes.size());
+        guess = static_cast<size_t>(end[-4]) | static_cast<size_t>(end[-3]) << 8 | static_cast<size_t>(end[-2]) << 16 |
+                static_cast<size_t>(end[-1]) << 24;
+        guess = std::min(guess, gzipBytes.size() * kMaxRatio);
+    }
+    return std::clamp<size_t>(guess, 64, GZip::MaxDecompressedSize);
+}
+
 }  // namespace
 
 std::string GZip::Compress(std::string_view bytes) {
@@ -55,20 +70,19 @@ std::string GZip::Decompress(std::string_view gzipBytes) {
     std::unique_ptr<z_stream, InflateEnd> guard(&s);
     s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(gzipBytes.data()));
     s.avail_in = static_cast<uInt>(gzipBytes.size());
-    std::string out(std::min(gzipBytes.size() * 4 + 64, MaxDecompressedSize), '\0');
+    std::string out(FirstOutputSize(gzipBytes), '\0');
     for (;;) {
         s.next_out = reinterpret_cast<Bytef*>(out.data() + s.total_out);
         s.avail_out = static_cast<uInt>(out.size() - s.total_out);
-        rc = inflate(&s, Z_NO_FLUSH);
+        // Z_FINISH: a member inflated in one call needs no sliding window.
+        rc = inflate(&s, Z_FINISH);
         if (rc == Z_STREAM_END) break;
-        if (rc == Z_BUF_ERROR && s.avail_in == 0)
-            throw SaveStoreError("gzip: data is truncated");
         if (rc != Z_OK && rc != Z_BUF_ERROR) throw SaveStoreError("gzip: data is damaged: " + ZlibMessage(s, rc));
-        if (s.avail_out == 0) {
-            if (out.size() >= MaxDecompressedSize) throw SaveRecordTooLarge("gzip: decompressed data exceeds the size limit of " +
-                                                                  std::to_string(MaxDecompressedSize) + " bytes");
-            out.resize(std::min(out.size() * 2, MaxDecompressedSize));
-        }
+        if (s.avail_out != 0) throw SaveStoreError("gzip: data is truncated");  // it stopped for want of input
+        if (out.size() >= MaxDecompressedSize)
+            throw SaveRecordTooLarge("gzip: decompressed data exceeds the size limit of " +
+                                     std::to_string(MaxDecompressedSize) + " bytes");
+        out.resize(std::min(out.size() * 2, MaxDecompressedSize));
     }
     if (s.avail_in != 0) throw SaveStoreError("gzip: unexpected data after the gzip member");
     out.resize(s.total_out);

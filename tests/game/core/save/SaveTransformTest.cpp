@@ -2,6 +2,7 @@
 // (tests/fixtures/save/make_vectors.sh).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -83,6 +84,15 @@ TEST_F(SaveTransform, GzipHeaderIsFixed) {
     EXPECT_EQ(GZip::DecompressData(""), std::nullopt);
 }
 
+// The first output buffer is sized from the member's trailer: texts that compress very well
+// or not at all, and the empty text, come back whole.
+TEST_F(SaveTransform, GzipGivesBackTextsOfEveryRatio) {
+    std::string mixed;
+    for (uint32_t n = 1; mixed.size() < 100000; n = n * 1103515245u + 12345u) mixed += static_cast<char>(n >> 24);
+    for (const std::string& text : {std::string(), std::string("{}"), std::string(3 << 20, 'a'), mixed})
+        EXPECT_EQ(GZip::Decompress(GZip::Compress(text)), text) << text.size();
+}
+
 TEST_F(SaveTransform, GzipRefusesDamagedData) {
     const std::string gz = GZip::Compress("{\"coins\":50,\"gems\":0}");
     std::string badCrc = gz;
@@ -123,11 +133,17 @@ TEST_F(SaveTransform, DamagedOrForeignCipherTextIsAnError) {
         Crypto::Encrypt("not gzip base64"),   // deciphers, but is no compressed record
         Crypto::Encrypt(*GZip::CompressData("[1,2]")),  // a record that is not an object
     };
+    const std::string inner = ReadSaveFixture("record.gzip.b64");
     EXPECT_THROW(Crypto::Decrypt(CutCipherText(stored)), SaveStoreError);
-    for (const std::string& data : cases)
+    for (const std::string& data : cases) {
         EXPECT_THROW(SerializationExtensions::Deserialize<PlayerData>(data), SaveStoreError);
+        EXPECT_EQ(Crypto::Decrypt(stored), inner) << "a failed read leaves nothing for the next";
+    }
     Crypto::UsePassPhrase("another pass phrase!");
     EXPECT_THROW(SerializationExtensions::Deserialize<PlayerData>(stored), SaveStoreError);
+    Crypto::ResetKey();
+    EXPECT_EQ(Crypto::Decrypt(stored), inner);
+    EXPECT_EQ(Crypto::Encrypt(inner), stored);
 }
 
 TEST_F(SaveTransform, StoreKeepsRecordsUnderTheDerivedKey) {
