@@ -30,14 +30,28 @@ bool IsPress(Kind k) { return k == Kind::KeyDown || k == Kind::MouseDown || k ==
 bool IsRelease(Kind k) { return k == Kind::KeyUp || k == Kind::MouseUp || k == Kind::TouchEnd || k == Kind::TouchCancel; }
 bool ValidButton(int b) { return b >= 0 && b < 3; }
 
+// The last engine's input system. Input is read several times a frame, and the engine finds a
+// system by hashing its type's name. A system clears the entry as it goes, so that an engine
+// made later at the same address never gets it.
+struct LastFound {
+    const Engine* engine = nullptr;
+    InputSystem* system = nullptr;
+};
+LastFound lastFound;
+
 }  // namespace
 
 InputSystem::InputSystem() : EngineSystem(-1000) {}
-InputSystem::~InputSystem() = default;
+
+InputSystem::~InputSystem() {
+    if (lastFound.system == this) lastFound = {};
+}
 
 InputSystem* InputSystem::Current() {
     Engine* e = Engine::Current();
-    return e ? e->System<InputSystem>() : nullptr;
+    if (!e) return nullptr;
+    if (lastFound.engine != e || !lastFound.system) lastFound = {e, e->System<InputSystem>()};
+    return lastFound.system;
 }
 
 void InputSystem::Post(const InputEvent& e) { queue_.push_back(e); }

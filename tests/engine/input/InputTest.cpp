@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputDriver.h"
+#include "engine/input/InputSystem.h"
 #include "support/EngineTest.h"
 #include "support/InputScript.h"
 
@@ -72,6 +73,21 @@ TEST_F(InputTest, AccelerationAndOrientationFromTheDriverAreReadBack) {
     EXPECT_FLOAT_EQ(jolts->x[0], 4.6f);
     EXPECT_FLOAT_EQ(jolts->x[1], -3.4f);
     EXPECT_FLOAT_EQ(jolts->x.back(), 0.6f);
+}
+
+// Input is the current engine's: a nested engine reads its own, and the outer one its own again
+// once it has gone. The second nested engine may well take the first one's place in memory.
+TEST_F(InputTest, EachEngineReadsItsOwnInput) {
+    test::Tilt({0.6f, -0.8f, 0});
+    EXPECT_EQ(Input::acceleration(), Vector3(0.6f, -0.8f, 0));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Engine nested;
+        EXPECT_EQ(InputSystem::Current(), nested.System<InputSystem>());
+        EXPECT_EQ(Input::acceleration(), Vector3(0, -1, 0)) << "a new engine's phone is upright";
+    }
+    EXPECT_EQ(InputSystem::Current(), engine().System<InputSystem>());
+    EXPECT_EQ(Input::acceleration(), Vector3(0.6f, -0.8f, 0));
 }
 
 TEST_F(InputTest, SwipeArrivesAsOneTouchThatAlsoDrivesTheMouse) {
