@@ -45,10 +45,19 @@ PlayerData LatePlayer() {
 
 void UseFreshPrefs() { engine::PlayerPrefs::Use(std::make_unique<engine::MemoryPreferenceStore>()); }
 
+// Two records that differ in their balance, saved in turn: the store keeps the stored form
+// of an unchanged record, and these measure the encoding.
+struct TwoRecords {
+    PlayerData records[2] = {LatePlayer(), LatePlayer()};
+    int next = 0;
+    TwoRecords() { records[1].SetCoinsForCloudRestore(records[0].Coins() + 1); }
+    const PlayerData& Next() { return records[next ^= 1]; }
+};
+
 void BM_StoreWrite(benchmark::State& state) {
     UseFreshPrefs();
-    const PlayerData record = LatePlayer();
-    for (auto _ : state) game::SecurePreferenceStore::SetToPreferences(record, "playerDataSafe");
+    TwoRecords records;
+    for (auto _ : state) game::SecurePreferenceStore::SetToPreferences(records.Next(), "playerDataSafe");
 }
 BENCHMARK(BM_StoreWrite);
 
@@ -197,10 +206,10 @@ BENCHMARK(BM_SaveReadAgainstRaw)->Iterations(bench::Rounds(30))->Unit(benchmark:
 
 void BM_SaveWriteAgainstRaw(benchmark::State& state) {
     UseFreshPrefs();
-    const PlayerData record = LatePlayer();
+    TwoRecords records;
     const Raw raw;
     AgainstRaw(
-        state, [&] { game::SecurePreferenceStore::SetToPreferences(record, "playerDataSafe"); },
+        state, [&] { game::SecurePreferenceStore::SetToPreferences(records.Next(), "playerDataSafe"); },
         [&] {
             std::string stored = raw.Write();
             benchmark::DoNotOptimize(stored);

@@ -30,24 +30,24 @@ uint32_t Sextet(char c, size_t position) {
 }  // namespace
 
 std::string Base64::Encode(std::string_view bytes) {
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
+    std::string out((bytes.size() + 2) / 3 * 4, '\0');
+    char* to = out.data();
     size_t i = 0;
     auto byteAt = [&](size_t k) { return static_cast<uint32_t>(static_cast<uint8_t>(bytes[k])); };
     for (; i + 3 <= bytes.size(); i += 3) {
         uint32_t n = byteAt(i) << 16 | byteAt(i + 1) << 8 | byteAt(i + 2);
-        out += kAlphabet[n >> 18];
-        out += kAlphabet[n >> 12 & 63];
-        out += kAlphabet[n >> 6 & 63];
-        out += kAlphabet[n & 63];
+        *to++ = kAlphabet[n >> 18];
+        *to++ = kAlphabet[n >> 12 & 63];
+        *to++ = kAlphabet[n >> 6 & 63];
+        *to++ = kAlphabet[n & 63];
     }
     size_t rest = bytes.size() - i;
     if (rest == 0) return out;
     uint32_t n = byteAt(i) << 16 | (rest == 2 ? byteAt(i + 1) << 8 : 0);
-    out += kAlphabet[n >> 18];
-    out += kAlphabet[n >> 12 & 63];
-    out += rest == 2 ? kAlphabet[n >> 6 & 63] : '=';
-    out += '=';
+    *to++ = kAlphabet[n >> 18];
+    *to++ = kAlphabet[n >> 12 & 63];
+    *to++ = rest == 2 ? kAlphabet[n >> 6 & 63] : '=';
+    *to = '=';
     return out;
 }
 

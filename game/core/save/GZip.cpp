@@ -17,9 +17,6 @@ constexpr int kLevel = 6;
 constexpr int kGzipWindowBits = 31;
 constexpr int kMemLevel = 8;
 
-struct DeflateEnd {
-    void operator()(z_stream* s) const { deflateEnd(s); }
-};
 struct InflateEnd {
     void operator()(z_stream* s) const { inflateEnd(s); }
 };
@@ -43,20 +40,40 @@ size_t FirstOutputSize(std::string_view gzipBytes) {
     return std::clamp<size_t>(guess, 64, GZip::MaxDecompressedSize);
 }
 
+// This thread's compressor, reset before each use: setting one up allocates and clears some
+// 270 KB, far more than a record's compression costs, and a reset one writes the same bytes.
+z_stream& Compressor() {
+    struct Kept {
+        z_stream stream{};
+        bool ready = false;
+        ~Kept() {
+            if (ready) deflateEnd(&stream);
+        }
+    };
+    thread_local Kept kept;
+    if (kept.ready) {
+        if (deflateReset(&kept.stream) == Z_OK) return kept.stream;
+        deflateEnd(&kept.stream);
+        kept.ready = false;
+    }
+    kept.stream = z_stream{};
+    int rc = deflateInit2(&kept.stream, kLevel, Z_DEFLATED, kGzipWindowBits, kMemLevel, Z_DEFAULT_STRATEGY);
+    if (rc != Z_OK) throw SaveStoreError("gzip: cannot start compression: " + ZlibMessage(kept.stream, rc));
+    kept.ready = true;
+    return kept.stream;
+}
+
 }  // namespace
 
 std::string GZip::Compress(std::string_view bytes) {
     if (bytes.size() > UINT32_MAX) throw SaveStoreError("gzip: input too large");
-    z_stream s{};
-    int rc = deflateInit2(&s, kLevel, Z_DEFLATED, kGzipWindowBits, kMemLevel, Z_DEFAULT_STRATEGY);
-    if (rc != Z_OK) throw SaveStoreError("gzip: cannot start compression: " + ZlibMessage(s, rc));
-    std::unique_ptr<z_stream, DeflateEnd> guard(&s);
+    z_stream& s = Compressor();
     std::string out(deflateBound(&s, static_cast<uLong>(bytes.size())), '\0');
     s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
     s.avail_in = static_cast<uInt>(bytes.size());
     s.next_out = reinterpret_cast<Bytef*>(out.data());
     s.avail_out = static_cast<uInt>(out.size());
-    rc = deflate(&s, Z_FINISH);
+    int rc = deflate(&s, Z_FINISH);
     if (rc != Z_STREAM_END) throw SaveStoreError("gzip: compression failed: " + ZlibMessage(s, rc));
     out.resize(s.total_out);
     return out;

@@ -2,8 +2,11 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
+#include <string>
 
 #include "game/core/save/Crypto.h"
+#include "game/core/save/SaveStoreError.h"
 
 namespace game {
 
@@ -24,6 +27,22 @@ KeyCache& Cache() {
     return cache;
 }
 
+struct StoredText {
+    Crypto::Key cipherKey;
+    std::string json;
+    std::string stored;
+};
+
+struct LastStored {
+    std::mutex mutex;
+    std::map<std::string, StoredText, std::less<>> byPreferenceKey;
+};
+
+LastStored& Last() {
+    static LastStored last;
+    return last;
+}
+
 }  // namespace
 
 std::string SecurePreferenceStore::PreferenceKey(std::string_view name) {
@@ -38,6 +57,22 @@ std::string SecurePreferenceStore::PreferenceKey(std::string_view name) {
     std::lock_guard lock(cache.mutex);
     cache.byName.insert_or_assign(std::string(name), DerivedKey{cipherKey, derived});
     return derived;
+}
+
+std::string SecurePreferenceStore::StoredForm(std::string_view preferenceKey, std::string json) {
+    Crypto::Key cipherKey = Crypto::KeyArray();
+    LastStored& last = Last();
+    {
+        std::lock_guard lock(last.mutex);
+        auto found = last.byPreferenceKey.find(preferenceKey);
+        if (found != last.byPreferenceKey.end() && found->second.cipherKey == cipherKey && found->second.json == json)
+            return found->second.stored;
+    }
+    std::optional<std::string> stored = SerializationHelper<std::string>::CompressAndEncryptData(json);
+    if (!stored) throw SaveStoreError("JSON of the value is empty");
+    std::lock_guard lock(last.mutex);
+    last.byPreferenceKey.insert_or_assign(std::string(preferenceKey), StoredText{cipherKey, std::move(json), *stored});
+    return *std::move(stored);
 }
 
 }  // namespace game

@@ -29,8 +29,15 @@ public:
     // Stores the value; does not flush the preference store to storage.
     template <class T>
     static void SetToPreferences(const T& value, std::string_view key) {
-        engine::PlayerPrefs::SetString(PreferenceKey(key), SerializationExtensions::Serialize(value));
+        std::string preferenceKey = PreferenceKey(key);
+        std::string stored = StoredForm(preferenceKey, SerializationHelper<T>::SerializeAsJson(value));
+        engine::PlayerPrefs::SetString(preferenceKey, std::move(stored));
     }
+
+    // The JSON with the compression and cipher stages applied, as Serialize gives it. The form
+    // last made for a preference key is kept with its JSON and cipher key: the stages give
+    // the same bytes for the same input, so saving a value that did not change runs neither.
+    static std::string StoredForm(std::string_view preferenceKey, std::string json);
 
     // The preference key derived from a key name (SerializationExtensions::Serialize of the
     // name), kept per name and pass phrase so that saving does not derive it every time.

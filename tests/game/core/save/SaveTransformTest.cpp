@@ -159,6 +159,32 @@ TEST_F(SaveTransform, StoreKeepsRecordsUnderTheDerivedKey) {
     EXPECT_EQ(SecurePreferenceStore::GetFromPreferences<PlayerData>("emptyText"), std::nullopt);
 }
 
+// Saving a value again stores the same text, even into a store that lost it, and a save
+// under another pass phrase or of a changed value is encoded afresh.
+TEST_F(SaveTransform, SavingAgainStoresWhatAFreshEncodingWould) {
+    PlayerData record;
+    record.completedLevels.Add(3);
+    const std::string key = SecurePreferenceStore::PreferenceKey("again");
+    SecurePreferenceStore::SetToPreferences(record, "again");
+    const std::string first = engine::PlayerPrefs::GetString(key);
+    EXPECT_EQ(first, SerializationExtensions::Serialize(record));
+    engine::PlayerPrefs::DeleteKey(key);
+    SecurePreferenceStore::SetToPreferences(record, "again");
+    EXPECT_EQ(engine::PlayerPrefs::GetString(key), first);
+
+    Crypto::UsePassPhrase("another pass phrase!");
+    SecurePreferenceStore::SetToPreferences(record, "again");
+    const std::string otherKey = SecurePreferenceStore::PreferenceKey("again");
+    EXPECT_EQ(engine::PlayerPrefs::GetString(otherKey), SerializationExtensions::Serialize(record));
+    EXPECT_EQ(SecurePreferenceStore::GetFromPreferences<PlayerData>("again"), record);
+
+    Crypto::ResetKey();
+    record.completedLevels.Add(4);
+    SecurePreferenceStore::SetToPreferences(record, "again");
+    EXPECT_EQ(SecurePreferenceStore::GetFromPreferences<PlayerData>("again"), record);
+    EXPECT_NE(engine::PlayerPrefs::GetString(key), first);
+}
+
 TEST_F(SaveTransform, EmptyDataIsRefusedWithItsMessage) {
     try {
         SerializationExtensions::Deserialize<PlayerData>("");
