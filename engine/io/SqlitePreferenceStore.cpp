@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
+#include <functional>
 #include <limits>
 #include <map>
 #include <mutex>
+#include <string_view>
 #include <system_error>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include <fcntl.h>
@@ -248,13 +251,24 @@ private:
 // A journal of this many pages (4 KB each) is copied into the file without waiting for a Save.
 constexpr int kCheckpointPages = 1000;
 
+// Keys hashed as views, so that a lookup by string_view builds no string.
+struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+
+// The values by key. The game reads some keys every frame; a hash lookup costs one hash and
+// one comparison where an ordered map compares the key with a dozen others.
+using ValueMap = std::unordered_map<std::string, PrefValue, KeyHash, std::equal_to<>>;
+
 }  // namespace
 
 struct SqlitePreferenceStore::Impl {
     fs::path file;
     sqlite3* db = nullptr;
     Statement upsert, remove, removeAll;
-    std::map<std::string, PrefValue, std::less<>> values;
+    Statement begin, commit;  // prepared once: a frame's commit does not parse its SQL again
+    ValueMap values;
     // Changes not yet committed, in key order (nullopt: removed), after a removal of every key
     // when removeAllPending; the frame's end commits them in one transaction.
     std::map<std::string, std::optional<PrefValue>, std::less<>> pending;
@@ -262,7 +276,7 @@ struct SqlitePreferenceStore::Impl {
     Checkpointer checkpointer;
     std::vector<Malformed> malformed;
     // The rows a damaged store still gave, read from its table alone, for the store that replaces it.
-    std::map<std::string, PrefValue, std::less<>> recovered;
+    ValueMap recovered;
     // The file misses changes that are in memory: the whole cache is written again.
     bool resyncNeeded = false;
     // Another process held the lock at the last try; the next try comes at the next frame.
@@ -278,6 +292,8 @@ struct SqlitePreferenceStore::Impl {
         upsert.Finalize();
         remove.Finalize();
         removeAll.Finalize();
+        begin.Finalize();
+        commit.Finalize();
         if (db) sqlite3_close_v2(db);
         db = nullptr;
     }
@@ -352,7 +368,8 @@ struct SqlitePreferenceStore::Impl {
         int rc;
         if ((rc = upsert.Prepare(db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)")) ||
             (rc = remove.Prepare(db, "DELETE FROM prefs WHERE key = ?1")) ||
-            (rc = removeAll.Prepare(db, "DELETE FROM prefs")))
+            (rc = removeAll.Prepare(db, "DELETE FROM prefs")) || (rc = begin.Prepare(db, "BEGIN IMMEDIATE")) ||
+            (rc = commit.Prepare(db, "COMMIT")))
             return Fail(rc);
         // In place of automatic checkpoints, which would sync on the thread that commits.
         sqlite3_wal_hook(
@@ -518,14 +535,14 @@ struct SqlitePreferenceStore::Impl {
     }
 
     bool Resync() {
-        int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        int rc = Run(begin.get());
         if (rc == SQLITE_OK) rc = Run(removeAll.get());
         for (auto it = values.begin(); rc == SQLITE_OK && it != values.end(); ++it) {
             BindKey(upsert.get(), it->first);
             BindValue(upsert.get(), it->second);
             rc = Run(upsert.get());
         }
-        if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) rc = Run(commit.get());
         if (rc == SQLITE_OK) {
             if (waitingForLock || !unkept.empty())
                 Log::InfoF("Preferences: the changes kept in memory are written to '{}'", file.string());
@@ -555,7 +572,7 @@ struct SqlitePreferenceStore::Impl {
             return;
         }
         if (pending.empty() && !removeAllPending) return;
-        int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        int rc = Run(begin.get());
         bool begun = rc == SQLITE_OK;
         if (rc == SQLITE_OK && removeAllPending) rc = Run(removeAll.get());
         for (auto it = pending.begin(); rc == SQLITE_OK && it != pending.end(); ++it) {
@@ -568,7 +585,7 @@ struct SqlitePreferenceStore::Impl {
                 rc = Run(remove.get());
             }
         }
-        if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) rc = Run(commit.get());
         size_t changes = pending.size() + removeAllPending;
         pending.clear();
         removeAllPending = false;
