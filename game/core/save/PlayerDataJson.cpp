@@ -60,7 +60,19 @@ public:
         for (int32_t item : items) Separator().Int(item);
         return Raw("]");
     }
+    // Printable ASCII without quotes or backslashes is written as it is, as the library
+    // would write it; other text goes through the library for its escapes and UTF-8 check.
     JsonWriter& String(const std::string& value) {
+        bool plain = std::all_of(value.begin(), value.end(), [](char c) {
+            auto u = static_cast<unsigned char>(c);
+            return u >= 0x20 && u < 0x7f && c != '"' && c != '\\';
+        });
+        if (plain) {
+            text_ += '"';
+            text_ += value;
+            text_ += '"';
+            return *this;
+        }
         try {
             text_ += Json(value).dump();
         } catch (const Json::exception& e) {
@@ -73,6 +85,7 @@ public:
         text_ += name;
         return Raw("\":");
     }
+    void Reserve(size_t size) { text_.reserve(size); }
     std::string Take() { return std::move(text_); }
 
 private:
@@ -268,10 +281,22 @@ void ClampOnRead(int32_t& value, int32_t least, std::string_view name, std::vect
     value = least;
 }
 
+// Room for the record's text, so that writing it does not grow the text again and again:
+// twelve characters at most per integer with its comma, seventeen per hints entry's level
+// with its punctuation, quotes and a comma per flag (escapes aside), a little for the rest.
+size_t JsonRoom(const PlayerData& data) {
+    size_t size = 400 + 12 * data.completedLevels.Count();
+    for (const auto& [level, indexes] : data.hintsOpened) size += 17 + 12 * indexes.Count();
+    for (const std::string& flag : data.flags) size += 3 + flag.size();
+    for (const auto& [pet, costumes] : data.unlockedPets) size += 12 * costumes.Count();
+    return size;
+}
+
 }  // namespace
 
 std::string PlayerData::ToJson() const {
     JsonWriter out;
+    out.Reserve(JsonRoom(*this));
     out.Raw("{\"coins\":").Int(coins);
     out.Raw(",\"gems\":").Int(gems);
     out.Raw(",\"hammers\":").Int(hammers);

@@ -1,5 +1,6 @@
 // The JSON form of PlayerData: exact writing and the lenient-name, strict-value reading.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <string>
@@ -133,6 +134,18 @@ TEST(PlayerDataJson, ValuesOfTheWrongKindAreErrors) {
              R"({"unlockedPets":{"cat":0}})",
          })
         EXPECT_THROW(PlayerData::FromJson(json), SaveStoreError) << json;
+}
+
+// Flags are written exactly as the JSON library writes strings, the plain ones included.
+TEST(PlayerDataJson, FlagsAreWrittenAsTheJsonLibraryWritesStrings) {
+    for (const std::string flag : {"plain_flag 1", "a\"quote", "back\\slash", "slash/", "del\x7f", "caf\xc3\xa9",
+                                   "tab\t", "~", ""}) {
+        PlayerData d;
+        d.flags.Add(flag);
+        const std::string json = d.ToJson();
+        EXPECT_NE(json.find("\"flags\":[" + nlohmann::json(flag).dump() + "]"), std::string::npos) << json;
+        EXPECT_TRUE(PlayerData::FromJson(json).flags.Contains(flag)) << json;
+    }
 }
 
 TEST(PlayerDataJson, AFlagThatIsNotUtf8CannotBeWritten) {
