@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -66,11 +67,14 @@ protected:
 
 private:
     friend class Engine;
+    friend class GameObject;
     bool enabled_ = true;
     bool enabledCalled_ = false;  // OnEnable delivered, OnDisable owed
     bool started_ = false;
     bool startQueued_ = false;
+    std::uint8_t updateHooks_ = 0;  // UpdateHook bits of the type, set where it is made
     int updateSlot_ = -1;
+    int hookSlots_[3] = {-1, -1, -1};  // in the engine's lists of FixedUpdate, Update, LateUpdate
 };
 
 using MonoBehaviour = Behaviour;

@@ -38,6 +38,7 @@ std::string Describe(const Component* c) {
     return type + " on '" + c->name() + "'";
 }
 
+// Indices of the hooks' lists, in the order of the UpdateHook bits.
 enum Which { kFixed, kUpdate, kLate };
 
 // One lifecycle call at the engine's boundary: an exception is logged with where it came from.
@@ -86,6 +87,7 @@ Engine::~Engine() {
     MainThreadDispatcher::Clear();
     pendingStarts_.clear();
     behaviours_.clear();
+    for (auto& list : hooked_) list.clear();
     destroyQueue_.clear();
     scenes_->pending.clear();
     // Objects go without lifecycle calls, children before parents.
@@ -208,9 +210,10 @@ void Engine::RunPendingStarts() {
 
 void Engine::CallUpdates(int which) {
     ++updateDepth_;
-    size_t n = behaviours_.size();
+    const BehaviourList& list = hooked_[which];
+    size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
+        Behaviour* b = list[i];
         if (!b || !b->started_) continue;
         try {
             if (which == kUpdate) b->Update();
@@ -225,15 +228,9 @@ void Engine::CallUpdates(int which) {
 }
 
 void Engine::CompactBehaviours() {
-    if (behaviourHoles_ == 0 || updateDepth_ > 0) return;
-    size_t w = 0;
-    for (size_t r = 0; r < behaviours_.size(); ++r) {
-        if (!behaviours_[r]) continue;
-        behaviours_[r]->updateSlot_ = static_cast<int>(w);
-        behaviours_[w++] = behaviours_[r];
-    }
-    behaviours_.resize(w);
-    behaviourHoles_ = 0;
+    if (updateDepth_ > 0) return;
+    behaviours_.Compact([](Behaviour* b) -> int& { return b->updateSlot_; });
+    for (int k = 0; k < 3; ++k) hooked_[k].Compact([k](Behaviour* b) -> int& { return b->hookSlots_[k]; });
 }
 
 void Engine::ForEachActiveBehaviour(const std::function<void(Behaviour*)>& fn) {
@@ -273,8 +270,9 @@ GameObject* Engine::Adopt(std::unique_ptr<GameObject> go) {
 void Engine::EnableBehaviour(Behaviour* b) {
     if (b->enabledCalled_) return;
     b->enabledCalled_ = true;
-    b->updateSlot_ = static_cast<int>(behaviours_.size());
-    behaviours_.push_back(b);
+    behaviours_.Add(b, b->updateSlot_);
+    for (int k = 0; k < 3; ++k)
+        if (b->updateHooks_ & (1 << k)) hooked_[k].Add(b, b->hookSlots_[k]);
     if (!b->started_ && !b->startQueued_) {
         b->startQueued_ = true;
         pendingStarts_.emplace_back(b);
@@ -285,12 +283,8 @@ void Engine::EnableBehaviour(Behaviour* b) {
 void Engine::DisableBehaviour(Behaviour* b) {
     if (!b->enabledCalled_) return;
     b->enabledCalled_ = false;
-    if (b->updateSlot_ >= 0 && b->updateSlot_ < static_cast<int>(behaviours_.size()) &&
-        behaviours_[b->updateSlot_] == b) {
-        behaviours_[b->updateSlot_] = nullptr;
-        ++behaviourHoles_;
-    }
-    b->updateSlot_ = -1;
+    behaviours_.Remove(b, b->updateSlot_);
+    for (int k = 0; k < 3; ++k) hooked_[k].Remove(b, b->hookSlots_[k]);
     if (tearingDown_) return;
     CallGuarded(b, "OnDisable", &Behaviour::OnDisable);
 }

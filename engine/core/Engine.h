@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/BehaviourList.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -121,8 +122,8 @@ private:
     int updateDepth_ = 0;
 
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects_;
-    std::vector<Behaviour*> behaviours_;
-    int behaviourHoles_ = 0;
+    BehaviourList behaviours_;  // every enabled behaviour, for the application calls
+    BehaviourList hooked_[3];   // those whose type declares FixedUpdate, Update, LateUpdate
     std::vector<Ref<Behaviour>> pendingStarts_;
     struct PendingDestroy {
         Ref<Object> target;

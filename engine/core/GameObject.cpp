@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
@@ -80,9 +81,10 @@ void GameObject::CollectActiveChanges(bool parentActive, std::vector<GameObject*
     for (Transform* c : transform_->children_) c->gameObject()->CollectActiveChanges(now, changed);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, std::type_index type) {
+void GameObject::Attach(std::unique_ptr<Component> component, std::type_index type, std::uint8_t updateHooks) {
     Component* c = component.get();
     c->gameObject_ = this;
+    if (updateHooks) static_cast<Behaviour*>(c)->updateHooks_ = updateHooks;
     if (auto* info = TypeRegistry::Find(type)) c->typeName_ = &info->name;
     components_.push_back(std::move(component));
     Engine::TouchHierarchy();

@@ -9,6 +9,7 @@
 #include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/core/UpdateHooks.h"
 
 namespace engine {
 
@@ -52,7 +53,7 @@ public:
     template <class T, class... A> T* AddComponent(A&&... args) {
         auto owned = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = owned.get();
-        Attach(std::move(owned), typeid(T));
+        Attach(std::move(owned), typeid(T), UpdateHooksOf<T>());
         return raw;
     }
     // By registered type name; null when the name is unknown.
@@ -89,7 +90,7 @@ private:
     friend class Transform;
     friend class SceneManager;
     GameObject(std::string name, int sceneHandle, bool rect);
-    void Attach(std::unique_ptr<Component> component, std::type_index type);
+    void Attach(std::unique_ptr<Component> component, std::type_index type, std::uint8_t updateHooks);
     void UpdateActiveInHierarchy(bool parentActive);
     void CollectActiveChanges(bool parentActive, std::vector<GameObject*>& changed);
 

@@ -35,6 +35,17 @@ public:
 };
 ENGINE_REGISTER_COMPONENT(LifecycleProbe);
 
+// Per-frame hooks declared by a base between Behaviour and the component's type, or by the type.
+class UpdatesInBase : public Behaviour {
+public:
+    std::string label;
+    void Update() override { calls.push_back(label + ".Update"); }
+};
+class UpdatesLateToo : public UpdatesInBase {
+public:
+    void LateUpdate() override { calls.push_back(label + ".LateUpdate"); }
+};
+
 class LifecycleTest : public test::EngineTest {
 protected:
     void SetUp() override {
@@ -114,6 +125,28 @@ TEST_F(LifecycleTest, TimeAdvancesOnTheSimulatedClockAndPhysicsStepsAtFiftyASeco
     EXPECT_EQ(Time::time(), t);
     EXPECT_EQ(p->fixedCount, fixed);
     EXPECT_GT(Time::realtimeSinceStartup(), 2.0f);
+}
+
+TEST_F(LifecycleTest, FrameHooksOfTheTypeOrItsBasesRunInEnableOrderAcrossDisables) {
+    GameObject* go = GameObject::Create("hooks");
+    auto* a = go->AddComponent<UpdatesLateToo>();
+    auto* b = go->AddComponent<UpdatesInBase>();
+    auto* c = go->AddComponent<UpdatesLateToo>();
+    a->label = "a", b->label = "b", c->label = "c";
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Update", "b.Update", "c.Update", "a.LateUpdate", "c.LateUpdate"}));
+
+    // A behaviour enabled again comes last; one disabled after that leaves the others in order.
+    b->setEnabled(false);
+    Frames(1);
+    b->setEnabled(true);
+    calls.clear();
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Update", "c.Update", "b.Update", "a.LateUpdate", "c.LateUpdate"}));
+    c->setEnabled(false);
+    calls.clear();
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Update", "b.Update", "a.LateUpdate"}));
 }
 
 }  // namespace
