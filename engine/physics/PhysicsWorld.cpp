@@ -769,16 +769,21 @@ void PhysicsWorld::Step(float dt) {
     PreStep(dt);
     // Box2D's sweeps are world-wide and costly; as in the engine the scenes were made for,
     // bodies are discrete unless one asks for continuous detection.
-    bool continuous = false;
+    bool continuous = false, awake = false;
     for (auto& b : bodies_) {
         continuous = continuous || (b->body && b->body->IsBullet() && b->body->IsEnabled());
-        if (b->body && b->body->IsAwake()) b->moved = true;
+        if (b->body && b->body->IsAwake()) b->moved = awake = true;
     }
     world_->SetContinuousPhysics(continuous);
     // Pairs of bodies moved or changed since the last step get their contacts now, so that
     // they touch in this step rather than the next.
     const_cast<b2ContactManager&>(world_->GetContactManager()).FindNewContacts();
-    world_->Step(dt, 8, 3);
+    // With every body asleep and no contact to update, Box2D's step would change nothing but
+    // its profile (reading the clock several times): it is passed over then.
+    if (awake || world_->GetContactCount() > 0 || dt != steppedDt_) {
+        world_->Step(dt, 8, 3);
+        steppedDt_ = dt;
+    }
     PostStep();
     CollectContacts();
 }

@@ -253,6 +253,7 @@ private:
     bool attachmentsDirty_ = false;
     std::unordered_map<uint64_t, ContactPair> pairs_;
     uint64_t stepId_ = 0;
+    float steppedDt_ = 0;  // of Box2D's last step, whose warm start scales by the ratio of steps
     std::vector<b2Fixture*> candidates_;
     std::vector<ColliderRecord*> triggerCandidates_, movedTriggers_, stillTriggers_;
     struct SweepEntry {

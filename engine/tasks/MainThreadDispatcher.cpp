@@ -1,5 +1,6 @@
 #include "engine/tasks/MainThreadDispatcher.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -12,12 +13,15 @@ std::mutex mutex;
 std::deque<std::function<void()>> queue;
 std::condition_variable changed;
 int working = 0;
+// Whether `queue` holds anything: most frames have nothing to drain and skip the lock.
+std::atomic<bool> queued{false};
 }  // namespace
 
 void MainThreadDispatcher::Post(std::function<void()> action) {
     {
         std::lock_guard lock(mutex);
         queue.push_back(std::move(action));
+        queued.store(true, std::memory_order_release);
     }
     changed.notify_all();
 }
@@ -41,10 +45,12 @@ bool MainThreadDispatcher::WaitWhileWorking(std::chrono::steady_clock::time_poin
 }
 
 void MainThreadDispatcher::Drain() {
+    if (!queued.load(std::memory_order_acquire)) return;
     std::deque<std::function<void()>> batch;
     {
         std::lock_guard lock(mutex);
         batch.swap(queue);
+        queued.store(false, std::memory_order_relaxed);
     }
     for (auto& fn : batch) Engine::Guard("main-thread action", fn);
 }
@@ -58,6 +64,7 @@ void MainThreadDispatcher::Clear() {
     std::deque<std::function<void()>> drop;
     std::lock_guard lock(mutex);
     drop.swap(queue);
+    queued.store(false, std::memory_order_relaxed);
 }
 
 }  // namespace engine
