@@ -62,7 +62,9 @@ void CoroutineTaskAwaiter::await_suspend(std::coroutine_handle<> h) const {
 namespace detail {
 
 void SetWait(Routine::Handle h, RoutineWait wait) {
-    wait.fromFrame = FrameCount();
+    Engine& engine = Engine::Get();
+    wait.fromFrame = engine.time().frameCount;
+    engine.routines().NoteWait(wait.kind);
     h.promise().state->wait = std::move(wait);
 }
 

@@ -35,6 +35,7 @@ Coroutine RoutineScheduler::Start(Behaviour* owner, Routine routine) {
     h.promise().state = state.get();
     state->stack.push_back(h);
     states_.push_back(state);
+    startedSinceCheck_ = true;
     Coroutine handle{state};
     Resume(state);
     return handle;
@@ -56,6 +57,8 @@ void RoutineScheduler::StopAll(const Behaviour* owner) {
 }
 
 void RoutineScheduler::EndOrphans() {
+    orphansCheckedAt_ = Engine::hierarchyVersion();
+    startedSinceCheck_ = false;
     for (auto& s : states_)
         if (!s->stopped && !s->done && !OwnerLive(*s)) {
             s->stopped = true;
@@ -63,9 +66,13 @@ void RoutineScheduler::EndOrphans() {
         }
 }
 
-bool RoutineScheduler::Due(const RoutineState& s, Point point) const {
+void RoutineScheduler::NoteWait(RoutineWait::Kind kind) {
+    if (kind == RoutineWait::Kind::FixedStep) mayWaitFixedStep_ = true;
+    else if (kind == RoutineWait::Kind::EndOfFrame) mayWaitEndOfFrame_ = true;
+}
+
+bool RoutineScheduler::Due(const RoutineState& s, Point point, const TimeState& t) const {
     const auto& w = s.wait;
-    const auto& t = Engine::Get().time();
     using K = RoutineWait::Kind;
     if (point == Point::FixedStep) return w.kind == K::FixedStep;
     if (point == Point::EndOfFrame) return w.kind == K::EndOfFrame;
@@ -80,7 +87,15 @@ bool RoutineScheduler::Due(const RoutineState& s, Point point) const {
 }
 
 void RoutineScheduler::Tick(Point point) {
-    EndOrphans();
+    if (startedSinceCheck_ || orphansCheckedAt_ != Engine::hierarchyVersion()) EndOrphans();
+    bool* mayWait = point == Point::FixedStep ? &mayWaitFixedStep_ : point == Point::EndOfFrame ? &mayWaitEndOfFrame_ : nullptr;
+    if (mayWait && !*mayWait) {
+        Sweep();
+        return;
+    }
+    const RoutineWait::Kind pointKind = point == Point::FixedStep ? RoutineWait::Kind::FixedStep : RoutineWait::Kind::EndOfFrame;
+    if (mayWait) *mayWait = false;
+    const TimeState& t = Engine::Get().time();
     size_t n = states_.size();
     for (size_t i = 0; i < n && i < states_.size(); ++i) {
         // Most routines wait on a clock and are not due: those are passed over without taking
@@ -88,11 +103,11 @@ void RoutineScheduler::Tick(Point point) {
         // routine gets its count before either runs.
         const RoutineState& waiting = *states_[i];
         if (waiting.stopped || waiting.done || waiting.running) continue;
-        if (waiting.wait.kind != RoutineWait::Kind::Until && !Due(waiting, point)) continue;
+        if (waiting.wait.kind != RoutineWait::Kind::Until && !Due(waiting, point, t)) continue;
         auto s = states_[i];
         bool due = false;
         try {
-            due = Due(*s, point);
+            due = Due(*s, point, t);
         } catch (const std::exception& e) {
             Log::Exception(e, "routine wait condition");
             s->stopped = true;
@@ -101,6 +116,11 @@ void RoutineScheduler::Tick(Point point) {
         }
         if (due) Resume(s);
     }
+    // A routine that waits for this point again, or still, said so through NoteWait or is
+    // found here.
+    if (mayWait)
+        for (size_t i = 0; i < n && i < states_.size() && !*mayWait; ++i)
+            *mayWait = states_[i]->wait.kind == pointKind && !states_[i]->stopped && !states_[i]->done;
     Sweep();
 }
 

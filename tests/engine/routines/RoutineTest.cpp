@@ -17,6 +17,20 @@ public:
 };
 ENGINE_REGISTER_COMPONENT(Host);
 
+// Destroys `target` in Update and starts a routine on it in LateUpdate, in the same frame.
+class LateStarter : public Behaviour {
+public:
+    Host* target = nullptr;
+    std::function<Routine()> make;
+    void Update() override {
+        if (target) Destroy(target);
+    }
+    void LateUpdate() override {
+        if (target) target->StartCoroutine(make());
+        target = nullptr;
+    }
+};
+
 class RoutineTest : public test::EngineTest {
 protected:
     Host* host = nullptr;
@@ -136,6 +150,36 @@ TEST_F(RoutineTest, StartingOnAnInactiveObjectFailsWithAnErrorAndAThrowEndsOnlyT
     Seconds(0.5);
     EXPECT_TRUE(after);
     EXPECT_TRUE(logs().Contains("boom", LogType::Exception));
+}
+
+TEST_F(RoutineTest, StepAndEndOfFrameWaitsResumeAfterFramesWithoutThemButNotOnAnOwnerOnItsWayOut) {
+    int steps = 0, ends = 0;
+    auto onSteps = [&]() -> Routine {
+        for (int i = 0; i < 3; ++i) {
+            co_await WaitForFixedUpdate();
+            ++steps;
+        }
+    };
+    auto onEnds = [&]() -> Routine {
+        for (int i = 0; i < 3; ++i) {
+            co_await WaitForEndOfFrame();
+            ++ends;
+        }
+    };
+    for (int round = 1; round <= 2; ++round) {
+        Frames(5);  // nothing waits for either point meanwhile
+        host->StartCoroutine(onSteps());
+        host->StartCoroutine(onEnds());
+        Frames(10);
+        EXPECT_EQ(steps, 3 * round);
+        EXPECT_EQ(ends, 3 * round);
+    }
+
+    auto* starter = GameObject::Create("starter")->AddComponent<LateStarter>();
+    starter->target = host;
+    starter->make = onEnds;
+    Frames(3);
+    EXPECT_EQ(ends, 6);
 }
 
 }  // namespace
