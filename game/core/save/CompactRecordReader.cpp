@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -40,16 +41,20 @@ public:
     // -?(0|[1-9][0-9]*) within 32 bits. A fraction or exponent fails at the caller's next
     // structural character.
     bool Int(int32_t& value) {
-        bool negative = at_ != end_ && *at_ == '-';
-        if (negative) ++at_;
-        const char* digits = at_;
-        int64_t wide = 0;  // 11 digits at most are read, which cannot overflow it
-        while (at_ != end_ && *at_ >= '0' && *at_ <= '9' && at_ - digits <= 10) wide = wide * 10 + (*at_++ - '0');
-        auto count = at_ - digits;
+        const char* at = at_;
+        bool negative = at != end_ && *at == '-';
+        if (negative) ++at;
+        const char* digits = at;
+        const char* limit = digits + std::min<std::ptrdiff_t>(end_ - digits, 11);  // 11 digits cannot overflow
+        int64_t wide = 0;
+        for (unsigned digit; at != limit && (digit = static_cast<unsigned char>(*at) - unsigned{'0'}) <= 9; ++at)
+            wide = wide * 10 + digit;
+        auto count = at - digits;
         if (count == 0 || count > 10 || (count > 1 && *digits == '0')) return false;
         if (negative) wide = -wide;
         if (wide < std::numeric_limits<int32_t>::min() || wide > std::numeric_limits<int32_t>::max()) return false;
         value = static_cast<int32_t>(wide);
+        at_ = at;
         return true;
     }
 

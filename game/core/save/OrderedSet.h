@@ -27,7 +27,9 @@ public:
     // Elements kept inside the set before they move to the heap (none for text and the like).
     static constexpr size_t InlineCapacity = std::is_trivially_copyable_v<T> && sizeof(T) <= 8 ? 4 : 0;
 
-    OrderedSet() = default;
+    // Provided, not defaulted: a value-initialised set (a new map entry) is then not cleared
+    // whole before its members' own initialisers run.
+    OrderedSet() {}
     OrderedSet(std::initializer_list<T> items) {
         for (const T& item : items) Add(item);
     }
