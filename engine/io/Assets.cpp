@@ -20,15 +20,18 @@ State& state() {
     return s;
 }
 
-std::filesystem::path DefaultRoot() {
-    if (const char* env = std::getenv("PUZZLE_ASSETS"); env && *env) return env;
-    // Built once: every sprite field of a scene asks for the root.
+const std::filesystem::path& BuiltInRoot() {
 #ifdef PUZZLE_SOURCE_DIR
     static const std::filesystem::path built = std::filesystem::path(PUZZLE_SOURCE_DIR) / "assets";
 #else
     static const std::filesystem::path built = std::filesystem::path(".") / "assets";
 #endif
     return built;
+}
+
+const char* EnvironmentRoot() {
+    const char* env = std::getenv("PUZZLE_ASSETS");
+    return env && *env ? env : nullptr;
 }
 
 // Why a relative asset path is refused, or nullptr when it is fine. Backslashes count as
@@ -64,7 +67,18 @@ std::filesystem::path Assets::Root() {
         std::lock_guard lock(s.mutex);
         if (!s.root.empty()) return s.root;
     }
-    return DefaultRoot();
+    if (const char* env = EnvironmentRoot()) return env;
+    return BuiltInRoot();
+}
+
+std::string Assets::RootText() {
+    {
+        auto& s = state();
+        std::lock_guard lock(s.mutex);
+        if (!s.root.empty()) return s.root.native();
+    }
+    if (const char* env = EnvironmentRoot()) return env;
+    return BuiltInRoot().native();
 }
 
 void Assets::SetRoot(std::filesystem::path root) {

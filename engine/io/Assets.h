@@ -12,6 +12,8 @@ class Assets {
 public:
     // A root set here wins; else PUZZLE_ASSETS; else the source tree's assets folder.
     static std::filesystem::path Root();
+    // Root() as text, for keys: it copies no path.
+    static std::string RootText();
     static void SetRoot(std::filesystem::path root);  // an empty path returns to the default
 
     // The full path of an asset (which need not exist), or nullopt for a refused path.

@@ -167,7 +167,7 @@ const SpriteCatalogue& SpriteCatalogue::Current() {
     // Keyed by the root's text: every sprite field of a scene asks, and paths compare by parts.
     static std::map<std::string, std::unique_ptr<SpriteCatalogue>, std::less<>> byRoot;
     std::lock_guard lock(mutex);
-    auto& slot = byRoot[Assets::Root().native()];
+    auto& slot = byRoot[Assets::RootText()];
     if (!slot) {
         slot = std::make_unique<SpriteCatalogue>();
         if (auto text = Assets::ReadText(kCataloguePath)) {

@@ -95,11 +95,14 @@ TEST(AssetsRootTest, EnvironmentThenSourceTree) {
     Assets::SetRoot({});
     setenv("PUZZLE_ASSETS", "/somewhere/assets", 1);
     EXPECT_EQ(Assets::Root(), fs::path("/somewhere/assets"));
+    EXPECT_EQ(Assets::RootText(), "/somewhere/assets");
     Assets::SetRoot("/set/root");
     EXPECT_EQ(Assets::Root(), fs::path("/set/root"));
+    EXPECT_EQ(Assets::RootText(), "/set/root");
     Assets::SetRoot({});
     unsetenv("PUZZLE_ASSETS");
     EXPECT_EQ(Assets::Root(), test::SourceDir() / "assets");
+    EXPECT_EQ(Assets::RootText(), (test::SourceDir() / "assets").native());
     if (old) setenv("PUZZLE_ASSETS", saved.c_str(), 1);
 }
 
