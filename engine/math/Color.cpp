@@ -89,8 +89,8 @@ std::optional<Color> Color::Parse(std::string_view text) {
         }
         return Color{comp[0], comp[1], comp[2], comp[3]};
     }
-    std::string lower;
-    for (char c : text) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    std::string lower(text);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (auto it = named().find(lower); it != named().end()) return it->second;
     if (auto it = webNamed().find(lower); it != webNamed().end()) return Parse(it->second);
     return std::nullopt;
