@@ -356,12 +356,12 @@ private:
         ctx_.fieldName.clear();
     }
 
-    GameObject* FindPath(const std::string& path) {
+    GameObject* FindPath(std::string_view path) {
         if (!path.empty() && path[0] == '@') return Prefabs::Template(path.substr(1));
-        std::string p = path;
-        if (!p.empty() && p[0] == '/') p = p.substr(1);
+        std::string_view p = path;
+        if (!p.empty() && p[0] == '/') p.remove_prefix(1);
         auto slash = p.find('/');
-        std::string first = p.substr(0, slash);
+        std::string_view first = p.substr(0, slash);
         for (GameObject* r : roots_) {
             if (r->name() != first) continue;
             if (slash == std::string::npos) return r;
