@@ -45,8 +45,10 @@ public:
 
     const std::shared_ptr<detail::Liveness>& liveness() const { return liveness_; }
     // Keeps the type and the object's name for the messages of references that outlive it;
-    // called while the object is still whole, before it is destroyed.
+    // called while the object is still whole, before it is destroyed. Without a reference
+    // nobody can read them.
     void RecordEpitaph(const std::string& objectName) {
+        if (liveness_.use_count() == 1) return;
         liveness_->name = objectName;
         liveness_->type = &typeid(*this);
     }
