@@ -91,7 +91,7 @@ void FieldCodec<Sprite>::Read(Sprite& f, const SceneValue& v, LoadContext& ctx) 
         auto s = Sprite::Parse(v.AsString());
         if (!s) ctx.Fail("cannot read sprite \"" + v.AsString() + "\" (expected a name, optionally with \":WIDTHxHEIGHT\")");
         RequireKnown(*s, ctx);
-        f = *s;
+        f = std::move(*s);
         return;
     }
     if (!v.IsObject()) ctx.Fail("expected a sprite name or object, found " + v.KindName());
@@ -121,7 +121,7 @@ void FieldCodec<Sprite>::Read(Sprite& f, const SceneValue& v, LoadContext& ctx) 
             ctx.Fail("unknown sprite key \"" + key + "\"");
         }
     }
-    f = *s;
+    f = std::move(*s);
 }
 
 }  // namespace engine
