@@ -15,6 +15,9 @@ GameObject::GameObject(std::string name, int sceneHandle, bool rect) : name_(std
     else t = std::make_unique<Transform>();
     transform_ = t.get();
     t->gameObject_ = this;
+    // Room for the transform and two more costs no more than room for one: most objects have
+    // one or two components beside their transform.
+    components_.reserve(3);
     components_.push_back(std::move(t));
 }
 
