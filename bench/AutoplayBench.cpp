@@ -52,6 +52,14 @@ fs::path ScratchPath(const std::string& what) {
            (what + "-" + std::to_string(getpid()) + "-" + std::to_string(std::random_device{}()));
 }
 
+// The order played with its preferences in `dir`, emptied first, and its table into `table`;
+// the program's exit code.
+int PlayOnFreshDisk(const fs::path& dir, const fs::path& table) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return Run({"autoplay", "--no-progress", "--data", dir.string()}, table.string());
+}
+
 // Goal: on disk at most 1.2 times in memory (the fastest run of each, run alternately), so that
 // no frame waits on the disk.
 void BM_AutoplayOnDiskAgainstInMemory(benchmark::State& state) {
@@ -98,9 +106,7 @@ void BM_AutoplayOnDiskRealTime(benchmark::State& state) {
     fs::path table = dir.string() + ".table";
     double best = 0;
     for (auto _ : state) {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        int rc = Run({"autoplay", "--no-progress", "--data", dir.string()}, table.string());
+        int rc = PlayOnFreshDisk(dir, table);
         double factor = ReadRealTimeFactor(table);
         if (rc != 0 || factor <= 0) {
             state.SkipWithError("an autoplay did not win every level, or printed no speed");
@@ -144,9 +150,7 @@ void BM_AutoplayCostAlongTheOrder(benchmark::State& state) {
     fs::path table = dir.string() + ".table";
     double halfSim = 0, halfWall = 0, restSim = 0, restWall = 0;
     for (auto _ : state) {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        int rc = Run({"autoplay", "--no-progress", "--data", dir.string()}, table.string());
+        int rc = PlayOnFreshDisk(dir, table);
         std::vector<LevelCost> rows = ReadPlayedLevels(table);
         if (rc != 0 || rows.size() < 2) {
             state.SkipWithError("an autoplay did not win every level, or printed no table of them");

@@ -61,16 +61,6 @@ std::string Printable(std::string_view path) {
 
 }  // namespace
 
-std::filesystem::path Assets::Root() {
-    {
-        auto& s = state();
-        std::lock_guard lock(s.mutex);
-        if (!s.root.empty()) return s.root;
-    }
-    if (const char* env = EnvironmentRoot()) return env;
-    return BuiltInRoot();
-}
-
 std::string Assets::RootText() {
     {
         auto& s = state();
@@ -80,6 +70,8 @@ std::string Assets::RootText() {
     if (const char* env = EnvironmentRoot()) return env;
     return BuiltInRoot().native();
 }
+
+std::filesystem::path Assets::Root() { return RootText(); }
 
 void Assets::SetRoot(std::filesystem::path root) {
     auto& s = state();
