@@ -1,8 +1,10 @@
 #include "loopback/CompetitionService.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "api/Guid.h"
+#include "loopback/NumberRanges.h"
 
 namespace loopback {
 namespace {
@@ -60,6 +62,16 @@ void CompetitionService::Load() {
   });
 }
 
+void CompetitionService::Reload() {
+  tournaments_.clear();
+  leaderboards_.clear();
+  matches_.clear();
+  matchOf_.clear();
+  players_.clear();
+  scores_.clear();
+  Load();
+}
+
 void CompetitionService::Forget(const std::string& accountId) {
   std::lock_guard lock(mutex_);
   for (auto it = players_.begin(); it != players_.end();)
@@ -94,8 +106,16 @@ bool CompetitionService::Serve(const httplib::Request& req, httplib::Response& r
   std::optional<LoopbackAccount> me = caller_(req, res, path);
   if (!me) return true;
   std::lock_guard lock(mutex_);
-  if (board) Leaderboard(req, res, path, *me, body);
-  else Tournament(req, res, *Segments(path + "/", "/v1/tournaments/"), *me, path);
+  try {
+    // A change's rows (a join may open a match) are kept together or not at all.
+    auto change = book_.Change();
+    if (board) Leaderboard(req, res, path, *me, body);
+    else Tournament(req, res, *Segments(path + "/", "/v1/tournaments/"), *me, path);
+    change.Commit();
+  } catch (...) {
+    Reload();  // what was changed in memory goes back to what the store kept
+    throw;
+  }
   return true;
 }
 
@@ -146,6 +166,7 @@ void CompetitionService::Tournament(const httplib::Request& req, httplib::Respon
     auto player = GuidText(req.get_param_value("player"));
     auto score = IntegerParam(req, "score");
     if (!player || !score) return Refuse(res, 400, "player must be a GUID and score a number", path);
+    if (!kScores.Holds(*score)) return Refuse(res, 400, kScores.Rule("score"), path);
     auto it = players_.find(*player);
     if (it == players_.end()) return Refuse(res, 404, "No such player", path);
     Player& p = it->second;
@@ -154,7 +175,9 @@ void CompetitionService::Tournament(const httplib::Request& req, httplib::Respon
     std::string submission;
     for (const auto& t : tournaments_)
       if (t["id"] == matchOf_[p.MatchId]) submission = t["scoreSubmissionType"].get<std::string>();
-    p.Score = submission == "REPLACE" ? *score : p.Score + *score;
+    const auto total = submission == "REPLACE" ? score : CheckedSum(p.Score, *score, kScores);
+    if (!total) return Refuse(res, 400, kScores.Rule("The player's total score"), path);
+    p.Score = *total;
     p.UpdatedAt = Now();
     KeepPlayer(p);
     return Json(res, 200, PlayerJson(p, me).dump());
@@ -234,6 +257,7 @@ void CompetitionService::Leaderboard(const httplib::Request& req, httplib::Respo
     const std::string region = req.get_param_value("region");
     auto value = IntegerParam(req, "value");
     if (!KnownRegion(region) || !value) return Refuse(res, 400, "region must be a region and value a number", path);
+    if (!kScores.Holds(*value)) return Refuse(res, 400, kScores.Rule("value"), path);
     Score& score = scores_[me.Id];
     if (score.Account.Id.empty() || *value > score.Value || score.Region != region) {
       score = {me, region, *value};
@@ -244,27 +268,39 @@ void CompetitionService::Leaderboard(const httplib::Request& req, httplib::Respo
   if (auto kind = Segments(path, "/v1/rankings/")) {
     if (req.method != "POST") return Refuse(res, 405, "Not supported", path);
     auto request = ParseBody(body);
-    if (!request || !request->is_object() || !KnownRegion(request->value("region", "")) ||
-        !request->value("size", ordered_json()).is_number_integer() || (*request)["size"].get<int>() < 1)
+    if (!request || !request->is_object() || !KnownRegion(request->value("region", "")))
       return Refuse(res, 400, "region and a size of at least 1 are required", path);
+    // Each number within its range, so that no position below reaches past 64 bits.
+    long long size = 0, threshold = 0, reference = 1;
+    for (auto [name, range, value] : {std::tuple{"size", kListSizes, &size}, std::tuple{"threshold", kThresholds, &threshold},
+                                      std::tuple{"referenceRank", kRanks, &reference}}) {
+      if (!request->contains(name) || (*request)[name].is_null()) {
+        if (value == &size) return Refuse(res, 400, "region and a size of at least 1 are required", path);
+        continue;
+      }
+      const ordered_json& given = (*request)[name];
+      if (!given.is_number_integer() || (given.is_number_unsigned() && given.get<unsigned long long>() > 1ULL << 62) ||
+          !range.Holds(given.get<long long>()))
+        return Refuse(res, 400, range.Rule(name), path);
+      *value = given.get<long long>();
+    }
     const std::string region = (*request)["region"];
-    const int size = (*request)["size"], threshold = request->value("threshold", 0);
     std::vector<const Score*> ranked;
     for (const auto& [id, score] : scores_)
       if (region == "WORLD_WIDE" || score.Region == region) ranked.push_back(&score);
     std::stable_sort(ranked.begin(), ranked.end(), [](const Score* a, const Score* b) { return a->Value > b->Value; });
-    int from = 0;  // a zero-based position
+    long long from = 0;  // a zero-based position
     if ((*kind)[0] == "neighbors") {
-      from = std::max(0, request->value("referenceRank", 1) - 1 - threshold);
+      from = std::max(0LL, reference - 1 - threshold);
     } else if ((*kind)[0] == "user-neighbors") {
       auto mine = std::find_if(ranked.begin(), ranked.end(), [&](const Score* s) { return s->Account.Id == me.Id; });
       if (mine == ranked.end()) return Refuse(res, 404, "No score of this player", path);
-      from = std::max(0, static_cast<int>(mine - ranked.begin()) - threshold);
+      from = std::max(0LL, static_cast<long long>(mine - ranked.begin()) - threshold);
     } else if ((*kind)[0] != "top") {
       return Refuse(res, 404, "No such operation", path);
     }
     ordered_json list = ordered_json::array();
-    for (int i = from; i < static_cast<int>(ranked.size()) && i < from + size; ++i)
+    for (long long i = from; i < static_cast<long long>(ranked.size()) && i < from + size; ++i)
       list.push_back({{"rank", i + 1}, {"value", ranked[i]->Value},
                       {"profile", {{"userId", ranked[i]->Account.Id}, {"displayName", ranked[i]->Account.Username},
                                    {"avatarIconUrl", ""}, {"avatarIconIndex", 0}, {"backgroundIndex", 0}, {"frameIndex", 0}}}});

@@ -50,6 +50,7 @@ class CompetitionService {
   void Leaderboard(const httplib::Request& req, httplib::Response& res, const std::string& path,
                    const LoopbackAccount& me, const std::string& body);
   void Load();
+  void Reload();
   void KeepPlayer(const Player& player);
   void KeepScore(const std::string& accountId);
   ordered_json UserJson(const LoopbackAccount& user, const LoopbackAccount& me) const;

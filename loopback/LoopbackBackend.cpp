@@ -1,27 +1,25 @@
 #include "loopback/LoopbackBackend.h"
 
-#include <arpa/inet.h>
-#include <dirent.h>
 #include <httplib.h>
-#include <netinet/in.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
 #include <deque>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "api/ClientUtils.h"
 #include "api/Guid.h"
-#include "loopback/ConnectionWatch.h"
 #include "loopback/LoopbackAccounts.h"
 #include "loopback/SocialTokenCheck.h"
 #include "loopback/LoopbackHttp.h"
 #include "loopback/CompetitionService.h"
 #include "loopback/EventServices.h"
 #include "loopback/GeolocationService.h"
+#include "loopback/PooledServer.h"
 #include "loopback/TeamService.h"
 
 namespace loopback {
@@ -33,6 +31,21 @@ constexpr size_t kMaxRecorded = 20000;         // requests (and posts) kept for 
 constexpr size_t kMaxRecordedBody = 256 * 1024;
 constexpr size_t kMaxRecordedBytes = 64 * 1024 * 1024;
 constexpr size_t kMaxPairings = 100;  // QA devices per account
+constexpr size_t kMaxIdLength = 256;  // a device, advertising or vendor id
+constexpr size_t kMaxTextLength = 4096;  // a profile's or a progress record's text member
+
+bool IsInt32(const ordered_json& value) {
+  if (value.is_number_unsigned()) return value.get<unsigned long long>() <= 2147483647ULL;
+  return value.is_number_integer() && value.get<long long>() >= -2147483648LL && value.get<long long>() <= 2147483647LL;
+}
+
+// A text member of `object` longer than `limit`, none when each is within it.
+std::optional<std::string> TooLong(const ordered_json& object, const std::set<std::string>& members, size_t limit) {
+  for (const auto& name : members)
+    if (object.contains(name) && object[name].is_string() && object[name].get<std::string>().size() > limit)
+      return name + " must be at most " + std::to_string(limit) + " characters";
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -52,11 +65,16 @@ std::vector<std::string> RecordedRequest::HeaderNames() const {
 struct LoopbackBackend::Impl {
   explicit Impl(const LoopbackOptions& options) : options(options), store(options.DatabasePath), accounts(store) {}
 
+  static ServingLimits Limits(const LoopbackOptions& options) {
+    ServingLimits limits;
+    limits.IdleTimeout = limits.RequestTimeout = options.ClientTimeout;
+    limits.SocketTimeout = options.ClientTimeout + std::chrono::seconds(1);
+    return limits;
+  }
+
   LoopbackOptions options;
-  httplib::Server server;
-  std::thread thread;
+  PooledServer server{Limits(options), options.Clock};
   int port = 0;
-  std::unique_ptr<ConnectionWatch> watch;
 
   mutable std::mutex mutex;
   std::condition_variable released;
@@ -77,6 +95,7 @@ struct LoopbackBackend::Impl {
   LoopbackAccounts accounts;
   SocialTokenCheck socialTokens{options.SocialTokenKey};
   bool available = true;
+  std::atomic<bool> toldFull{false};
   std::deque<std::tuple<std::string, std::string, std::string>> posted;  // path, account, body (bounded)
   std::optional<std::string> newAccountTag;      // the tag of an account that stored none
   std::map<std::string, std::string> partnerOffers;   // offer spec -> game
@@ -126,6 +145,12 @@ struct LoopbackBackend::Impl {
       recordedBytes -= requests.front().Body.size();
       requests.pop_front();
     }
+  }
+
+  // A full store is told once a run, with its reason: every write past it is refused the same way
+  // and would only repeat the line.
+  void NoteFull(const StoreFull& full) {
+    if (!toldFull.exchange(true)) std::fprintf(stderr, "loopback back end: writes are refused: %s\n", full.what());
   }
 
   void NotePosted(const std::string& path, const std::string& account, const std::string& body) {
@@ -220,12 +245,7 @@ struct LoopbackBackend::Impl {
         res.set_content("<html>\x01\x02 not json", "application/json");
         return;
       case Fault::Reset: {
-        int fd = ConnectionWatch::FindSocket(req.local_port, req.remote_port);
-        if (fd >= 0) {
-          linger hard{1, 0};
-          setsockopt(fd, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
-          shutdown(fd, SHUT_RDWR);
-        }
+        server.Abort(req.remote_port);
         res.status = 500;
         return;
       }
@@ -295,6 +315,18 @@ struct LoopbackBackend::Impl {
       for (const char* member : {"brand", "model", "osVersion", "vendorAdId", "idfv", "platform"})
         if (request->contains(member) && !(*request)[member].is_string() && !(*request)[member].is_null())
           return Refuse(res, 400, std::string(member) + " must be a string", path), true;
+      if (auto wrong = TooLong(*request, {"deviceId", "vendorAdId", "idfv"}, kMaxIdLength))
+        return Refuse(res, 400, *wrong, path), true;
+      if (auto wrong = TooLong(*request, {"brand", "model", "osVersion", "platform"}, kMaxTextLength))
+        return Refuse(res, 400, *wrong, path), true;
+      const std::string device = (*request)["deviceId"];
+      const bool known = caller && store.AccountOfDevice(device) == caller;
+      if (!known && store.AccountsOfDevice(device) >= options.Limits.AccountsPerDevice)
+        return Refuse(res, 429,
+                      "This device id has registered " + std::to_string(options.Limits.AccountsPerDevice) +
+                          " accounts, as many as it may",
+                      path),
+               true;
       bool created = false;
       Json(res, 200, accounts.Register(*request, caller, created).dump());
       return true;
@@ -361,7 +393,10 @@ struct LoopbackBackend::Impl {
     auto parsed = ParseBody(body);
     if (!parsed || !parsed->is_object()) return Json(res, 400, ErrorBody(400, "Bad Request", "Body must be an object", path)), true;
     if (auto wrong = ProfileMistake(*parsed)) return Refuse(res, 400, *wrong, path), true;
-    store.PutDocument("profile", *account, parsed->dump());
+    const std::string kept = parsed->dump();
+    if (kept.size() > options.Limits.DocumentBytes)
+      return Refuse(res, 413, "The profile is larger than its limit of " + std::to_string(options.Limits.DocumentBytes) + " bytes", path), true;
+    store.PutDocument("profile", *account, kept);
     return Json(res, 200, parsed->dump()), true;
   }
 
@@ -372,7 +407,9 @@ struct LoopbackBackend::Impl {
     for (const auto& [key, value] : profile.items()) {
       if (value.is_null()) continue;
       if (texts.count(key) && !value.is_string()) return key + " must be a string";
-      if (numbers.count(key) && !value.is_number_integer()) return key + " must be a whole number";
+      if (numbers.count(key) && !IsInt32(value)) return key + " must be a whole number from -2147483648 to 2147483647";
+      if (texts.count(key) && value.get<std::string>().size() > kMaxTextLength)
+        return key + " must be at most " + std::to_string(kMaxTextLength) + " characters";
       if (key == "data" && !value.is_object()) return "data must be an object";
     }
     return std::nullopt;
@@ -387,7 +424,9 @@ struct LoopbackBackend::Impl {
     for (const auto& [key, value] : record.items()) {
       if (value.is_null()) continue;
       if (texts.count(key) && !value.is_string()) return key + " must be a string";
-      if (key == "level" && !value.is_number_integer()) return "level must be a whole number";
+      if (texts.count(key) && value.get<std::string>().size() > (key == "deviceId" || key == "vendorAdId" ? kMaxIdLength : kMaxTextLength))
+        return key + " is longer than its limit";
+      if (key == "level" && !IsInt32(value)) return "level must be a whole number from -2147483648 to 2147483647";
       if (key == "levelType" && !(value.is_string() && levelTypes.count(value.get<std::string>())))
         return "levelType must be one of TYPE_1 to TYPE_5";
       if (key == "platform" && value != "IOS" && value != "ANDROID") return "platform must be IOS or ANDROID";
@@ -499,7 +538,16 @@ struct LoopbackBackend::Impl {
     if (!parsed) return Json(res, 400, ErrorBody(400, "Bad Request", "Body must be JSON", path)), true;
     if (path.rfind("/v2/progress", 0) == 0) {
       if (auto wrong = ProgressMistake(*parsed)) return Refuse(res, 400, *wrong, path), true;
-      store.PutRecord("progress-log", {api::Guid::NewGuid().ToString(), *account, "", parsed->dump()});
+      const std::string kept = parsed->dump();
+      if (kept.size() > options.Limits.DocumentBytes)
+        return Refuse(res, 413, "The record is larger than its limit of " + std::to_string(options.Limits.DocumentBytes) + " bytes", path), true;
+      if (store.CountRecordsOf("progress-log", *account) >= options.Limits.RecordsPerAccount)
+        return Refuse(res, 429,
+                      "The account has stored " + std::to_string(options.Limits.RecordsPerAccount) +
+                          " level-progress records, as many as it may",
+                      path),
+               true;
+      store.PutRecord("progress-log", {api::Guid::NewGuid().ToString(), *account, "", kept});
       return Text(res, "OK"), true;
     }
     if (path == "/v1/profiler-log") return Text(res, "saved"), true;
@@ -508,6 +556,7 @@ struct LoopbackBackend::Impl {
     if (path == "/v1/qa/pairing") {
       if (!HasText(*parsed, "deviceId") || (*parsed)["deviceId"].get<std::string>().empty())
         return Refuse(res, 400, "deviceId must be a non-empty string", path), true;
+      if (auto wrong = TooLong(*parsed, {"deviceId", "deviceAlias"}, kMaxIdLength)) return Refuse(res, 400, *wrong, path), true;
       const std::string alias = parsed->value("deviceAlias", "");
       pairings[(*parsed)["deviceId"].get<std::string>()] = alias;
       if (pairings.size() > kMaxPairings) return Refuse(res, 409, "Too many paired devices", path), true;
@@ -544,7 +593,8 @@ struct LoopbackBackend::Impl {
       if (!update->is_object()) return json(400, ErrorBody(400, "Bad Request", "Body must be an object", path));
       for (auto& [k, v] : update->items()) wallet[k] = v;
       const std::string kept = wallet.dump();
-      if (kept.size() > kMaxBody) return Refuse(res, 413, "The wallet would outgrow its limit", path);
+      if (kept.size() > options.Limits.DocumentBytes)
+        return Refuse(res, 413, "The wallet would outgrow its limit of " + std::to_string(options.Limits.DocumentBytes) + " bytes", path);
       store.PutDocument("wallet", *account, kept);
       return json(200, ordered_json{{"data", wallet}}.dump());
     }
@@ -578,18 +628,7 @@ LoopbackBackend::LoopbackBackend() : LoopbackBackend(LoopbackOptions{}) {}
 LoopbackBackend::LoopbackBackend(const LoopbackOptions& options) : impl_(std::make_unique<Impl>(options)) {
   signal(SIGPIPE, SIG_IGN);
   Impl* impl = impl_.get();
-  struct Answering {  // the watch leaves a connection alone while its request is answered
-    Impl* impl;
-    int port;
-    Answering(Impl* i, int p) : impl(i), port(p) {
-      if (impl->watch) impl->watch->Begin(port);
-    }
-    ~Answering() {
-      if (impl->watch) impl->watch->End(port);
-    }
-  };
   auto withBody = [impl](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
-    Answering answering(impl, req.remote_port);
     std::string body;
     bool tooLarge = false, tooSlow = false;
     const auto deadline = impl->options.Clock() + 2 * impl->options.ClientTimeout;
@@ -610,13 +649,21 @@ LoopbackBackend::LoopbackBackend(const LoopbackOptions& options) : impl_(std::ma
     impl->Handle(req, res, body);
   };
   auto noBody = [impl](const httplib::Request& req, httplib::Response& res) {
-    Answering answering(impl, req.remote_port);
     impl->Handle(req, res, req.body);
   };
-  impl->server.set_exception_handler([](const httplib::Request& req, httplib::Response& res, std::exception_ptr) {
+  impl->server.set_exception_handler([impl](const httplib::Request& req, httplib::Response& res, std::exception_ptr failure) {
     // Whatever failed stays in here: the caller gets the service's error body, no internals.
     res = httplib::Response();
-    Refuse(res, 500, "The request could not be served", req.target.substr(0, req.target.find('?')));
+    const std::string path = req.target.substr(0, req.target.find('?'));
+    try {
+      std::rethrow_exception(failure);
+    } catch (const StoreFull& full) {
+      impl->NoteFull(full);
+      if (full.DiskFull) return Refuse(res, 507, "The back end has no room to store this", path);
+      return Refuse(res, 413, "The back end's storage is full", path);
+    } catch (...) {
+    }
+    Refuse(res, 500, "The request could not be served", path);
   });
   // The server library would parse a multipart body itself; hide its type until the raw
   // bytes are read, and record the type as sent.
@@ -637,27 +684,16 @@ LoopbackBackend::LoopbackBackend(const LoopbackOptions& options) : impl_(std::ma
   impl->server.Put(any, withBody);
   impl->server.Patch(any, withBody);
   impl->server.Delete(any, withBody);
-  impl->server.set_tcp_nodelay(true);  // no 40 ms waits between an answer's header and body writes
-  impl->server.set_keep_alive_max_count(100000);
-  impl->server.set_keep_alive_timeout(2);
-  impl->server.set_read_timeout(std::chrono::duration_cast<std::chrono::seconds>(options.ClientTimeout).count() + 1);
-  impl->server.set_write_timeout(5);
   impl->server.set_payload_max_length(kMaxBody);
-  impl->server.new_task_queue = [] { return new httplib::ThreadPool(32); };
-  if (options.Port == 0) {
-    port_ = impl->server.bind_to_any_port("127.0.0.1");
-  } else if (impl->server.bind_to_port("127.0.0.1", options.Port)) {
-    port_ = options.Port;
-  } else {
-    throw std::runtime_error("port " + std::to_string(options.Port) + " of 127.0.0.1 cannot be taken");
-  }
-  if (port_ <= 0) throw std::runtime_error("no free port on 127.0.0.1");
+  port_ = impl->server.Bind(options.Port);
   impl->port = port_;
-  impl->watch = std::make_unique<ConnectionWatch>(port_, options.ClientTimeout, options.Clock);
-  impl->thread = std::thread([impl] { impl->server.listen_after_bind(); });
-  // A stop before the accept loop runs would be lost and the join would never return.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!impl->server.is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+  impl->store.SetSizeLimit(options.Limits.DatabaseBytes);
+  try {
+    impl->store.NoteServer("process " + std::to_string(::getpid()) + " on " + BaseUrl());
+  } catch (const StoreFull& full) {
+    impl->NoteFull(full);  // a full store still serves what it holds
+  }
+  impl->server.Start();
 }
 
 LoopbackBackend::~LoopbackBackend() {
@@ -666,10 +702,7 @@ LoopbackBackend::~LoopbackBackend() {
     impl_->stopping = true;
   }
   impl_->released.notify_all();
-  impl_->server.stop();
-  // Idle keep-alive connections would hold their workers until they time out.
-  if (impl_->watch) impl_->watch->CloseAll();
-  if (impl_->thread.joinable()) impl_->thread.join();
+  impl_->server.Stop();
 }
 
 void LoopbackBackend::SetGameConfig(const std::string& tag, const std::string& dataJson) {

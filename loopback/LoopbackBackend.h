@@ -50,14 +50,25 @@ enum class Fault {
   SlowBody,    // 200 whose body trickles out a byte every 50 ms
 };
 
+// What one client may store. Past a limit a write is refused (413 for bytes, 429 for counts) and
+// nothing of it is kept.
+struct StorageLimits {
+  size_t DocumentBytes = 1024 * 1024;  // a wallet, profile or level-progress record, as stored
+  long long RecordsPerAccount = 10000;  // level-progress records
+  long long AccountsPerDevice = 50;      // accounts one device id registers
+  long long DatabaseBytes = 256LL * 1024 * 1024;  // the whole database (0: as far as the disk allows)
+};
+
 struct LoopbackOptions {
   std::string DatabasePath;  // "" keeps the state in memory
   int Port = 0;              // 0: a free port
   bool RecordRequests = true;  // keep the latest requests and posts for Requests() and Posted()
-  // A connection that is not being answered and sends no whole request for this long is shut.
+  // A kept-alive connection that sends nothing this long after an answer, or a request not whole
+  // this long after its first byte, is shut (neither holds a worker meanwhile).
   std::chrono::milliseconds ClientTimeout = std::chrono::seconds(5);
   // The clock that timeout runs on (tests move their own).
   std::function<std::chrono::steady_clock::time_point()> Clock = [] { return std::chrono::steady_clock::now(); };
+  StorageLimits Limits;
   // The key social sign-in tokens are checked with; "" reads PUZZLE_SOCIAL_TOKEN_KEY.
   std::string SocialTokenKey;
 };

@@ -39,6 +39,9 @@ void Refuse(httplib::Response& res, int status, const std::string& message, cons
                       : status == 409 ? "Conflict"
                       : status == 413 ? "Payload Too Large"
                       : status == 415 ? "Unsupported Media Type"
+                      : status == 429 ? "Too Many Requests"
+                      : status == 503 ? "Service Unavailable"
+                      : status == 507 ? "Insufficient Storage"
                       : status == 500 ? "Internal Server Error"
                                       : "Error";
   Json(res, status, ErrorBody(status, error, message, path));

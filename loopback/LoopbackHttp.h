@@ -19,7 +19,8 @@ std::string ErrorBody(int status, const std::string& error, const std::string& m
 
 void Json(httplib::Response& res, int status, const std::string& text);
 void Text(httplib::Response& res, const std::string& text);
-// Writes the service's error answer for these statuses: 400, 401, 403, 404, 405, 409, 413, 415, 500.
+// Writes the service's error answer for these statuses: 400, 401, 403, 404, 405, 408, 409, 413, 415, 429,
+// 500, 503, 507.
 void Refuse(httplib::Response& res, int status, const std::string& message, const std::string& path);
 
 std::optional<std::string> Bearer(const httplib::Request& req);

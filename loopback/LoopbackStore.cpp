@@ -6,6 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sys/file.h>
+
+#include <cerrno>
+#include <cstring>
+#include <algorithm>
 #include <stdexcept>
 
 namespace loopback {
@@ -27,7 +32,8 @@ CREATE TABLE IF NOT EXISTS documents(kind TEXT NOT NULL, account_id TEXT NOT NUL
 CREATE TABLE IF NOT EXISTS records(kind TEXT NOT NULL, id TEXT NOT NULL, account_id TEXT NOT NULL,
   parent TEXT NOT NULL, body TEXT NOT NULL, PRIMARY KEY(kind, id));
 CREATE INDEX IF NOT EXISTS records_by_parent ON records(kind, parent);
-CREATE INDEX IF NOT EXISTS records_by_account ON records(account_id);
+DROP INDEX IF EXISTS records_by_account;
+CREATE INDEX IF NOT EXISTS records_by_account_kind ON records(account_id, kind);
 )";
 
 std::string Hex(const unsigned char* data, size_t size) {
@@ -45,19 +51,31 @@ std::string Hex(const unsigned char* data, size_t size) {
 LoopbackStore::LoopbackStore(const std::string& path) : path_(path.empty() ? ":memory:" : path) {
   if (!path.empty()) {
     // Made private before SQLite opens it; its journal files take the same mode.
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+    lock_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
     struct stat info {};
-    const bool regular = fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    if (fd >= 0) {
-      if (regular) ::fchmod(fd, 0600);
-      ::close(fd);
+    const bool regular = lock_ >= 0 && ::fstat(lock_, &info) == 0 && S_ISREG(info.st_mode);
+    if (!regular) {
+      const int error = errno;
+      if (lock_ >= 0) ::close(lock_);
+      lock_ = -1;
+      if (error == EACCES || error == EROFS || error == EPERM)
+        throw std::runtime_error("the back end's database " + path + " cannot be written: " + std::strerror(error));
+      throw std::runtime_error("the back end's database " + path + " is not a regular file it can open");
     }
-    if (!regular) throw std::runtime_error("the back end's database " + path + " is not a regular file it can open");
+    ::fchmod(lock_, 0600);
+    // One back end per database: two would each answer from what they read and overwrite the
+    // other's acknowledged writes. The lock (apart from SQLite's own) lasts while this store does.
+    if (::flock(lock_, LOCK_EX | LOCK_NB) != 0) {
+      ::close(lock_);
+      lock_ = -1;
+      throw DatabaseInUse("the back end's database " + path + " is served by another back end (" + Holder(path) + ")");
+    }
   }
   if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) !=
       SQLITE_OK) {
     const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
     sqlite3_close(db_);
+    Unlock();
     throw std::runtime_error("the back end's database " + path_ + " cannot be opened: " + message);
   }
   sqlite3_busy_timeout(db_, 2000);
@@ -71,17 +89,97 @@ LoopbackStore::LoopbackStore(const std::string& path) : path_(path.empty() ? ":m
       throw std::runtime_error(message);
     }
   } catch (const std::exception& e) {
-    sqlite3_close(db_);
+    Close();
+    Unlock();
     throw std::runtime_error("the back end's database " + path_ + " is not usable: " + e.what());
   }
 }
 
-LoopbackStore::~LoopbackStore() { sqlite3_close(db_); }
+void LoopbackStore::Close() {
+  for (auto& [sql, stmt] : statements_) sqlite3_finalize(stmt);
+  statements_.clear();
+  sqlite3_close(db_);
+}
+
+LoopbackStore::~LoopbackStore() {
+  Close();
+  Unlock();
+}
+
+void LoopbackStore::Unlock() {
+  if (lock_ >= 0) ::close(lock_);
+  lock_ = -1;
+}
+
+std::string LoopbackStore::Holder(const std::string& path) {
+  sqlite3* db = nullptr;
+  std::string who = "another process";
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_busy_timeout(db, 500);
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE name='served-by'", -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW)
+      who = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    sqlite3_finalize(stmt);
+  }
+  sqlite3_close(db);
+  return who;
+}
+
+LoopbackStore::Batch::Batch(LoopbackStore& store) : store_(store), lock_(store.mutex_), outermost_(store.batchDepth_ == 0) {
+  if (outermost_) store_.Run("BEGIN IMMEDIATE");
+  ++store_.batchDepth_;
+}
+
+LoopbackStore::Batch::~Batch() {
+  --store_.batchDepth_;
+  if (outermost_ && !done_) sqlite3_exec(store_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void LoopbackStore::Batch::Commit() {
+  if (outermost_ && !done_) store_.Run("COMMIT");
+  done_ = true;
+}
+
+void LoopbackStore::SetSizeLimit(std::int64_t bytes) {
+  std::lock_guard lock(mutex_);
+  const std::int64_t page = std::stoll(Query("PRAGMA page_size", {})[0][0]);
+  // At least what the file holds already: a smaller cap would not shrink it, only stop every write.
+  const std::int64_t held = std::stoll(Query("PRAGMA page_count", {})[0][0]);
+  const std::int64_t pages = bytes <= 0 ? 4294967294LL : std::max(held, bytes / page);
+  Query(("PRAGMA max_page_count=" + std::to_string(pages)).c_str(), {});
+}
+
+std::int64_t LoopbackStore::CountRecordsOf(const std::string& kind, const std::string& accountId) {
+  std::lock_guard lock(mutex_);
+  return std::stoll(Query("SELECT COUNT(*) FROM records WHERE account_id=? AND kind=?", {accountId, kind})[0][0]);
+}
+
+std::int64_t LoopbackStore::AccountsOfDevice(const std::string& deviceId) {
+  std::lock_guard lock(mutex_);
+  return std::stoll(Query("SELECT COUNT(*) FROM accounts WHERE device_id=?", {deviceId})[0][0]);
+}
+
+void LoopbackStore::NoteServer(const std::string& who) {
+  std::lock_guard lock(mutex_);
+  Run("INSERT OR REPLACE INTO settings(name, value) VALUES('served-by', ?)", {who});
+}
+
+sqlite3_stmt* LoopbackStore::Statement(const char* sql, bool& kept) {
+  // The services' statements are few and fixed: each is prepared once. A pragma is made up on the spot.
+  kept = std::strncmp(sql, "PRAGMA", 6) != 0;
+  if (kept)
+    if (auto it = statements_.find(sql); it != statements_.end()) return it->second;
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v3(db_, sql, -1, kept ? SQLITE_PREPARE_PERSISTENT : 0, &stmt, nullptr) != SQLITE_OK)
+    throw std::runtime_error(std::string("back end database: ") + sqlite3_errmsg(db_));
+  if (kept) statements_.emplace(sql, stmt);
+  return stmt;
+}
 
 std::vector<LoopbackStore::Row> LoopbackStore::Query(const char* sql, const std::vector<std::string>& args) {
-  sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK)
-    throw std::runtime_error(std::string("back end database: ") + sqlite3_errmsg(db_));
+  bool kept = false;
+  sqlite3_stmt* stmt = Statement(sql, kept);
   for (size_t i = 0; i < args.size(); ++i)
     sqlite3_bind_text64(stmt, static_cast<int>(i + 1), args[i].data(), args[i].size(), SQLITE_TRANSIENT, SQLITE_UTF8);
   std::vector<Row> rows;
@@ -94,7 +192,21 @@ std::vector<LoopbackStore::Row> LoopbackStore::Query(const char* sql, const std:
     }
     rows.push_back(std::move(row));
   }
-  sqlite3_finalize(stmt);
+  if (kept) {
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+  } else {
+    sqlite3_finalize(stmt);
+  }
+  if (code == SQLITE_FULL) {
+    // The system's reason tells a full disk (or a file past its size limit) from the store's own cap.
+    const int reason = sqlite3_system_errno(db_);
+    StoreFull full(reason == ENOSPC || reason == EFBIG || reason == EDQUOT
+                       ? "the disk of the back end's database " + path_ + " has no room: " + std::strerror(reason)
+                       : "the back end's database " + path_ + " reached its size limit");
+    full.DiskFull = reason == ENOSPC || reason == EFBIG || reason == EDQUOT;
+    throw full;
+  }
   if (code != SQLITE_DONE) throw std::runtime_error(std::string("back end database: ") + sqlite3_errmsg(db_));
   return rows;
 }
@@ -153,18 +265,12 @@ int LoopbackStore::AccountCount() {
 }
 
 void LoopbackStore::DeleteAccount(const std::string& id) {
-  std::lock_guard lock(mutex_);
-  Run("BEGIN");
-  try {
-    Run("DELETE FROM documents WHERE account_id=?", {id});
-    Run("DELETE FROM tokens WHERE account_id=?", {id});
-    Run("DELETE FROM social_links WHERE account_id=?", {id});
-    Run("DELETE FROM accounts WHERE id=?", {id});
-    Run("COMMIT");
-  } catch (...) {
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    throw;
-  }
+  Batch batch(*this);
+  Run("DELETE FROM documents WHERE account_id=?", {id});
+  Run("DELETE FROM tokens WHERE account_id=?", {id});
+  Run("DELETE FROM social_links WHERE account_id=?", {id});
+  Run("DELETE FROM accounts WHERE id=?", {id});
+  batch.Commit();
 }
 
 void LoopbackStore::AddToken(const std::string& digest, const GrantedToken& t) {

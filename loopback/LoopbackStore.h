@@ -7,10 +7,13 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace loopback {
 
@@ -33,14 +36,52 @@ struct GrantedToken {
   bool Revoked = false;
 };
 
+// The database is served by another live back end (its lock is held).
+struct DatabaseInUse : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// A write found no room: the database reached its size limit, or its disk is full. Nothing of
+// the write is kept.
+struct StoreFull : std::runtime_error {
+  using std::runtime_error::runtime_error;
+  bool DiskFull = false;  // the disk (or the file size the system allows), not the store's own limit
+};
+
 class LoopbackStore {
  public:
   // Opens (or makes) the database at `path`, 0600 in a folder the caller made; "" keeps it in
-  // memory. Throws std::runtime_error naming the path when it cannot be opened.
+  // memory. Throws std::runtime_error naming the path when it cannot be opened, DatabaseInUse
+  // (naming the holder) while another store of any process holds the file.
   explicit LoopbackStore(const std::string& path = "");
   ~LoopbackStore();
   LoopbackStore(const LoopbackStore&) = delete;
   LoopbackStore& operator=(const LoopbackStore&) = delete;
+
+  // Writes made while a batch lives (on any thread's behalf: it holds the store) commit together when
+  // it commits, or none of them. A batch inside another joins it.
+  class Batch {
+   public:
+    explicit Batch(LoopbackStore& store);
+    ~Batch();  // rolls back what was not committed
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    void Commit();
+
+   private:
+    LoopbackStore& store_;
+    std::unique_lock<std::recursive_mutex> lock_;
+    bool outermost_, done_ = false;
+  };
+
+  // The database grows to at most this many bytes (0: as far as its disk allows).
+  void SetSizeLimit(std::int64_t bytes);
+  // An account's records of a kind, and the accounts a device id has made.
+  std::int64_t CountRecordsOf(const std::string& kind, const std::string& accountId);
+  std::int64_t AccountsOfDevice(const std::string& deviceId);
+
+  // Who serves this store, for a second back end refused on it to name.
+  void NoteServer(const std::string& who);
 
   // The key that signs this store's tokens: made once, then kept with the store.
   std::string SigningKey();
@@ -78,9 +119,17 @@ class LoopbackStore {
   using Row = std::vector<std::string>;
   std::vector<Row> Query(const char* sql, const std::vector<std::string>& args);
   void Run(const char* sql, const std::vector<std::string>& args = {});
+  sqlite3_stmt* Statement(const char* sql, bool& kept);
+  void Close();
 
-  std::mutex mutex_;
+  static std::string Holder(const std::string& path);
+  void Unlock();
+
+  std::recursive_mutex mutex_;
+  int batchDepth_ = 0;
   sqlite3* db_ = nullptr;
+  std::unordered_map<std::string, sqlite3_stmt*> statements_;
+  int lock_ = -1;  // the database file, locked while this store serves it
   std::string path_;
 };
 

@@ -21,6 +21,8 @@ class RecordBook {
 
   void Keep(const char* kind, const std::string& id, const ordered_json& body, const std::string& account = "",
             const std::string& parent = "");
+  // The writes of one change, committed together (see LoopbackStore::Batch).
+  LoopbackStore::Batch Change() { return LoopbackStore::Batch(store_); }
   void Drop(const char* kind, const std::string& id) { store_.DeleteRecord(kind, id); }
   void DropUnder(const char* kind, const std::string& parent) { store_.DeleteRecordsUnder(kind, parent); }
   void DropOf(const char* kind, const std::string& account) { store_.DeleteRecordsOf(kind, account); }

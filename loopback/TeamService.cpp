@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "api/Guid.h"
+#include "loopback/NumberRanges.h"
 
 namespace loopback {
 namespace {
@@ -120,26 +121,33 @@ void TeamService::Leave(Team& team, const std::string& userId) {
 
 void TeamService::Forget(const std::string& accountId) {
   std::lock_guard lock(mutex_);
-  if (Team* team = TeamOf(accountId)) Leave(*team, accountId);
-  auto eraseOf = [&](std::map<std::string, ordered_json>& records, const char* kind, auto&& belongs) {
-    for (auto it = records.begin(); it != records.end();)
-      it = belongs(it->first, it->second) ? records.erase(it) : std::next(it);
-    book_.DropOf(kind, accountId);
-  };
-  auto byUser = [&](const std::string&, const ordered_json& r) { return r["userId"] == accountId; };
-  eraseOf(participations_, "team-participation", byUser);
-  eraseOf(helpRequests_, "team-help-request", byUser);
-  eraseOf(inventory_, "team-help-item", byUser);
-  eraseOf(rewards_, "team-reward", [&](const std::string& id, const ordered_json&) { return rewardOwner_[id] == accountId; });
-  helpResponses_.erase(std::remove_if(helpResponses_.begin(), helpResponses_.end(),
-                                      [&](const auto& response) { return response.second == accountId; }),
-                       helpResponses_.end());
-  book_.DropOf("team-help-response", accountId);
-  for (auto& [id, room] : rooms_)
-    room.Messages.erase(std::remove_if(room.Messages.begin(), room.Messages.end(),
-                                       [&](const ordered_json& m) { return m["senderId"] == accountId; }),
-                        room.Messages.end());
-  book_.DropOf("team-message", accountId);
+  try {
+    auto change = book_.Change();
+    if (Team* team = TeamOf(accountId)) Leave(*team, accountId);
+    auto eraseOf = [&](std::map<std::string, ordered_json>& records, const char* kind, auto&& belongs) {
+      for (auto it = records.begin(); it != records.end();)
+        it = belongs(it->first, it->second) ? records.erase(it) : std::next(it);
+      book_.DropOf(kind, accountId);
+    };
+    auto byUser = [&](const std::string&, const ordered_json& r) { return r["userId"] == accountId; };
+    eraseOf(participations_, "team-participation", byUser);
+    eraseOf(helpRequests_, "team-help-request", byUser);
+    eraseOf(inventory_, "team-help-item", byUser);
+    eraseOf(rewards_, "team-reward", [&](const std::string& id, const ordered_json&) { return rewardOwner_[id] == accountId; });
+    helpResponses_.erase(std::remove_if(helpResponses_.begin(), helpResponses_.end(),
+                                        [&](const auto& response) { return response.second == accountId; }),
+                         helpResponses_.end());
+    book_.DropOf("team-help-response", accountId);
+    for (auto& [id, room] : rooms_)
+      room.Messages.erase(std::remove_if(room.Messages.begin(), room.Messages.end(),
+                                         [&](const ordered_json& m) { return m["senderId"] == accountId; }),
+                          room.Messages.end());
+    book_.DropOf("team-message", accountId);
+    change.Commit();
+  } catch (...) {
+    Reload();
+    throw;
+  }
 }
 
 void TeamService::DropTeam(const std::string& teamId) {
@@ -163,15 +171,40 @@ bool TeamService::Serve(const httplib::Request& req, httplib::Response& res, con
   if (!me) return true;
   std::lock_guard lock(mutex_);
   const std::string& first = (*s)[0];
-  if (area == kRoom) Rooms(req, res, *s, *me, path);
-  else if (area == kMessage) Messages(req, res, *s, *me, path, body);
-  else if (first == "rank") Rank(req, res, *s, *me, path);
-  else if (first == "tournaments") Tournaments(req, res, *s, *me, path);
-  else if (first == "members") Members(req, res, *s, *me, path);
-  else if (first == "participation") Participation(req, res, *s, *me, path);
-  else if (first == "help") Help(req, res, *s, *me, path);
-  else Teams(req, res, *s, *me, path, body);
+  try {
+    // A change's rows (a join writes the team and its room) are kept together or not at all.
+    auto change = book_.Change();
+    if (area == kRoom) Rooms(req, res, *s, *me, path);
+    else if (area == kMessage) Messages(req, res, *s, *me, path, body);
+    else if (first == "rank") Rank(req, res, *s, *me, path);
+    else if (first == "tournaments") Tournaments(req, res, *s, *me, path);
+    else if (first == "members") Members(req, res, *s, *me, path);
+    else if (first == "participation") Participation(req, res, *s, *me, path);
+    else if (first == "help") Help(req, res, *s, *me, path);
+    else Teams(req, res, *s, *me, path, body);
+    change.Commit();
+  } catch (...) {
+    Reload();  // what was changed in memory goes back to what the store kept
+    throw;
+  }
   return true;
+}
+
+void TeamService::Reload() {
+  teams_.clear();
+  rooms_.clear();
+  tournaments_.clear();
+  entries_.clear();
+  participations_.clear();
+  participationTeam_.clear();
+  helpRequests_.clear();
+  helpTeam_.clear();
+  helpResponses_.clear();
+  inventory_.clear();
+  rewards_.clear();
+  rewardOwner_.clear();
+  claimedRewards_.clear();
+  Load();
 }
 
 TeamService::Team* TeamService::TeamOf(const std::string& userId) {
@@ -228,7 +261,7 @@ void TeamService::Teams(const httplib::Request& req, httplib::Response& res, con
     for (const auto& [id, team] : teams_)
       if (keep(team)) found.push_back(&team);
     std::stable_sort(found.begin(), found.end(), [](const Team* a, const Team* b) {
-      return a->Record["totalScore"].get<int>() > b->Record["totalScore"].get<int>();
+      return a->Record["totalScore"].get<long long>() > b->Record["totalScore"].get<long long>();
     });
     ordered_json list = ordered_json::array();
     for (size_t i = skip; i < found.size() && i < skip + limit; ++i) list.push_back(TeamJson(*found[i]));
@@ -256,12 +289,13 @@ void TeamService::Teams(const httplib::Request& req, httplib::Response& res, con
     return Refuse(res, 405, "Not supported", path);
   if (s.size() == 1 && s[0] == "random") {
     auto count = IntegerParam(req, "count");
-    if (!count || *count < 0) return Refuse(res, 400, "count must be a number of at least 0", path);
+    if (!count || !kListCounts.Holds(*count)) return Refuse(res, 400, kListCounts.Rule("count"), path);
     return Json(res, 200, listOf(inRegion, 0, static_cast<size_t>(*count)));
   }
   if (s.size() == 1 && s[0] == "top") {
     auto page = IntegerParam(req, "page"), size = IntegerParam(req, "size");
-    if (!page || !size || *page < 0 || *size < 1) return Refuse(res, 400, "page and size must be numbers", path);
+    if (!page || !kPages.Holds(*page)) return Refuse(res, 400, kPages.Rule("page"), path);
+    if (!size || !kListSizes.Holds(*size)) return Refuse(res, 400, kListSizes.Rule("size"), path);
     return Json(res, 200, listOf(inRegion, static_cast<size_t>(*page * *size), static_cast<size_t>(*size)));
   }
   if (s.size() == 1 && s[0] == "search") {
@@ -392,12 +426,15 @@ void TeamService::Tournaments(const httplib::Request& req, httplib::Response& re
     auto member = GuidText(s[3]);
     auto score = IntegerParam(req, "score");
     if (!member || !score) return Refuse(res, 400, "score must be a number", path);
+    if (!kScores.Holds(*score)) return Refuse(res, 400, kScores.Rule("score"), path);
     for (auto& [id, team] : teams_)
       for (const auto& m : team.Members) {
         if (m.MemberId != *member) continue;
         if (m.UserId != me.Id) return Refuse(res, 403, "A member submits only its own score", path);
         if (!entries_.count({tid, id})) return Refuse(res, 409, "The team does not take part", path);
-        team.Record["totalScore"] = team.Record["totalScore"].get<long long>() + *score;
+        const auto total = CheckedSum(team.Record["totalScore"].get<long long>(), *score, kScores);
+        if (!total) return Refuse(res, 400, kScores.Rule("The team's total score"), path);
+        team.Record["totalScore"] = *total;
         bool rewarded = false;
         for (const auto& [rid, reward] : rewards_)
           rewarded = rewarded || (reward["tournamentId"] == tid && rewardOwner_[rid] == me.Id);

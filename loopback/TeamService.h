@@ -1,8 +1,9 @@
 #pragma once
 // The game API's social and competition routes: teams, team ranks, team tournaments and their
 // rewards, members, join requests, help requests, the help inventory, chat rooms and messages.
-// Kept in the back end's store (and in memory to answer from); every caller is a signed-in
-// account of the game back end.
+// Kept in the back end's store (and in memory to answer from: the store's lock lets no other back
+// end change it meanwhile); each request's changes are committed together before its answer.
+// Every caller is a signed-in account of the game back end.
 #include <map>
 #include <mutex>
 #include <set>
@@ -74,6 +75,7 @@ class TeamService {
                 const LoopbackAccount& me, const std::string& path, const std::string& body);
 
   void Load();
+  void Reload();
   void KeepTeam(const Team& team);
   void KeepRoom(const std::string& roomId);
   void KeepParticipation(const std::string& id);

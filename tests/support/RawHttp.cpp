@@ -62,12 +62,9 @@ bool Parse(const std::string& data, bool closed, RawAnswer& answer) {
     return closed;
 }
 
-}  // namespace
-
-RawAnswer RawExchange(int port, const std::string& request, std::chrono::milliseconds limit) {
+// Sends the request on `fd` and reads one answer.
+RawAnswer ExchangeOn(int fd, const std::string& request, std::chrono::milliseconds limit) {
     RawAnswer answer;
-    const int fd = Connect(port);
-    if (fd < 0) return answer;
     const auto deadline = std::chrono::steady_clock::now() + limit;
     std::string data;
     bool whole = false;
@@ -87,14 +84,29 @@ RawAnswer RawExchange(int port, const std::string& request, std::chrono::millise
     } else {
         whole = Parse(data, true, answer);
     }
-    ::close(fd);
     if (!whole) answer = {};
     return answer;
 }
 
+}  // namespace
+
+RawAnswer RawExchange(int port, const std::string& request, std::chrono::milliseconds limit) {
+    const int fd = Connect(port);
+    if (fd < 0) return {};
+    RawAnswer answer = ExchangeOn(fd, request, limit);
+    ::close(fd);
+    return answer;
+}
+
+RawAnswer RawConnection::Exchange(const std::string& request, std::chrono::milliseconds limit) {
+    if (fd_ < 0) return {};
+    return ExchangeOn(fd_, request, limit);
+}
+
 std::string RawRequest(const std::string& method, const std::string& target, const std::string& body,
-                       const std::map<std::string, std::string>& headers) {
-    std::string text = method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
+                       const std::map<std::string, std::string>& headers, bool keepAlive) {
+    std::string text = method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    if (!keepAlive) text += "Connection: close\r\n";
     for (const auto& [name, value] : headers) text += name + ": " + value + "\r\n";
     if (!body.empty() || method == "POST" || method == "PUT") text += "Content-Length: " + std::to_string(body.size()) + "\r\n";
     return text + "\r\n" + body;

@@ -17,9 +17,10 @@ struct RawAnswer {
 // Sends `request` (its exact bytes) to 127.0.0.1:port and reads the answer.
 RawAnswer RawExchange(int port, const std::string& request, std::chrono::milliseconds limit = std::chrono::seconds(10));
 
-// A request with the usual framing: "METHOD target", the headers, Content-Length and the body.
+// A request with the usual framing: "METHOD target", the headers, Content-Length and the body;
+// "Connection: close" unless `keepAlive`.
 std::string RawRequest(const std::string& method, const std::string& target, const std::string& body = "",
-                       const std::map<std::string, std::string>& headers = {});
+                       const std::map<std::string, std::string>& headers = {}, bool keepAlive = false);
 
 // A connection held open by the test (for clients that send slowly).
 class RawConnection {
@@ -30,6 +31,8 @@ public:
     RawConnection& operator=(const RawConnection&) = delete;
     bool Send(const std::string& bytes);  // false once the server has shut the connection
     bool ClosedByServer(std::chrono::milliseconds wait);
+    // Sends a request and reads its answer, leaving the connection open (for kept-alive clients).
+    RawAnswer Exchange(const std::string& request, std::chrono::milliseconds limit = std::chrono::seconds(10));
 
 private:
     int fd_ = -1;
