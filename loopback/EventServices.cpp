@@ -110,8 +110,9 @@ bool EventServices::Configuration(const httplib::Request& req, httplib::Response
   if (!build) {  // POST /v1/buildinfo
     if (req.method != "POST") return Refuse(res, 405, "Not supported", path), true;
     if (!sent || !IsBuildInfo(*sent)) return Refuse(res, 400, "A build information record is required", path), true;
-    if (!builds_.emplace(BuildKey(*sent), *sent).second) return Refuse(res, 409, "The build is known", path), true;
-    book_.Keep("build", BuildKey(*sent), *sent, me->Id);
+    if (builds_.count(BuildKey(*sent))) return Refuse(res, 409, "The build is known", path), true;
+    book_.Keep("build", BuildKey(*sent), *sent, me->Id);  // kept first: a refused write leaves no trace
+    builds_.emplace(BuildKey(*sent), *sent);
     return Json(res, 200, sent->dump()), true;
   }
   if (build->size() != 1) return Refuse(res, 404, "No such operation", path), true;
@@ -124,8 +125,8 @@ bool EventServices::Configuration(const httplib::Request& req, httplib::Response
   if (!sent || !IsBuildInfo(*sent)) return Refuse(res, 400, "A build information record is required", path), true;
   if (it == builds_.end()) return Refuse(res, 404, "No such build", path), true;
   if (BuildKey(*sent) != it->first) return Refuse(res, 409, "The record names another build", path), true;
-  it->second = *sent;
   book_.Keep("build", it->first, *sent, me->Id);
+  it->second = *sent;
   return Json(res, 200, sent->dump()), true;
 }
 

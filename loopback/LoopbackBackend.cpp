@@ -538,16 +538,8 @@ struct LoopbackBackend::Impl {
     if (!parsed) return Json(res, 400, ErrorBody(400, "Bad Request", "Body must be JSON", path)), true;
     if (path.rfind("/v2/progress", 0) == 0) {
       if (auto wrong = ProgressMistake(*parsed)) return Refuse(res, 400, *wrong, path), true;
-      const std::string kept = parsed->dump();
-      if (kept.size() > options.Limits.DocumentBytes)
-        return Refuse(res, 413, "The record is larger than its limit of " + std::to_string(options.Limits.DocumentBytes) + " bytes", path), true;
-      if (store.CountRecordsOf("progress-log", *account) >= options.Limits.RecordsPerAccount)
-        return Refuse(res, 429,
-                      "The account has stored " + std::to_string(options.Limits.RecordsPerAccount) +
-                          " level-progress records, as many as it may",
-                      path),
-               true;
-      store.PutRecord("progress-log", {api::Guid::NewGuid().ToString(), *account, "", kept});
+      // The store holds the record to its size, and the account to its number of records.
+      store.PutRecord("progress-log", {api::Guid::NewGuid().ToString(), *account, "", parsed->dump()});
       return Text(res, "OK"), true;
     }
     if (path == "/v1/profiler-log") return Text(res, "saved"), true;
@@ -657,6 +649,8 @@ LoopbackBackend::LoopbackBackend(const LoopbackOptions& options) : impl_(std::ma
     const std::string path = req.target.substr(0, req.target.find('?'));
     try {
       std::rethrow_exception(failure);
+    } catch (const StoreLimit& limit) {
+      return Refuse(res, limit.Status, limit.what(), path);
     } catch (const StoreFull& full) {
       impl->NoteFull(full);
       if (full.DiskFull) return Refuse(res, 507, "The back end has no room to store this", path);
@@ -688,6 +682,7 @@ LoopbackBackend::LoopbackBackend(const LoopbackOptions& options) : impl_(std::ma
   port_ = impl->server.Bind(options.Port);
   impl->port = port_;
   impl->store.SetSizeLimit(options.Limits.DatabaseBytes);
+  impl->store.SetRecordLimits(options.Limits.DocumentBytes, options.Limits.RecordsPerAccount);
   try {
     impl->store.NoteServer("process " + std::to_string(::getpid()) + " on " + BaseUrl());
   } catch (const StoreFull& full) {

@@ -53,8 +53,8 @@ enum class Fault {
 // What one client may store. Past a limit a write is refused (413 for bytes, 429 for counts) and
 // nothing of it is kept.
 struct StorageLimits {
-  size_t DocumentBytes = 1024 * 1024;  // a wallet, profile or level-progress record, as stored
-  long long RecordsPerAccount = 10000;  // level-progress records
+  size_t DocumentBytes = 1024 * 1024;  // a wallet, a profile, any service's record, as stored
+  long long RecordsPerAccount = 10000;  // records of one kind (level progress, messages, events)
   long long AccountsPerDevice = 50;      // accounts one device id registers
   long long DatabaseBytes = 256LL * 1024 * 1024;  // the whole database (0: as far as the disk allows)
 };

@@ -150,11 +150,6 @@ void LoopbackStore::SetSizeLimit(std::int64_t bytes) {
   Query(("PRAGMA max_page_count=" + std::to_string(pages)).c_str(), {});
 }
 
-std::int64_t LoopbackStore::CountRecordsOf(const std::string& kind, const std::string& accountId) {
-  std::lock_guard lock(mutex_);
-  return std::stoll(Query("SELECT COUNT(*) FROM records WHERE account_id=? AND kind=?", {accountId, kind})[0][0]);
-}
-
 std::int64_t LoopbackStore::AccountsOfDevice(const std::string& deviceId) {
   std::lock_guard lock(mutex_);
   return std::stoll(Query("SELECT COUNT(*) FROM accounts WHERE device_id=?", {deviceId})[0][0]);
@@ -303,8 +298,20 @@ std::optional<std::string> LoopbackStore::Document(const std::string& kind, cons
   return rows[0][0];
 }
 
+void LoopbackStore::SetRecordLimits(size_t bodyBytes, long long perAccount) {
+  std::lock_guard lock(mutex_);
+  bodyBytes_ = bodyBytes;
+  recordsPerAccount_ = perAccount;
+}
+
+void LoopbackStore::CheckBody(const std::string& body) const {
+  if (bodyBytes_ > 0 && body.size() > bodyBytes_)
+    throw StoreLimit(413, "The record is larger than its limit of " + std::to_string(bodyBytes_) + " bytes");
+}
+
 void LoopbackStore::PutDocument(const std::string& kind, const std::string& accountId, const std::string& body) {
   std::lock_guard lock(mutex_);
+  CheckBody(body);
   Run("INSERT OR REPLACE INTO documents VALUES(?, ?, ?)", {kind, accountId, body});
 }
 
@@ -315,6 +322,13 @@ void LoopbackStore::DeleteDocument(const std::string& kind, const std::string& a
 
 void LoopbackStore::PutRecord(const std::string& kind, const StoredRecord& r) {
   std::lock_guard lock(mutex_);
+  CheckBody(r.Body);
+  if (recordsPerAccount_ > 0 && !r.Account.empty() &&
+      Query("SELECT 1 FROM records WHERE kind=? AND id=?", {kind, r.Id}).empty() &&
+      std::stoll(Query("SELECT COUNT(*) FROM records WHERE account_id=? AND kind=?", {r.Account, kind})[0][0]) >=
+          recordsPerAccount_)
+    throw StoreLimit(429, "The account has stored " + std::to_string(recordsPerAccount_) + " " + kind +
+                              " records, as many as it may");
   // An upsert, not a replace: the row keeps its rowid and so its place in the lists.
   Run("INSERT INTO records VALUES(?, ?, ?, ?, ?) ON CONFLICT(kind, id) DO UPDATE SET account_id=excluded.account_id, "
       "parent=excluded.parent, body=excluded.body",

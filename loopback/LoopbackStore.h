@@ -48,6 +48,13 @@ struct StoreFull : std::runtime_error {
   bool DiskFull = false;  // the disk (or the file size the system allows), not the store's own limit
 };
 
+// A write past what one client may store: a document or record larger than its limit (413), or
+// one record more of a kind than an account may keep (429). Nothing of the write is kept.
+struct StoreLimit : std::runtime_error {
+  StoreLimit(int status, const std::string& what) : std::runtime_error(what), Status(status) {}
+  int Status;
+};
+
 class LoopbackStore {
  public:
   // Opens (or makes) the database at `path`, 0600 in a folder the caller made; "" keeps it in
@@ -76,8 +83,10 @@ class LoopbackStore {
 
   // The database grows to at most this many bytes (0: as far as its disk allows).
   void SetSizeLimit(std::int64_t bytes);
-  // An account's records of a kind, and the accounts a device id has made.
-  std::int64_t CountRecordsOf(const std::string& kind, const std::string& accountId);
+  // A document or record body holds at most `bodyBytes`; an account keeps at most `perAccount`
+  // records of each kind (0: no limit). Past them PutDocument and PutRecord throw StoreLimit.
+  void SetRecordLimits(size_t bodyBytes, long long perAccount);
+  // The accounts a device id has made.
   std::int64_t AccountsOfDevice(const std::string& deviceId);
 
   // Who serves this store, for a second back end refused on it to name.
@@ -123,10 +132,13 @@ class LoopbackStore {
   void Close();
 
   static std::string Holder(const std::string& path);
+  void CheckBody(const std::string& body) const;
   void Unlock();
 
   std::recursive_mutex mutex_;
   int batchDepth_ = 0;
+  size_t bodyBytes_ = 0;
+  long long recordsPerAccount_ = 0;
   sqlite3* db_ = nullptr;
   std::unordered_map<std::string, sqlite3_stmt*> statements_;
   int lock_ = -1;  // the database file, locked while this store serves it

@@ -62,6 +62,11 @@ protected:
     }
 };
 
+std::string AdEvent() {
+    return R"({"mediationName":"m","adType":"banner","currency":"USD","networkName":"n","adPlacement":"p",)"
+           R"("country":"DE","cmp":"c","adUnitId":"u","revenue":0.5})";
+}
+
 // The answer's status, and its message naming what was wrong.
 void ExpectRefused(const RawAnswer& answer, int status, const std::string& saying) {
     EXPECT_EQ(answer.status, status) << answer.body;
@@ -202,13 +207,27 @@ TEST_F(LoopbackCrowdTest, AFloodIsRefusedPastItsLimitsAndTheFullStoreIsToldOnce)
 
     const std::string progress = R"({"level":3,"levelType":"TYPE_1","platform":"ANDROID"})";
     for (int i = 0; i < 5; ++i) ASSERT_EQ(Call("POST", "/v2/progress", progress, tokens[0]).status, 200);
-    ExpectRefused(Call("POST", "/v2/progress", progress, tokens[0]), 429, "5 level-progress records");
+    ExpectRefused(Call("POST", "/v2/progress", progress, tokens[0]), 429, "5 progress-log records");
+    for (int i = 0; i < 5; ++i) ASSERT_EQ(Call("POST", "/ad-events/v1", AdEvent(), tokens[0]).status, 200);
+    ExpectRefused(Call("POST", "/ad-events/v1", AdEvent(), tokens[0]), 429, "5 ad-event records");
     EXPECT_EQ(Call("POST", "/v2/progress", progress, tokens[1]).status, 200) << "the limit is the account's";
+
+    // A refused team message leaves nothing behind, in the store or in what the service answers from.
+    const std::string room = Ok("POST", "/v1/team/create",
+                                R"({"name":"Owls","description":"d","avatarUrl":"u","type":"PUBLIC","requiredLevel":1})",
+                                tokens[0])["roomId"];
+    for (int i = 0; i < 5; ++i) Ok("POST", "/v1/messages/" + room + "/send", R"({"content":"hi"})", tokens[0]);
+    ExpectRefused(Call("POST", "/v1/messages/" + room + "/send", R"({"content":"hi"})", tokens[0]), 429,
+                  "5 team-message records");
+    EXPECT_EQ(Ok("GET", "/v1/messages/" + room + "/get-messages", "", tokens[0]).size(), 5u);
 
     const std::string big = json{{"k", std::string(5000, 'x')}}.dump();
     ExpectRefused(Call("PUT", "/v1/wallet", big, tokens[0]), 413, "limit of 4096 bytes");
     ExpectRefused(Call("PUT", "/v1/profiles", json{{"data", {{"k", std::string(5000, 'x')}}}}.dump(), tokens[0]), 413,
                   "limit of 4096 bytes");
+    json event = json::parse(AdEvent());
+    event["adUnitId"] = std::string(5000, 'u');
+    ExpectRefused(Call("POST", "/ad-events/v1", event.dump(), tokens[1]), 413, "limit of 4096 bytes");
     EXPECT_EQ(Call("GET", "/v1/wallet", "", tokens[0]).body, "{}") << "nothing of a refused write is kept";
 
     // Ids and numbers within the records' rules.
