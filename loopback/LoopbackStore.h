@@ -2,7 +2,8 @@
 // The loopback back end's state in SQLite: accounts, the tokens it granted (kept by their digest,
 // never in the clear), one JSON document per account and kind (wallet, profile, tag, QA pairing),
 // and the records of the team, competition and event services. A file keeps it across runs and lets one back end serve several game processes; an
-// empty path keeps it in memory. Thread-safe: every call takes the store's lock.
+// empty path keeps it in memory. A file is held by one store at a time, across processes. Every
+// write is committed before the call returns. Thread-safe: every call takes the store's lock.
 #include <cstdint>
 #include <memory>
 #include <mutex>
