@@ -17,8 +17,11 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
@@ -126,24 +129,41 @@ struct SessionRecord {
     bool failed = false;
 };
 
-void RunSession(int port, int session, Clock::time_point start, Clock::time_point end, SessionRecord& record) {
-    test::RawConnection connection(port);
+// Every session registers, then all start writing at once (and for as long).
+struct StartLine {
+    std::mutex mutex;
+    std::condition_variable all;
+    int waiting = 0;
+    std::optional<Clock::time_point> end;
+};
+
+void RunSession(int port, int session, int sessions, StartLine& line, SessionRecord& record) {
+    auto connection = std::make_unique<test::RawConnection>(port);
     auto exchange = [&](const std::string& method, const std::string& target, const std::string& body,
                         const std::string& token) {
         std::map<std::string, std::string> headers{{"X-GAME-ID", "42"}, {"Content-Type", "application/json"}};
         if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
-        return connection.Exchange(test::RawRequest(method, target, body, headers, true), std::chrono::seconds(10));
+        const std::string request = test::RawRequest(method, target, body, headers, true);
+        // A kept-alive connection the server shut while it idled is made again, as a client library does.
+        if (connection->ClosedByServer(std::chrono::milliseconds(0))) connection = std::make_unique<test::RawConnection>(port);
+        return connection->Exchange(request, std::chrono::seconds(10));
     };
     const test::RawAnswer registered =
         exchange("POST", "/v1/users", nlohmann::json{{"deviceId", "bench-" + std::to_string(session)}}.dump(), "");
     const auto parsed = nlohmann::json::parse(registered.body, nullptr, false);
-    if (registered.status != 200 || !parsed.is_object()) {
-        record.failed = true;
-        return;
+    record.failed = registered.status != 200 || !parsed.is_object();
+    const std::string token = record.failed ? "" : parsed["token"]["access_token"].get<std::string>();
+    Clock::time_point end;
+    {  // a session that could not register waits too, so that the others are not kept waiting for it
+        std::unique_lock lock(line.mutex);
+        if (++line.waiting == sessions) {
+            line.end = Clock::now() + Duration();
+            line.all.notify_all();
+        }
+        line.all.wait(lock, [&] { return line.end.has_value(); });
+        end = *line.end;
     }
-    const std::string token = parsed["token"]["access_token"];
-    std::this_thread::sleep_until(start);  // every session registered before the writes begin
-    for (long long i = 0; Clock::now() < end; ++i) {
+    for (long long i = 0; !record.failed && Clock::now() < end; ++i) {
         const Write w = WriteOf(session, i);
         const auto t0 = Clock::now();
         const test::RawAnswer answer = exchange(w.method, w.target, w.body, token);
@@ -212,12 +232,11 @@ LoadResult Load() {
         const int sessions = Sessions();
         std::vector<SessionRecord> records(sessions);
         std::vector<std::thread> threads;
-        const auto start = Clock::now() + std::chrono::seconds(bench::Short() ? 1 : 5);
-        const auto end = start + Duration();
+        StartLine line;
         for (int s = 0; s < sessions; ++s)
-            threads.emplace_back(RunSession, backend.Port(), s, start, end, std::ref(records[s]));
+            threads.emplace_back(RunSession, backend.Port(), s, sessions, std::ref(line), std::ref(records[s]));
         for (auto& t : threads) t.join();
-        const double seconds = std::chrono::duration<double>(std::max(Clock::now(), end) - start).count();
+        const double seconds = std::chrono::duration<double>(std::max(Clock::now(), *line.end) - (*line.end - Duration())).count();
         std::vector<float> latencies;
         long long writes = 0;
         result.slowestSessionWrites = records.empty() ? 0 : records[0].writes;
