@@ -6,7 +6,7 @@
 // the tournament and leaderboard services (CompetitionService.h) and the configuration, activity,
 // ad-event, external-event and profanity services (EventServices.h),
 // keeps accounts, tokens, wallets, profiles, tags, QA pairings and level-progress records per
-// account, and the records of the team, competition and event services, in SQLite (a file outlives the run), checks the tokens it signed, bounds bodies, nesting and slow clients, records
+// account, and the records of the team, competition and event services, in SQLite (a file outlives the run), checks the tokens it signed, bounds bodies, nesting, slow clients and what one client stores, records
 // the latest requests as they arrived, answers from scripts and injects faults. Stops (and
 // releases every stalled answer, and shuts every connection) when destroyed.
 #include <chrono>
