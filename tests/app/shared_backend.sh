@@ -2,7 +2,7 @@
 # `puzzle backend` as a program of its own: two game processes (two devices, two data folders)
 # start against it at once; what one device of an account writes to the wallet the other reads,
 # also after the back end was stopped and started again on its folder. The clients of the wallet
-# here are curl, a client that is not the game's.
+# here are curl, a client that is not the game's. A second back end on its folder or port is refused.
 set -u
 puzzle=$1
 dir=$(mktemp -d)
@@ -59,8 +59,14 @@ b=$(call POST /v1/users "" '{"deviceId":"device-b"}' | token_of)
 b=$(call POST /v1/social/link-user "$b" "{\"provider\":\"GOOGLE\",\"token\":\"$(id_token player-1)\"}" | token_of)
 seen=$(call GET /v1/wallet "$b")
 [ "$seen" = '{"progress":{"level":7}}' ] || { echo "device B read: $seen" >&2; exit 1; }
+# A second back end on the same folder, or on the same port, refuses to start; the first serves on.
+"$puzzle" backend --data "$dir/backend" >"$dir/second.out" 2>&1 && { echo "a second back end served the folder" >&2; exit 1; }
+grep -q "served by another back end (process $pid on $url)" "$dir/second.out" ||
+  { cat "$dir/second.out" >&2; echo "the refusal does not name the first back end" >&2; exit 1; }
+"$puzzle" backend --port "${url##*:}" >"$dir/second.out" 2>&1 && { echo "a second back end took the port" >&2; exit 1; }
+grep -q "port ${url##*:} of 127.0.0.1 is in use" "$dir/second.out" || { cat "$dir/second.out" >&2; exit 1; }
 stop
 start
 seen=$(call GET /v1/wallet "$b")
 [ "$seen" = '{"progress":{"level":7}}' ] || { echo "after the restart device B read: $seen" >&2; exit 1; }
-echo "two devices on one back end share the account's wallet"
+echo "two devices on one back end share the account's wallet; a second back end is refused"
