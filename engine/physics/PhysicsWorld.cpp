@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
@@ -1019,7 +1020,21 @@ PhysicsWorld::ContactEvent PhysicsWorld::EventOf(Phase phase, uint64_t key, cons
     return e;
 }
 
+bool PhysicsWorld::StillAsBefore() const {
+    auto moved = [](const auto& r) { return r->moved; };
+    return restRecorded_ && restHierarchy_ == Engine::hierarchyVersion() &&
+           std::none_of(bodies_.begin(), bodies_.end(), moved) && std::none_of(colliders_.begin(), colliders_.end(), moved);
+}
+
 void PhysicsWorld::CollectContacts() {
+    if (StillAsBefore()) {
+        // Every pair stays as it was (the step id stays too, so that they count as found in
+        // the step before): only their stays are told again.
+        std::vector<ContactEvent> events = restStays_;
+        Deliver(events);
+        return;
+    }
+    restRecorded_ = false;
     ++stepId_;
     // Shadows first take the places their bodies reached in the step.
     triggerCandidates_.clear();
@@ -1046,8 +1061,9 @@ void PhysicsWorld::CollectContacts() {
     }
     // With nothing moved every touching contact rests and is kept as it was.
     auto moved = [](const auto& r) { return r->moved; };
-    if (std::any_of(bodies_.begin(), bodies_.end(), moved) || std::any_of(colliders_.begin(), colliders_.end(), moved))
-        FindSolidPairs();
+    const bool still = std::none_of(bodies_.begin(), bodies_.end(), moved) && std::none_of(colliders_.begin(), colliders_.end(), moved);
+    if (!still) FindSolidPairs();
+    const size_t pairsBefore = pairs_.size();
 
     std::vector<ContactEvent> events;
     events.reserve(pairs_.size());
@@ -1075,10 +1091,17 @@ void PhysicsWorld::CollectContacts() {
     // What the callbacks move counts for the next step.
     for (auto& b : bodies_) b->moved = false;
     for (auto& c : colliders_) c->moved = false;
+    if (still && pairs_.size() == pairsBefore &&
+        std::all_of(events.begin(), events.end(), [](const ContactEvent& e) { return e.phase == Phase::Stay; })) {
+        restRecorded_ = true;
+        restHierarchy_ = Engine::hierarchyVersion();
+        restStays_ = events;
+    }
     Deliver(events);
 }
 
 std::vector<PhysicsWorld::ContactEvent> PhysicsWorld::TakeExits(ColliderRecord* rec) {
+    restRecorded_ = false;
     std::vector<ContactEvent> exits;
     for (auto it = pairs_.begin(); it != pairs_.end();) {
         ContactPair& p = it->second;

@@ -222,6 +222,9 @@ private:
     void FindSolidPairs();
     ContactPair& Touch(uint64_t key, ColliderRecord* x, ColliderRecord* y, bool trigger);
     std::vector<ContactEvent> TakeExits(ColliderRecord* rec);
+    // A step in which nothing moved after one that also found nothing moved, with the same
+    // hierarchy: its contacts and their stays are those of the step before.
+    bool StillAsBefore() const;
     void Deliver(std::vector<ContactEvent>& events);
     void DeliverSide(const ContactEvent& e, bool sideA);
     template <class Call>
@@ -253,6 +256,11 @@ private:
     bool attachmentsDirty_ = false;
     std::unordered_map<uint64_t, ContactPair> pairs_;
     uint64_t stepId_ = 0;
+    // Set by a collection in which nothing moved and every event was a stay: those stays, and
+    // the hierarchy they were found in. Anything that changes the pairs clears it.
+    bool restRecorded_ = false;
+    uint64_t restHierarchy_ = 0;
+    std::vector<ContactEvent> restStays_;
     float steppedDt_ = 0;  // of Box2D's last step, whose warm start scales by the ratio of steps
     std::vector<b2Fixture*> candidates_;
     std::vector<ColliderRecord*> triggerCandidates_, movedTriggers_, stillTriggers_;

@@ -122,4 +122,28 @@ TEST_F(PhysicsSleepTest, ASleepingBodysTriggersHoldUntilSomethingMoves) {
     ExpectCleanLog();
 }
 
+// Once everything rests, a step repeats the contacts of the one before: a listener added then
+// hears the stays at once, and a collider switched off still sends its exit.
+TEST_F(PhysicsSleepTest, AtRestTheStaysGoOnAndChangesStillCount) {
+    GameObject* floor = GameObject::Create("floor");
+    floor->AddComponent<BoxCollider2D>()->setSize({400, 40});
+    GameObject* box = GameObject::Create("box");
+    box->transform()->setPosition({0, 40, 0});
+    auto* shape = box->AddComponent<BoxCollider2D>();
+    shape->setSize({40, 40});
+    auto* body = box->AddComponent<Rigidbody2D>();
+    for (int step = 0; step < 1000 && body->IsAwake(); ++step) Steps(1);
+    ASSERT_FALSE(body->IsAwake());
+    Steps(5);
+    PhysicsProbe* heard = floor->AddComponent<PhysicsProbe>();
+    Steps(3);
+    EXPECT_EQ(heard->Count("CollisionStay", "box"), 3);
+    EXPECT_EQ(heard->Count("CollisionEnter"), 0);
+    shape->setEnabled(false);
+    Steps(2);
+    EXPECT_EQ(heard->Count("CollisionExit", "box"), 1);
+    EXPECT_EQ(heard->Count("CollisionStay", "box"), 3);
+    ExpectCleanLog();
+}
+
 }  // namespace
