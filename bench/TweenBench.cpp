@@ -1,6 +1,6 @@
 // One frame's update of 1,000 running tweens (moves and scales on 1,000 objects) against a
 // bare loop that writes the same eased positions and scales onto the same transforms. Goal:
-// the tweens at most 3 times the bare loop.
+// the tweens' median frame at most 3 times the bare loop's.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -62,6 +62,14 @@ void BareFrame(std::vector<Item>& items, double time) {
     }
 }
 
+double Median(std::vector<double>& v) {
+    std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+// Each frame is timed alone, a tween frame then a bare one, and each side reads its median
+// frame: on a loaded machine a run of a hundred frames is longer than the scheduler's slice, so
+// that whether the process was set aside during it, and not the work, decided the figure.
 void BM_TweenFrameOfThousandAgainstBareLoop(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     constexpr int kFrames = 100;
@@ -71,18 +79,24 @@ void BM_TweenFrameOfThousandAgainstBareLoop(benchmark::State& state) {
     std::vector<Item> bare = Objects(false);
     e.RunFrames(2);
     engine::TweenSystem& tweens = engine::TweenSystem::Get();
-    double time = 0, bestTweens = 1e300, bestBare = 1e300;
+    double time = 0;
+    std::vector<double> tweenFrames, bareFrames;
+    tweenFrames.reserve(static_cast<size_t>(kFrames) * 20);
+    bareFrames.reserve(static_cast<size_t>(kFrames) * 20);
+    auto micros = [](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
     for (auto _ : state) {
-        auto t0 = Clock::now();
-        for (int f = 0; f < kFrames; ++f) tweens.Step(kDt, kDt);
-        auto t1 = Clock::now();
-        for (int f = 0; f < kFrames; ++f) BareFrame(bare, time += kDt);
-        auto t2 = Clock::now();
-        bestTweens = std::min(bestTweens, std::chrono::duration<double, std::micro>(t1 - t0).count() / kFrames);
-        bestBare = std::min(bestBare, std::chrono::duration<double, std::micro>(t2 - t1).count() / kFrames);
+        for (int f = 0; f < kFrames; ++f) {
+            auto t0 = Clock::now();
+            tweens.Step(kDt, kDt);
+            auto t1 = Clock::now();
+            BareFrame(bare, time += kDt);
+            auto t2 = Clock::now();
+            tweenFrames.push_back(micros(t1 - t0));
+            bareFrames.push_back(micros(t2 - t1));
+        }
     }
     if (engine::Tweens::Count() != 1000) state.SkipWithError("not every tween ran");
-    bench::ReportRatio(state, "us", bestTweens, bestBare, 3);
+    bench::ReportRatio(state, "us", Median(tweenFrames), Median(bareFrames), 3);
 }
 BENCHMARK(BM_TweenFrameOfThousandAgainstBareLoop)->Iterations(bench::Rounds(20))->Unit(benchmark::kMillisecond);
 
