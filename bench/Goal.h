@@ -19,6 +19,14 @@ inline void ReportRatio(benchmark::State& state, const std::string& unit, double
     state.counters["goal_max"] = maxRatio;
 }
 
+// A goal on the measure itself (at most `max`), with a baseline of the same run and their ratio
+// printed beside it for what the measure costs over it.
+inline void ReportAtMostBeside(benchmark::State& state, const std::string& unit, double measure, double baseline,
+                               double max) {
+    ReportRatio(state, unit, measure, baseline, max);
+    state.counters["goal_on_measure"] = 1;
+}
+
 // A goal on the measure itself, for what has no baseline to run beside it (a time on the
 // simulated road, memory): at most `max`.
 inline void ReportAtMost(benchmark::State& state, const std::string& unit, double measure, double max) {

@@ -2,7 +2,7 @@
 
 A benchmark with a goal reports it as counters (bench/Goal.h): "measure_<unit>", optionally
 "baseline_<unit>" and "ratio", and "goal_max" or "goal_min". The ratio is judged where there
-is one, the measure otherwise. Repeated benchmarks are read from their median.
+is one, the measure otherwise or where "goal_on_measure" is set. Repeated benchmarks are read from their median.
 Exit code 1 when a benchmark failed, or when a goal is missed and the run is not short.
 """
 import json
@@ -55,8 +55,9 @@ def judge(b):
     measure = b["measure_" + unit]
     baseline = b.get("baseline_" + unit)
     ratio = b.get("ratio") if baseline is not None else None
-    judged = ratio if ratio is not None else measure
-    suffix = "x" if ratio is not None else f" {unit}"
+    on_measure = ratio is None or b.get("goal_on_measure")
+    judged = measure if on_measure else ratio
+    suffix = f" {unit}" if on_measure else "x"
     if "goal_max" in b:
         goal, met = f"<= {number(b['goal_max'])}{suffix}", judged <= b["goal_max"]
     else:
