@@ -6,7 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
+
+#include "engine/io/SqliteErrorText.h"
+#include "loopback/StoreOpenError.h"
 
 namespace loopback {
 namespace {
@@ -40,25 +45,47 @@ std::string Hex(const unsigned char* data, size_t size) {
   return out;
 }
 
+StoreOpenError::Kind OpenErrorKind(sqlite3* db) {
+  switch (db ? sqlite3_errcode(db) & 0xff : SQLITE_NOMEM) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: return StoreOpenError::Kind::Damaged;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN: return StoreOpenError::Kind::Unwritable;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return StoreOpenError::Kind::Busy;
+    default: return StoreOpenError::Kind::Other;
+  }
+}
+
 }  // namespace
 
 LoopbackStore::LoopbackStore(const std::string& path) : path_(path.empty() ? ":memory:" : path) {
   if (!path.empty()) {
     // Made private before SQLite opens it; its journal files take the same mode.
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+    const int openError = errno;
     struct stat info {};
     const bool regular = fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     if (fd >= 0) {
       if (regular) ::fchmod(fd, 0600);
       ::close(fd);
     }
-    if (!regular) throw std::runtime_error("the back end's database " + path + " is not a regular file it can open");
+    if (fd < 0 && (openError == EACCES || openError == EROFS || openError == EPERM))
+      throw StoreOpenError(StoreOpenError::Kind::Unwritable,
+                           "the back end's database " + path + " cannot be written: " + std::strerror(openError));
+    if (fd < 0 && openError != ELOOP && openError != EISDIR)
+      throw StoreOpenError(StoreOpenError::Kind::Other,
+                           "the back end's database " + path + " cannot be opened: " + std::strerror(openError));
+    if (!regular)
+      throw StoreOpenError(StoreOpenError::Kind::Other, "the back end's database " + path + " is not a regular file");
   }
   if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) !=
       SQLITE_OK) {
-    const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
+    const std::string message = engine::SqliteErrorText(db_);
+    const StoreOpenError::Kind kind = OpenErrorKind(db_);
     sqlite3_close(db_);
-    throw std::runtime_error("the back end's database " + path_ + " cannot be opened: " + message);
+    throw StoreOpenError(kind, "the back end's database " + path_ + " cannot be opened: " + message);
   }
   sqlite3_busy_timeout(db_, 2000);
   try {
@@ -66,13 +93,13 @@ LoopbackStore::LoopbackStore(const std::string& path) : path_(path.empty() ? ":m
     Run("PRAGMA synchronous=NORMAL");
     char* error = nullptr;
     if (sqlite3_exec(db_, kSchema, nullptr, nullptr, &error) != SQLITE_OK) {
-      const std::string message = error ? error : "unknown error";
       sqlite3_free(error);
-      throw std::runtime_error(message);
+      throw std::runtime_error(engine::SqliteErrorText(db_));
     }
   } catch (const std::exception& e) {
+    const StoreOpenError::Kind kind = OpenErrorKind(db_);
     sqlite3_close(db_);
-    throw std::runtime_error("the back end's database " + path_ + " is not usable: " + e.what());
+    throw StoreOpenError(kind, "the back end's database " + path_ + " is not usable: " + e.what());
   }
 }
 
@@ -81,7 +108,7 @@ LoopbackStore::~LoopbackStore() { sqlite3_close(db_); }
 std::vector<LoopbackStore::Row> LoopbackStore::Query(const char* sql, const std::vector<std::string>& args) {
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK)
-    throw std::runtime_error(std::string("back end database: ") + sqlite3_errmsg(db_));
+    throw std::runtime_error("back end database: " + engine::SqliteErrorText(db_));
   for (size_t i = 0; i < args.size(); ++i)
     sqlite3_bind_text64(stmt, static_cast<int>(i + 1), args[i].data(), args[i].size(), SQLITE_TRANSIENT, SQLITE_UTF8);
   std::vector<Row> rows;
@@ -95,7 +122,7 @@ std::vector<LoopbackStore::Row> LoopbackStore::Query(const char* sql, const std:
     rows.push_back(std::move(row));
   }
   sqlite3_finalize(stmt);
-  if (code != SQLITE_DONE) throw std::runtime_error(std::string("back end database: ") + sqlite3_errmsg(db_));
+  if (code != SQLITE_DONE) throw std::runtime_error("back end database: " + engine::SqliteErrorText(db_));
   return rows;
 }
 

@@ -36,7 +36,8 @@ struct GrantedToken {
 class LoopbackStore {
  public:
   // Opens (or makes) the database at `path`, 0600 in a folder the caller made; "" keeps it in
-  // memory. Throws std::runtime_error naming the path when it cannot be opened.
+  // memory. Throws StoreOpenError naming the path, and what kind of failure it is, when it
+  // cannot be opened.
   explicit LoopbackStore(const std::string& path = "");
   ~LoopbackStore();
   LoopbackStore(const LoopbackStore&) = delete;
