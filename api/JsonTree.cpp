@@ -11,7 +11,9 @@ namespace {
 
 using DomParser = nlohmann::detail::json_sax_dom_parser<JsonTree>;
 
-// The library's tree builder, except that floating numbers keep their text.
+// The library's tree builder, except that floating numbers keep their text and nesting past
+// kMaxDepth is refused. The library's parser itself keeps its own stack, so a deep text costs
+// no recursion before it is refused.
 class LosslessParser : public DomParser {
  public:
   explicit LosslessParser(JsonTree& root) : DomParser(root, true) {}
@@ -19,6 +21,24 @@ class LosslessParser : public DomParser {
     JsonTree::binary_t bytes(std::vector<std::uint8_t>(raw.begin(), raw.end()), kRawNumber);
     return DomParser::binary(bytes);
   }
+  bool start_object(std::size_t size) { return Deeper() && DomParser::start_object(size); }
+  bool start_array(std::size_t size) { return Deeper() && DomParser::start_array(size); }
+  bool end_object() {
+    --depth_;
+    return DomParser::end_object();
+  }
+  bool end_array() {
+    --depth_;
+    return DomParser::end_array();
+  }
+
+ private:
+  bool Deeper() {
+    if (++depth_ > kMaxDepth)
+      throw JsonReadError("the JSON text is nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    return true;
+  }
+  int depth_ = 0;
 };
 
 void AppendEscaped(std::string& out, const std::string& s) {

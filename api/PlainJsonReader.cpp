@@ -22,7 +22,6 @@ class PlainReader {
   }
 
  private:
-  static constexpr int kMaxDepth = 64;     // deeper nesting goes to the full parser, which does not recurse
   static constexpr size_t kMaxDigits = 18;  // any such integer fits in 64 bits, signed or not
   static constexpr size_t kMaxFraction = 300;  // a number without exponent this short is finite
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "app/FreshDataFolder.h"
 #include "app/GameStart.h"
@@ -23,6 +24,8 @@
 #include "engine/time/Time.h"
 #include "game/core/DataManager.h"
 #include "game/services/ProgressSyncService.h"
+#include "kit/backend/StartRequests.h"
+#include "kit/startup/AppInitializer.h"
 
 namespace app {
 
@@ -63,6 +66,30 @@ bool CloudSettled() {
     return !sync || !(sync->restorePending() || sync->syncInProgress());
 }
 
+// The kit's start has ended: its steps have run, the back-end facade's start (the registration,
+// then its services) has ended, and no request of the start is still out.
+bool KitStartEnded() {
+    const kit::AppInitializer* init = kit::AppInitializer::instance();
+    if (init && !init->Sequence().IsCompleted()) return false;
+    return !kit::StartRequests::AnyPending();
+}
+
+// Frames go on, paced on the wall clock so that the simulated clock does not race ahead, until
+// the kit's start has ended: what the back end answered (the registration's account above all)
+// is then stored, and the next session finds it. A back end that does not answer holds the run
+// StartWaitMs of wall time at most. Tells how each request of the start ended.
+void AwaitKitStart(engine::Engine& engine) {
+    const auto bound = std::chrono::steady_clock::now() + std::chrono::milliseconds(StartWaitMs);
+    bool ended = KitStartEnded();
+    while (!ended && std::chrono::steady_clock::now() < bound && !engine::Application::quitRequested()) {
+        engine.Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        ended = KitStartEnded();
+    }
+    std::printf("back-end start: %s%s\n", kit::StartRequests::Summary().c_str(),
+                ended ? "" : "; the start had not ended when the wait reached its bound");
+}
+
 }  // namespace
 
 int RunHeadless(const RunOptions& o) {
@@ -101,8 +128,9 @@ int RunHeadless(const RunOptions& o) {
     bool home = AtHome();
     int reached = game::DataManager::playerData().LastReachedLevel();
     std::string scene = engine::SceneManager::GetActiveScene().name();
-    engine->Quit();
     double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    AwaitKitStart(*engine);
+    engine->Quit();
     std::printf("active scene: %s, LastReachedLevel: %d, after %.2f simulated seconds (%.1f ms wall)\n",
                 scene.c_str(), reached, simulated, wall);
     if (o.seconds <= 0 && !home && !played) {

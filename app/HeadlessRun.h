@@ -31,6 +31,9 @@ struct RunOptions {
 
 // The longest a run waits for the home screen.
 inline constexpr double MaxStartSeconds = 120;
+// The longest a run then waits, in wall milliseconds, for the back-end requests of the kit's
+// start to be answered or to fail.
+inline constexpr int StartWaitMs = 2000;
 
 // An engine on the simulated clock with the run's seed and preferences, the services booted
 // and options.scene loaded; null (with the reason printed) when the scene does not load.

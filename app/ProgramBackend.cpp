@@ -6,6 +6,8 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 #include <system_error>
 
 #include "api/TrafficGate.h"
@@ -15,6 +17,7 @@
 #include "kit/backend/BackendAddress.h"
 #include "kit/backend/BackendWorkers.h"
 #include "loopback/LoopbackBackend.h"
+#include "loopback/StoreOpenError.h"
 #include "platform/AndroidDevice.h"
 #include "platform/SocialIdentity.h"
 
@@ -29,6 +32,59 @@ struct ProgramBackendState {
 ProgramBackendState& S() {
     static ProgramBackendState s;
     return s;
+}
+
+// A free name beside `path` for a damaged file: path.damaged, then path.damaged-2, ...
+std::filesystem::path AsideName(const std::filesystem::path& path) {
+    std::error_code ec;
+    for (int n = 1;; ++n) {
+        std::filesystem::path aside = path.string() + ".damaged";
+        if (n > 1) {  // appended in two steps: "-" + text draws g++ 12's false -Wrestrict
+            aside += "-";
+            aside += std::to_string(n);
+        }
+        if (!std::filesystem::exists(aside, ec) && !ec) return aside;
+    }
+}
+
+// Moves a damaged database aside with its journal files; the reason when it cannot.
+std::optional<std::string> SetAside(const std::filesystem::path& path, const std::filesystem::path& aside) {
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    if (ec) return ec.message();
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        const std::filesystem::path journal = path.string() + suffix;
+        if (std::filesystem::exists(journal, ec)) std::filesystem::rename(journal, aside.string() + suffix, ec);
+    }
+    return std::nullopt;
+}
+
+// The embedded back end's database is the back end's side only: the game plays on without it.
+// A damaged file is moved aside and a fresh one made; a file that cannot be written or is held
+// by another process leaves the back end in memory for the session. Either is told in one line.
+std::unique_ptr<loopback::LoopbackBackend> StartEmbedded(loopback::LoopbackOptions options) {
+    try {
+        return std::make_unique<loopback::LoopbackBackend>(options);
+    } catch (const std::exception& e) {
+        if (options.DatabasePath.empty()) throw;
+        const std::filesystem::path path = options.DatabasePath;
+        const auto* store = dynamic_cast<const loopback::StoreOpenError*>(&e);
+        if (store && store->kind() == loopback::StoreOpenError::Kind::Damaged) {
+            const std::filesystem::path aside = AsideName(path);
+            if (!SetAside(path, aside)) {
+                try {
+                    auto server = std::make_unique<loopback::LoopbackBackend>(options);
+                    std::fprintf(stderr, "puzzle: %s; it is moved aside to %s and the back end starts a fresh one\n",
+                                 e.what(), aside.c_str());
+                    return server;
+                } catch (const std::exception&) {  // the fresh file fails too: in memory, as below
+                }
+            }
+        }
+        std::fprintf(stderr, "puzzle: %s; the back end keeps its accounts in memory for this session\n", e.what());
+        options.DatabasePath.clear();
+        return std::make_unique<loopback::LoopbackBackend>(options);
+    }
 }
 
 }  // namespace
@@ -67,7 +123,7 @@ bool StartBackend(const std::string& option) {
             if (platform::SocialIdentity::SigningKey().empty())
                 platform::SocialIdentity::SetSigningKey(platform::SocialIdentity::NewKey());
             options.SocialTokenKey = platform::SocialIdentity::SigningKey();
-            S().server = std::make_unique<loopback::LoopbackBackend>(options);
+            S().server = StartEmbedded(options);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "could not start the loopback back end: %s\n", e.what());
             return false;

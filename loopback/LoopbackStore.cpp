@@ -8,10 +8,13 @@
 
 #include <sys/file.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <algorithm>
 #include <stdexcept>
+
+#include "engine/io/SqliteErrorText.h"
+#include "loopback/StoreOpenError.h"
 
 namespace loopback {
 namespace {
@@ -46,21 +49,39 @@ std::string Hex(const unsigned char* data, size_t size) {
   return out;
 }
 
+StoreOpenError::Kind OpenErrorKind(sqlite3* db) {
+  switch (db ? sqlite3_errcode(db) & 0xff : SQLITE_NOMEM) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: return StoreOpenError::Kind::Damaged;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN: return StoreOpenError::Kind::Unwritable;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return StoreOpenError::Kind::Busy;
+    default: return StoreOpenError::Kind::Other;
+  }
+}
+
 }  // namespace
 
 LoopbackStore::LoopbackStore(const std::string& path) : path_(path.empty() ? ":memory:" : path) {
   if (!path.empty()) {
     // Made private before SQLite opens it; its journal files take the same mode.
     lock_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+    const int openError = errno;
     struct stat info {};
     const bool regular = lock_ >= 0 && ::fstat(lock_, &info) == 0 && S_ISREG(info.st_mode);
     if (!regular) {
-      const int error = errno;
+      const bool openFailed = lock_ < 0;
       if (lock_ >= 0) ::close(lock_);
       lock_ = -1;
-      if (error == EACCES || error == EROFS || error == EPERM)
-        throw std::runtime_error("the back end's database " + path + " cannot be written: " + std::strerror(error));
-      throw std::runtime_error("the back end's database " + path + " is not a regular file it can open");
+      if (openFailed && (openError == EACCES || openError == EROFS || openError == EPERM))
+        throw StoreOpenError(StoreOpenError::Kind::Unwritable,
+                             "the back end's database " + path + " cannot be written: " + std::strerror(openError));
+      if (openFailed && openError != ELOOP && openError != EISDIR)
+        throw StoreOpenError(StoreOpenError::Kind::Other,
+                             "the back end's database " + path + " cannot be opened: " + std::strerror(openError));
+      throw StoreOpenError(StoreOpenError::Kind::Other, "the back end's database " + path + " is not a regular file");
     }
     ::fchmod(lock_, 0600);
     // One back end per database: two would each answer from what they read and overwrite the
@@ -73,10 +94,11 @@ LoopbackStore::LoopbackStore(const std::string& path) : path_(path.empty() ? ":m
   }
   if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) !=
       SQLITE_OK) {
-    const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
+    const std::string message = engine::SqliteErrorText(db_);
+    const StoreOpenError::Kind kind = OpenErrorKind(db_);
     sqlite3_close(db_);
     Unlock();
-    throw std::runtime_error("the back end's database " + path_ + " cannot be opened: " + message);
+    throw StoreOpenError(kind, "the back end's database " + path_ + " cannot be opened: " + message);
   }
   sqlite3_busy_timeout(db_, 2000);
   try {
@@ -84,14 +106,14 @@ LoopbackStore::LoopbackStore(const std::string& path) : path_(path.empty() ? ":m
     Run("PRAGMA synchronous=NORMAL");
     char* error = nullptr;
     if (sqlite3_exec(db_, kSchema, nullptr, nullptr, &error) != SQLITE_OK) {
-      const std::string message = error ? error : "unknown error";
       sqlite3_free(error);
-      throw std::runtime_error(message);
+      throw std::runtime_error(engine::SqliteErrorText(db_));
     }
   } catch (const std::exception& e) {
+    const StoreOpenError::Kind kind = OpenErrorKind(db_);
     Close();
     Unlock();
-    throw std::runtime_error("the back end's database " + path_ + " is not usable: " + e.what());
+    throw StoreOpenError(kind, "the back end's database " + path_ + " is not usable: " + e.what());
   }
 }
 
@@ -167,7 +189,7 @@ sqlite3_stmt* LoopbackStore::Statement(const char* sql, bool& kept) {
     if (auto it = statements_.find(sql); it != statements_.end()) return it->second;
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v3(db_, sql, -1, kept ? SQLITE_PREPARE_PERSISTENT : 0, &stmt, nullptr) != SQLITE_OK)
-    throw std::runtime_error(std::string("back end database: ") + sqlite3_errmsg(db_));
+    throw std::runtime_error("back end database: " + engine::SqliteErrorText(db_));
   if (kept) statements_.emplace(sql, stmt);
   return stmt;
 }
@@ -202,7 +224,7 @@ std::vector<LoopbackStore::Row> LoopbackStore::Query(const char* sql, const std:
     full.DiskFull = reason == ENOSPC || reason == EFBIG || reason == EDQUOT;
     throw full;
   }
-  if (code != SQLITE_DONE) throw std::runtime_error(std::string("back end database: ") + sqlite3_errmsg(db_));
+  if (code != SQLITE_DONE) throw std::runtime_error("back end database: " + engine::SqliteErrorText(db_));
   return rows;
 }
 

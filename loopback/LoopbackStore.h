@@ -59,8 +59,9 @@ struct StoreLimit : std::runtime_error {
 class LoopbackStore {
  public:
   // Opens (or makes) the database at `path`, 0600 in a folder the caller made; "" keeps it in
-  // memory. Throws std::runtime_error naming the path when it cannot be opened, DatabaseInUse
-  // (naming the holder) while another store of any process holds the file.
+  // memory. Throws StoreOpenError naming the path, and what kind of failure it is, when it
+  // cannot be opened, DatabaseInUse (naming the holder) while another store of any process holds
+  // the file.
   explicit LoopbackStore(const std::string& path = "");
   ~LoopbackStore();
   LoopbackStore(const LoopbackStore&) = delete;

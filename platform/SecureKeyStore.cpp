@@ -1,17 +1,21 @@
 #include "platform/SecureKeyStore.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <mutex>
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/io/Application.h"
 
 namespace platform {
@@ -35,25 +39,86 @@ std::filesystem::path KeyPath(const std::string& alias) {
     return folder / (safe + ".key");
 }
 
-// The key of an alias, made (and stored owner-only, atomically) on first use.
-std::vector<unsigned char> Key(const std::string& alias) {
-    std::lock_guard lock(Mutex());
-    const auto path = KeyPath(alias);
+// An exclusive lock on a file beside the key, held while the key is read or made: processes of
+// one data folder take turns, so a second one reads the key the first made instead of making
+// its own (the last rename would win, and texts sealed with the other key could not be opened).
+class KeyFileLock {
+public:
+    explicit KeyFileLock(const std::filesystem::path& path)
+        : fd_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600)) {
+        if (fd_ < 0) throw std::runtime_error("the key store cannot open its lock file " + path.string() + ": " + std::strerror(errno));
+        while (::flock(fd_, LOCK_EX) != 0) {
+            if (errno == EINTR) continue;
+            const int error = errno;
+            ::close(fd_);
+            throw std::runtime_error("the key store cannot lock " + path.string() + ": " + std::strerror(error));
+        }
+    }
+    ~KeyFileLock() { ::close(fd_); }  // closing releases the lock
+    KeyFileLock(const KeyFileLock&) = delete;
+    KeyFileLock& operator=(const KeyFileLock&) = delete;
+
+private:
+    int fd_;
+};
+
+// A key file of the wrong size is moved aside, never overwritten, and said so: what was sealed
+// with it can no longer be opened, and whoever reads the log must learn why.
+void SetAside(const std::filesystem::path& path, std::uintmax_t size) {
+    std::filesystem::path aside;
+    std::error_code ec;
+    for (int n = 1;; ++n) {
+        aside = path.string() + ".damaged";
+        if (n > 1) {  // appended in two steps: "-" + text draws g++ 12's false -Wrestrict
+            aside += "-";
+            aside += std::to_string(n);
+        }
+        if (!std::filesystem::exists(aside, ec)) break;
+    }
+    std::filesystem::rename(path, aside);
+    engine::Log::ErrorF(
+        "The key store's key file {} is damaged ({} bytes, not {}): it is moved aside to {} and a new key is made; "
+        "texts sealed with the damaged key cannot be opened",
+        path.string(), size, kKeySize, aside.string());
+}
+
+std::vector<unsigned char> ReadKey(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
-    std::vector<unsigned char> key((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (key.size() == kKeySize) return key;
-    key.assign(kKeySize, 0);
-    if (RAND_bytes(key.data(), kKeySize) != 1) throw std::runtime_error("the key store could not make a key");
-    std::filesystem::create_directories(path.parent_path());
-    chmod(path.parent_path().c_str(), 0700);
+    if (!in) throw std::runtime_error("the key store cannot read its key file " + path.string());
+    return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteKey(const std::filesystem::path& path, const std::vector<unsigned char>& key) {
     const auto temp = path.string() + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0 || ::write(fd, key.data(), key.size()) != static_cast<ssize_t>(key.size()) || ::fsync(fd) != 0) {
         if (fd >= 0) ::close(fd);
         throw std::runtime_error("the key store could not keep its key");
     }
     ::close(fd);
     std::filesystem::rename(temp, path);
+    if (int dir = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);  // the rename itself lasts
+        ::close(dir);
+    }
+}
+
+// The key of an alias, made (and stored owner-only, atomically) on first use.
+std::vector<unsigned char> Key(const std::string& alias) {
+    std::lock_guard lock(Mutex());
+    const auto path = KeyPath(alias);
+    std::filesystem::create_directories(path.parent_path());
+    chmod(path.parent_path().c_str(), 0700);
+    KeyFileLock fileLock(path.string() + ".lock");
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) {
+        auto key = ReadKey(path);
+        if (key.size() == kKeySize) return key;
+        SetAside(path, key.size());
+    }
+    std::vector<unsigned char> key(kKeySize, 0);
+    if (RAND_bytes(key.data(), kKeySize) != 1) throw std::runtime_error("the key store could not make a key");
+    WriteKey(path, key);
     return key;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Stand-in for the phone's secure key store: a device-bound AES-256 key per alias that never
 // leaves the store; callers hand it texts to seal and open (AES-256-GCM). The stand-in keeps each
-// key in a file readable by the application alone, under the folder it is given.
+// key in a file readable by the application alone, under the folder it is given; processes that
+// share the folder share its keys (the key is read or made under a file lock). A damaged key
+// file is moved aside with an error line, never overwritten.
 #include <filesystem>
 #include <optional>
 #include <string>

@@ -21,6 +21,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Application.h"
+#include "engine/io/SqliteErrorText.h"
 #include "engine/time/WallClock.h"
 
 namespace engine {
@@ -299,7 +300,7 @@ struct SqlitePreferenceStore::Impl {
     }
 
     Failure Fail(int code) const {
-        return {code, db ? sqlite3_errmsg(db) : sqlite3_errstr(code)};
+        return {code, db ? SqliteErrorText(db) : sqlite3_errstr(code)};
     }
 
     std::optional<Failure> Exec(const char* sql) {
@@ -552,7 +553,7 @@ struct SqlitePreferenceStore::Impl {
             removeAllPending = false;
             return true;
         }
-        std::string error = sqlite3_errmsg(db);
+        std::string error = SqliteErrorText(db);
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         if (Busy(rc)) {
             waitingForLock = true;
@@ -590,7 +591,7 @@ struct SqlitePreferenceStore::Impl {
         pending.clear();
         removeAllPending = false;
         if (rc == SQLITE_OK) return;
-        std::string message = sqlite3_errmsg(db);
+        std::string message = SqliteErrorText(db);
         if (begun) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         WriteFailed(rc, changes == 1 ? "a change" : fmt::format("{} changes", changes), message);
     }

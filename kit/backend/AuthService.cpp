@@ -1,5 +1,6 @@
 #include "kit/backend/AuthService.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "api/authserver/model/UserRegistrationRequest.h"
@@ -9,6 +10,7 @@
 #include "kit/backend/ApiUtil.h"
 #include "kit/backend/AuthErrors.h"
 #include "kit/backend/BackendWorkers.h"
+#include "kit/backend/StartRequests.h"
 #include "kit/core/ZelvoLogger.h"
 
 namespace kit {
@@ -38,6 +40,10 @@ engine::Task<> AuthService::AuthenticateAsync(IAttributionFetcher& fetcher) {
         ~Done() { flag = false; }
     } done{running_};
     auto auth = ApiUtil::Authentication();
+    // Counted from the start, the wait for the attribution id included: a run that ends before
+    // the registration's answer is stored leaves an account that the next session cannot find.
+    std::optional<StartRequest> registration;
+    if (!auth->HasUser()) registration.emplace("registration");
     const std::string deviceId = co_await fetcher.GetAdjustIdAsync();
     const bool userExists = auth->HasUser();
     if (userExists) ZelvoLogger::Log("[ZelvoSdkCheck] Backend request: name=registration skipped reason=user_exists");
@@ -68,6 +74,11 @@ engine::Task<> AuthService::AuthenticateAsync(IAttributionFetcher& fetcher) {
     } catch (const std::exception& e) {
         // The back end did not answer in time: the run goes on and Retry tries again later.
         engine::Log::Warning(std::string("Authentication did not succeed yet and is tried again later: ") + e.what());
+        if (registration) registration->Failed(e.what());
+    }
+    if (registration) {
+        if (auth->Authenticated()) registration->Answered();
+        else registration->Failed("no account was stored");
     }
     if (auth->Authenticated()) OnAuthenticated();
     engine::Log::Info(std::string("Authenticated : ") + (auth->Authenticated() ? "True" : "False"));

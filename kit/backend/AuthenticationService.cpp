@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "kit/backend/AuthErrors.h"
+#include "kit/backend/FolderLock.h"
 #include "kit/backend/LogMask.h"
 
 namespace kit {
@@ -51,6 +52,9 @@ void AuthenticationService::EnsureAuthenticated(const std::string& deviceId, con
             throw CallbackFailedError(e.what());
         }
     };
+    // Sessions of one data folder keep one account: one started meanwhile waits here, then finds
+    // the tokens the first stored (or refreshed) instead of registering or refreshing again.
+    FolderLock sessions(_fileStorage->Directory(), SessionLockFileName);
     if (auto provider = _userManager->StoredSocialProvider(); provider && _tokenManager->IsRefreshTokenExpired())
         throw SocialLoginStateException(*provider, "RefreshToken expired, please login again");
     _tokenManager->EnsureValidToken();

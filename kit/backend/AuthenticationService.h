@@ -24,6 +24,9 @@ public:
     using RegistrationRequest = std::shared_ptr<api::authserver::model::UserRegistrationRequest>;
     using RegistrationWithoutAdIdsRequest = std::shared_ptr<api::authserver::model::UserRegistrationWithoutAdIdsRequest>;
 
+    // The lock file of the account's files, in their folder, held while they are checked and made.
+    static constexpr const char* SessionLockFileName = "session.lock";
+
     AuthenticationService(std::shared_ptr<ILogger> logger, std::shared_ptr<FileStorage> fileStorage,
                           std::shared_ptr<TokenManager> tokenManager, std::shared_ptr<UserManager> userManager,
                           std::shared_ptr<ApiClientFactory> apiClientFactory);

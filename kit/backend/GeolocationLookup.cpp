@@ -5,12 +5,15 @@
 #include "api/RestClient.h"
 #include "engine/core/Log.h"
 #include "kit/backend/BackendWorkers.h"
+#include "kit/backend/StartRequests.h"
 
 namespace kit {
 namespace {
 std::mutex lock;
 std::string address = "https://backend.invalid/v1/geolocation";
 std::chrono::milliseconds timeout{5000};
+
+constexpr const char* kRequest = "geolocation";
 
 std::optional<std::string> Fetch(const std::string& url, std::chrono::milliseconds limit) {
     const auto slash = url.find('/', url.find("://") == std::string::npos ? 0 : url.find("://") + 3);
@@ -19,10 +22,15 @@ std::optional<std::string> Fetch(const std::string& url, std::chrono::millisecon
     try {
         api::RestClient client(base, "", "", false, limit);
         const api::HttpAnswer answer = client.GetAsync(path).get();
-        if (answer.Status >= 200 && answer.Status < 300) return answer.Body;
+        if (answer.Status >= 200 && answer.Status < 300) {
+            StartRequests::Answered(kRequest);
+            return answer.Body;
+        }
         engine::Log::Warning("Geolocation lookup answered " + std::to_string(answer.Status));
+        StartRequests::Failed(kRequest, "answered " + std::to_string(answer.Status));
     } catch (const std::exception& e) {
         engine::Log::Warning(std::string("Geolocation lookup failed: ") + e.what());
+        StartRequests::Failed(kRequest, e.what());
     }
     return std::nullopt;
 }
@@ -49,6 +57,7 @@ std::chrono::milliseconds GeolocationLookup::Timeout() {
 }
 
 engine::Task<std::optional<std::string>> GeolocationLookup::FetchAsync() {
+    StartRequests::Sent(kRequest);
     return OffMainThread([url = Address(), limit = Timeout()] { return Fetch(url, limit); });
 }
 

@@ -4,6 +4,7 @@
 #include "kit/backend/ApiUtil.h"
 #include "kit/backend/AuthorizedCall.h"
 #include "kit/backend/BackendWorkers.h"
+#include "kit/backend/StartRequests.h"
 #include "kit/core/ZelvoLogger.h"
 
 namespace kit {
@@ -22,15 +23,18 @@ void ProfileService::Init() { engine::Forget(InitializeProfile(), "profile read"
 
 engine::Task<> ProfileService::InitializeProfile() {
     ZelvoLogger::Log("ProfileService → Setting profile...");
+    StartRequest request("profile");
     try {
         auto auth = ApiUtil::Authentication();
         auto read = [auth] { return AuthorizedCall(*auth, [](const std::string& token) { return ProfileApi(token)->Get(); }); };
         auto pending = OffMainThread(read);
         auto profile = co_await pending;
+        request.Answered();
         if (!profile) co_return;
         ZelvoLogger::Log("ProfileService → Set profile... " + profile->ToString());
         Hold(profile);
     } catch (const std::exception& e) {
+        request.Failed(e.what());
         ZelvoLogger::LogError(e.what());
     }
 }

@@ -15,6 +15,7 @@
 #include "kit/backend/ApiUtil.h"
 #include "kit/backend/AuthorizedCall.h"
 #include "kit/backend/BackendWorkers.h"
+#include "kit/backend/StartRequests.h"
 #include "kit/backend/ZelvoApi.h"
 #include "kit/core/ZelvoLogger.h"
 #include "kit/qa/AdLogMessage.h"
@@ -69,6 +70,7 @@ engine::Task<std::string> TestService::CreateSessionAsync() {
     // Without an account the session would be filed under the placeholder device id of no one.
     const auto deviceId = PairingDeviceId();
     if (!deviceId) throw std::logic_error("A QA session needs a signed-in account; none is stored yet.");
+    StartRequest started("session");
     IAttributionFetcher& fetcher = *ZelvoApi::AttributionFetcher();
     const std::string version = engine::Application::version();
     auto auth = ApiUtil::Authentication();
@@ -95,6 +97,7 @@ engine::Task<std::string> TestService::CreateSessionAsync() {
         auto pending = OffMainThread(create);
         answer = co_await pending;
     }
+    started.Answered();
     const api::Guid id = api::Guid::Parse(answer);
     {
         std::lock_guard lock(_lock);

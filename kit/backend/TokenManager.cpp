@@ -14,7 +14,10 @@ std::string TokenManager::TokenDataJsonString() const {
     std::string stored = _fileStorage->ReadData(TokenDataFileName);
     if (!platform::SecureKeyStore::IsSealed(stored)) return stored;  // the plain form of earlier versions
     auto plain = platform::SecureKeyStore::Open(KeyAlias, stored);
-    if (!plain) throw std::runtime_error("the token file is not sealed by this device's key");
+    if (!plain)
+        throw std::runtime_error(
+            "the token file is not sealed by this device's key (a key file moved aside is told by the key store); the "
+            "stored account is reached again by signing in, an anonymous one is registered anew");
     return *plain;
 }
 

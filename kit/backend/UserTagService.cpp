@@ -4,6 +4,7 @@
 #include "kit/backend/ApiUtil.h"
 #include "kit/backend/AuthorizedCall.h"
 #include "kit/backend/BackendWorkers.h"
+#include "kit/backend/StartRequests.h"
 #include "kit/core/ZelvoLogger.h"
 
 namespace kit {
@@ -21,15 +22,18 @@ void UserTagService::Init() { engine::Forget(Initialize(), "user tag read"); }
 
 engine::Task<> UserTagService::Initialize() {
     ZelvoLogger::Log("UserTagService → Setting tag and company...");
+    StartRequest request("user tag");
     try {
         auto auth = ApiUtil::Authentication();
         auto read = [auth] { return AuthorizedCall(*auth, [](const std::string& token) { return TagApi(token)->Get(); }); };
         auto pending = OffMainThread(read);
         auto tag = co_await pending;
+        request.Answered();
         if (!tag) co_return;
         ZelvoLogger::Log("UserTagService → Set tag... " + tag->Tag.value_or(""));
         Hold(tag);
     } catch (const std::exception& e) {
+        request.Failed(e.what());
         ZelvoLogger::LogError(e.what());
     }
 }

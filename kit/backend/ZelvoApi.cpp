@@ -8,6 +8,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "kit/backend/ApiUtil.h"
 #include "kit/backend/BackendWorkers.h"
+#include "kit/backend/StartRequests.h"
 #include "kit/backend/ZelvoLoggerForApi.h"
 #include "kit/core/ZelvoConfig.h"
 #include "kit/core/ZelvoLogger.h"
@@ -59,12 +60,15 @@ ZelvoApi& ZelvoApi::GetInstance() {
 }
 
 engine::Task<> ZelvoApi::InitInternalAsync(std::string gameId, bool migrateAuthentication) {
+    StartRequests::FacadeStartBegun();
     try {
         co_await GetInstance().InitAsync(gameId, migrateAuthentication);
     } catch (const std::exception& e) {
+        StartRequests::FacadeStartEnded();
         engine::Log::Exception(e);
         throw;
     }
+    StartRequests::FacadeStartEnded();
     GetInstance()._isInitialized = true;
     OnInitialized.InvokeEach("OnInitialized");
 }
@@ -111,6 +115,7 @@ void ZelvoApi::ResetForTests() {
     Slot() = std::make_unique<ZelvoApi>();
     OnInitialized.Clear();
     ServicesCreated.Clear();
+    StartRequests::Reset();
 }
 
 }  // namespace kit

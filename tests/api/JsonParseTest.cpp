@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "api/CustomJsonCodec.h"
 #include "api/Errors.h"
 #include "api/JsonTree.h"
 #include "api/PlainJsonReader.h"
@@ -41,6 +42,8 @@ TEST(JsonParse, TheQuickReaderBuildsWhatTheFullParserBuildsOrLeavesTheTextToIt) 
       {"123456789012345678", true},
       {"-123456789012345678", true},
       {Nested(64), true},
+      // Past the bound: refused by both, not left to a parser that would build it.
+      {Nested(65), false},
       {Nested(200), false},
       {"18446744073709551615", false},
       {"18446744073709551616", false},
@@ -75,6 +78,47 @@ TEST(JsonParse, TheQuickReaderBuildsWhatTheFullParserBuildsOrLeavesTheTextToIt) 
     EXPECT_EQ(parseRefused, fullRefused) << c.text;
     EXPECT_TRUE(SameTree(parsed, full)) << c.text << ": " << parsed.dump() << " against " << full.dump();
     if (c.quick) EXPECT_TRUE(SameTree(quick, full)) << c.text;
+  }
+}
+
+// A hostile answer nested a million deep (8 MB, under the answer cap) is refused as unreadable,
+// arrays and objects alike, without the stack growing with it: through the codec it becomes
+// the operation's failure.
+TEST(JsonParse, AnAnswerNestedPastTheBoundIsRefusedWithoutACrash) {
+  struct Client {
+    static const ClientDefaults& Defaults() {
+      static ClientDefaults d{"Test.Deep", "1", Variant::Newer, "https://s.invalid", {}};
+      return d;
+    }
+  };
+  Configuration<Client> config;
+  const int million = 1'000'000;
+  std::string objects;
+  for (int i = 0; i < million; ++i) objects += "{\"a\":";
+  objects += "1" + std::string(million, '}');
+  const std::vector<std::string> texts = {
+      "{\"user\":" + Nested(million) + "}",
+      "{\"user\":" + std::string(million, '[') + "1",  // never closed
+      objects,
+      Nested(65),
+  };
+  for (const std::string& text : texts) {
+    try {
+      jsontree::Parse(text);
+      ADD_FAILURE() << "read a text " << text.size() << " bytes long";
+    } catch (const JsonReadError& e) {
+      EXPECT_NE(std::string(e.what()).find("nested deeper than 64 levels"), std::string::npos) << e.what();
+    }
+    RawResponse raw;
+    raw.Answer.Status = 200;
+    raw.Answer.Body = text;
+    try {
+      CustomJsonCodec(&config).Deserialize<Json, Client>(raw);
+      ADD_FAILURE() << "decoded a text " << text.size() << " bytes long";
+    } catch (const ApiException<Client>& e) {
+      EXPECT_EQ(e.ErrorCode, 500);
+      EXPECT_NE(std::string(e.what()).find("nested deeper than 64 levels"), std::string::npos) << e.what();
+    }
   }
 }
 

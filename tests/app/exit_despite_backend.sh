@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Whatever the back end does (unreachable, stalling, failing, answering slowly), the program ends
-# within a second of reaching the home screen, says when the back end was not reachable, and
-# says what it left unsent or unanswered.
-# (The bound checked is 3 s of wall time: the loading and exit of a sanitizer build under a loaded
-# machine add to what the program itself takes, which is about 40 ms.)
+# within the bound of its wait for the start's back-end requests (2 s of wall time) of reaching
+# the home screen, says when the back end was not reachable, and says what it left unsent or
+# unanswered.
+# (The bound checked is 3 s of wall time past that wait: the loading and exit of a sanitizer build
+# under a loaded machine add to what the program itself takes, which is about 40 ms.)
 set -u
 puzzle=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -26,7 +27,7 @@ for mode in unreachable stall fail slow; do
   home=$(grep -o '([0-9.]* ms wall)' "$dir/out" | tr -dc '0-9.' | cut -d. -f1)
   [ -n "$server" ] && { kill $server 2>/dev/null; wait $server 2>/dev/null; server=; }
   echo "$mode: home after ${home:-?} ms, exit after $total ms, code $code"
-  if [ "$code" -ne 0 ] || [ -z "$home" ] || [ $((total - home)) -ge 3000 ]; then failed=1; tail -5 "$dir/err" >&2; fi
+  if [ "$code" -ne 0 ] || [ -z "$home" ] || [ $((total - home)) -ge 5000 ]; then failed=1; tail -5 "$dir/err" >&2; fi
   if [ "$mode" = unreachable ] && ! grep -q "was not reachable" "$dir/err"; then
     echo "no line says the back end was not reachable" >&2; failed=1
   fi

@@ -164,11 +164,13 @@ bool ReadMember(CompactScanner& in, Member member, PlayerData& data, IntMembers&
 
 bool ReadCompactRecord(std::string_view json, PlayerData& data, IntMembers& ints) {
     CompactScanner in(json);
+    bool any = false;  // an object without members is no record: the full reader says so
     bool read = in.Object([&](std::string_view name) {
         std::optional<Member> member = ExactMember(name);
+        any = true;
         return member && ReadMember(in, *member, data, ints);
     });
-    return read && in.AtEnd();
+    return read && any && in.AtEnd();
 }
 
 }  // namespace game::record

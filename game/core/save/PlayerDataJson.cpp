@@ -171,6 +171,7 @@ public:
         if (depth_ == 1) {
             member_ = MatchMember(name);
             skipNext_ = !member_;
+            sawMember_ = sawMember_ || member_.has_value();
         } else {
             entryKey_ = name;
             // An entry under a key the map cannot take is passed over whole.
@@ -186,6 +187,7 @@ public:
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
         throw SaveStoreError(std::string("player record: not valid JSON: ") + e.what());
     }
+    bool SawMember() const { return sawMember_; }
 
 private:
     // True while the event belongs to an unknown member's value.
@@ -265,6 +267,7 @@ private:
     int depth_ = 0;
     int skipFrom_ = 0;
     bool skipNext_ = false;
+    bool sawMember_ = false;
     std::optional<Member> member_;
     std::string entryKey_;
     OrderedSet<int32_t> pending_;
@@ -272,13 +275,28 @@ private:
 
 // Values that would send the game outside its tables are raised to the least one it can use:
 // a level position below 0 (0: never finished a level), a level to resume at below 1, a
-// costume below -1 (none chosen). Balances and the action level are not bounded, as the game
-// does not bound them (an unknown action level sends the player home).
+// costume below -1 (none chosen). Balances and the action level are not bounded below, as the
+// game does not bound them (an unknown action level sends the player home).
 void ClampOnRead(int32_t& value, int32_t least, std::string_view name, std::vector<std::string>* problems) {
     if (value >= least) return;
     if (problems)
         problems->push_back(fmt::format("\"{}\" {} is below {}; read as {}", name, value, least, least));
     value = least;
+}
+
+// A level past what the game can step on from without overflow is damage: the member keeps its
+// default. Values below a level's least usable one are raised by ClampOnRead. Balances are read
+// whole: the game's own awards stop at the 32-bit limit, so a balance there is the player's.
+void SetAsideOutOfRange(IntMembers& ints, std::vector<std::string>* problems) {
+    for (Member member : {Member::lastReachedLevel, Member::lastPlayedLevel, Member::activeActionLevel}) {
+        std::optional<int32_t>& value = ints[static_cast<size_t>(member)];
+        if (!value || *value <= kMaxLevelNumber) continue;
+        const std::string_view name = kMemberNames[static_cast<size_t>(member)];
+        const std::string what = fmt::format("{} is past {}, the greatest the game can use", *value, kMaxLevelNumber);
+        if (!problems) Fail(name, what);
+        problems->push_back(fmt::format("\"{}\" {}; its default is kept", name, what));
+        value.reset();
+    }
 }
 
 // Room for the record's text, so that writing it does not grow the text again and again:
@@ -326,7 +344,9 @@ PlayerData PlayerData::FromJson(std::string_view json, std::vector<std::string>*
         ints = {};
         RecordReader reader(data, ints, problems);
         if (!Json::sax_parse(json, &reader)) throw SaveStoreError("player record: not valid JSON");
+        if (!reader.SawMember()) throw SaveStoreError("player record: it holds none of the record's members");
     }
+    SetAsideOutOfRange(ints, problems);
     auto apply = [&ints](Member member, int32_t& field) {
         if (auto value = ints[static_cast<size_t>(member)]) field = *value;
     };

@@ -18,6 +18,10 @@ inline constexpr std::array<std::string_view, 11> kMemberNames{
     "hintsOpened", "flags", "selectedPets", "unlockedPets", "activeActionLevel",
 };
 
+// The greatest level position, level to resume at and action level the readers take: no level
+// order comes near it, and stepping on from it stays far from overflow.
+inline constexpr int32_t kMaxLevelNumber = 1'000'000;
+
 // The integer members read, applied to the record once the whole text has been read.
 using IntMembers = std::array<std::optional<int32_t>, kMemberNames.size()>;
 

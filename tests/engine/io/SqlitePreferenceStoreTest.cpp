@@ -415,7 +415,8 @@ TEST_F(SqlitePreferenceStoreTest, AStoreThatCannotBeWrittenIsReadAndLeftInPlace)
     expectKept();
 }
 
-// A full disk: the write fails, the value stays in memory, and the store says why it is not kept.
+// A full disk: the write fails, the value stays in memory, and the store says why it is not kept,
+// naming the system's reason (a file past its size limit here), not only "disk I/O error".
 TEST_F(SqlitePreferenceStoreTest, AFailedWriteIsToldByUnkept) {
     EXPECT_EXIT(
         {
@@ -427,7 +428,8 @@ TEST_F(SqlitePreferenceStoreTest, AFailedWriteIsToldByUnkept) {
             setrlimit(RLIMIT_FSIZE, &limit);
             store.Set("big", std::string(256 * 1024, 'x'));
             store.Poll();
-            bool told = store.Unkept().has_value() && store.Get("big") == PrefValue(std::string(256 * 1024, 'x'));
+            bool told = store.Unkept().has_value() && store.Unkept()->find("File too large") != std::string::npos &&
+                        store.Get("big") == PrefValue(std::string(256 * 1024, 'x'));
             store.Close();
             std::_Exit(opened && told && store.Unkept() ? 0 : 1);
         },

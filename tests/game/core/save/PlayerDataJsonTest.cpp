@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/core/save/PlayerData.h"
+#include "game/core/save/PlayerRecordMembers.h"
 #include "game/core/save/SaveStoreError.h"
 #include "tests/game/core/save/SaveTestSupport.h"
 
@@ -88,7 +89,7 @@ TEST(PlayerDataJson, TheCompactFormAndASpacedFormReadAsOneRecord) {
     d.flags.Add("with space");
     d.selectedPets[P::bird] = 2;
     d.unlockedPets[P::frog].Add(5);
-    d.lastPlayedLevel = 2147483647;
+    d.lastPlayedLevel = record::kMaxLevelNumber;
     d.activeActionLevel = -2147483647 - 1;
     const std::string compact = d.ToJson();
     std::string spaced;
@@ -132,6 +133,9 @@ TEST(PlayerDataJson, ValuesOfTheWrongKindAreErrors) {
              R"({"hintsOpened":{"five":[1]}})", R"({"hintsOpened":{"5":3}})", R"({"hintsOpened":[]})",
              R"({"flags":[1]})", R"({"selectedPets":{"rabbit":1}})", R"({"selectedPets":{"4":1}})",
              R"({"unlockedPets":{"cat":0}})",
+             // No member at all, or a level past the range the game can use.
+             "{}", R"({"other":1})", R"({"lastReachedLevel":1000001})", R"({"lastPlayedLevel":2147483647})",
+             R"({"activeActionLevel":2147483647})",
          })
         EXPECT_THROW(PlayerData::FromJson(json), SaveStoreError) << json;
 }

@@ -208,6 +208,46 @@ TEST_F(PlayerDataLoaderTest, AnUnreadableLegacyRecordIsKeptAndLeftInPlace) {
     EXPECT_FALSE(PlayerPrefs::HasKey(SaveKey()));
 }
 
+// Levels past what the game can step on from without overflow: each keeps its default and is
+// named in the warning, and the stored text is kept aside. A balance at the 32-bit limit, where
+// the game's own awards stop, is the player's and is read as it stands.
+TEST_F(PlayerDataLoaderTest, LevelsPastTheirRangeKeepTheirDefaultsAndAreKeptAside) {
+    const std::string json =
+        R"({"coins":2147483647,"gems":-2147483648,"completedLevels":[3],)"
+        R"("lastReachedLevel":2147483647,"lastPlayedLevel":1000001,"activeActionLevel":2147483647})";
+    const std::string stored = *SerializationHelper<PlayerData>::CompressAndEncryptData(json);
+    PlayerPrefs::SetString(SaveKey(), stored);
+    LogCapture logs;
+    PlayerData d = PlayerDataLoader::Load();
+    EXPECT_EQ(d.Coins(), 2147483647);
+    EXPECT_EQ(d.Gems(), -2147483647 - 1);
+    EXPECT_EQ(d.completedLevels, OrderedSet<int32_t>{3});
+    EXPECT_EQ(d.LastReachedLevel(), 0);
+    EXPECT_EQ(d.lastPlayedLevel, 1);
+    EXPECT_EQ(d.activeActionLevel, 1);
+    for (const char* told : {"\"lastReachedLevel\" 2147483647 is past 1000000", "\"lastPlayedLevel\" 1000001 is past 1000000",
+                             "\"activeActionLevel\" 2147483647 is past 1000000, the greatest the game can use"})
+        EXPECT_TRUE(logs.Contains(told, LogType::Warning)) << told;
+    EXPECT_FALSE(logs.Contains("\"coins\"", LogType::Warning));
+    EXPECT_EQ(PlayerPrefs::GetString(kBackup), stored);
+}
+
+// An object with none of the record's members is no record: it is kept aside and reported as
+// damage, and the game starts fresh rather than silently at level 1.
+TEST_F(PlayerDataLoaderTest, ARecordWithoutMembersIsKeptAsideAsDamage) {
+    for (const char* json : {"{}", " { } ", R"({"unknown":{"coins":5}})"}) {
+        SCOPED_TRACE(json);
+        PlayerPrefs::DeleteAll();
+        const std::string stored = *SerializationHelper<PlayerData>::CompressAndEncryptData(json);
+        PlayerPrefs::SetString(SaveKey(), stored);
+        LogCapture logs;
+        EXPECT_EQ(PlayerDataLoader::Load(), PlayerData{});
+        EXPECT_EQ(logs.Count(LogType::Error), 1);
+        EXPECT_TRUE(logs.Contains("none of the record's members", LogType::Error));
+        EXPECT_EQ(PlayerPrefs::GetString(kBackup), stored);
+    }
+}
+
 TEST_F(PlayerDataLoaderTest, AnEmptyRecordIsReportedWithNothingToKeep) {
     PlayerPrefs::SetString(SaveKey(), "");
     LogCapture logs;

@@ -9,6 +9,9 @@
 #include "game/core/localization/Strings.h"
 #include "game/core/screens/LastLevelScene.h"
 #include "game/core/save/PlayerDataLoader.h"
+#include "game/core/save/SecurePreferenceStore.h"
+#include "game/core/save/SerializationHelper.h"
+#include "game/meta/MapScript.h"
 #include "game/core/screens/NextLevelWin.h"
 #include "game/meta/CommonCoinAnimator.h"
 #include "game/meta/DailyStreak.h"
@@ -287,6 +290,28 @@ TEST_F(NextLevelWinTest, ActionWinKeepsTheNextActionLevelWhenLeftEarly) {
     Seconds(2);
     DataManager::ResetPlayerData();
     EXPECT_EQ(DataManager::playerData().activeActionLevel, 3);
+}
+
+// A stored record with its levels at the 32-bit limit (the map's tricky and bonus nodes step
+// on from the level to resume at, the action win from the action level): the reader keeps
+// their defaults, so the map opens and the action win steps on from them.
+TEST_F(NextLevelWinTest, ARecordWithLevelsAtTheLimitOpensTheMapAndAnActionWin) {
+    const std::string json = R"({"coins":70,"lastReachedLevel":2147483647,"lastPlayedLevel":2147483647,)"
+                             R"("activeActionLevel":2147483647})";
+    engine::PlayerPrefs::SetString(game::SecurePreferenceStore::PreferenceKey(game::PlayerDataLoader::SaveKeyName),
+                                   *game::SerializationHelper<game::PlayerData>::CompressAndEncryptData(json));
+    DataManager::ResetPlayerData();
+    EXPECT_EQ(Coins(), 70);
+    EXPECT_EQ(DataManager::playerData().lastPlayedLevel, 1);
+    ASSERT_TRUE(Load("AllLevels"));
+    EXPECT_NE(Get<game::MapScript>("Screen"), nullptr);
+
+    DataManager::playingActionLevels = true;
+    STM::OpenScene("CarChase1");
+    Frames(1);
+    STM::OpenEndLevelScene(true);
+    Seconds(2);
+    EXPECT_EQ(DataManager::playerData().activeActionLevel, 2);
 }
 
 }  // namespace
