@@ -200,7 +200,7 @@ void DataManager::TryRequestNotificationPermissionForCompletedLevel(int complete
     if (engine::PlayerPrefs::GetInt(NOTIFICATION_PERMISSION_SAVE_KEY) == 1) return;
     if (completedLevel != FirebaseController::GetNotificationAskLevel()) return;
     if (AndroidVersion::SdkInt() < 33) return;
-    engine::Log::InfoF("====> LEVEL {} COMPLETED, REQUESTING NOTIFICATION PERMISSION", completedLevel);
+    engine::Log::WarningF("====> LEVEL {} COMPLETED, REQUESTING NOTIFICATION PERMISSION", completedLevel);
     if (auto* m = LocalNotificationManager::instance()) m->InitializeNotifications();
     if (FirebaseController::dependencyStatus() == FirebaseController::DependencyStatus::Available) FCMNotificationManager::InitFCM2();
     engine::PlayerPrefs::SetInt(NOTIFICATION_PERMISSION_SAVE_KEY, 1);
@@ -217,7 +217,7 @@ void DataManager::RegisterNotificationLanguageListener() {
 }
 
 engine::Task<bool> DataManager::InitAds() {
-    engine::Log::Info("====> INITALIZING ADS");
+    engine::Log::Warning("====> INITALIZING ADS");
     engine::SceneManager::sceneLoaded().AddListener(
         [](engine::Scene scene, engine::LoadSceneMode mode) { NotchBottomScript::OnSceneLoadedStatic(scene, mode); });
     co_return true;
