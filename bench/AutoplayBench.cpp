@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Goal.h"
+#include "RunProgram.h"
 
 extern char** environ;
 
@@ -27,25 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs the program with `args`, its output into `out`; its exit code, or -1 when it could not
-// run or was killed.
-int Run(std::vector<std::string> args, const std::string& out = "/dev/null") {
-    args.insert(args.begin(), PUZZLE_PROGRAM);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    int rc = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&files);
-    if (rc != 0) return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
-}
 
 fs::path ScratchPath(const std::string& what) {
     return fs::temp_directory_path() /
@@ -57,7 +39,7 @@ fs::path ScratchPath(const std::string& what) {
 int PlayOnFreshDisk(const fs::path& dir, const fs::path& table) {
     fs::remove_all(dir);
     fs::create_directories(dir);
-    return Run({"autoplay", "--no-progress", "--data", dir.string()}, table.string());
+    return bench::RunProgram({"autoplay", "--no-progress", "--data", dir.string()}, table.string());
 }
 
 // Goal: on disk at most 1.2 times in memory (the fastest run of each, run alternately), so that
@@ -70,9 +52,9 @@ void BM_AutoplayOnDiskAgainstInMemory(benchmark::State& state) {
         fs::remove_all(dir);
         fs::create_directories(dir);
         auto t0 = Clock::now();
-        int memory = Run({"autoplay", "--no-progress"});
+        int memory = bench::RunProgram({"autoplay", "--no-progress"});
         auto t1 = Clock::now();
-        int disk = Run({"autoplay", "--no-progress", "--data", dir.string()});
+        int disk = bench::RunProgram({"autoplay", "--no-progress", "--data", dir.string()});
         auto t2 = Clock::now();
         if (memory != 0 || disk != 0 || !fs::exists(dir / "prefs.sqlite")) {
             state.SkipWithError("an autoplay did not win every level, or kept no store on disk");

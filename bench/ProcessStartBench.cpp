@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "Goal.h"
+#include "RunProgram.h"
 
 extern char** environ;
 
@@ -55,33 +56,13 @@ private:
     int port_ = 0;
 };
 
-// Runs the program with `args`, its output thrown away; its exit code, or -1 when it could not
-// run or was killed.
-int Run(std::vector<std::string> args) {
-    args.insert(args.begin(), PUZZLE_PROGRAM);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    int rc = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&files);
-    if (rc != 0) return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
-}
-
 // One start on a folder made empty first; its wall time in ms, or a negative number when it
 // did not reach the home screen.
 double TimedStart(const fs::path& dir, const std::string& backend) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     auto t0 = Clock::now();
-    int rc = Run({"run", "--data", dir.string(), "--backend", backend});
+    int rc = bench::RunProgram({"run", "--data", dir.string(), "--backend", backend});
     double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     return rc == 0 ? ms : -1;
 }
