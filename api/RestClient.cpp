@@ -9,7 +9,7 @@
 namespace api {
 namespace {
 
-std::string Lower(std::string s) {
+std::string LowerCase(std::string s) {
   for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
 }
@@ -52,7 +52,7 @@ std::optional<ApiErrorResponse> RequestException::ParseError(const std::string& 
   if (!tree.is_object()) return std::nullopt;
   ApiErrorResponse error;
   for (const auto& [key, value] : tree.items()) {  // names match without regard to case
-    const std::string name = Lower(key);
+    const std::string name = LowerCase(key);
     auto text = [&]() -> std::optional<std::string> {
       return value.is_string() ? std::optional<std::string>(value.get<std::string>()) : std::nullopt;
     };

@@ -29,7 +29,7 @@ struct ProgramBackendState {
     std::string address;
 };
 
-ProgramBackendState& S() {
+ProgramBackendState& programBackendState() {
     static ProgramBackendState s;
     return s;
 }
@@ -123,21 +123,21 @@ bool StartBackend(const std::string& option) {
             if (platform::SocialIdentity::SigningKey().empty())
                 platform::SocialIdentity::SetSigningKey(platform::SocialIdentity::NewKey());
             options.SocialTokenKey = platform::SocialIdentity::SigningKey();
-            S().server = StartEmbedded(options);
+            programBackendState().server = StartEmbedded(options);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "could not start the loopback back end: %s\n", e.what());
             return false;
         }
         // A new player belongs to the default segment, as on the studio's back end.
-        S().server->SetNewAccountTag("default");
-        address = S().server->BaseUrl();
+        programBackendState().server->SetNewAccountTag("default");
+        address = programBackendState().server->BaseUrl();
     }
     kit::BackendAddress::PointAt(address);
-    S().address = address;
+    programBackendState().address = address;
     return true;
 }
 
-std::string BackendAddress() { return S().address; }
+std::string BackendAddress() { return programBackendState().address; }
 
 std::string EmbeddedBackendDatabase(const std::string& dataFolder) {
     if (dataFolder.empty()) return "";
@@ -150,16 +150,16 @@ void StopBackend() {
     // Nothing at the exit waits for the back end: requests in flight and retries end now.
     api::TrafficGate::Close();
     kit::BackendWorkers::JoinAll();
-    S().server.reset();
-    if (S().address.empty()) return;
+    programBackendState().server.reset();
+    if (programBackendState().address.empty()) return;
     const api::TrafficGate::Counts traffic = api::TrafficGate::Traffic();
     if (traffic.unreachable > 0 && traffic.answered == 0)
         std::fprintf(stderr, "puzzle: the back end at %s was not reachable (%d request(s) could not connect)\n",
-                     S().address.c_str(), traffic.unreachable);
+                     programBackendState().address.c_str(), traffic.unreachable);
     if (traffic.cancelled > 0)
         std::fprintf(stderr, "puzzle: %d back-end request(s) were not sent or not answered before the exit\n",
                      traffic.cancelled);
-    S().address.clear();
+    programBackendState().address.clear();
 }
 
 }  // namespace app

@@ -37,9 +37,9 @@ extern char** environ;
 namespace app {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using ScreenshotClock = std::chrono::steady_clock;
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Ms(ScreenshotClock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 int PictureSize(int screen, float scale) { return std::max(1, static_cast<int>(std::lround(screen * scale))); }
 
@@ -49,12 +49,12 @@ void TimeFrames(engine::Engine& engine, render::Renderer& renderer, render::Soft
     double game = 0, draw = 0, worst = 0;
     auto vp = render::Viewport::Fit(target.width(), target.height());
     for (int i = 0; i < frames; ++i) {
-        auto t0 = Clock::now();
+        auto t0 = ScreenshotClock::now();
         engine.Frame();
-        auto t1 = Clock::now();
+        auto t1 = ScreenshotClock::now();
         renderer.Draw(vp);
         target.Present();
-        auto t2 = Clock::now();
+        auto t2 = ScreenshotClock::now();
         game += Ms(t1 - t0);
         draw += Ms(t2 - t1);
         worst = std::max(worst, Ms(t2 - t0));

@@ -37,7 +37,7 @@
 namespace app {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using WindowClock = std::chrono::steady_clock;
 using engine::DeviceOrientation;
 using engine::InputDriver;
 using engine::Vector2;
@@ -46,7 +46,7 @@ using engine::Vector3;
 volatile std::sig_atomic_t captureSignal = 0;
 void OnCaptureSignal(int) { captureSignal = 1; }
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double WindowMs(WindowClock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 // The phone's motion as the keyboard plays it: arrows tilt while held, O turns the device.
 class DeviceKeys {
@@ -119,34 +119,34 @@ public:
     }
 
     int Run(engine::Engine& engine) {
-        const auto frameLength = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
-        auto next = Clock::now();
+        const auto frameLength = std::chrono::duration_cast<WindowClock::duration>(std::chrono::duration<double>(1.0 / 60.0));
+        auto next = WindowClock::now();
         FrameTimes times;
         while (running_) {
             PollEvents(engine);
             if (!running_ || engine::Application::quitRequested()) break;
             if (paused_) {
                 SDL_WaitEventTimeout(nullptr, 100);
-                next = Clock::now();
+                next = WindowClock::now();
                 continue;
             }
-            auto t0 = Clock::now();
+            auto t0 = WindowClock::now();
             engine.Frame();
-            auto t1 = Clock::now();
+            auto t1 = WindowClock::now();
             UpdateViewport();
             MatchFontsToLanguage(fonts_);
             renderer_->Draw(viewport_);
             if (captureSignal || captureKey_) Capture();
             engine::FrameEvents::FrameDrawn();
-            auto t2 = Clock::now();
+            auto t2 = WindowClock::now();
             SDL_RenderPresent(sdl_);
-            auto t3 = Clock::now();
-            times.game += Ms(t1 - t0);
-            times.draw += Ms(t2 - t1);
-            times.present += Ms(t3 - t2);
+            auto t3 = WindowClock::now();
+            times.game += WindowMs(t1 - t0);
+            times.draw += WindowMs(t2 - t1);
+            times.present += WindowMs(t3 - t2);
             if (++times.frames == o_.frames) break;
             next += frameLength;
-            auto now = Clock::now();
+            auto now = WindowClock::now();
             if (next < now - std::chrono::milliseconds(250)) next = now;  // fell far behind: no catching up
             std::this_thread::sleep_until(next);
         }

@@ -7,7 +7,7 @@
 namespace platform {
 namespace {
 
-struct State {
+struct AnalyticsState {
     std::string failure, resetFailure;
     bool initialized = false;
     bool initializing = false;
@@ -19,81 +19,81 @@ struct State {
     std::vector<std::string> calls;
 };
 
-State& S() {
-    static State s;
+AnalyticsState& analyticsState() {
+    static AnalyticsState s;
     return s;
 }
 
 }  // namespace
 
 void Analytics::Initialize() {
-    auto& s = S();
+    auto& s = analyticsState();
     if (s.initialized || s.initializing) return;
     s.initializing = true;
     int generation = s.generation;
     Latency::After(s.initializeLatency, [generation] {
-        if (generation != S().generation) return;
-        S().initializing = false;
-        S().initialized = true;
+        if (generation != analyticsState().generation) return;
+        analyticsState().initializing = false;
+        analyticsState().initialized = true;
         OnInitialized.Invoke();
     });
 }
 
-bool Analytics::IsInitialized() { return S().initialized; }
+bool Analytics::IsInitialized() { return analyticsState().initialized; }
 
 void Analytics::LogEvent(std::string_view name) { LogEvent(name, {}); }
 
 void Analytics::LogEvent(std::string_view name, std::span<const AnalyticsParameter> parameters) {
-    if (!S().failure.empty()) throw AnalyticsError(S().failure);
+    if (!analyticsState().failure.empty()) throw AnalyticsError(analyticsState().failure);
     AnalyticsRecorder::Record(AnalyticsEvent{std::string(name), {parameters.begin(), parameters.end()}});
 }
 
 void Analytics::SetConsent(const std::vector<std::pair<ConsentType, bool>>& consent) {
     std::string call = "SetConsent(";
     for (const auto& [type, granted] : consent) {
-        S().consent[type] = granted;
+        analyticsState().consent[type] = granted;
         call += std::string(call.back() == '(' ? "" : ",") + (granted ? "1" : "0");
     }
-    S().calls.push_back(call + ")");
+    analyticsState().calls.push_back(call + ")");
 }
 
 bool Analytics::ConsentGranted(ConsentType type) {
-    auto it = S().consent.find(type);
-    return it != S().consent.end() && it->second;
+    auto it = analyticsState().consent.find(type);
+    return it != analyticsState().consent.end() && it->second;
 }
 
 void Analytics::SetAnalyticsCollectionEnabled(bool enabled) {
-    S().collection = enabled;
-    S().calls.push_back(std::string("SetAnalyticsCollectionEnabled(") + (enabled ? "1" : "0") + ")");
+    analyticsState().collection = enabled;
+    analyticsState().calls.push_back(std::string("SetAnalyticsCollectionEnabled(") + (enabled ? "1" : "0") + ")");
 }
 
-bool Analytics::AnalyticsCollectionEnabled() { return S().collection; }
+bool Analytics::AnalyticsCollectionEnabled() { return analyticsState().collection; }
 
 void Analytics::ResetAnalyticsData() {
-    S().calls.push_back("ResetAnalyticsData()");
-    if (!S().resetFailure.empty()) throw AnalyticsError(S().resetFailure);
-    S().userProperties.clear();
+    analyticsState().calls.push_back("ResetAnalyticsData()");
+    if (!analyticsState().resetFailure.empty()) throw AnalyticsError(analyticsState().resetFailure);
+    analyticsState().userProperties.clear();
 }
-std::vector<std::string> Analytics::Calls() { return S().calls; }
+std::vector<std::string> Analytics::Calls() { return analyticsState().calls; }
 
 void Analytics::SetUserProperty(std::string_view name, std::string_view value) {
-    S().calls.push_back("SetUserProperty(" + std::string(name) + "," + std::string(value) + ")");
-    S().userProperties[std::string(name)] = std::string(value);
+    analyticsState().calls.push_back("SetUserProperty(" + std::string(name) + "," + std::string(value) + ")");
+    analyticsState().userProperties[std::string(name)] = std::string(value);
 }
 
 std::string Analytics::UserProperty(std::string_view name) {
-    auto it = S().userProperties.find(name);
-    return it == S().userProperties.end() ? std::string() : it->second;
+    auto it = analyticsState().userProperties.find(name);
+    return it == analyticsState().userProperties.end() ? std::string() : it->second;
 }
 
-void Analytics::SetFailure(std::string message) { S().failure = std::move(message); }
-void Analytics::SetInitializeLatency(double seconds) { S().initializeLatency = seconds; }
-void Analytics::SetResetFailure(std::string message) { S().resetFailure = std::move(message); }
+void Analytics::SetFailure(std::string message) { analyticsState().failure = std::move(message); }
+void Analytics::SetInitializeLatency(double seconds) { analyticsState().initializeLatency = seconds; }
+void Analytics::SetResetFailure(std::string message) { analyticsState().resetFailure = std::move(message); }
 
 void Analytics::ResetForTests() {
-    int generation = S().generation + 1;
-    S() = State{};
-    S().generation = generation;
+    int generation = analyticsState().generation + 1;
+    analyticsState() = AnalyticsState{};
+    analyticsState().generation = generation;
     OnInitialized.RemoveAllListeners();
     AnalyticsRecorder::Clear();
 }

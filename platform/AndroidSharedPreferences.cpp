@@ -11,30 +11,31 @@ namespace {
 using Entry = std::variant<int, std::string>;
 using File = std::map<std::string, Entry, std::less<>>;
 
-struct State {
+struct AndroidSharedPreferencesState {
     std::map<std::string, File, std::less<>> files;
     std::string bridgeFailure;
 };
 
-State& S() {
-    static State s;
+AndroidSharedPreferencesState& androidSharedPreferencesState() {
+    static AndroidSharedPreferencesState s;
     return s;
 }
 
 void Bridge() {
-    if (!S().bridgeFailure.empty()) throw std::runtime_error(S().bridgeFailure);
+    if (!androidSharedPreferencesState().bridgeFailure.empty())
+        throw std::runtime_error(androidSharedPreferencesState().bridgeFailure);
 }
 
 const Entry* Find(std::string_view file, std::string_view key) {
-    auto f = S().files.find(file);
-    if (f == S().files.end()) return nullptr;
+    auto f = androidSharedPreferencesState().files.find(file);
+    if (f == androidSharedPreferencesState().files.end()) return nullptr;
     auto e = f->second.find(key);
     return e == f->second.end() ? nullptr : &e->second;
 }
 
 File& Writable(std::string_view file) {
     std::string name = file.empty() ? AndroidSharedPreferences::DefaultFileName() : std::string(file);
-    return S().files[name];
+    return androidSharedPreferencesState().files[name];
 }
 
 }  // namespace
@@ -75,7 +76,9 @@ void AndroidSharedPreferences::Remove(std::string_view key, std::string_view fil
     if (auto it = f.find(key); it != f.end()) f.erase(it);
 }
 
-void AndroidSharedPreferences::SetBridgeFailure(std::string message) { S().bridgeFailure = std::move(message); }
-void AndroidSharedPreferences::ResetForTests() { S() = State{}; }
+void AndroidSharedPreferences::SetBridgeFailure(std::string message) {
+    androidSharedPreferencesState().bridgeFailure = std::move(message);
+}
+void AndroidSharedPreferences::ResetForTests() { androidSharedPreferencesState() = AndroidSharedPreferencesState{}; }
 
 }  // namespace platform

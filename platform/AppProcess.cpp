@@ -12,14 +12,14 @@
 namespace platform {
 namespace {
 
-struct State {
+struct AppProcessState {
     bool recordOnly = false;
     std::string failure;
     int requests = 0;
 };
 
-State& S() {
-    static State s;
+AppProcessState& appProcessState() {
+    static AppProcessState s;
     return s;
 }
 
@@ -42,9 +42,9 @@ std::vector<std::string> OwnArguments() {
 }  // namespace
 
 void AppProcess::Restart() {
-    if (S().recordOnly) {
-        ++S().requests;
-        if (!S().failure.empty()) throw std::runtime_error(S().failure);
+    if (appProcessState().recordOnly) {
+        ++appProcessState().requests;
+        if (!appProcessState().failure.empty()) throw std::runtime_error(appProcessState().failure);
         return;
     }
     std::vector<std::string> args = OwnArguments();
@@ -55,13 +55,13 @@ void AppProcess::Restart() {
     throw std::runtime_error(std::string("exec of /proc/self/exe failed: ") + std::strerror(errno));
 }
 
-void AppProcess::SetRecordOnly(bool record) { S().recordOnly = record; }
-void AppProcess::SetRestartFailure(std::string message) { S().failure = std::move(message); }
-int AppProcess::RestartRequests() { return S().requests; }
+void AppProcess::SetRecordOnly(bool record) { appProcessState().recordOnly = record; }
+void AppProcess::SetRestartFailure(std::string message) { appProcessState().failure = std::move(message); }
+int AppProcess::RestartRequests() { return appProcessState().requests; }
 
 void AppProcess::ResetForTests() {
-    S() = State{};
-    S().recordOnly = true;
+    appProcessState() = AppProcessState{};
+    appProcessState().recordOnly = true;
 }
 
 }  // namespace platform

@@ -9,7 +9,7 @@
 namespace platform {
 namespace {
 
-struct State {
+struct AttributionState {
     std::vector<AttributionEvent> tracked;
     std::vector<AttributionAdRevenue> adRevenue;
     std::string failure, initFailure, requestFailure, forgetFailure;
@@ -25,8 +25,8 @@ struct State {
 // Apart from the state, which tests reset: a worker-thread answer may log at any time.
 CallLog calls;
 
-State& S() {
-    static State s;
+AttributionState& attributionState() {
+    static AttributionState s;
     return s;
 }
 
@@ -35,44 +35,44 @@ void Record(std::string call) { calls.Record(std::move(call)); }
 void Answer(AnswerScript script, std::function<void()> answer) { SdkAnswer::Deliver(script, std::move(answer)); }
 
 std::optional<AttributionRecord> NextAttribution() {
-    if (S().attributionAnswers.empty()) return std::nullopt;
-    auto next = std::move(S().attributionAnswers.front());
-    S().attributionAnswers.pop_front();
+    if (attributionState().attributionAnswers.empty()) return std::nullopt;
+    auto next = std::move(attributionState().attributionAnswers.front());
+    attributionState().attributionAnswers.pop_front();
     return next;
 }
 
 void AnswerId(std::string id, Attribution::IdCallback done) {
-    Answer(S().answer, [done = std::move(done), id = std::move(id)] { done(id); });
+    Answer(attributionState().answer, [done = std::move(done), id = std::move(id)] { done(id); });
 }
 
 }  // namespace
 
 void Attribution::InitSdk(const AttributionConfig& config) {
     Record("InitSdk");
-    if (!S().initFailure.empty()) throw std::runtime_error(S().initFailure);
-    S().config = config;
+    if (!attributionState().initFailure.empty()) throw std::runtime_error(attributionState().initFailure);
+    attributionState().config = config;
 }
 
 void Attribution::EndFirstSessionDelay() { Record("EndFirstSessionDelay"); }
 
 void Attribution::GdprForgetMe() {
     Record("GdprForgetMe");
-    if (!S().forgetFailure.empty()) throw std::runtime_error(S().forgetFailure);
-    S().forgotten = true;
+    if (!attributionState().forgetFailure.empty()) throw std::runtime_error(attributionState().forgetFailure);
+    attributionState().forgotten = true;
 }
 
-bool Attribution::IsEnabled() { return !S().forgotten; }
+bool Attribution::IsEnabled() { return !attributionState().forgotten; }
 
 void Attribution::TrackThirdPartySharing(const DataSharingSetting& setting) {
     Record("TrackThirdPartySharing");
-    S().sharing.push_back(setting);
+    attributionState().sharing.push_back(setting);
 }
 
 void Attribution::GetAttributionWithTimeout(long timeoutMs, AttributionCallback done) {
     Record("GetAttributionWithTimeout " + std::to_string(timeoutMs));
-    if (!S().requestFailure.empty()) throw std::runtime_error(S().requestFailure);
+    if (!attributionState().requestFailure.empty()) throw std::runtime_error(attributionState().requestFailure);
     std::optional<AttributionRecord> record = NextAttribution();
-    AnswerScript script = S().answer;
+    AnswerScript script = attributionState().answer;
     if (!record) {
         script.delaySeconds += timeoutMs / 1000.0;
         if (script.mode == AnswerMode::AtOnce) script.mode = AnswerMode::MainThreadLater;
@@ -82,21 +82,23 @@ void Attribution::GetAttributionWithTimeout(long timeoutMs, AttributionCallback 
 
 void Attribution::GetAttribution(AttributionCallback done) {
     Record("GetAttribution");
-    if (!S().requestFailure.empty()) throw std::runtime_error(S().requestFailure);
-    Answer(S().answer, [done = std::move(done), record = NextAttribution()] { done(record); });
+    if (!attributionState().requestFailure.empty()) throw std::runtime_error(attributionState().requestFailure);
+    Answer(attributionState().answer, [done = std::move(done), record = NextAttribution()] { done(record); });
 }
 
 void Attribution::GetAdid(IdCallback done) {
     Record("GetAdid");
     std::string id;
-    if (S().emptyAdids > 0) --S().emptyAdids;
-    else id = S().adid;
+    if (attributionState().emptyAdids > 0)
+        --attributionState().emptyAdids;
+    else
+        id = attributionState().adid;
     AnswerId(std::move(id), std::move(done));
 }
 
 void Attribution::GetGoogleAdId(IdCallback done) {
     Record("GetGoogleAdId");
-    AnswerId(S().googleAdId, std::move(done));
+    AnswerId(attributionState().googleAdId, std::move(done));
 }
 
 void Attribution::GetIdfa(IdCallback done) {
@@ -106,61 +108,62 @@ void Attribution::GetIdfa(IdCallback done) {
 
 void Attribution::GetIdfv(IdCallback done) {
     Record("GetIdfv");
-    AnswerId(S().idfv, std::move(done));
+    AnswerId(attributionState().idfv, std::move(done));
 }
 
 void Attribution::TrackEvent(const AttributionEvent& event) {
-    if (!S().failure.empty()) throw std::runtime_error(S().failure);
-    S().tracked.push_back(event);
+    if (!attributionState().failure.empty()) throw std::runtime_error(attributionState().failure);
+    attributionState().tracked.push_back(event);
 }
 
-const std::vector<AttributionEvent>& Attribution::Tracked() { return S().tracked; }
+const std::vector<AttributionEvent>& Attribution::Tracked() { return attributionState().tracked; }
 
 void Attribution::TrackAdRevenue(const AttributionAdRevenue& revenue) {
-    if (!S().failure.empty()) throw std::runtime_error(S().failure);
-    S().adRevenue.push_back(revenue);
+    if (!attributionState().failure.empty()) throw std::runtime_error(attributionState().failure);
+    attributionState().adRevenue.push_back(revenue);
 }
 
-const std::vector<AttributionAdRevenue>& Attribution::TrackedAdRevenue() { return S().adRevenue; }
+const std::vector<AttributionAdRevenue>& Attribution::TrackedAdRevenue() { return attributionState().adRevenue; }
 
 std::vector<AttributionEvent> Attribution::Counted() {
     std::vector<AttributionEvent> out;
     std::set<std::string> seen;
-    for (const auto& e : S().tracked)
+    for (const auto& e : attributionState().tracked)
         if (e.transactionId.empty() || seen.insert(e.transactionId).second) out.push_back(e);
     return out;
 }
 
-void Attribution::SetFailure(std::string message) { S().failure = std::move(message); }
-void Attribution::SetInitFailure(std::string message) { S().initFailure = std::move(message); }
-void Attribution::SetRequestFailure(std::string message) { S().requestFailure = std::move(message); }
-void Attribution::SetForgetFailure(std::string message) { S().forgetFailure = std::move(message); }
-void Attribution::SetAnswer(AnswerScript script) { S().answer = script; }
+void Attribution::SetFailure(std::string message) { attributionState().failure = std::move(message); }
+void Attribution::SetInitFailure(std::string message) { attributionState().initFailure = std::move(message); }
+void Attribution::SetRequestFailure(std::string message) { attributionState().requestFailure = std::move(message); }
+void Attribution::SetForgetFailure(std::string message) { attributionState().forgetFailure = std::move(message); }
+void Attribution::SetAnswer(AnswerScript script) { attributionState().answer = script; }
 
 void Attribution::QueueAttributionAnswers(std::vector<std::optional<AttributionRecord>> answers) {
-    for (auto& a : answers) S().attributionAnswers.push_back(std::move(a));
+    for (auto& a : answers) attributionState().attributionAnswers.push_back(std::move(a));
 }
 
 void Attribution::SetAdid(std::string id, int emptyAnswersFirst) {
-    S().adid = std::move(id);
-    S().emptyAdids = emptyAnswersFirst;
+    attributionState().adid = std::move(id);
+    attributionState().emptyAdids = emptyAnswersFirst;
 }
 
-void Attribution::SetGoogleAdId(std::string id) { S().googleAdId = std::move(id); }
-void Attribution::SetIdfv(std::string id) { S().idfv = std::move(id); }
+void Attribution::SetGoogleAdId(std::string id) { attributionState().googleAdId = std::move(id); }
+void Attribution::SetIdfv(std::string id) { attributionState().idfv = std::move(id); }
 
 void Attribution::RaiseAttributionChanged(std::optional<AttributionRecord> record) {
-    if (S().config && S().config->attributionChanged) S().config->attributionChanged(std::move(record));
+    if (attributionState().config && attributionState().config->attributionChanged)
+        attributionState().config->attributionChanged(std::move(record));
 }
 
-const std::optional<AttributionConfig>& Attribution::StartedWith() { return S().config; }
-const std::vector<DataSharingSetting>& Attribution::Sharing() { return S().sharing; }
+const std::optional<AttributionConfig>& Attribution::StartedWith() { return attributionState().config; }
+const std::vector<DataSharingSetting>& Attribution::Sharing() { return attributionState().sharing; }
 
 std::vector<std::string> Attribution::Calls() { return calls.Calls(); }
 
 void Attribution::ResetForTests() {
     calls.Clear();
-    S() = State{};
+    attributionState() = AttributionState{};
 }
 
 }  // namespace platform

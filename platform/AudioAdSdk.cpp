@@ -7,7 +7,7 @@
 namespace platform {
 namespace {
 
-struct State {
+struct AudioAdSdkState {
     bool fill = false;
     double length = AudioAdSdk::DefaultLengthSeconds;
     int requests = 0;
@@ -15,38 +15,38 @@ struct State {
     int generation = 0;  // a reset drops the answers of earlier ads
 };
 
-State& S() {
-    static State s;
+AudioAdSdkState& audioAdSdkState() {
+    static AudioAdSdkState s;
     return s;
 }
 
 }  // namespace
 
 void AudioAdSdk::PlayAd(std::function<void()> onStarted, std::function<void()> onCompleted) {
-    State& s = S();
+    AudioAdSdkState& s = audioAdSdkState();
     ++s.requests;
     if (!s.fill || s.playing) return;
     s.playing = true;
     int generation = s.generation;
     SdkAnswer::Deliver({AnswerMode::MainThreadLater, 0}, [generation, onStarted = std::move(onStarted)] {
-        if (S().generation == generation && onStarted) onStarted();
+        if (audioAdSdkState().generation == generation && onStarted) onStarted();
     });
     SdkAnswer::Deliver({AnswerMode::MainThreadLater, s.length}, [generation, onCompleted = std::move(onCompleted)] {
-        if (S().generation != generation) return;
-        S().playing = false;
+        if (audioAdSdkState().generation != generation) return;
+        audioAdSdkState().playing = false;
         if (onCompleted) onCompleted();
     });
 }
 
-bool AudioAdSdk::IsPlaying() { return S().playing; }
-void AudioAdSdk::SetFill(bool fill) { S().fill = fill; }
-void AudioAdSdk::SetLengthSeconds(double seconds) { S().length = seconds; }
-int AudioAdSdk::Requests() { return S().requests; }
+bool AudioAdSdk::IsPlaying() { return audioAdSdkState().playing; }
+void AudioAdSdk::SetFill(bool fill) { audioAdSdkState().fill = fill; }
+void AudioAdSdk::SetLengthSeconds(double seconds) { audioAdSdkState().length = seconds; }
+int AudioAdSdk::Requests() { return audioAdSdkState().requests; }
 
 void AudioAdSdk::ResetForTests() {
-    int generation = S().generation + 1;
-    S() = State{};
-    S().generation = generation;
+    int generation = audioAdSdkState().generation + 1;
+    audioAdSdkState() = AudioAdSdkState{};
+    audioAdSdkState().generation = generation;
 }
 
 }  // namespace platform

@@ -12,7 +12,7 @@ namespace {
 
 using Status = ConsentInformation::ConsentStatus;
 
-struct State {
+struct ConsentInformationState {
     Status status = Status::Unknown;
     std::string failure, updateError, formError, showFailure, resetFailure, deviceHashedId;
     bool inEea = false, effectiveEea = false, formLoaded = false, never = false;
@@ -24,16 +24,17 @@ struct State {
 // Apart from the state, which tests reset: a worker-thread answer may log at any time.
 CallLog calls;
 
-State& S() {
-    static State s;
+ConsentInformationState& consentInformationState() {
+    static ConsentInformationState s;
     return s;
 }
 
 void Record(std::string call) { calls.Record(std::move(call)); }
 
 void Answer(ConsentInformation::ErrorCallback done, std::optional<std::string> error) {
-    if (S().never) return;
-    SdkAnswer::Deliver(S().answer, [done = std::move(done), error = std::move(error)] { done(error); });
+    if (consentInformationState().never) return;
+    SdkAnswer::Deliver(consentInformationState().answer,
+                       [done = std::move(done), error = std::move(error)] { done(error); });
 }
 
 // The consent strings a choice leaves on the device.
@@ -49,18 +50,19 @@ void WriteChoice(bool consented) {
 }
 
 void ApplyChoice() {
-    if (S().choice == ConsentInformation::FormChoice::Dismiss) return;
-    WriteChoice(S().choice == ConsentInformation::FormChoice::Consent);
-    S().status = Status::Obtained;
+    if (consentInformationState().choice == ConsentInformation::FormChoice::Dismiss) return;
+    WriteChoice(consentInformationState().choice == ConsentInformation::FormChoice::Consent);
+    consentInformationState().status = Status::Obtained;
 }
 
 // The player answers the form while it is up: at once for answers scripted at once, otherwise on
 // the main thread when the answer is due, and the callback then comes as scripted.
 void ShowForm(ConsentInformation::ErrorCallback done) {
     Record("ShowConsentForm");
-    if (!S().formError.empty()) return Answer(std::move(done), S().formError);
-    if (S().never) return;
-    const AnswerScript script = S().answer;
+    if (!consentInformationState().formError.empty())
+        return Answer(std::move(done), consentInformationState().formError);
+    if (consentInformationState().never) return;
+    const AnswerScript script = consentInformationState().answer;
     if (script.mode == AnswerMode::AtOnce) {
         ApplyChoice();
         return done(std::nullopt);
@@ -76,81 +78,97 @@ void ShowForm(ConsentInformation::ErrorCallback done) {
 
 void ConsentInformation::Update(const RequestParameters& request, ErrorCallback done) {
     Record("Update");
-    if (!S().failure.empty()) throw std::runtime_error(S().failure);
-    S().request = request;
-    if (!S().updateError.empty()) return Answer(std::move(done), S().updateError);
+    if (!consentInformationState().failure.empty()) throw std::runtime_error(consentInformationState().failure);
+    consentInformationState().request = request;
+    if (!consentInformationState().updateError.empty())
+        return Answer(std::move(done), consentInformationState().updateError);
     const auto& ids = request.testDeviceHashedIds;
-    const bool testDevice = !S().deviceHashedId.empty() && std::find(ids.begin(), ids.end(), S().deviceHashedId) != ids.end();
-    S().effectiveEea = testDevice && request.debugGeography != DebugGeography::Disabled
-                           ? request.debugGeography == DebugGeography::EEA
-                           : S().inEea;
-    if (!S().effectiveEea) {
-        S().status = Status::NotRequired;
+    const bool testDevice = !consentInformationState().deviceHashedId.empty() &&
+                            std::find(ids.begin(), ids.end(), consentInformationState().deviceHashedId) != ids.end();
+    consentInformationState().effectiveEea = testDevice && request.debugGeography != DebugGeography::Disabled
+                                                 ? request.debugGeography == DebugGeography::EEA
+                                                 : consentInformationState().inEea;
+    if (!consentInformationState().effectiveEea) {
+        consentInformationState().status = Status::NotRequired;
         AndroidSharedPreferences::PutInt("IABTCF_gdprApplies", 0);
-    } else if (S().status != Status::Obtained) {
-        S().status = Status::Required;
+    } else if (consentInformationState().status != Status::Obtained) {
+        consentInformationState().status = Status::Required;
     }
     Answer(std::move(done), std::nullopt);
 }
 
 void ConsentInformation::LoadAndShowConsentFormIfRequired(ErrorCallback done) {
     Record("LoadAndShowConsentFormIfRequired");
-    if (S().status == Status::Required) return ShowForm(std::move(done));
+    if (consentInformationState().status == Status::Required) return ShowForm(std::move(done));
     Answer(std::move(done), std::nullopt);
 }
 
-bool ConsentInformation::CanRequestAds() { return S().status == Status::Obtained || S().status == Status::NotRequired; }
+bool ConsentInformation::CanRequestAds() {
+    return consentInformationState().status == Status::Obtained ||
+           consentInformationState().status == Status::NotRequired;
+}
 
 Status ConsentInformation::GetConsentStatus() {
-    if (!S().failure.empty()) throw std::runtime_error(S().failure);
-    return S().status;
+    if (!consentInformationState().failure.empty()) throw std::runtime_error(consentInformationState().failure);
+    return consentInformationState().status;
 }
 
 ConsentInformation::PrivacyOptionsRequirementStatus ConsentInformation::GetPrivacyOptionsRequirementStatus() {
-    if (S().status == Status::Unknown) return PrivacyOptionsRequirementStatus::Unknown;
-    return S().effectiveEea ? PrivacyOptionsRequirementStatus::Required : PrivacyOptionsRequirementStatus::NotRequired;
+    if (consentInformationState().status == Status::Unknown) return PrivacyOptionsRequirementStatus::Unknown;
+    return consentInformationState().effectiveEea ? PrivacyOptionsRequirementStatus::Required
+                                                  : PrivacyOptionsRequirementStatus::NotRequired;
 }
 
-bool ConsentInformation::IsConsentFormAvailable() { return S().formLoaded; }
+bool ConsentInformation::IsConsentFormAvailable() { return consentInformationState().formLoaded; }
 
 void ConsentInformation::LoadConsentForm(ErrorCallback done) {
     Record("LoadConsentForm");
-    if (!S().formError.empty()) return Answer(std::move(done), S().formError);
-    S().formLoaded = true;
+    if (!consentInformationState().formError.empty())
+        return Answer(std::move(done), consentInformationState().formError);
+    consentInformationState().formLoaded = true;
     Answer(std::move(done), std::nullopt);
 }
 
 void ConsentInformation::ShowPrivacyOptionsForm(ErrorCallback done) {
     Record("ShowPrivacyOptionsForm");
-    if (!S().showFailure.empty()) throw std::runtime_error(S().showFailure);
+    if (!consentInformationState().showFailure.empty()) throw std::runtime_error(consentInformationState().showFailure);
     ShowForm(std::move(done));
 }
 
 void ConsentInformation::Reset() {
     Record("Reset");
-    if (!S().resetFailure.empty()) throw std::runtime_error(S().resetFailure);
-    S().status = Status::Unknown;
-    S().formLoaded = false;
+    if (!consentInformationState().resetFailure.empty())
+        throw std::runtime_error(consentInformationState().resetFailure);
+    consentInformationState().status = Status::Unknown;
+    consentInformationState().formLoaded = false;
 }
 
-void ConsentInformation::SetConsentStatus(ConsentStatus status) { S().status = status; }
-void ConsentInformation::SetFailure(std::string message) { S().failure = std::move(message); }
-void ConsentInformation::SetDeviceInEea(bool inEea) { S().inEea = inEea; }
-void ConsentInformation::SetDeviceHashedId(std::string id) { S().deviceHashedId = std::move(id); }
-void ConsentInformation::SetUpdateError(std::string message) { S().updateError = std::move(message); }
-void ConsentInformation::SetFormError(std::string message) { S().formError = std::move(message); }
-void ConsentInformation::SetShowFailure(std::string message) { S().showFailure = std::move(message); }
-void ConsentInformation::SetResetFailure(std::string message) { S().resetFailure = std::move(message); }
-void ConsentInformation::SetFormChoice(FormChoice choice) { S().choice = choice; }
-void ConsentInformation::SetAnswer(AnswerScript script) { S().answer = script; }
-void ConsentInformation::SetNeverAnswers(bool never) { S().never = never; }
-const std::optional<ConsentInformation::RequestParameters>& ConsentInformation::LastRequest() { return S().request; }
+void ConsentInformation::SetConsentStatus(ConsentStatus status) { consentInformationState().status = status; }
+void ConsentInformation::SetFailure(std::string message) { consentInformationState().failure = std::move(message); }
+void ConsentInformation::SetDeviceInEea(bool inEea) { consentInformationState().inEea = inEea; }
+void ConsentInformation::SetDeviceHashedId(std::string id) { consentInformationState().deviceHashedId = std::move(id); }
+void ConsentInformation::SetUpdateError(std::string message) {
+    consentInformationState().updateError = std::move(message);
+}
+void ConsentInformation::SetFormError(std::string message) { consentInformationState().formError = std::move(message); }
+void ConsentInformation::SetShowFailure(std::string message) {
+    consentInformationState().showFailure = std::move(message);
+}
+void ConsentInformation::SetResetFailure(std::string message) {
+    consentInformationState().resetFailure = std::move(message);
+}
+void ConsentInformation::SetFormChoice(FormChoice choice) { consentInformationState().choice = choice; }
+void ConsentInformation::SetAnswer(AnswerScript script) { consentInformationState().answer = script; }
+void ConsentInformation::SetNeverAnswers(bool never) { consentInformationState().never = never; }
+const std::optional<ConsentInformation::RequestParameters>& ConsentInformation::LastRequest() {
+    return consentInformationState().request;
+}
 
 std::vector<std::string> ConsentInformation::Calls() { return calls.Calls(); }
 
 void ConsentInformation::ResetForTests() {
     calls.Clear();
-    S() = State{};
+    consentInformationState() = ConsentInformationState{};
 }
 
 }  // namespace platform

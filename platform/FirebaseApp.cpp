@@ -5,14 +5,14 @@
 namespace platform {
 namespace {
 
-struct State {
+struct FirebaseAppState {
     FirebaseApp::DependencyStatus status = FirebaseApp::DependencyStatus::Available;
     AnswerScript answer{AnswerMode::MainThreadLater, 0.2};
     std::vector<std::string> calls;
 };
 
-State& S() {
-    static State s;
+FirebaseAppState& firebaseAppState() {
+    static FirebaseAppState s;
     return s;
 }
 
@@ -33,14 +33,14 @@ std::string_view FirebaseApp::ToString(DependencyStatus status) {
 }
 
 void FirebaseApp::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
-    S().calls.push_back("CheckAndFixDependenciesAsync");
-    DependencyStatus status = S().status;
-    SdkAnswer::Deliver(S().answer, [done = std::move(done), status] { done(status); });
+    firebaseAppState().calls.push_back("CheckAndFixDependenciesAsync");
+    DependencyStatus status = firebaseAppState().status;
+    SdkAnswer::Deliver(firebaseAppState().answer, [done = std::move(done), status] { done(status); });
 }
 
-void FirebaseApp::SetDependencyStatus(DependencyStatus status) { S().status = status; }
-void FirebaseApp::SetAnswer(AnswerScript script) { S().answer = script; }
-std::vector<std::string> FirebaseApp::Calls() { return S().calls; }
-void FirebaseApp::ResetForTests() { S() = State{}; }
+void FirebaseApp::SetDependencyStatus(DependencyStatus status) { firebaseAppState().status = status; }
+void FirebaseApp::SetAnswer(AnswerScript script) { firebaseAppState().answer = script; }
+std::vector<std::string> FirebaseApp::Calls() { return firebaseAppState().calls; }
+void FirebaseApp::ResetForTests() { firebaseAppState() = FirebaseAppState{}; }
 
 }  // namespace platform

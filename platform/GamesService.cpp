@@ -5,7 +5,7 @@
 namespace platform {
 namespace {
 
-struct State {
+struct GamesServiceState {
     bool activated = false;
     bool authenticated = false;
     GamesService::SignInStatus outcome = GamesService::SignInStatus::Success;
@@ -18,16 +18,16 @@ struct State {
     int generation = 0;
 };
 
-State& S() {
-    static State s;
+GamesServiceState& gamesServiceState() {
+    static GamesServiceState s;
     return s;
 }
 
 void Answer(std::function<void(bool)> onResult, bool ok) {
     if (!onResult) return;
-    int generation = S().generation;
+    int generation = gamesServiceState().generation;
     Latency::After(0, [generation, onResult = std::move(onResult), ok] {
-        if (generation == S().generation) onResult(ok);
+        if (generation == gamesServiceState().generation) onResult(ok);
     });
 }
 
@@ -39,63 +39,67 @@ const GamesService::PropertyValue* GamesService::GameEvent::Find(std::string_vie
     return nullptr;
 }
 
-void GamesService::Activate() { S().activated = true; }
-bool GamesService::IsActivated() { return S().activated; }
+void GamesService::Activate() { gamesServiceState().activated = true; }
+bool GamesService::IsActivated() { return gamesServiceState().activated; }
 
 void GamesService::Authenticate(std::function<void(SignInStatus)> onResult) {
-    int generation = S().generation;
-    Latency::After(S().latency, [generation, onResult = std::move(onResult)] {
-        auto& s = S();
+    int generation = gamesServiceState().generation;
+    Latency::After(gamesServiceState().latency, [generation, onResult = std::move(onResult)] {
+        auto& s = gamesServiceState();
         if (generation != s.generation) return;
         s.authenticated = s.outcome == SignInStatus::Success;
         if (onResult) onResult(s.outcome);
     });
 }
 
-bool GamesService::IsAuthenticated() { return S().authenticated; }
+bool GamesService::IsAuthenticated() { return gamesServiceState().authenticated; }
 
 void GamesService::UnlockAchievement(const std::string& id, std::function<void(bool)> onResult) {
-    bool ok = S().authenticated;
-    if (ok) S().unlocks.push_back(id);
+    bool ok = gamesServiceState().authenticated;
+    if (ok) gamesServiceState().unlocks.push_back(id);
     Answer(std::move(onResult), ok);
 }
 
 void GamesService::IncrementAchievement(const std::string& id, int steps, std::function<void(bool)> onResult) {
-    bool ok = S().authenticated;
-    if (ok) S().increments.push_back({id, steps});
+    bool ok = gamesServiceState().authenticated;
+    if (ok) gamesServiceState().increments.push_back({id, steps});
     Answer(std::move(onResult), ok);
 }
 
-void GamesService::ShowAchievementsUI() { ++S().uiShown; }
+void GamesService::ShowAchievementsUI() { ++gamesServiceState().uiShown; }
 
-void GamesService::RecordEvents(std::vector<GameEvent> batch) { S().batches.push_back(std::move(batch)); }
-void GamesService::UploadEvents() { ++S().uploads; }
+void GamesService::RecordEvents(std::vector<GameEvent> batch) {
+    gamesServiceState().batches.push_back(std::move(batch));
+}
+void GamesService::UploadEvents() { ++gamesServiceState().uploads; }
 
-const std::vector<std::string>& GamesService::Unlocks() { return S().unlocks; }
-const std::vector<GamesService::Increment>& GamesService::Increments() { return S().increments; }
+const std::vector<std::string>& GamesService::Unlocks() { return gamesServiceState().unlocks; }
+const std::vector<GamesService::Increment>& GamesService::Increments() { return gamesServiceState().increments; }
 
 int GamesService::StepsFor(std::string_view id) {
     int steps = 0;
-    for (const auto& i : S().increments)
+    for (const auto& i : gamesServiceState().increments)
         if (i.id == id) steps += i.steps;
     return steps;
 }
 
-const std::vector<std::vector<GamesService::GameEvent>>& GamesService::RecordedBatches() { return S().batches; }
-int GamesService::UploadCount() { return S().uploads; }
-int GamesService::AchievementsUiCount() { return S().uiShown; }
+const std::vector<std::vector<GamesService::GameEvent>>& GamesService::RecordedBatches() {
+    return gamesServiceState().batches;
+}
+int GamesService::UploadCount() { return gamesServiceState().uploads; }
+int GamesService::AchievementsUiCount() { return gamesServiceState().uiShown; }
 
 void GamesService::SetSignInOutcome(SignInStatus status, double latencySeconds) {
-    S().outcome = status;
-    S().latency = latencySeconds;
+    gamesServiceState().outcome = status;
+    gamesServiceState().latency = latencySeconds;
 }
 
-void GamesService::SetAuthenticated(bool signedIn) { S().authenticated = signedIn; }
+void GamesService::SetAuthenticated(bool signedIn) { gamesServiceState().authenticated = signedIn; }
 
 void GamesService::ResetForTests() {
-    int generation = S().generation + 1;
-    S() = State{};
-    S().generation = generation;
+    int generation = gamesServiceState().generation + 1;
+    gamesServiceState() = GamesServiceState{};
+    gamesServiceState().generation = generation;
 }
 
 }  // namespace platform

@@ -17,7 +17,7 @@ struct Launch {
     std::string receiver;
 };
 
-struct State {
+struct GoogleSignInLauncherState {
     GoogleSignInLauncher::Outcome outcome = GoogleSignInLauncher::Outcome::Success;
     std::string failureMessage = "Sign-in failed: network error.";
     AnswerScript answer;
@@ -29,13 +29,13 @@ struct State {
 CallLog calls;
 std::mutex lock;
 
-State& S() {
-    static State s;
+GoogleSignInLauncherState& googleSignInLauncherState() {
+    static GoogleSignInLauncherState s;
     return s;
 }
 
 // The answer to one launch, sent to its receiver.
-void Answer(const Launch& launch, GoogleSignInLauncher::Outcome outcome, const std::string& failure,
+void SignInAnswer(const Launch& launch, GoogleSignInLauncher::Outcome outcome, const std::string& failure,
             const std::string& subject, const std::string& email) {
     using Outcome = GoogleSignInLauncher::Outcome;
     if (outcome == Outcome::Cancelled) {
@@ -61,47 +61,47 @@ void Answer(const Launch& launch, GoogleSignInLauncher::Outcome outcome, const s
 void GoogleSignInLauncher::launch(const std::string& activity, const std::string& webClientId,
                                   const std::string& receiverObjectName) {
     calls.Record("launch " + activity + " " + webClientId + " " + receiverObjectName);
-    State s;
+    GoogleSignInLauncherState s;
     {
         std::lock_guard guard(lock);
-        S().pending.reset();
-        if (S().outcome == Outcome::Never) {
-            S().pending = Launch{webClientId, receiverObjectName};
+        googleSignInLauncherState().pending.reset();
+        if (googleSignInLauncherState().outcome == Outcome::Never) {
+            googleSignInLauncherState().pending = Launch{webClientId, receiverObjectName};
             return;
         }
-        s = S();
+        s = googleSignInLauncherState();
     }
     SdkAnswer::Deliver(s.answer, [launch = Launch{webClientId, receiverObjectName}, s] {
-        Answer(launch, s.outcome, s.failureMessage, s.subject, s.email);
+        SignInAnswer(launch, s.outcome, s.failureMessage, s.subject, s.email);
     });
 }
 
 void GoogleSignInLauncher::SetOutcome(Outcome outcome, std::string failureMessage) {
     std::lock_guard guard(lock);
-    S().outcome = outcome;
-    S().failureMessage = std::move(failureMessage);
+    googleSignInLauncherState().outcome = outcome;
+    googleSignInLauncherState().failureMessage = std::move(failureMessage);
 }
 
 void GoogleSignInLauncher::SetAnswer(AnswerScript script) {
     std::lock_guard guard(lock);
-    S().answer = script;
+    googleSignInLauncherState().answer = script;
 }
 
 void GoogleSignInLauncher::SetAccount(std::string subject, std::string email) {
     std::lock_guard guard(lock);
-    S().subject = std::move(subject);
-    S().email = std::move(email);
+    googleSignInLauncherState().subject = std::move(subject);
+    googleSignInLauncherState().email = std::move(email);
 }
 
 bool GoogleSignInLauncher::AnswerPendingLaunch() {
-    State s;
+    GoogleSignInLauncherState s;
     {
         std::lock_guard guard(lock);
-        if (!S().pending) return false;
-        s = S();
-        S().pending.reset();
+        if (!googleSignInLauncherState().pending) return false;
+        s = googleSignInLauncherState();
+        googleSignInLauncherState().pending.reset();
     }
-    Answer(*s.pending, Outcome::Success, "", s.subject, s.email);
+    SignInAnswer(*s.pending, Outcome::Success, "", s.subject, s.email);
     return true;
 }
 
@@ -110,7 +110,7 @@ std::vector<std::string> GoogleSignInLauncher::Calls() { return calls.Calls(); }
 void GoogleSignInLauncher::ResetForTests() {
     calls.Clear();
     std::lock_guard guard(lock);
-    S() = State{};
+    googleSignInLauncherState() = GoogleSignInLauncherState{};
 }
 
 }  // namespace platform

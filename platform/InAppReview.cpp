@@ -6,7 +6,7 @@
 namespace platform {
 namespace {
 
-struct State {
+struct InAppReviewState {
     std::mutex mutex;
     InAppReview::ReviewErrorCode requestCode = InAppReview::ReviewErrorCode::NoError;
     AnswerScript requestScript;
@@ -15,8 +15,8 @@ struct State {
     int nextTicket = 1;
 };
 
-State& S() {
-    static State s;
+InAppReviewState& inAppReviewState() {
+    static InAppReviewState s;
     return s;
 }
 
@@ -37,10 +37,11 @@ void InAppReview::RequestReviewFlow(std::function<void(ReviewErrorCode, std::sha
     AnswerScript script;
     std::shared_ptr<ReviewInfo> info;
     {
-        std::lock_guard lock(S().mutex);
-        code = S().requestCode;
-        script = S().requestScript;
-        if (code == ReviewErrorCode::NoError) info = std::make_shared<ReviewInfo>(ReviewInfo{S().nextTicket++});
+        std::lock_guard lock(inAppReviewState().mutex);
+        code = inAppReviewState().requestCode;
+        script = inAppReviewState().requestScript;
+        if (code == ReviewErrorCode::NoError)
+            info = std::make_shared<ReviewInfo>(ReviewInfo{inAppReviewState().nextTicket++});
     }
     SdkAnswer::Deliver(script, [done = std::move(done), code, info] { done(code, info); });
 }
@@ -48,35 +49,35 @@ void InAppReview::RequestReviewFlow(std::function<void(ReviewErrorCode, std::sha
 void InAppReview::LaunchReviewFlow(std::shared_ptr<ReviewInfo> info, std::function<void(ReviewErrorCode)> done) {
     ReviewErrorCode code;
     {
-        std::lock_guard lock(S().mutex);
-        code = info ? S().launchCode : ReviewErrorCode::ErrorLaunchingFlow;
-        if (info) ++S().launches;
+        std::lock_guard lock(inAppReviewState().mutex);
+        code = info ? inAppReviewState().launchCode : ReviewErrorCode::ErrorLaunchingFlow;
+        if (info) ++inAppReviewState().launches;
     }
     done(code);
 }
 
 void InAppReview::SetRequestAnswer(ReviewErrorCode code, AnswerScript script) {
-    std::lock_guard lock(S().mutex);
-    S().requestCode = code;
-    S().requestScript = script;
+    std::lock_guard lock(inAppReviewState().mutex);
+    inAppReviewState().requestCode = code;
+    inAppReviewState().requestScript = script;
 }
 
 void InAppReview::SetLaunchAnswer(ReviewErrorCode code) {
-    std::lock_guard lock(S().mutex);
-    S().launchCode = code;
+    std::lock_guard lock(inAppReviewState().mutex);
+    inAppReviewState().launchCode = code;
 }
 
 int InAppReview::LaunchCount() {
-    std::lock_guard lock(S().mutex);
-    return S().launches;
+    std::lock_guard lock(inAppReviewState().mutex);
+    return inAppReviewState().launches;
 }
 
 void InAppReview::ResetForTests() {
-    std::lock_guard lock(S().mutex);
-    S().requestCode = ReviewErrorCode::NoError;
-    S().requestScript = {};
-    S().launchCode = ReviewErrorCode::NoError;
-    S().launches = 0;
+    std::lock_guard lock(inAppReviewState().mutex);
+    inAppReviewState().requestCode = ReviewErrorCode::NoError;
+    inAppReviewState().requestScript = {};
+    inAppReviewState().launchCode = ReviewErrorCode::NoError;
+    inAppReviewState().launches = 0;
 }
 
 }  // namespace platform

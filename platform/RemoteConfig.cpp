@@ -14,7 +14,7 @@
 namespace platform {
 namespace {
 
-struct State {
+struct RemoteConfigState {
     std::map<std::string, std::string, std::less<>> defaults;
     std::map<std::string, std::string, std::less<>> active;
     std::map<std::string, std::string, std::less<>> published;
@@ -32,8 +32,8 @@ struct State {
     std::vector<std::function<void(std::exception_ptr)>> unanswered;  // held, never called
 };
 
-State& S() {
-    static State s;
+RemoteConfigState& remoteConfigState() {
+    static RemoteConfigState s;
     return s;
 }
 
@@ -48,7 +48,7 @@ std::string ToText(const RemoteConfig::Value& v) {
 }
 
 const std::string* Lookup(std::string_view key) {
-    auto& s = S();
+    auto& s = remoteConfigState();
     if (auto it = s.active.find(key); it != s.active.end()) return &it->second;
     if (auto it = s.defaults.find(key); it != s.defaults.end()) return &it->second;
     return nullptr;
@@ -61,7 +61,7 @@ std::string Lower(std::string_view text) {
 }
 
 void CompleteFetch(int generation, std::function<void(bool)> onCompleted) {
-    auto& s = S();
+    auto& s = remoteConfigState();
     if (generation != s.generation) return;
     bool ok = s.fetchSucceeds;
     if (ok)
@@ -115,16 +115,16 @@ RemoteConfig::ConfigValue RemoteConfig::GetValue(std::string_view key) {
     return v;
 }
 
-RemoteConfig::FetchInfo RemoteConfig::Info() { return S().info; }
+RemoteConfig::FetchInfo RemoteConfig::Info() { return remoteConfigState().info; }
 
 void RemoteConfig::SetDefaultsAsync(const std::vector<std::pair<std::string, Value>>& defaults, std::function<void()> done) {
     SetDefaults(defaults);
-    S().calls.push_back("SetDefaultsAsync(" + std::to_string(defaults.size()) + ")");
-    SdkAnswer::Deliver(S().answer, std::move(done));
+    remoteConfigState().calls.push_back("SetDefaultsAsync(" + std::to_string(defaults.size()) + ")");
+    SdkAnswer::Deliver(remoteConfigState().answer, std::move(done));
 }
 
 void RemoteConfig::FetchAsync(double, std::function<void(std::exception_ptr)> done) {
-    auto& s = S();
+    auto& s = remoteConfigState();
     ++s.fetchRequests;
     s.calls.push_back("FetchAsync");
     std::exception_ptr error;
@@ -155,7 +155,7 @@ void RemoteConfig::FetchAsync(double, std::function<void(std::exception_ptr)> do
 }
 
 void RemoteConfig::ActivateAsync(std::function<void(bool)> done) {
-    auto& s = S();
+    auto& s = remoteConfigState();
     s.calls.push_back("ActivateAsync");
     bool changed = !s.fetched.empty();
     for (auto& [k, v] : s.fetched) s.active[k] = v;
@@ -163,9 +163,9 @@ void RemoteConfig::ActivateAsync(std::function<void(bool)> done) {
     SdkAnswer::Deliver(s.answer, [done = std::move(done), changed] { done(changed); });
 }
 
-void RemoteConfig::SetFetchScript(FetchScript script) { S().fetchScript = script; }
-void RemoteConfig::SetAnswer(AnswerScript script) { S().answer = script; }
-std::vector<std::string> RemoteConfig::Calls() { return S().calls; }
+void RemoteConfig::SetFetchScript(FetchScript script) { remoteConfigState().fetchScript = script; }
+void RemoteConfig::SetAnswer(AnswerScript script) { remoteConfigState().answer = script; }
+std::vector<std::string> RemoteConfig::Calls() { return remoteConfigState().calls; }
 
 namespace {
 double Realtime() {
@@ -175,21 +175,21 @@ double Realtime() {
 }  // namespace
 
 void RemoteConfig::SetDefaults(const std::vector<std::pair<std::string, Value>>& defaults) {
-    auto& d = S().defaults;
+    auto& d = remoteConfigState().defaults;
     d.clear();
     for (const auto& [key, value] : defaults) d[key] = ToText(value);
 }
 
 std::vector<std::string> RemoteConfig::DefaultKeys() {
     std::vector<std::string> keys;
-    for (const auto& [k, v] : S().defaults) keys.push_back(k);
+    for (const auto& [k, v] : remoteConfigState().defaults) keys.push_back(k);
     return keys;
 }
 
 std::vector<std::string> RemoteConfig::Keys() {
     std::map<std::string, bool> keys;
-    for (const auto& [k, v] : S().defaults) keys[k] = true;
-    for (const auto& [k, v] : S().active) keys[k] = true;
+    for (const auto& [k, v] : remoteConfigState().defaults) keys[k] = true;
+    for (const auto& [k, v] : remoteConfigState().active) keys[k] = true;
     std::vector<std::string> out;
     for (const auto& [k, v] : keys) out.push_back(k);
     return out;
@@ -232,14 +232,14 @@ bool RemoteConfig::GetBool(std::string_view key) {
 }
 
 RemoteConfig::ValueSource RemoteConfig::Source(std::string_view key) {
-    auto& s = S();
+    auto& s = remoteConfigState();
     if (s.active.find(key) != s.active.end()) return ValueSource::Remote;
     if (s.defaults.find(key) != s.defaults.end()) return ValueSource::Default;
     return ValueSource::Static;
 }
 
 void RemoteConfig::FetchAndActivate(std::function<void(bool)> onCompleted) {
-    auto& s = S();
+    auto& s = remoteConfigState();
     ++s.fetchRequests;
     int generation = s.generation;
     Latency::After(s.fetchLatency, [generation, done = std::move(onCompleted)]() mutable {
@@ -247,31 +247,35 @@ void RemoteConfig::FetchAndActivate(std::function<void(bool)> onCompleted) {
     });
 }
 
-bool RemoteConfig::IsFirstFetchCompleted() { return S().firstFetchCompleted; }
-bool RemoteConfig::LastFetchSucceeded() { return S().lastFetchSucceeded; }
-int RemoteConfig::FetchRequestCount() { return S().fetchRequests; }
+bool RemoteConfig::IsFirstFetchCompleted() { return remoteConfigState().firstFetchCompleted; }
+bool RemoteConfig::LastFetchSucceeded() { return remoteConfigState().lastFetchSucceeded; }
+int RemoteConfig::FetchRequestCount() { return remoteConfigState().fetchRequests; }
 
-void RemoteConfig::PublishValue(std::string key, Value value) { S().published[std::move(key)] = ToText(value); }
+void RemoteConfig::PublishValue(std::string key, Value value) {
+    remoteConfigState().published[std::move(key)] = ToText(value);
+}
 
-void RemoteConfig::SetRemoteValue(std::string key, Value value) { S().active[std::move(key)] = ToText(value); }
+void RemoteConfig::SetRemoteValue(std::string key, Value value) {
+    remoteConfigState().active[std::move(key)] = ToText(value);
+}
 
 void RemoteConfig::ClearRemoteValue(std::string_view key) {
-    auto& s = S();
+    auto& s = remoteConfigState();
     if (auto it = s.active.find(key); it != s.active.end()) s.active.erase(it);
     if (auto it = s.published.find(key); it != s.published.end()) s.published.erase(it);
 }
 
 void RemoteConfig::SetFetchOutcome(bool succeeds, double latencySeconds) {
-    S().fetchSucceeds = succeeds;
-    S().fetchLatency = latencySeconds;
-    S().fetchScript = succeeds ? FetchScript::Success : FetchScript::Failure;
-    S().answer = AnswerScript{AnswerMode::MainThreadLater, 0};
+    remoteConfigState().fetchSucceeds = succeeds;
+    remoteConfigState().fetchLatency = latencySeconds;
+    remoteConfigState().fetchScript = succeeds ? FetchScript::Success : FetchScript::Failure;
+    remoteConfigState().answer = AnswerScript{AnswerMode::MainThreadLater, 0};
 }
 
 void RemoteConfig::ResetForTests() {
-    int generation = S().generation + 1;
-    S() = State{};
-    S().generation = generation;
+    int generation = remoteConfigState().generation + 1;
+    remoteConfigState() = RemoteConfigState{};
+    remoteConfigState().generation = generation;
     OnFetchCompleted.RemoveAllListeners();
 }
 

@@ -9,7 +9,7 @@
 namespace platform {
 namespace {
 
-struct State {
+struct SocialSdkState {
     SocialSdk::InitOutcome outcome = SocialSdk::InitOutcome::Initialized;
     AnswerScript answer;
     std::string switchFailure;
@@ -26,25 +26,25 @@ struct State {
 CallLog calls;
 std::atomic<bool> initialized{false};
 
-State& S() {
-    static State s;
+SocialSdkState& socialSdkState() {
+    static SocialSdkState s;
     return s;
 }
 
 void Record(std::string call) { calls.Record(std::move(call)); }
 
 void ThrowIfFailing() {
-    if (!S().switchFailure.empty()) throw std::runtime_error(S().switchFailure);
+    if (!socialSdkState().switchFailure.empty()) throw std::runtime_error(socialSdkState().switchFailure);
 }
 
 }  // namespace
 
 void SocialSdk::Init(std::function<void()> onInitComplete, std::function<void(bool)> onHideGame) {
     Record("Init");
-    S().onHideGame = std::move(onHideGame);
-    const InitOutcome outcome = S().outcome;
+    socialSdkState().onHideGame = std::move(onHideGame);
+    const InitOutcome outcome = socialSdkState().outcome;
     if (outcome == InitOutcome::Never) return;
-    SdkAnswer::Deliver(S().answer, [outcome, done = std::move(onInitComplete)] {
+    SdkAnswer::Deliver(socialSdkState().answer, [outcome, done = std::move(onInitComplete)] {
         initialized = outcome == InitOutcome::Initialized;
         done();
     });
@@ -82,8 +82,8 @@ void AnswerLogin(SocialSdk::LoginOutcome outcome, const std::string& error, cons
         if (key.empty()) {
             result = SocialSdk::LoginResult{false, SocialSdk::NoKeyError, ""};
         } else {
-            S().accessToken = SocialIdentity::FacebookAccessToken(key, user, SocialIdentity::Now(), 3600);
-            result = SocialSdk::LoginResult{false, "", "{\"access_token\":\"" + S().accessToken + "\"}"};
+            socialSdkState().accessToken = SocialIdentity::FacebookAccessToken(key, user, SocialIdentity::Now(), 3600);
+            result = SocialSdk::LoginResult{false, "", "{\"access_token\":\"" + socialSdkState().accessToken + "\"}"};
         }
     } else if (outcome == Outcome::Cancelled) {
         result = SocialSdk::LoginResult{true, "", "{\"cancelled\":true}"};
@@ -99,46 +99,48 @@ void SocialSdk::LogInWithReadPermissions(const std::vector<std::string>& permiss
     std::string call = "LogInWithReadPermissions";
     for (const auto& p : permissions) call += " " + p;
     Record(call);
-    S().pendingLogin = nullptr;
-    if (S().loginOutcome == LoginOutcome::Never) {
-        S().pendingLogin = std::move(callback);
+    socialSdkState().pendingLogin = nullptr;
+    if (socialSdkState().loginOutcome == LoginOutcome::Never) {
+        socialSdkState().pendingLogin = std::move(callback);
         return;
     }
-    SdkAnswer::Deliver(S().loginAnswer, [outcome = S().loginOutcome, error = S().loginError, user = S().loginUser,
-                                         callback = std::move(callback)] { AnswerLogin(outcome, error, user, callback); });
+    SdkAnswer::Deliver(socialSdkState().loginAnswer,
+                       [outcome = socialSdkState().loginOutcome, error = socialSdkState().loginError,
+                        user = socialSdkState().loginUser,
+                        callback = std::move(callback)] { AnswerLogin(outcome, error, user, callback); });
 }
 
-bool SocialSdk::IsLoggedIn() { return !S().accessToken.empty(); }
-std::string SocialSdk::CurrentAccessToken() { return S().accessToken; }
+bool SocialSdk::IsLoggedIn() { return !socialSdkState().accessToken.empty(); }
+std::string SocialSdk::CurrentAccessToken() { return socialSdkState().accessToken; }
 
 void SocialSdk::SetLoginOutcome(LoginOutcome outcome, std::string error) {
-    S().loginOutcome = outcome;
-    S().loginError = std::move(error);
+    socialSdkState().loginOutcome = outcome;
+    socialSdkState().loginError = std::move(error);
 }
-void SocialSdk::SetLoginAnswer(AnswerScript script) { S().loginAnswer = script; }
-void SocialSdk::SetLoginUser(std::string userId) { S().loginUser = std::move(userId); }
+void SocialSdk::SetLoginAnswer(AnswerScript script) { socialSdkState().loginAnswer = script; }
+void SocialSdk::SetLoginUser(std::string userId) { socialSdkState().loginUser = std::move(userId); }
 
 bool SocialSdk::AnswerPendingLogin() {
-    if (!S().pendingLogin) return false;
-    auto callback = std::move(S().pendingLogin);
-    S().pendingLogin = nullptr;
-    AnswerLogin(LoginOutcome::Success, "", S().loginUser, callback);
+    if (!socialSdkState().pendingLogin) return false;
+    auto callback = std::move(socialSdkState().pendingLogin);
+    socialSdkState().pendingLogin = nullptr;
+    AnswerLogin(LoginOutcome::Success, "", socialSdkState().loginUser, callback);
     return true;
 }
 
-void SocialSdk::SetInitOutcome(InitOutcome outcome) { S().outcome = outcome; }
-void SocialSdk::SetAnswer(AnswerScript script) { S().answer = script; }
-void SocialSdk::SetSwitchFailure(std::string message) { S().switchFailure = std::move(message); }
+void SocialSdk::SetInitOutcome(InitOutcome outcome) { socialSdkState().outcome = outcome; }
+void SocialSdk::SetAnswer(AnswerScript script) { socialSdkState().answer = script; }
+void SocialSdk::SetSwitchFailure(std::string message) { socialSdkState().switchFailure = std::move(message); }
 
 void SocialSdk::ShowGame(bool shown) {
-    if (S().onHideGame) S().onHideGame(shown);
+    if (socialSdkState().onHideGame) socialSdkState().onHideGame(shown);
 }
 
 std::vector<std::string> SocialSdk::Calls() { return calls.Calls(); }
 
 void SocialSdk::ResetForTests() {
     calls.Clear();
-    S() = State{};
+    socialSdkState() = SocialSdkState{};
     initialized = false;
 }
 

@@ -43,21 +43,21 @@ void AddBuiltIns(std::map<std::string, std::unique_ptr<AnimatedProperty>, std::l
          }});
 }
 
-struct Registry {
+struct PropertyRegistry {
     std::mutex mutex;
     std::map<std::string, std::unique_ptr<AnimatedProperty>, std::less<>> all;
-    Registry() { AddBuiltIns(all); }
+    PropertyRegistry() { AddBuiltIns(all); }
 };
 
-Registry& registry() {
-    static Registry r;
+PropertyRegistry& propertyRegistry() {
+    static PropertyRegistry r;
     return r;
 }
 
 }  // namespace
 
 void AnimatedProperty::Register(AnimatedProperty property) {
-    auto& r = registry();
+    auto& r = propertyRegistry();
     std::lock_guard lock(r.mutex);
     auto& slot = r.all[property.name];
     // Keep the address stable: curves already read hold a pointer to it.
@@ -66,7 +66,7 @@ void AnimatedProperty::Register(AnimatedProperty property) {
 }
 
 const AnimatedProperty* AnimatedProperty::Find(std::string_view name) {
-    auto& r = registry();
+    auto& r = propertyRegistry();
     std::lock_guard lock(r.mutex);
     auto it = r.all.find(name);
     return it == r.all.end() ? nullptr : it->second.get();

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 // Times within this of a boundary count as on it, so that a step ending exactly on an event
 // fires it once, in that step and not the next.
-constexpr double kEps = 1e-6;
+constexpr double kBoundaryEps = 1e-6;
 }  // namespace
 
 void ClipPlayhead::Start(const AnimationClip* clip, double time) {
@@ -25,15 +25,15 @@ double ClipPlayhead::normalizedTime() const {
 
 bool ClipPlayhead::finished() const {
     if (!clip_) return true;
-    return !clip_->loop && time_ >= clip_->length - kEps;
+    return !clip_->loop && time_ >= clip_->length - kBoundaryEps;
 }
 
 void ClipPlayhead::Collect(double from, double to, bool closed,
                            std::vector<std::pair<double, AnimationEvent>>& out) const {
     const bool forward = to >= from;
     auto crossed = [&](double p) {
-        if (forward) return (closed ? p >= from - kEps : p > from + kEps) && p <= to + kEps;
-        return (closed ? p <= from + kEps : p < from - kEps) && p >= to - kEps;
+        if (forward) return (closed ? p >= from - kBoundaryEps : p > from + kBoundaryEps) && p <= to + kBoundaryEps;
+        return (closed ? p <= from + kBoundaryEps : p < from - kBoundaryEps) && p >= to - kBoundaryEps;
     };
     const double length = clip_->length;
     if (!clip_->loop || length <= 0) {
@@ -53,7 +53,7 @@ void ClipPlayhead::Collect(double from, double to, bool closed,
             double p = e.time + static_cast<double>(k) * length;
             // An event at the very end of a loop belongs to that loop, not to the time before
             // the first one.
-            if (k < 0 && p > -kEps) continue;
+            if (k < 0 && p > -kBoundaryEps) continue;
             if (crossed(p)) out.emplace_back(p, e);
         }
     }

@@ -10,7 +10,7 @@ namespace {
 std::atomic<int> nextId{1};
 }
 
-Object::Object() : id_(nextId++), liveness_(std::make_shared<detail::Liveness>(detail::Liveness{this})) {}
+Object::Object() : id_(nextId++), liveness_(std::make_shared<detail::Liveness>(detail::Liveness{this, {}, nullptr})) {}
 
 Object::~Object() { liveness_->object = nullptr; }
 

@@ -5,7 +5,7 @@
 
 namespace engine {
 namespace {
-const std::string kEmpty;
+const std::string kNoName;
 SceneData* Data(int handle) {
     Engine* e = Engine::Current();
     return e ? e->scenes().Find(handle) : nullptr;
@@ -19,7 +19,7 @@ bool Scene::isLoaded() const {
 }
 const std::string& Scene::name() const {
     SceneData* d = Data(handle_);
-    return d ? d->name : kEmpty;
+    return d ? d->name : kNoName;
 }
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     SceneData* d = Data(handle_);

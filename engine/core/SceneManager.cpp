@@ -163,14 +163,14 @@ void SceneManagerState::Clear() {
 // --- facade ---
 
 namespace {
-SceneManagerState& S() { return Engine::Get().scenes(); }
+SceneManagerState& sceneManagerState() { return Engine::Get().scenes(); }
 
 std::shared_ptr<AsyncOperationState> Enqueue(const std::string& name, LoadSceneMode mode) {
     auto op = std::make_shared<AsyncOperationState>();
     op->sceneName = name;
     op->mode = mode;
     op->startedAt = Engine::Get().time().realtime;
-    S().pending.push_back(op);
+    sceneManagerState().pending.push_back(op);
     return op;
 }
 }  // namespace
@@ -186,7 +186,7 @@ AsyncOperation SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMo
 }
 
 AsyncOperation SceneManager::UnloadSceneAsync(const std::string& name) {
-    SceneData* d = S().FindByName(name);
+    SceneData* d = sceneManagerState().FindByName(name);
     if (!d) {
         Log::ErrorF("Scene to unload is invalid: '{}'", name);
         return {};
@@ -200,56 +200,56 @@ AsyncOperation SceneManager::UnloadSceneAsync(Scene scene) {
     op->unload = true;
     op->unloadHandle = scene.handle();
     op->sceneName = scene.name();
-    S().pending.push_back(op);
+    sceneManagerState().pending.push_back(op);
     return AsyncOperation(op);
 }
 
-bool SceneManager::LoadSceneNow(const std::string& name, LoadSceneMode mode) { return S().LoadNow(name, mode, nullptr); }
+bool SceneManager::LoadSceneNow(const std::string& name, LoadSceneMode mode) { return sceneManagerState().LoadNow(name, mode, nullptr); }
 
-Scene SceneManager::GetActiveScene() { return Scene(S().activeHandle); }
+Scene SceneManager::GetActiveScene() { return Scene(sceneManagerState().activeHandle); }
 
 bool SceneManager::SetActiveScene(Scene scene) {
-    SceneData* d = S().Find(scene.handle());
+    SceneData* d = sceneManagerState().Find(scene.handle());
     if (!d || d->hidden || !d->loaded) return false;
-    Scene old(S().activeHandle);
+    Scene old(sceneManagerState().activeHandle);
     if (old == scene) return true;
-    S().activeHandle = scene.handle();
-    Engine::Guard("activeSceneChanged", [&] { S().activeSceneChanged.Invoke(old, scene); });
+    sceneManagerState().activeHandle = scene.handle();
+    Engine::Guard("activeSceneChanged", [&] { sceneManagerState().activeSceneChanged.Invoke(old, scene); });
     return true;
 }
 
 Scene SceneManager::GetSceneByName(const std::string& name) {
-    SceneData* d = S().FindByName(name);
+    SceneData* d = sceneManagerState().FindByName(name);
     return Scene(d ? d->handle : 0);
 }
 
 int SceneManager::sceneCount() {
     int n = 0;
-    for (SceneData* d : S().Loaded())
+    for (SceneData* d : sceneManagerState().Loaded())
         if (!d->hidden) ++n;
     return n;
 }
 
 Scene SceneManager::GetSceneAt(int index) {
     int n = 0;
-    for (SceneData* d : S().Loaded())
+    for (SceneData* d : sceneManagerState().Loaded())
         if (!d->hidden && n++ == index) return Scene(d->handle);
     return {};
 }
 
 bool SceneManager::Exists(const std::string& name) {
-    return S().builders.count(name) || S().sources.count(name) ||
+    return sceneManagerState().builders.count(name) || sceneManagerState().sources.count(name) ||
            Assets::ReadText("scenes/" + name + ".json").has_value();
 }
 
-Event<Scene, LoadSceneMode>& SceneManager::sceneLoaded() { return S().sceneLoaded; }
-Event<Scene>& SceneManager::sceneUnloaded() { return S().sceneUnloaded; }
-Event<Scene, Scene>& SceneManager::activeSceneChanged() { return S().activeSceneChanged; }
+Event<Scene, LoadSceneMode>& SceneManager::sceneLoaded() { return sceneManagerState().sceneLoaded; }
+Event<Scene>& SceneManager::sceneUnloaded() { return sceneManagerState().sceneUnloaded; }
+Event<Scene, Scene>& SceneManager::activeSceneChanged() { return sceneManagerState().activeSceneChanged; }
 
-void SceneManager::RegisterSceneText(const std::string& name, std::string jsonText) { S().sources[name] = std::move(jsonText); }
+void SceneManager::RegisterSceneText(const std::string& name, std::string jsonText) { sceneManagerState().sources[name] = std::move(jsonText); }
 void SceneManager::RegisterSceneBuilder(const std::string& name, std::function<void()> build) {
-    S().builders[name] = std::move(build);
+    sceneManagerState().builders[name] = std::move(build);
 }
-void SceneManager::SetAsyncLoadSeconds(double seconds) { S().asyncLoadSeconds = seconds; }
+void SceneManager::SetAsyncLoadSeconds(double seconds) { sceneManagerState().asyncLoadSeconds = seconds; }
 
 }  // namespace engine

@@ -28,7 +28,7 @@ long long TargetOf(const InputEvent& e) {
 
 bool IsPress(Kind k) { return k == Kind::KeyDown || k == Kind::MouseDown || k == Kind::TouchBegin; }
 bool IsRelease(Kind k) { return k == Kind::KeyUp || k == Kind::MouseUp || k == Kind::TouchEnd || k == Kind::TouchCancel; }
-bool ValidButton(int b) { return b >= 0 && b < 3; }
+bool ValidMouseButton(int b) { return b >= 0 && b < 3; }
 
 // The last engine's input system. Input is read several times a frame, and the engine finds a
 // system by hashing its type's name. A system clears the entry as it goes, so that an engine
@@ -151,11 +151,11 @@ bool InputSystem::Apply(const InputEvent& e) {
             mouse_.position = e.value;
             break;
         case Kind::MouseDown:
-            if (!ValidButton(e.id) || mouse_.held[e.id]) return false;
+            if (!ValidMouseButton(e.id) || mouse_.held[e.id]) return false;
             mouse_.held[e.id] = mouse_.down[e.id] = true;
             break;
         case Kind::MouseUp:
-            if (!ValidButton(e.id) || !mouse_.held[e.id]) return false;
+            if (!ValidMouseButton(e.id) || !mouse_.held[e.id]) return false;
             mouse_.held[e.id] = false;
             mouse_.up[e.id] = true;
             break;

@@ -3,33 +3,33 @@
 namespace engine {
 namespace {
 
-struct State {
+struct TextInputState {
     std::string pending;
     bool wanted = false;
 };
 
-State& S() {
-    static State s;
+TextInputState& textInputState() {
+    static TextInputState s;
     return s;
 }
 
 }  // namespace
 
-void TextInput::Type(std::string utf8) { S().pending += utf8; }
+void TextInput::Type(std::string utf8) { textInputState().pending += utf8; }
 
 std::string TextInput::Take() {
     std::string typed;
-    typed.swap(S().pending);
+    typed.swap(textInputState().pending);
     return typed;
 }
 
 void TextInput::SetWanted(bool wanted) {
-    S().wanted = wanted;
-    if (!wanted) S().pending.clear();
+    textInputState().wanted = wanted;
+    if (!wanted) textInputState().pending.clear();
 }
 
-bool TextInput::Wanted() { return S().wanted; }
+bool TextInput::Wanted() { return textInputState().wanted; }
 
-void TextInput::ResetForTests() { S() = State(); }
+void TextInput::ResetForTests() { textInputState() = TextInputState(); }
 
 }  // namespace engine

@@ -10,13 +10,13 @@
 namespace engine {
 namespace {
 
-struct State {
+struct AssetsState {
     std::mutex mutex;
     std::filesystem::path root;
 };
 
-State& state() {
-    static State s;
+AssetsState& assetsState() {
+    static AssetsState s;
     return s;
 }
 
@@ -63,7 +63,7 @@ std::string Printable(std::string_view path) {
 
 std::string Assets::RootText() {
     {
-        auto& s = state();
+        auto& s = assetsState();
         std::lock_guard lock(s.mutex);
         if (!s.root.empty()) return s.root.native();
     }
@@ -74,7 +74,7 @@ std::string Assets::RootText() {
 std::filesystem::path Assets::Root() { return RootText(); }
 
 void Assets::SetRoot(std::filesystem::path root) {
-    auto& s = state();
+    auto& s = assetsState();
     std::lock_guard lock(s.mutex);
     s.root = std::move(root);
 }

@@ -5,14 +5,14 @@
 namespace engine {
 namespace {
 
-struct State {
+struct RandomState {
     uint64_t seed;
     std::mt19937_64 generator;
-    State() : seed(std::random_device{}() * 0x9E3779B97F4A7C15ULL ^ std::random_device{}()), generator(seed) {}
+    RandomState() : seed(std::random_device{}() * 0x9E3779B97F4A7C15ULL ^ std::random_device{}()), generator(seed) {}
 };
 
-State& state() {
-    static State s;
+RandomState& randomState() {
+    static RandomState s;
     return s;
 }
 
@@ -25,14 +25,14 @@ float Unit24() {
 }  // namespace
 
 void Random::InitState(uint64_t seed) {
-    auto& s = state();
+    auto& s = randomState();
     s.seed = seed;
     s.generator.seed(seed);
 }
 
-uint64_t Random::seed() { return state().seed; }
+uint64_t Random::seed() { return randomState().seed; }
 
-std::mt19937_64& Random::Generator() { return state().generator; }
+std::mt19937_64& Random::Generator() { return randomState().generator; }
 
 // Rejects the draws of the incomplete last block, so every result is equally likely.
 uint64_t Random::Below(uint64_t bound) {

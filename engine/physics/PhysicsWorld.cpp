@@ -19,7 +19,6 @@ namespace engine {
 namespace {
 
 constexpr float kPoseTolerance = 1e-3f;  // units and degrees: below this a transform did not move
-constexpr float kTorqueScale = kUnitsPerMetre * kUnitsPerMetre;
 constexpr float kFarAway = 1e6f;  // the length of an endless ray, in units
 
 bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }

@@ -41,6 +41,8 @@ class Transform;
 struct ColliderRecord;
 
 inline constexpr float kUnitsPerMetre = 100.0f;
+// Torques scale with the square of the length unit.
+inline constexpr float kTorqueScale = kUnitsPerMetre * kUnitsPerMetre;
 
 inline b2Vec2 ToMetres(Vector2 v) { return {v.x / kUnitsPerMetre, v.y / kUnitsPerMetre}; }
 inline Vector2 ToUnits(b2Vec2 v) { return {v.x * kUnitsPerMetre, v.y * kUnitsPerMetre}; }

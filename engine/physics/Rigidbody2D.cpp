@@ -13,7 +13,6 @@ namespace engine {
 ENGINE_REGISTER_COMPONENT(Rigidbody2D);
 
 namespace {
-constexpr float kTorqueScale = kUnitsPerMetre * kUnitsPerMetre;
 
 b2Body* BodyOf(PhysicsWorld* world, BodyRecord* rec) { return world && rec ? world->EnsureBody(rec) : nullptr; }
 }  // namespace

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-struct State {
+struct WallClockState {
     std::mutex mutex;
     bool frozen = false;
     int64_t frozenTicks = 0;
@@ -18,8 +18,8 @@ struct State {
     int64_t offsetTicks = 0;
 };
 
-State& state() {
-    static State s;
+WallClockState& wallClockState() {
+    static WallClockState s;
     return s;
 }
 
@@ -50,7 +50,7 @@ int64_t SystemOffsetAt(int64_t utcTicks) {
 }
 
 bool FixedOffset(int64_t& offset) {
-    auto& s = state();
+    auto& s = wallClockState();
     std::lock_guard lock(s.mutex);
     offset = s.offsetTicks;
     return s.fixedOffset;
@@ -59,7 +59,7 @@ bool FixedOffset(int64_t& offset) {
 }  // namespace
 
 DateTime WallClock::UtcNow() {
-    auto& s = state();
+    auto& s = wallClockState();
     std::lock_guard lock(s.mutex);
     int64_t t = s.frozen ? s.frozenTicks : SaturatingAdd(SystemUtcTicks(), s.skewTicks);
     return {ClampTicks(t), DateTimeKind::Utc};
@@ -69,7 +69,7 @@ DateTime WallClock::Now() { return UtcNow().ToLocalTime(); }
 
 void WallClock::Set(DateTime utc) {
     if (utc.kind == DateTimeKind::Local) utc = utc.ToUniversalTime();
-    auto& s = state();
+    auto& s = wallClockState();
     std::lock_guard lock(s.mutex);
     s.frozen = true;
     s.frozenTicks = ClampTicks(utc.ticks);
@@ -77,7 +77,7 @@ void WallClock::Set(DateTime utc) {
 }
 
 void WallClock::Advance(TimeSpan span) {
-    auto& s = state();
+    auto& s = wallClockState();
     std::lock_guard lock(s.mutex);
     if (s.frozen)
         s.frozenTicks = ClampTicks(SaturatingAdd(s.frozenTicks, span.ticks));
@@ -86,7 +86,7 @@ void WallClock::Advance(TimeSpan span) {
 }
 
 void WallClock::UseSystem() {
-    auto& s = state();
+    auto& s = wallClockState();
     std::lock_guard lock(s.mutex);
     s.frozen = false;
     s.skewTicks = 0;
@@ -95,14 +95,14 @@ void WallClock::UseSystem() {
 TimeSpan WallClock::LocalOffset() { return LocalOffsetAtUtc(UtcNow().ticks); }
 
 void WallClock::SetLocalOffset(TimeSpan offset) {
-    auto& s = state();
+    auto& s = wallClockState();
     std::lock_guard lock(s.mutex);
     s.fixedOffset = true;
     s.offsetTicks = offset.ticks;
 }
 
 void WallClock::UseSystemLocalOffset() {
-    auto& s = state();
+    auto& s = wallClockState();
     std::lock_guard lock(s.mutex);
     s.fixedOffset = false;
     s.offsetTicks = 0;

@@ -40,7 +40,7 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return output;
 }
 
-Camera* CameraFor(const Component* c) { return RectTransformUtility::EventCameraOf(c); }
+Camera* ScrollRectCamera(const Component* c) { return RectTransformUtility::EventCameraOf(c); }
 
 }  // namespace
 
@@ -143,7 +143,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
     RectTransform* c = content.tryGet();
     if (e.button != InputButton::Left || !isActiveAndEnabled() || !c) return;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.position, CameraFor(this), local)) return;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.position, ScrollRectCamera(this), local)) return;
     pointerStart_ = local;
     contentStart_ = c->anchoredPosition();
     dragging_ = true;
@@ -153,7 +153,7 @@ void ScrollRect::OnDrag(PointerEventData& e) {
     RectTransform* c = content.tryGet();
     if (!dragging_ || e.button != InputButton::Left || !isActiveAndEnabled() || !c) return;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.position, CameraFor(this), local)) return;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.position, ScrollRectCamera(this), local)) return;
     Vector2 before = c->anchoredPosition();
     // Follow the finger from where the drag began, in the view's space.
     c->setAnchoredPosition(contentStart_);

@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-Camera* CameraFor(const Component* c) { return RectTransformUtility::EventCameraOf(c); }
+Camera* ScrollbarCamera(const Component* c) { return RectTransformUtility::EventCameraOf(c); }
 
 
 }  // namespace
@@ -68,7 +68,7 @@ void Scrollbar::OnPointerDown(PointerEventData& e) {
     Selectable::OnPointerDown(e);
     RectTransform* handle = handleRect.tryGet();
     if (!MayDrag(e) || !handle) return;
-    Camera* cam = CameraFor(this);
+    Camera* cam = ScrollbarCamera(this);
     if (RectTransformUtility::RectangleContainsScreenPoint(handle, e.position, cam)) return;
     Vector2 local;
     if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(handle, e.position, cam, local)) return;
@@ -85,7 +85,7 @@ void Scrollbar::OnBeginDrag(PointerEventData& e) {
     offset_ = {};
     RectTransform* handle = handleRect.tryGet();
     if (!MayDrag(e) || !handle) return;
-    Camera* cam = CameraFor(this);
+    Camera* cam = ScrollbarCamera(this);
     Vector2 local;
     if (RectTransformUtility::RectangleContainsScreenPoint(handle, e.pressPosition, cam) &&
         RectTransformUtility::ScreenPointToLocalPointInRectangle(handle, e.pressPosition, cam, local))
@@ -97,7 +97,7 @@ void Scrollbar::OnDrag(PointerEventData& e) {
     RectTransform* area = container();
     if (!MayDrag(e) || !handle || !area) return;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(area, e.position, CameraFor(this), local)) return;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(area, e.position, ScrollbarCamera(this), local)) return;
     int a = axis();
     Rect r = area->rect();
     float handleLength = GetAxis(r.size(), a) * Mathf::Clamp01(size_);

@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-Camera* CameraFor(const Component* c) { return RectTransformUtility::EventCameraOf(c); }
+Camera* SliderCamera(const Component* c) { return RectTransformUtility::EventCameraOf(c); }
 
 
 }  // namespace
@@ -71,7 +71,7 @@ void Slider::UpdateDrag(const PointerEventData& e) {
     RectTransform* area = clickRect();
     if (!area) return;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(area, e.position, CameraFor(this), local)) return;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(area, e.position, SliderCamera(this), local)) return;
     Rect r = area->rect();
     float size = GetAxis(r.size(), axis());
     if (size <= 0) return;
@@ -84,7 +84,7 @@ void Slider::OnPointerDown(PointerEventData& e) {
     Selectable::OnPointerDown(e);
     if (!MayDrag(e)) return;
     offset_ = {};
-    Camera* cam = CameraFor(this);
+    Camera* cam = SliderCamera(this);
     RectTransform* handle = handleRect.tryGet();
     // Pressed on the handle: it keeps its grip point instead of jumping under the pointer.
     if (handle && RectTransformUtility::RectangleContainsScreenPoint(handle, e.position, cam)) {

@@ -11,11 +11,11 @@
 namespace engine {
 namespace {
 
-constexpr float kFit = 1e-3f;
+constexpr float kFitSlack = 1e-3f;
 
 bool Fits(const TextInfo& info, const Rect& rect, bool wrap) {
-    if (info.height > rect.height + kFit) return false;
-    return wrap || info.width <= rect.width + kFit;
+    if (info.height > rect.height + kFitSlack) return false;
+    return wrap || info.width <= rect.width + kFitSlack;
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-constexpr float kFit = 1e-3f;
+constexpr float kWrapSlack = 1e-3f;
 
 // Marks drawn on the letter before them (accents, Arabic vowel signs, Thai vowels above and
 // below and tone marks, Devanagari's non-spacing signs, joiners and variation selectors) take no
@@ -62,7 +62,7 @@ public:
             if (i == start_) pen_ = 0;
             pen_ = std::max(pen_, Indent(c));
             float adv = Advance(c);
-            if (wrap_ && !c.isWhitespace() && i > start_ && pen_ + adv > width_ + kFit) Break(i);
+            if (wrap_ && !c.isWhitespace() && i > start_ && pen_ + adv > width_ + kWrapSlack) Break(i);
             x_[static_cast<size_t>(i)] = pen_;
             pen_ += adv;
             if (c.code == U'\n') {

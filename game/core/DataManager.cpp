@@ -30,7 +30,7 @@
 namespace game {
 namespace {
 
-struct State {
+struct DataManagerState {
     engine::Ref<DataManager> instance;
     std::optional<PlayerData> playerData;
     int currentLevel = -1;
@@ -40,8 +40,8 @@ struct State {
     bool languageListener = false;
 };
 
-State& S() {
-    static State s;
+DataManagerState& dataManagerState() {
+    static DataManagerState s;
     return s;
 }
 
@@ -91,25 +91,27 @@ void DataManager::Describe(engine::TypeBuilder<DataManager>& t) {
 }
 ENGINE_REGISTER_COMPONENT(DataManager);
 
-DataManager* DataManager::instance() { return S().instance.tryGet(); }
+DataManager* DataManager::instance() { return dataManagerState().instance.tryGet(); }
 
 PlayerData& DataManager::playerData() {
-    if (!S().playerData) LoadPlayerData();
-    return *S().playerData;
+    if (!dataManagerState().playerData) LoadPlayerData();
+    return *dataManagerState().playerData;
 }
 
-void DataManager::LoadPlayerData() { S().playerData = PlayerDataLoader::Load(); }
+void DataManager::LoadPlayerData() { dataManagerState().playerData = PlayerDataLoader::Load(); }
 
 void DataManager::SavePlayerData() { PlayerDataLoader::Save(playerData()); }
 
-void DataManager::ResetPlayerData() { S().playerData.reset(); }
+void DataManager::ResetPlayerData() { dataManagerState().playerData.reset(); }
 
-int DataManager::currentLevel() { return S().currentLevel == -1 ? playerData().LastReachedLevel() : S().currentLevel; }
+int DataManager::currentLevel() {
+    return dataManagerState().currentLevel == -1 ? playerData().LastReachedLevel() : dataManagerState().currentLevel;
+}
 
-void DataManager::setCurrentLevel(int value) { S().currentLevel = value; }
+void DataManager::setCurrentLevel(int value) { dataManagerState().currentLevel = value; }
 
 const std::vector<std::string>& DataManager::levelOrder() {
-    if (!S().levelOrder) {
+    if (!dataManagerState().levelOrder) {
         auto j = ReadTable("level_order");
         if (!j.is_array()) throw std::runtime_error("the level table \"level_order.json\" must be an array");
         std::vector<std::string> names;
@@ -117,9 +119,9 @@ const std::vector<std::string>& DataManager::levelOrder() {
             if (!v.is_string()) throw std::runtime_error("the level table \"level_order.json\" holds a non-text entry");
             names.push_back(v.get<std::string>());
         }
-        S().levelOrder = std::move(names);
+        dataManagerState().levelOrder = std::move(names);
     }
-    return *S().levelOrder;
+    return *dataManagerState().levelOrder;
 }
 
 int DataManager::GetLevelOrderCount() { return static_cast<int>(levelOrder().size()); }
@@ -148,13 +150,13 @@ int DataManager::GetLevelOrderIndexOf(std::string_view levelName) {
 }
 
 const OrderedMap<std::string, int>& DataManager::logicPlaces() {
-    if (!S().logicPlaces) S().logicPlaces = ReadIntMap("logic_places");
-    return *S().logicPlaces;
+    if (!dataManagerState().logicPlaces) dataManagerState().logicPlaces = ReadIntMap("logic_places");
+    return *dataManagerState().logicPlaces;
 }
 
 const OrderedMap<std::string, int>& DataManager::actionOrder() {
-    if (!S().actionOrder) S().actionOrder = ReadIntMap("action_order");
-    return *S().actionOrder;
+    if (!dataManagerState().actionOrder) dataManagerState().actionOrder = ReadIntMap("action_order");
+    return *dataManagerState().actionOrder;
 }
 
 int DataManager::GetTotalLevelCount() {
@@ -224,22 +226,22 @@ engine::Task<bool> DataManager::InitAds() {
 }
 
 void DataManager::ResetForTests() {
-    S() = State{};
+    dataManagerState() = DataManagerState{};
     playingActionLevels = false;
 }
 
 void DataManager::Awake() {
-    if (S().instance && S().instance.get() != this) {
+    if (dataManagerState().instance && dataManagerState().instance.get() != this) {
         engine::Destroy(gameObject());
         return;
     }
-    S().instance = engine::Ref<DataManager>(this);
+    dataManagerState().instance = engine::Ref<DataManager>(this);
     engine::DontDestroyOnLoad(gameObject());
     engine::Application::setTargetFrameRate(engine::Screen::refreshRate());
 }
 
 void DataManager::Start() {
-    if (S().instance.tryGet() == this) StartCoroutine(FirstFrame());
+    if (dataManagerState().instance.tryGet() == this) StartCoroutine(FirstFrame());
 }
 
 engine::Routine DataManager::FirstFrame() {

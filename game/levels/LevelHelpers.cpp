@@ -61,6 +61,10 @@ void ReportMissing(const engine::Component& level, const char* field, const engi
     else engine::Log::ErrorF("{}: object \"{}\" has no {}", where, PathOf(object), wanted ? wanted->name : component.name());
 }
 
+bool IsItem(const engine::Collider2D* other, const engine::Ref<DraggableItem>& item) {
+    return other && item && other->gameObject() == item->gameObject();
+}
+
 engine::Ref<DraggableItem> DragOf(const engine::Ref<TriggerEmitter>& item) {
     return engine::Ref<DraggableItem>(item ? item->GetComponent<DraggableItem>() : nullptr);
 }

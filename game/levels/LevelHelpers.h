@@ -111,6 +111,9 @@ inline void SfxInARow(const engine::AudioClip& clip, int times) {
     for (int i = 1; i < times; ++i) ExtensionMethods::Play(clip, static_cast<float>(i) * clip.length());
 }
 
+// Whether `other` is a collider of the optional item's object.
+bool IsItem(const engine::Collider2D* other, const engine::Ref<DraggableItem>& item);
+
 // The drag component of an optional item; null when either is missing.
 engine::Ref<DraggableItem> DragOf(const engine::Ref<TriggerEmitter>& item);
 

@@ -34,13 +34,13 @@ engine::Ref<PcControlsMenu>& CurrentMenu() {
     return current;
 }
 
-constexpr auto& Now = PcControlsUi::Now;
+constexpr auto& MenuNow = PcControlsUi::Now;
 constexpr auto& EaseOutBack = PcControlsUi::EaseOutBack;
 Vector2 Direction(float degrees) {
     float r = degrees * engine::Mathf::Deg2Rad;
     return {std::cos(r), std::sin(r)};
 }
-constexpr auto& Scale = PcControlsUi::Scale;
+constexpr auto& MenuScale = PcControlsUi::Scale;
 constexpr auto& Alpha = PcControlsUi::SetAlpha;
 bool Active(const engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
 engine::Transform* ChildNamed(engine::Transform* parent, std::string_view name) {
@@ -307,7 +307,7 @@ void PcControlsMenu::Toggle() {
         return;
     }
     _open = true;
-    _since = Now();
+    _since = MenuNow();
     _guideTipClosed = false;
     _usedFrame = engine::Time::frameCount();
     _pointOutUntil = 0;
@@ -319,7 +319,7 @@ void PcControlsMenu::Toggle() {
 void PcControlsMenu::Close() {
     if (!_open) return;
     _open = false;
-    _since = Now();
+    _since = MenuNow();
     _usedFrame = engine::Time::frameCount();
     _guideHalo->gameObject()->SetActive(false);
     _tooltip->Hide();
@@ -333,7 +333,7 @@ void PcControlsMenu::Hide() {
     _holdRing->gameObject()->SetActive(false);
     _guideHalo->gameObject()->SetActive(false);
     if (PcTooltip* tip = _tooltip.tryGet()) tip->Hide();
-    Scale(_button.get(), 1);
+    MenuScale(_button.get(), 1);
 }
 
 void PcControlsMenu::Pick(std::optional<DeviceOrientation> motion) {
@@ -341,22 +341,22 @@ void PcControlsMenu::Pick(std::optional<DeviceOrientation> motion) {
 }
 
 void PcControlsMenu::DrawPanel() {
-    float e = Now() - _since;
+    float e = MenuNow() - _since;
     _wheel->setPosition(_button->position());
     float c = 1 - Clamp01(e / CloseSeconds);
     if (!_open && c <= 0) {
         PanelShown(false);
-        Scale(_button.get(), 1);
+        MenuScale(_button.get(), 1);
         return;
     }
     float d = _open ? Clamp01(e / OpenSeconds) : c;
-    Scale(_button.get(), 1 - (1 - HubSize) * d);
+    MenuScale(_button.get(), 1 - (1 - HubSize) * d);
     Alpha(_dim.get(), Dim * d);
     auto place = [&](engine::RectTransform* r, engine::Image* image, Vector2 dir, int i) {
         float g = _open ? Clamp01((e - OpenStagger * static_cast<float>(i)) / OpenSeconds) : c;
         float distance = _open ? Radius * EaseOutBack(g) : Radius * c * c;
         r->setAnchoredPosition(dir * distance);
-        Scale(r, g);
+        MenuScale(r, g);
         Alpha(image, Clamp01(2 * g));
     };
     for (int i = 0; i < MotionCount; ++i) place(_entries[static_cast<size_t>(i)].Rect.get(), _entries[static_cast<size_t>(i)].Image.get(), _entries[static_cast<size_t>(i)].Direction, i);
@@ -369,7 +369,7 @@ void PcControlsMenu::DrawPanel() {
 // --- motions ---
 
 void PcControlsMenu::Play(std::optional<DeviceOrientation> turn) {
-    if (Now() < _readyAt || _feedback->IsPlaying()) return;
+    if (MenuNow() < _readyAt || _feedback->IsPlaying()) return;
     if (turn && engine::Mathf::Approximately(
                     engine::Mathf::DeltaAngle(PcMotionSimulator::Tilt(), -PcControlsUi::AngleOf(*turn)), 0))
         return;
@@ -384,14 +384,14 @@ void PcControlsMenu::Play(std::optional<DeviceOrientation> turn) {
         wait = _feedback->PlayShake([] { PcMotionSimulator::Shake(); });
     }
     _waitLength = wait;
-    _readyAt = Now() + wait;
+    _readyAt = MenuNow() + wait;
 }
 
 void PcControlsMenu::ShowHeldPosition() {
     if (_tilting || !_buttonImage) return;
     _buttonArt = PcMotionSimulator::IsTurned() ? "pc_upright" : "pc_menu";
     _buttonImage->sprite = PcControlsUi::Art(_buttonArt);
-    if (!PanelIsShown()) Scale(_button.get(), 1);
+    if (!PanelIsShown()) MenuScale(_button.get(), 1);
 }
 
 const std::string& PcControlsMenu::buttonArt() const { return _buttonArt; }
@@ -411,14 +411,14 @@ void PcControlsMenu::WatchHold() {
     bool over = PointerIn(entry);
     if (engine::Input::GetMouseButtonDown(0)) {
         _holding = over;
-        _heldSince = Now();
+        _heldSince = MenuNow();
     }
     if (!engine::Input::GetMouseButton(0)) _holding = false;
     if (engine::Input::GetMouseButton(0) && _holding && over) {
         _holdRing->gameObject()->SetActive(true);
         _holdRing->rectTransform()->setAnchoredPosition(entry->anchoredPosition());
-        _holdRing->setFillAmount(Clamp01((Now() - _heldSince) / TiltHoldSeconds));
-        if (Now() - _heldSince >= TiltHoldSeconds) OpenSlider();
+        _holdRing->setFillAmount(Clamp01((MenuNow() - _heldSince) / TiltHoldSeconds));
+        if (MenuNow() - _heldSince >= TiltHoldSeconds) OpenSlider();
         return;
     }
     if (_holdRing->gameObject()->activeSelf()) _holdRing->gameObject()->SetActive(false);
@@ -498,11 +498,11 @@ void PcControlsMenu::EndStep() {
     Hide();
     float wait = _feedback->PlayStraighten([] { PcMotionSimulator::Turn(DeviceOrientation::Portrait); });
     _waitLength = wait;
-    _readyAt = Now() + wait;
+    _readyAt = MenuNow() + wait;
 }
 
 void PcControlsMenu::Shade() {
-    float now = Now();
+    float now = MenuNow();
     float fill = _readyAt > now && _waitLength > 0 ? Clamp01((_readyAt - now) / _waitLength) : 0;
     auto set = [&](engine::Image* shade) {
         if (shade && !engine::Mathf::Approximately(shade->fillAmount(), fill)) shade->setFillAmount(fill);
@@ -534,8 +534,8 @@ void PcControlsMenu::Update() {
     if (_tilting) StepSlider();
     else WatchHold();
     HaloStep();
-    if (Now() >= _placeAt) {
-        _placeAt = Now() + PlaceEverySeconds;
+    if (MenuNow() >= _placeAt) {
+        _placeAt = MenuNow() + PlaceEverySeconds;
         Place();
     }
     EndStep();

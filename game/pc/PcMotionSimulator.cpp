@@ -14,7 +14,7 @@ namespace {
 using engine::DeviceOrientation;
 using engine::Vector3;
 
-struct State {
+struct PcMotionSimulatorState {
     Vector3 gravity{0, -1, 0};
     float shakeLeft = 0;
     bool jolt = false;
@@ -25,8 +25,8 @@ struct State {
     float tilt = 0;
 };
 
-State& S() {
-    static State s;
+PcMotionSimulatorState& pcMotionSimulatorState() {
+    static PcMotionSimulatorState s;
     return s;
 }
 
@@ -38,7 +38,7 @@ engine::Event<>& ChangedEvent() {
 // Every level starts with the phone upright and still.
 void OnSceneLoaded(engine::Scene, engine::LoadSceneMode mode) {
     if (mode != engine::LoadSceneMode::Single) return;
-    State& s = S();
+    PcMotionSimulatorState& s = pcMotionSimulatorState();
     s.jolt = false;
     s.gravity = {0, -1, 0};
     s.shakeLeft = 0;
@@ -51,11 +51,11 @@ void OnSceneLoaded(engine::Scene, engine::LoadSceneMode mode) {
 
 }  // namespace
 
-DeviceOrientation PcMotionSimulator::Orientation() { return S().orientation; }
-Vector3 PcMotionSimulator::Acceleration() { return S().acceleration; }
-float PcMotionSimulator::Tilt() { return S().tilt; }
-bool PcMotionSimulator::IsTurned() { return !engine::Mathf::Approximately(S().tilt, 0); }
-bool PcMotionSimulator::IsShaking() { return S().shakeLeft > 0; }
+DeviceOrientation PcMotionSimulator::Orientation() { return pcMotionSimulatorState().orientation; }
+Vector3 PcMotionSimulator::Acceleration() { return pcMotionSimulatorState().acceleration; }
+float PcMotionSimulator::Tilt() { return pcMotionSimulatorState().tilt; }
+bool PcMotionSimulator::IsTurned() { return !engine::Mathf::Approximately(pcMotionSimulatorState().tilt, 0); }
+bool PcMotionSimulator::IsShaking() { return pcMotionSimulatorState().shakeLeft > 0; }
 engine::Event<>& PcMotionSimulator::Changed() { return ChangedEvent(); }
 
 void PcMotionSimulator::Turn(DeviceOrientation orientation) {
@@ -78,7 +78,7 @@ void PcMotionSimulator::TiltTo(float degrees) {
 
 void PcMotionSimulator::Hold(float roll, DeviceOrientation orientation) {
     EnsureRunner();
-    State& s = S();
+    PcMotionSimulatorState& s = pcMotionSimulatorState();
     bool wasZero = engine::Mathf::Approximately(s.tilt, 0), isZero = engine::Mathf::Approximately(roll, 0);
     bool counts = orientation != s.orientation || wasZero != isZero;
     s.tilt = roll;
@@ -88,13 +88,13 @@ void PcMotionSimulator::Hold(float roll, DeviceOrientation orientation) {
 
 void PcMotionSimulator::Shake() {
     EnsureRunner();
-    S().shakeLeft = ShakeSeconds;
-    S().jolt = true;
+    pcMotionSimulatorState().shakeLeft = ShakeSeconds;
+    pcMotionSimulatorState().jolt = true;
     ChangedEvent().Invoke();
 }
 
 void PcMotionSimulator::Tick(float dt) {
-    State& s = S();
+    PcMotionSimulatorState& s = pcMotionSimulatorState();
     float r = s.tilt * engine::Mathf::Deg2Rad;
     Vector3 target{std::sin(r), -std::cos(r), 0};
     Vector3 d = target - s.gravity;
@@ -106,7 +106,7 @@ void PcMotionSimulator::Tick(float dt) {
 }
 
 void PcMotionSimulator::EnsureRunner() {
-    State& s = S();
+    PcMotionSimulatorState& s = pcMotionSimulatorState();
     if (s.runner || !engine::Engine::Current()) return;
     engine::GameObject* go = engine::GameObject::Create("PcMotionSimulator");
     engine::DontDestroyOnLoad(go);
@@ -117,7 +117,7 @@ void PcMotionSimulator::EnsureRunner() {
 void PcMotionSimulator::Runner::Update() { Tick(engine::Time::unscaledDeltaTime()); }
 
 void PcMotionSimulator::Runner::OnDestroy() {
-    State& s = S();
+    PcMotionSimulatorState& s = pcMotionSimulatorState();
     if (s.runner.tryGet() != this) return;
     engine::SceneManager::sceneLoaded().RemoveListener(s.sceneLoadedId);
     s.runner = nullptr;
@@ -125,7 +125,7 @@ void PcMotionSimulator::Runner::OnDestroy() {
 
 void PcMotionSimulator::ResetForTests() {
     // The runner and its listener belong to the test's engine, which goes with them.
-    S() = State{};
+    pcMotionSimulatorState() = PcMotionSimulatorState{};
     ChangedEvent().RemoveAllListeners();
 }
 

@@ -5,7 +5,7 @@
 namespace game {
 namespace {
 
-struct State {
+struct PcMouseInputState {
     std::vector<engine::Ref<engine::GameObject>> held;
     std::vector<engine::Vector2> spots;
     engine::Ref<engine::GameObject> pinched;
@@ -16,60 +16,60 @@ struct State {
     int pinchCount = 0;
 };
 
-State& S() {
-    static State s;
+PcMouseInputState& pcMouseInputState() {
+    static PcMouseInputState s;
     return s;
 }
 
-engine::Event<>& ChangedEvent() {
+engine::Event<>& MouseChangedEvent() {
     static engine::Event<> changed;
     return changed;
 }
 
 }  // namespace
 
-PcMouseInput::Mode PcMouseInput::Current() { return S().mode; }
-const std::vector<engine::Ref<engine::GameObject>>& PcMouseInput::Held() { return S().held; }
-const std::vector<engine::Vector2>& PcMouseInput::Spots() { return S().spots; }
-engine::Event<>& PcMouseInput::Changed() { return ChangedEvent(); }
+PcMouseInput::Mode PcMouseInput::Current() { return pcMouseInputState().mode; }
+const std::vector<engine::Ref<engine::GameObject>>& PcMouseInput::Held() { return pcMouseInputState().held; }
+const std::vector<engine::Vector2>& PcMouseInput::Spots() { return pcMouseInputState().spots; }
+engine::Event<>& PcMouseInput::Changed() { return MouseChangedEvent(); }
 
 void PcMouseInput::SetMode(Mode mode) {
-    State& s = S();
+    PcMouseInputState& s = pcMouseInputState();
     bool changed = mode != s.mode || !s.held.empty() || !s.spots.empty();
     s.mode = mode;
     s.held.clear();
     s.spots.clear();
-    if (changed) ChangedEvent().Invoke();
+    if (changed) MouseChangedEvent().Invoke();
 }
 
 void PcMouseInput::Touch(engine::GameObject* thing) {
-    State& s = S();
+    PcMouseInputState& s = pcMouseInputState();
     if (!thing || s.mode != Mode::Together || IsHeld(thing)) return;
     s.held.emplace_back(thing);
-    ChangedEvent().Invoke();
+    MouseChangedEvent().Invoke();
 }
 
 void PcMouseInput::TouchSpot(engine::Vector2 spot) {
-    State& s = S();
+    PcMouseInputState& s = pcMouseInputState();
     if (s.mode != Mode::Together) return;
     s.spots.push_back(spot);
-    ChangedEvent().Invoke();
+    MouseChangedEvent().Invoke();
 }
 
 bool PcMouseInput::IsHeld(const engine::GameObject* thing) {
-    const State& s = S();
+    const PcMouseInputState& s = pcMouseInputState();
     if (!thing || s.mode != Mode::Together) return false;
     return std::any_of(s.held.begin(), s.held.end(), [&](const auto& h) { return h.tryGet() == thing; });
 }
 
 void PcMouseInput::ForgetDestroyed() {
-    State& s = S();
+    PcMouseInputState& s = pcMouseInputState();
     auto gone = std::erase_if(s.held, [](const auto& h) { return !h.alive(); });
-    if (gone > 0) ChangedEvent().Invoke();
+    if (gone > 0) MouseChangedEvent().Invoke();
 }
 
 void PcMouseInput::BeginPinch(engine::GameObject* thing) {
-    State& s = S();
+    PcMouseInputState& s = pcMouseInputState();
     s.pinched = thing;
     s.pinchedAt = thing;
     s.pinch = 1;
@@ -78,27 +78,27 @@ void PcMouseInput::BeginPinch(engine::GameObject* thing) {
 }
 
 void PcMouseInput::Pinch(float spread) {
-    S().pinch = spread;
-    S().pinching = true;
+    pcMouseInputState().pinch = spread;
+    pcMouseInputState().pinching = true;
 }
 
 void PcMouseInput::EndPinch() {
-    S().pinched = nullptr;
-    S().pinchedAt = nullptr;
-    S().pinching = false;
+    pcMouseInputState().pinched = nullptr;
+    pcMouseInputState().pinchedAt = nullptr;
+    pcMouseInputState().pinching = false;
 }
 
 bool PcMouseInput::TryGetPinch(const engine::GameObject* thing, float& spread) {
-    const State& s = S();
+    const PcMouseInputState& s = pcMouseInputState();
     spread = s.pinch;
     return s.pinching && thing && s.pinched.alive() && s.pinchedAt == thing;
 }
 
-int PcMouseInput::PinchCount() { return S().pinchCount; }
+int PcMouseInput::PinchCount() { return pcMouseInputState().pinchCount; }
 
 void PcMouseInput::ResetForTests() {
-    S() = State{};
-    ChangedEvent().RemoveAllListeners();
+    pcMouseInputState() = PcMouseInputState{};
+    MouseChangedEvent().RemoveAllListeners();
 }
 
 }  // namespace game

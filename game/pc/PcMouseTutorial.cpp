@@ -16,22 +16,22 @@ namespace {
 using engine::Mathf::Clamp01;
 using engine::Vector2;
 
-struct Shared {
+struct PcMouseTutorialState {
     engine::Ref<PcMouseTutorial> open;
     bool holding = false;
     float resumeTo = 1;
 };
 
-Shared& S() {
-    static Shared s;
+PcMouseTutorialState& pcMouseTutorialState() {
+    static PcMouseTutorialState s;
     return s;
 }
 
-constexpr auto& Now = PcControlsUi::Now;
+constexpr auto& TutorialNow = PcControlsUi::Now;
 float E(float t, float a, float b) { return PcControlsUi::Smooth((t - a) / (b - a)); }
 Vector2 Towards(Vector2 from, Vector2 to, float by) { return from + (to - from) * by; }
-constexpr auto& Scale = PcControlsUi::Scale;
-constexpr auto& Alpha = PcControlsUi::SetAlpha;
+constexpr auto& TutorialScale = PcControlsUi::Scale;
+constexpr auto& TutorialAlpha = PcControlsUi::SetAlpha;
 
 struct PageText {
     const char *titleKey, *title, *captionKey, *caption, *buttonKey, *button;
@@ -48,46 +48,46 @@ constexpr PageText kPages[2] = {
 }  // namespace
 
 PcMouseTutorial* PcMouseTutorial::Open(engine::RectTransform* levelScreen, std::function<void()> closed) {
-    if (PcMouseTutorial* open = S().open.tryGet()) return open;
+    if (PcMouseTutorial* open = pcMouseTutorialState().open.tryGet()) return open;
     engine::RectTransform* rect = PcControlsUi::Rect("PcMouseTutorial", levelScreen);
     PcControlsUi::Stretch(rect);
     rect->SetAsLastSibling();
     auto* tutorial = rect->gameObject()->AddComponent<PcMouseTutorial>();
     tutorial->_closed = std::move(closed);
-    S().open = tutorial;
+    pcMouseTutorialState().open = tutorial;
     tutorial->Build();
     tutorial->ShowPage(0);
     return tutorial;
 }
 
-bool PcMouseTutorial::IsOpen() { return S().open.alive(); }
-PcMouseTutorial* PcMouseTutorial::OpenOne() { return S().open.tryGet(); }
+bool PcMouseTutorial::IsOpen() { return pcMouseTutorialState().open.alive(); }
+PcMouseTutorial* PcMouseTutorial::OpenOne() { return pcMouseTutorialState().open.tryGet(); }
 
 void PcMouseTutorial::CloseByBack() {
-    if (PcMouseTutorial* open = S().open.tryGet()) open->Finish();
+    if (PcMouseTutorial* open = pcMouseTutorialState().open.tryGet()) open->Finish();
 }
 
 void PcMouseTutorial::PutAway() {
-    if (PcMouseTutorial* open = S().open.tryGet()) {
-        S().open = nullptr;
+    if (PcMouseTutorial* open = pcMouseTutorialState().open.tryGet()) {
+        pcMouseTutorialState().open = nullptr;
         open->gameObject()->SetActive(false);
         engine::Destroy(open->gameObject());
     }
     GiveTimeScaleBack();
 }
 
-void PcMouseTutorial::ResetForTests() { S() = Shared{}; }
+void PcMouseTutorial::ResetForTests() { pcMouseTutorialState() = PcMouseTutorialState{}; }
 
 void PcMouseTutorial::GiveTimeScaleBack() {
-    Shared& s = S();
+    PcMouseTutorialState& s = pcMouseTutorialState();
     if (!s.holding) return;
     s.holding = false;
     if (engine::Mathf::Approximately(engine::Time::timeScale(), 0)) engine::Time::setTimeScale(s.resumeTo);
 }
 
 void PcMouseTutorial::Build() {
-    _openedAt = Now();
-    Shared& s = S();
+    _openedAt = TutorialNow();
+    PcMouseTutorialState& s = pcMouseTutorialState();
     if (!s.holding) {
         s.holding = true;
         float scale = engine::Time::timeScale();
@@ -167,7 +167,7 @@ void PcMouseTutorial::Build() {
 
 void PcMouseTutorial::ShowPage(int page) {
     _step = page;
-    _stepSince = Now();
+    _stepSince = TutorialNow();
     const PageText& p = kPages[page];
     PcControlsUi::Say(*_title, p.titleKey, p.title);
     PcControlsUi::Say(*_caption, p.captionKey, p.caption);
@@ -185,7 +185,7 @@ void PcMouseTutorial::Next() {
 }
 
 void PcMouseTutorial::Finish() {
-    if (S().open.tryGet() == this) S().open = nullptr;
+    if (pcMouseTutorialState().open.tryGet() == this) pcMouseTutorialState().open = nullptr;
     auto closed = std::move(_closed);
     _closed = nullptr;
     // Gone from the screen at once: the destruction itself waits for the end of the frame.
@@ -197,29 +197,29 @@ void PcMouseTutorial::Finish() {
 
 void PcMouseTutorial::OnDestroy() {
     // Destroyed with its scene: the next scene must not stay paused.
-    if (S().open.tryGet() == this) S().open = nullptr;
-    if (!S().open.alive()) GiveTimeScaleBack();
+    if (pcMouseTutorialState().open.tryGet() == this) pcMouseTutorialState().open = nullptr;
+    if (!pcMouseTutorialState().open.alive()) GiveTimeScaleBack();
 }
 
 void PcMouseTutorial::Update() {
-    float x = Clamp01((Now() - _openedAt) / AppearSeconds);
-    Alpha(_dim.get(), Dim * x);
-    Scale(_cardRect.get(), 0.88f + 0.12f * (1 - (1 - x) * (1 - x)));
+    float x = Clamp01((TutorialNow() - _openedAt) / AppearSeconds);
+    TutorialAlpha(_dim.get(), Dim * x);
+    TutorialScale(_cardRect.get(), 0.88f + 0.12f * (1 - (1 - x) * (1 - x)));
     Animate();
 }
 
 void PcMouseTutorial::HoldShape(engine::RectTransform* shape, engine::Image* image, engine::RectTransform* mark,
                                 engine::Color color, Vector2 at, float h) {
     shape->setAnchoredPosition(at);
-    Scale(shape, 1 - 0.08f * h);
+    TutorialScale(shape, 1 - 0.08f * h);
     float k = 1 - 0.2f * h;
     image->setColor({color.r * k, color.g * k, color.b * k, color.a});
     mark->setAnchoredPosition(at);
-    Scale(mark, h);
+    TutorialScale(mark, h);
 }
 
 void PcMouseTutorial::Animate() {
-    float t = std::fmod(Now() - _stepSince, _step == 0 ? 6.4f : 7.2f);
+    float t = std::fmod(TutorialNow() - _stepSince, _step == 0 ? 6.4f : 7.2f);
     Vector2 pointer;
     bool pressed = false;
     float ringFrom = 0, ringTo = 0, menuSize = 0;
@@ -232,16 +232,16 @@ void PcMouseTutorial::Animate() {
         ringFrom = 0.7f, ringTo = 1.3f, ringAt = {0, -10};
         menuAt = {0, -10};
         menuSize = Clamp01((t - 1.3f) / 0.2f) * (1 - Clamp01((t - 4.8f) / 0.18f));
-        Alpha(_hubImage.get(), 1 - std::min(std::fabs(s) / 60, 1.0f));
-        Scale(_bigger.get(), 1 + 0.3f * Clamp01(s / 60));
-        Scale(_smaller.get(), 1 + 0.3f * Clamp01(-s / 60));
-        Scale(_together.get(), 1);
+        TutorialAlpha(_hubImage.get(), 1 - std::min(std::fabs(s) / 60, 1.0f));
+        TutorialScale(_bigger.get(), 1 + 0.3f * Clamp01(s / 60));
+        TutorialScale(_smaller.get(), 1 + 0.3f * Clamp01(-s / 60));
+        TutorialScale(_together.get(), 1);
         float g = s >= 0 ? 1 + 0.7f * std::min(s / Slide, 1.0f) : 1 - 0.45f * std::min(-s / Slide, 1.0f);
         _boxA->setAnchoredPosition({0, -10});
         _boxAImage->setColor(Orange);
-        Scale(_boxA.get(), g + L * (1 - g));
-        Scale(_markA.get(), 0);
-        Scale(_markB.get(), 0);
+        TutorialScale(_boxA.get(), g + L * (1 - g));
+        TutorialScale(_markA.get(), 0);
+        TutorialScale(_markB.get(), 0);
     } else {
         pointer = Towards({0, -235}, {-170, -30}, E(t, 0, 0.7f));
         pointer = Towards(pointer, {-170, 120}, E(t, 1.6f, 2.1f));
@@ -252,16 +252,16 @@ void PcMouseTutorial::Animate() {
         ringFrom = 0.7f, ringTo = 1.3f, ringAt = {-170, -30};
         menuAt = {-170, -30};
         menuSize = Clamp01((t - 1.3f) / 0.2f) * (1 - Clamp01((t - 2.1f) / 0.18f));
-        Alpha(_hubImage.get(), 1);
-        Scale(_bigger.get(), 1);
-        Scale(_smaller.get(), 1);
-        Scale(_together.get(), 1 + 0.3f * E(t, 1.6f, 2.1f));
+        TutorialAlpha(_hubImage.get(), 1);
+        TutorialScale(_bigger.get(), 1);
+        TutorialScale(_smaller.get(), 1);
+        TutorialScale(_together.get(), 1 + 0.3f * E(t, 1.6f, 2.1f));
         float r = 1 - Clamp01((t - 5.4f) / 0.15f);
         HoldShape(_boxA.get(), _boxAImage.get(), _markA.get(), Orange, {-170, -30}, Clamp01((t - 2.15f) / 0.2f) * r);
         HoldShape(_boxB.get(), _boxBImage.get(), _markB.get(), Blue, {170, -30}, Clamp01((t - 3.4f) / 0.2f) * r);
     }
     _cursor->setAnchoredPosition(pointer);
-    Scale(_cursor.get(), pressed ? 0.86f : 1);
+    TutorialScale(_cursor.get(), pressed ? 0.86f : 1);
     bool ring = t >= ringFrom && t < ringTo;
     _ring->gameObject()->SetActive(ring);
     if (ring) {
@@ -271,7 +271,7 @@ void PcMouseTutorial::Animate() {
     _menu->gameObject()->SetActive(menuSize > 0);
     if (menuSize > 0) {
         _menu->setAnchoredPosition(menuAt);
-        Scale(_menu.get(), menuSize);
+        TutorialScale(_menu.get(), menuSize);
     }
 }
 

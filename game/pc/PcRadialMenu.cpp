@@ -20,12 +20,12 @@ using engine::Mathf::Clamp01;
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr auto& Now = PcControlsUi::Now;
-constexpr auto& EaseOutBack = PcControlsUi::EaseOutBack;
-void Scale(engine::Transform* t, float x, float y = -1) { t->setLocalScale({x, y < 0 ? x : y, 1}); }
+constexpr auto& RadialNow = PcControlsUi::Now;
+constexpr auto& RadialEaseOutBack = PcControlsUi::EaseOutBack;
+void RadialScale(engine::Transform* t, float x, float y = -1) { t->setLocalScale({x, y < 0 ? x : y, 1}); }
 void Place(engine::RectTransform* r, Vector2 p) { r->setAnchoredPosition(p); }
 void Show(engine::Component* c, bool shown) { c->gameObject()->SetActive(shown); }
-float Towards(float v, float target, float step) { return engine::Mathf::MoveTowards(v, target, step); }
+float RadialTowards(float v, float target, float step) { return engine::Mathf::MoveTowards(v, target, step); }
 
 }  // namespace
 
@@ -139,7 +139,7 @@ void PcRadialMenu::IdleStep(bool down, bool up) {
     _thing = thing;
     _state = State::Arming;
     _pressedAt = pointer;
-    _since = Now();
+    _since = RadialNow();
     Place(_wheel.get(), ToLocal(_root.get(), pointer));
 }
 
@@ -165,7 +165,7 @@ void PcRadialMenu::ArmingStep(bool up) {
         HideWheel();
         return;
     }
-    float e = Now() - _since;
+    float e = RadialNow() - _since;
     if (e >= FillSeconds) {
         Open();
         return;
@@ -174,20 +174,20 @@ void PcRadialMenu::ArmingStep(bool up) {
     _wheel->gameObject()->SetActive(true);
     _wheelGroup->setAlpha(Clamp01((e - FillShowsAfter) / FillShowsAfter));
     _fill->setFillAmount(Clamp01(e / FillSeconds));
-    Scale(_hub.get(), GhostSize);
-    Scale(_fill->transform(), GhostSize);
+    RadialScale(_hub.get(), GhostSize);
+    RadialScale(_fill->transform(), GhostSize);
     SetAlpha(_hubImage.get(), 1);
     SetAlpha(_fill.get(), 1);
     for (engine::Component* c : {static_cast<engine::Component*>(_trackImage.get()), static_cast<engine::Component*>(_smaller.get()),
                                  static_cast<engine::Component*>(_bigger.get()), static_cast<engine::Component*>(_togetherImage.get()),
                                  static_cast<engine::Component*>(_knob.get())})
         Show(c, false);
-    Scale(_knob->transform(), 1);
+    RadialScale(_knob->transform(), 1);
 }
 
 void PcRadialMenu::Open() {
     _state = State::Open;
-    _since = Now();
+    _since = RadialNow();
     _picked = _pinching = false;
     _pinchAmount = _togetherHover = _hubFade = 0;
     PcMouseInput::BeginPinch(_thing.tryGet());
@@ -230,33 +230,33 @@ void PcRadialMenu::PinchFrom(Vector2 offset) {
 }
 
 void PcRadialMenu::DrawOpen(bool onTogether) {
-    float e = Now() - _since, dt = engine::Time::unscaledDeltaTime();
-    float hub = GhostSize + (1 - GhostSize) * EaseOutBack(Clamp01(e / PopSeconds));
-    Scale(_hub.get(), hub);
-    Scale(_fill->transform(), hub);
-    _hubFade = Towards(_hubFade, _pinching ? 1.0f : 0.0f, HoverSpeed * dt);
+    float e = RadialNow() - _since, dt = engine::Time::unscaledDeltaTime();
+    float hub = GhostSize + (1 - GhostSize) * RadialEaseOutBack(Clamp01(e / PopSeconds));
+    RadialScale(_hub.get(), hub);
+    RadialScale(_fill->transform(), hub);
+    _hubFade = RadialTowards(_hubFade, _pinching ? 1.0f : 0.0f, HoverSpeed * dt);
     SetAlpha(_hubImage.get(), 1 - HubClears * _hubFade);
     SetAlpha(_fill.get(), 1 - HubClears * _hubFade);
-    float a = Clamp01(e / OpenSeconds), b = EaseOutBack(a);
-    Scale(_track.get(), b, 1);
+    float a = Clamp01(e / OpenSeconds), b = RadialEaseOutBack(a);
+    RadialScale(_track.get(), b, 1);
     SetAlpha(_trackImage.get(), 0.9f * a);
     float p = _pinchAmount / PinchReach;
     Place(_smaller->rectTransform(), {-226 * b, 0});
     Place(_bigger->rectTransform(), {226 * b, 0});
-    Scale(_smaller->transform(), a * (1 + 0.3f * std::max(0.0f, -p)));
-    Scale(_bigger->transform(), a * (1 + 0.3f * std::max(0.0f, p)));
+    RadialScale(_smaller->transform(), a * (1 + 0.3f * std::max(0.0f, -p)));
+    RadialScale(_bigger->transform(), a * (1 + 0.3f * std::max(0.0f, p)));
     Show(_knob.get(), _pinching);
     if (_pinching) Place(_knob->rectTransform(), {_pinchAmount + PinchDeadZone * (_pinchAmount < 0 ? -1.0f : 1.0f), 0});
-    _togetherHover = Towards(_togetherHover, onTogether ? 1.0f : 0.0f, HoverSpeed * dt);
+    _togetherHover = RadialTowards(_togetherHover, onTogether ? 1.0f : 0.0f, HoverSpeed * dt);
     Place(_together.get(), {0, Radius * b});
-    Scale(_together.get(), a * (1 + HoverGrow * _togetherHover));
+    RadialScale(_together.get(), a * (1 + HoverGrow * _togetherHover));
     SetAlpha(_togetherImage.get(), Clamp01(2 * a));
 }
 
 void PcRadialMenu::Close(bool picked) {
     _state = State::Closing;
     _picked = picked;
-    _since = Now();
+    _since = RadialNow();
     PcMouseInput::EndPinch();
     if (!picked) return;
     PcMouseInput::SetMode(PcMouseInput::Mode::Together);
@@ -265,24 +265,24 @@ void PcRadialMenu::Close(bool picked) {
 }
 
 void PcRadialMenu::ClosingStep() {
-    float a = Clamp01((Now() - _since) / CloseSeconds), c = 1 - a * a;
-    Scale(_hub.get(), c);
-    Scale(_fill->transform(), c);
+    float a = Clamp01((RadialNow() - _since) / CloseSeconds), c = 1 - a * a;
+    RadialScale(_hub.get(), c);
+    RadialScale(_fill->transform(), c);
     SetAlpha(_hubImage.get(), c * (1 - HubClears * _hubFade));
     SetAlpha(_fill.get(), c * (1 - HubClears * _hubFade));
-    Scale(_track.get(), c, 1);
+    RadialScale(_track.get(), c, 1);
     SetAlpha(_trackImage.get(), 0.9f * c);
     Place(_smaller->rectTransform(), {-226 * c, 0});
     Place(_bigger->rectTransform(), {226 * c, 0});
-    Scale(_smaller->transform(), c);
-    Scale(_bigger->transform(), c);
-    Scale(_knob->transform(), c);
+    RadialScale(_smaller->transform(), c);
+    RadialScale(_bigger->transform(), c);
+    RadialScale(_knob->transform(), c);
     if (_picked) {
-        Scale(_together.get(), (1 + 0.35f * a) * 1.32f);
+        RadialScale(_together.get(), (1 + 0.35f * a) * 1.32f);
         SetAlpha(_togetherImage.get(), 1 - a);
     } else {
         Place(_together.get(), {0, Radius * c});
-        Scale(_together.get(), c);
+        RadialScale(_together.get(), c);
         SetAlpha(_togetherImage.get(), c);
     }
     if (a >= 1) HideWheel();
@@ -302,7 +302,7 @@ void PcRadialMenu::SetAlpha(engine::Image* image, float a) { PcControlsUi::SetAl
 // --- marks ---
 
 void PcRadialMenu::RedrawMarks() {
-    float now = Now();
+    float now = RadialNow();
     const auto& held = PcMouseInput::Held();
     const auto& spots = PcMouseInput::Spots();
     int liveSpots = 0;
@@ -341,7 +341,7 @@ void PcRadialMenu::RedrawMarks() {
 }
 
 void PcRadialMenu::DrawMarks() {
-    float now = Now();
+    float now = RadialNow();
     for (size_t k = _marks.size(); k-- > 0;) {
         Mark& m = _marks[k];
         engine::RectTransform* rect = m.Rect.tryGet();
@@ -356,11 +356,11 @@ void PcRadialMenu::DrawMarks() {
                 _marks.erase(_marks.begin() + static_cast<std::ptrdiff_t>(k));
                 continue;
             }
-            Scale(rect, 1 + 0.4f * u);
+            RadialScale(rect, 1 + 0.4f * u);
             SetAlpha(m.Image.get(), 1 - u);
             continue;
         }
-        Scale(rect, (1 + 0.05f * std::sin(5 * now)) * EaseOutBack(Clamp01((now - m.BornAt) / MarkSeconds)));
+        RadialScale(rect, (1 + 0.05f * std::sin(5 * now)) * RadialEaseOutBack(Clamp01((now - m.BornAt) / MarkSeconds)));
         if (engine::GameObject* thing = m.Thing.tryGet()) Place(rect, ToLocal(_marksRoot.get(), ScreenPointOfThing(thing)));
     }
 }

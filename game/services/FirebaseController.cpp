@@ -28,13 +28,13 @@ struct Bindings {
     kit::KitEvent<>::Id startHandler = 0;
 };
 
-struct State {
+struct FirebaseControllerState {
     bool isInitialized = false;
     Bindings bindings;
 };
 
-State& S() {
-    static State s;
+FirebaseControllerState& firebaseControllerState() {
+    static FirebaseControllerState s;
     return s;
 }
 
@@ -110,7 +110,7 @@ const std::set<std::string, std::less<>>& FirebaseController::SdkOwnedKeys() {
 }
 
 void FirebaseController::BindToZelvoFirebase() {
-    auto& s = S();
+    auto& s = firebaseControllerState();
     s.isInitialized = false;
     for (const auto& [key, value] : defaults())
         if (!SdkOwnedKeys().contains(key)) kit::FirebaseRemoteConfigAdapter::SetAdditionalParameter(key, value);
@@ -129,12 +129,12 @@ void FirebaseController::OnZelvoFirebaseInitialized() {
 
 void FirebaseController::OnRemoteConfigFetchCompleted(bool success) {
     engine::Log::InfoF("Remote Config fetch completed, success: {}", success ? "True" : "False");
-    S().isInitialized = true;
+    firebaseControllerState().isInitialized = true;
     if (FirebaseController* self = instance()) self->ApplyFetchedValues();
     OnInitialized.Invoke();
 }
 
-bool FirebaseController::IsInitialized() { return S().isInitialized; }
+bool FirebaseController::IsInitialized() { return firebaseControllerState().isInitialized; }
 
 FirebaseController* FirebaseController::instance() { return SingleInstance<FirebaseController>::Get(); }
 
@@ -254,10 +254,10 @@ void FirebaseController::Describe(engine::TypeBuilder<FirebaseController>&) {}
 ENGINE_REGISTER_COMPONENT(FirebaseController);
 
 void FirebaseController::ResetForTests() {
-    auto& s = S();
+    auto& s = firebaseControllerState();
     kit::ZelvoFirebaseService::OnInitialized.Remove(s.bindings.startHandler);
     kit::ZelvoFirebaseService::OnRemoteConfigFetchCompleted.Remove(s.bindings.fetchHandler);
-    s = State{};
+    s = FirebaseControllerState{};
     SingleInstance<FirebaseController>::Clear();
     OnInitialized.RemoveAllListeners();
 }

@@ -28,15 +28,15 @@ namespace {
 
 using AfterAd = MyAdManager::LoadingSceneAfterInterstitial;
 
-struct State {
+struct MyAdManagerState {
     double lastRewardedClosedTime = 0;  // real seconds since start-up; 0: none in this run
     bool isBound = false;
     std::pair<int, int> adaptiveHeightScreen{-1, -1};
     float adaptiveHeightDp = 0;
 };
 
-State& S() {
-    static State s;
+MyAdManagerState& myAdManagerState() {
+    static MyAdManagerState s;
     return s;
 }
 
@@ -104,7 +104,7 @@ bool MyAdManager::IsAdMobInitialized() {
 
 void MyAdManager::Init() {
     EnsureRelays();
-    S().isBound = true;
+    myAdManagerState().isBound = true;
 }
 
 bool MyAdManager::BannerMustBeOff() {
@@ -133,11 +133,11 @@ float MyAdManager::ReservedBannerHeightInPixels() {
 
 float MyAdManager::AdMobAdaptiveBannerHeightDp() {
     std::pair<int, int> screen{engine::Screen::width(), engine::Screen::height()};
-    if (screen != S().adaptiveHeightScreen) {
-        S().adaptiveHeightDp = kit::AdaptiveBannerSize::HeightDp(screen.first);
-        S().adaptiveHeightScreen = screen;
+    if (screen != myAdManagerState().adaptiveHeightScreen) {
+        myAdManagerState().adaptiveHeightDp = kit::AdaptiveBannerSize::HeightDp(screen.first);
+        myAdManagerState().adaptiveHeightScreen = screen;
     }
-    return S().adaptiveHeightDp;
+    return myAdManagerState().adaptiveHeightDp;
 }
 
 bool MyAdManager::IsInterstitialReady() { return kit::ZelvoAdService::IsInterstitialAdReady(); }
@@ -146,8 +146,9 @@ bool MyAdManager::IsRewardedAdReady() { return kit::ZelvoAdService::IsRewardedAd
 
 bool MyAdManager::RewardedToInterstitialCapPassed() {
     int cap = FirebaseController::GetRewardedToInterstitialCapInSeconds();
-    if (cap < 1 || S().lastRewardedClosedTime == 0) return true;
-    return static_cast<float>(engine::Time::realtimeSinceStartupAsDouble() - S().lastRewardedClosedTime) >= static_cast<float>(cap);
+    if (cap < 1 || myAdManagerState().lastRewardedClosedTime == 0) return true;
+    return static_cast<float>(engine::Time::realtimeSinceStartupAsDouble() -
+                              myAdManagerState().lastRewardedClosedTime) >= static_cast<float>(cap);
 }
 
 int MyAdManager::InterstitialAdCount() { return engine::PlayerPrefs::GetInt(InterstitialCountKey, 0); }
@@ -182,7 +183,8 @@ engine::Task<bool> MyAdManager::ShowRewardedAdAsync(std::function<void(bool)> on
 void MyAdManager::ShowRewardedAd(AdType adType, std::function<void(bool)> onComplete, std::optional<std::string> source) {
     bool wasReady = IsRewardedAdReady();
     kit::ZelvoAdService::ShowRewardedAd([=](bool rewarded) {
-        if (wasReady || rewarded) S().lastRewardedClosedTime = engine::Time::realtimeSinceStartupAsDouble();
+        if (wasReady || rewarded)
+            myAdManagerState().lastRewardedClosedTime = engine::Time::realtimeSinceStartupAsDouble();
         if (rewarded) {
             SendRewardedFirebaseEvent(adType);
             LevelAnalytics::RewardedWatched();
@@ -285,7 +287,7 @@ std::string MyAdManager::ToString(AdType adType) {
 }
 
 void MyAdManager::ResetForTests() {
-    S() = State{};
+    myAdManagerState() = MyAdManagerState{};
     EnsureRelays().Unsubscribe();
     EnsureRelays().Subscribe();
     RewardedAdLoaded.RemoveAllListeners();

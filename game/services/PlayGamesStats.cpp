@@ -11,13 +11,13 @@ namespace {
 
 using GameEvent = platform::GamesService::GameEvent;
 
-struct State {
+struct PlayGamesStatsState {
     std::vector<GameEvent> waiting;
     bool signingIn = false;
 };
 
-State& S() {
-    static State s;
+PlayGamesStatsState& playGamesStatsState() {
+    static PlayGamesStatsState s;
     return s;
 }
 
@@ -39,9 +39,10 @@ void PlayGamesStats::Send(const std::function<Batch()>& build) {
         if (AchievementManager::IsAuthenticated()) {
             platform::GamesService::RecordEvents(build());
             platform::GamesService::UploadEvents();
-        } else if (S().signingIn) {
+        } else if (playGamesStatsState().signingIn) {
             for (auto& e : build())
-                if (S().waiting.size() < MaxWaiting) S().waiting.push_back(std::move(e));
+                if (playGamesStatsState().waiting.size() < MaxWaiting)
+                    playGamesStatsState().waiting.push_back(std::move(e));
         }
     } catch (const std::exception& e) {
         engine::Log::Exception(e, "PlayGamesStats");
@@ -77,25 +78,25 @@ void PlayGamesStats::ProgressUpdate() {
     Send([] { return Batch{BuildProgressUpdate()}; });
 }
 
-void PlayGamesStats::SignInStarted() { S().signingIn = true; }
+void PlayGamesStats::SignInStarted() { playGamesStatsState().signingIn = true; }
 
 void PlayGamesStats::SignedIn() {
-    S().signingIn = false;
-    if (!S().waiting.empty()) {
-        Batch queued = std::move(S().waiting);
-        S().waiting.clear();
+    playGamesStatsState().signingIn = false;
+    if (!playGamesStatsState().waiting.empty()) {
+        Batch queued = std::move(playGamesStatsState().waiting);
+        playGamesStatsState().waiting.clear();
         Send([&queued] { return queued; });
     }
     ProgressUpdate();
 }
 
 void PlayGamesStats::SignInFailed() {
-    S().signingIn = false;
-    S().waiting.clear();
+    playGamesStatsState().signingIn = false;
+    playGamesStatsState().waiting.clear();
 }
 
-size_t PlayGamesStats::WaitingCount() { return S().waiting.size(); }
+size_t PlayGamesStats::WaitingCount() { return playGamesStatsState().waiting.size(); }
 
-void PlayGamesStats::ResetForTests() { S() = State{}; }
+void PlayGamesStats::ResetForTests() { playGamesStatsState() = PlayGamesStatsState{}; }
 
 }  // namespace game

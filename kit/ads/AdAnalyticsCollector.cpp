@@ -36,7 +36,7 @@ struct Requests {
     std::map<std::string, std::string> shown;
 };
 
-Requests& State() {
+Requests& adRequests() {
     static Requests requests;
     return requests;
 }
@@ -87,17 +87,17 @@ void AdAnalyticsCollector::OnLoadAttempt(std::string_view mediation, std::string
     GuardedVoid("OnLoadAttempt", [&] {
         if (adUnit.empty()) return;
         RequestState request{api::Guid::NewGuid().ToString(), engine::WallClock::UtcNow().ticks};
-        std::lock_guard hold(State().lock);
-        State().active[Key(mediation, adUnit)] = std::move(request);
+        std::lock_guard hold(adRequests().lock);
+        adRequests().active[Key(mediation, adUnit)] = std::move(request);
     });
 }
 
 Text AdAnalyticsCollector::GetRequestId(std::string_view mediation, std::string_view adUnit) {
     return Guarded("GetRequestId", [&]() -> Text {
         if (adUnit.empty()) return {};
-        std::lock_guard hold(State().lock);
-        auto found = State().active.find(Key(mediation, adUnit));
-        if (found == State().active.end()) return {};
+        std::lock_guard hold(adRequests().lock);
+        auto found = adRequests().active.find(Key(mediation, adUnit));
+        if (found == adRequests().active.end()) return {};
         return found->second.RequestId;
     });
 }
@@ -107,9 +107,9 @@ std::optional<int64_t> AdAnalyticsCollector::GetLoadDurationMs(std::string_view 
         if (adUnit.empty()) return {};
         int64_t started = 0;
         {
-            std::lock_guard hold(State().lock);
-            auto found = State().active.find(Key(mediation, adUnit));
-            if (found == State().active.end()) return {};
+            std::lock_guard hold(adRequests().lock);
+            auto found = adRequests().active.find(Key(mediation, adUnit));
+            if (found == adRequests().active.end()) return {};
             started = found->second.LoadStartedAtUtcTicks;
         }
         return (engine::WallClock::UtcNow().ticks - started) / engine::TimeSpan::TicksPerMillisecond;
@@ -121,8 +121,8 @@ void AdAnalyticsCollector::FreezeImpressionRequestId(std::string_view mediation,
         if (adUnit.empty()) return;
         const Text id = GetRequestId(mediation, adUnit);
         if (!id || id->empty()) return;
-        std::lock_guard hold(State().lock);
-        State().shown[Key(mediation, adUnit)] = *id;
+        std::lock_guard hold(adRequests().lock);
+        adRequests().shown[Key(mediation, adUnit)] = *id;
     });
 }
 
@@ -130,9 +130,9 @@ Text AdAnalyticsCollector::GetImpressionRequestId(std::string_view mediation, st
     return Guarded("GetImpressionRequestId", [&]() -> Text {
         if (adUnit.empty()) return {};
         {
-            std::lock_guard hold(State().lock);
-            auto found = State().shown.find(Key(mediation, adUnit));
-            if (found != State().shown.end()) return found->second;
+            std::lock_guard hold(adRequests().lock);
+            auto found = adRequests().shown.find(Key(mediation, adUnit));
+            if (found != adRequests().shown.end()) return found->second;
         }
         return GetRequestId(mediation, adUnit);
     });
@@ -310,9 +310,9 @@ void AdAnalyticsCollector::LogMaxAdRevenue(const std::string& indexName, const p
 }
 
 void AdAnalyticsCollector::ResetForTests() {
-    std::lock_guard hold(State().lock);
-    State().active.clear();
-    State().shown.clear();
+    std::lock_guard hold(adRequests().lock);
+    adRequests().active.clear();
+    adRequests().shown.clear();
 }
 
 }  // namespace kit

@@ -22,12 +22,12 @@ struct BlockState {
     std::optional<RamBlocked> ram;
 };
 
-BlockState& State() {
+BlockState& adBlockState() {
     static BlockState state;
     return state;
 }
 
-std::string Lower(std::string_view s) {
+std::string LowerCase(std::string_view s) {
     std::string out(s);
     std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return out;
@@ -125,22 +125,22 @@ bool RamTest(const RamBlocked* list, const std::string& network, const std::stri
 }  // namespace
 
 void AdBlockHelper::Init(TextGetter deviceJsonGetter, TextGetter ramJsonGetter, EventAction logFirebaseEventAction) {
-    BlockState& s = State();
+    BlockState& s = adBlockState();
     s.deviceGetter = std::move(deviceJsonGetter);
     s.ramGetter = std::move(ramJsonGetter);
     s.eventAction = std::move(logFirebaseEventAction);
     s.initialized = true;
 }
 
-bool AdBlockHelper::IsInitialized() { return State().initialized; }
+bool AdBlockHelper::IsInitialized() { return adBlockState().initialized; }
 
 bool AdBlockHelper::IsAdTypeBlocked(std::string_view adNetwork, std::string_view adType, int adIndex) {
-    BlockState& s = State();
+    BlockState& s = adBlockState();
     if (!s.initialized) return false;
     try {
         const std::string model = engine::SystemInfo::deviceModel();
         const int memory = engine::SystemInfo::systemMemorySize();
-        const std::string network = Lower(adNetwork), type = Lower(adType);
+        const std::string network = LowerCase(adNetwork), type = LowerCase(adType);
         const bool byDevice = DeviceTest(Parsed(s.device, s.deviceGetter, JsonParser::ParseDeviceBlocked), network, type, model);
         const bool byMemory = RamTest(Parsed(s.ram, s.ramGetter, JsonParser::ParseRamBlocked), network, type, adIndex, memory);
         if (byDevice || byMemory) {
@@ -156,7 +156,7 @@ bool AdBlockHelper::IsAdTypeBlocked(std::string_view adNetwork, std::string_view
 }
 
 void AdBlockHelper::LogDeviceModelIfNotLoggedBefore() {
-    BlockState& s = State();
+    BlockState& s = adBlockState();
     if (!s.initialized) return;
     const std::string model = engine::SystemInfo::deviceModel();
     const int memory = engine::SystemInfo::systemMemorySize();
@@ -166,6 +166,6 @@ void AdBlockHelper::LogDeviceModelIfNotLoggedBefore() {
     if (s.eventAction) s.eventAction("c_deviceModel", {{"deviceModel", model}, {"deviceRam", int64_t(memory)}});
 }
 
-void AdBlockHelper::ResetForTests() { State() = BlockState(); }
+void AdBlockHelper::ResetForTests() { adBlockState() = BlockState(); }
 
 }  // namespace kit

@@ -25,10 +25,10 @@ namespace {
 
 namespace gma = platform::gma;
 
-constexpr std::string_view Prefix = "AdManager::AdMobBackfillManager: ";
+constexpr std::string_view BackfillPrefix = "AdManager::AdMobBackfillManager: ";
 
-void Log(std::string_view line) { engine::Log::Info(std::string(Prefix) + std::string(line)); }
-void Error(std::string_view line) { engine::Log::Error(std::string(Prefix) + std::string(line)); }
+void BackfillLog(std::string_view line) { engine::Log::Info(std::string(BackfillPrefix) + std::string(line)); }
+void BackfillError(std::string_view line) { engine::Log::Error(std::string(BackfillPrefix) + std::string(line)); }
 
 const AdMobBackfillAdAdapter::Maker registration = [] {
     auto maker = [] { return std::unique_ptr<IAdMobBackfillAdapter>(new AdMobBackfillAdAdapter()); };
@@ -41,7 +41,7 @@ const AdMobBackfillAdAdapter::Maker registration = [] {
 AdMobBackfillAdAdapter::AdMobBackfillAdAdapter()
     : life_(std::make_shared<AdMobBackfillAdAdapter*>(this)),
       banner_({.qaMediation = QaMediation,
-               .log = &Log,
+               .log = &BackfillLog,
                .unitId = [this] { return BannerAdUnitId(); },
                .request = [this] { RequestBanner(bannerViewPosition_); },
                .paid = [this](const gma::AdValue& value, const std::optional<gma::ResponseInfo>& info) {
@@ -68,22 +68,22 @@ std::vector<std::string> AdMobBackfillAdAdapter::RewardedAdUnitIds() {
     const auto& s = AbstractAdMediation::ZelvoAdSettings();
     const std::vector<std::string> stored = s ? s->AdMobBackfillRewardedAdUnitIds() : std::vector<std::string>{};
     if (stored.empty()) {
-        Error("AdMobRewardedAdUnitIds is EMPTY");
+        BackfillError("AdMobRewardedAdUnitIds is EMPTY");
         return {};
     }
     std::vector<std::string> ids;
     for (size_t i = 0; i < stored.size(); ++i) {
         if (stored[i].empty()) {
-            Error(fmt::format("adMobAndroidRewardedAdUnitIds {}. Element is EMPTY!!!", i));
+            BackfillError(fmt::format("adMobAndroidRewardedAdUnitIds {}. Element is EMPTY!!!", i));
         } else if (std::find(ids.begin(), ids.end(), stored[i]) != ids.end()) {
-            Error(fmt::format("adMobAndroidRewardedAdUnitIds {}. Element is used BEFORE!!!", i));
+            BackfillError(fmt::format("adMobAndroidRewardedAdUnitIds {}. Element is used BEFORE!!!", i));
         } else {
             ids.push_back(stored[i]);
         }
     }
     tempAdMobRewardedAdUnitIds_ = std::move(ids);
     isAdMobRewardedAdUnitListCreated_ = true;
-    if (tempAdMobRewardedAdUnitIds_.empty()) Error("_tempAdMobRewardedAdUnitIds is EMPTY or NULL");
+    if (tempAdMobRewardedAdUnitIds_.empty()) BackfillError("_tempAdMobRewardedAdUnitIds is EMPTY or NULL");
     return tempAdMobRewardedAdUnitIds_;
 }
 
@@ -167,7 +167,7 @@ engine::Task<> AdMobBackfillAdAdapter::StagedLoading(std::weak_ptr<AdMobBackfill
 void AdMobBackfillAdAdapter::CreateRewardedElements() {
     const std::vector<std::string> ids = RewardedAdUnitIds();
     if (ids.empty()) return;
-    Log(fmt::format("Rewarded IDs Size : {}", ids.size()));
+    BackfillLog(fmt::format("Rewarded IDs Size : {}", ids.size()));
     rewardedAdElements_.clear();
     rewardedAdElements_.reserve(ids.size());
     for (size_t i = 0; i < ids.size(); ++i) {
@@ -189,7 +189,7 @@ bool AdMobBackfillAdAdapter::TryShowBannerView() {
 }
 
 void AdMobBackfillAdAdapter::HideBannerView() {
-    if (shouldLoadBackFillBannerView_ && banner_.Hide()) Log("--> Hide banner...");
+    if (shouldLoadBackFillBannerView_ && banner_.Hide()) BackfillLog("--> Hide banner...");
 }
 
 void AdMobBackfillAdAdapter::DestroyBannerView() {
@@ -197,7 +197,7 @@ void AdMobBackfillAdAdapter::DestroyBannerView() {
     banner_.ForgetFailures();
     if (!banner_.Destroy()) return;
     BannerAdDestroyed.Invoke();
-    Log("--> Destroy banner...");
+    BackfillLog("--> Destroy banner...");
 }
 
 void AdMobBackfillAdAdapter::OnDoNotSellChanged(bool) {
@@ -214,18 +214,18 @@ void AdMobBackfillAdAdapter::RequestInterstitialAd() {
     if (AdBlockHelper::IsAdTypeBlocked("admob", "inter", 0)) return;
     const std::string unit = InterstitialAdUnitId();
     if (unit.empty()) {
-        Log("RequestInterstitialAd() --> AdMobInterstitialAdUnitId is : " + unit + "!");
+        BackfillLog("RequestInterstitialAd() --> AdMobInterstitialAdUnitId is : " + unit + "!");
         return;
     }
     if (!initializeInterstitialAd_) {
-        Log(fmt::format("{}() --> AdmobInitializeInterstitial is : {}", "RequestInterstitialAd", "False"));
+        BackfillLog(fmt::format("{}() --> AdmobInitializeInterstitial is : {}", "RequestInterstitialAd", "False"));
         return;
     }
     if (interstitialLoadState_ != LoadState::NotLoaded) return;
     interstitialLoadState_ = LoadState::Loading;
     try {
         DestroyInterstitialAd();
-        Log("Loading interstitial ad.");
+        BackfillLog("Loading interstitial ad.");
         gma::InterstitialAd::Load(unit, AdMobAdRequests::Create(),
                                   [life = std::weak_ptr(life_)](std::shared_ptr<gma::InterstitialAd> ad, std::optional<gma::AdError> error) {
                                       PostTo(life, [ad, error](AdMobBackfillAdAdapter& a) { a.OnInterstitialLoaded(ad, error); });
@@ -249,7 +249,7 @@ void AdMobBackfillAdAdapter::OnInterstitialLoaded(std::shared_ptr<gma::Interstit
                                                 "Unexpected error: Interstitial load event fired with null ad");
         return RetryInterstitial();
     }
-    Log("Interstitial ad loaded with response : " + ad->GetResponseInfo().ToString());
+    BackfillLog("Interstitial ad loaded with response : " + ad->GetResponseInfo().ToString());
     interstitialAd_ = std::move(ad);
     AttachInterstitialCallbacks();
     retryAttemptInterstitialAd_ = 0;
@@ -273,7 +273,7 @@ void AdMobBackfillAdAdapter::RetryInterstitial() {
 
 void AdMobBackfillAdAdapter::DestroyInterstitialAd() {
     if (!interstitialAd_) return;
-    Log("Destroying interstitial ad.");
+    BackfillLog("Destroying interstitial ad.");
     interstitialAd_->OnAdFullScreenContentOpened = nullptr;
     interstitialAd_->OnAdFullScreenContentClosed = nullptr;
     interstitialAd_->OnAdFullScreenContentFailed = nullptr;
@@ -295,7 +295,7 @@ void AdMobBackfillAdAdapter::AttachInterstitialCallbacks() {
     };
     ad.OnAdFullScreenContentClosed = [life] {
         PostTo(life, [](AdMobBackfillAdAdapter& a) {
-            Log("Interstitial ad full screen content closed.");
+            BackfillLog("Interstitial ad full screen content closed.");
             a.interstitialLoadState_ = LoadState::NotLoaded;
             a.RequestInterstitialAd();
             if (auto done = std::exchange(a.interstitialAdCallback_, nullptr)) done(true);
@@ -304,7 +304,7 @@ void AdMobBackfillAdAdapter::AttachInterstitialCallbacks() {
     };
     ad.OnAdFullScreenContentFailed = [life](const gma::AdError& error) {
         PostTo(life, [error](AdMobBackfillAdAdapter& a) {
-            Error("Interstitial ad failed to open full screen content with error : " + error.GetMessage());
+            BackfillError("Interstitial ad failed to open full screen content with error : " + error.GetMessage());
             ZelvoLoggingCollector::LogAdMobAdShowFailed(QaMediation, "interstitial", a.InterstitialAdUnitId(), error);
             a.interstitialLoadState_ = LoadState::NotLoaded;
             a.RequestInterstitialAd();
@@ -330,17 +330,17 @@ void AdMobBackfillAdAdapter::ShowInterstitial(std::function<void(bool)> onComple
         if (onComplete) onComplete(shown);
     };
     if (initializationState_ != InitState::Initialized) {
-        Log("ShowInterstitial() --> Not initialized!");
+        BackfillLog("ShowInterstitial() --> Not initialized!");
         return answer(false);
     }
     const std::string unit = InterstitialAdUnitId();
     if (unit.empty()) {
-        Log("ShowInterstitial() --> AdMobInterstitialAdUnitId is : " + unit + "!");
+        BackfillLog("ShowInterstitial() --> AdMobInterstitialAdUnitId is : " + unit + "!");
         return answer(false);
     }
     if (interstitialAdCallback_) {
         // One interstitial at a time: the pending caller keeps its answer.
-        Log("ShowInterstitial() --> an interstitial is still showing, refused.");
+        BackfillLog("ShowInterstitial() --> an interstitial is still showing, refused.");
         return answer(false);
     }
     if (IsInterstitialReady()) {
@@ -358,20 +358,20 @@ void AdMobBackfillAdAdapter::RequestRewardedAd(size_t index) {
     RewardedAdElement& element = rewardedAdElements_.at(index);
     if (AdBlockHelper::IsAdTypeBlocked("admob", "rewarded", element.rewardedIndex)) return;
     if (element.rewardedAdUnitId.empty()) {
-        Log("RequestRewardedAd() --> _rewardedAdUnitId is : " + element.rewardedAdUnitId + "!");
+        BackfillLog("RequestRewardedAd() --> _rewardedAdUnitId is : " + element.rewardedAdUnitId + "!");
         return;
     }
     if (element.loadState != LoadState::NotLoaded) return;
     element.loadState = LoadState::Loading;
     try {
         DestroyRewardedAd(element);
-        Log("Loading rewarded ad.");
+        BackfillLog("Loading rewarded ad.");
         gma::RewardedAd::Load(element.rewardedAdUnitId, AdMobAdRequests::Create(),
                               [life = std::weak_ptr(life_), index](std::shared_ptr<gma::RewardedAd> ad, std::optional<gma::AdError> error) {
                                   PostTo(life, [index, ad, error](AdMobBackfillAdAdapter& a) { a.OnRewardedLoaded(index, ad, error); });
                               });
     } catch (const std::exception& e) {
-        Error(std::string("RequestRewardedAd() --> ") + e.what());
+        BackfillError(std::string("RequestRewardedAd() --> ") + e.what());
         element.loadState = LoadState::NotLoaded;
         RetryRewarded(index);
     }
@@ -389,7 +389,7 @@ void AdMobBackfillAdAdapter::OnRewardedLoaded(size_t index, std::shared_ptr<gma:
                                                 "Unexpected error: Rewarded load event fired with null ad");
         return RetryRewarded(index);
     }
-    Log("Rewarded ad loaded with response : " + ad->GetResponseInfo().ToString());
+    BackfillLog("Rewarded ad loaded with response : " + ad->GetResponseInfo().ToString());
     element.rewardedAd = std::move(ad);
     AttachRewardedCallbacks(index);
     element.loadState = LoadState::Loaded;
@@ -415,7 +415,7 @@ void AdMobBackfillAdAdapter::RetryRewarded(size_t index) {
 
 void AdMobBackfillAdAdapter::DestroyRewardedAd(RewardedAdElement& element) {
     if (!element.rewardedAd) return;
-    Log("Destroying rewarded ad.");
+    BackfillLog("Destroying rewarded ad.");
     element.rewardedAd->OnAdFullScreenContentOpened = nullptr;
     element.rewardedAd->OnAdFullScreenContentClosed = nullptr;
     element.rewardedAd->OnAdFullScreenContentFailed = nullptr;
@@ -441,11 +441,11 @@ void AdMobBackfillAdAdapter::AttachRewardedCallbacks(size_t index) {
     };
     ad.OnAdFullScreenContentClosed = [life, index] {
         PostTo(life, [index](AdMobBackfillAdAdapter& a) {
-            Log("HandleRewardedAdClosed() called");
-            Log("Rewarded Close wait for 1 second...");
+            BackfillLog("HandleRewardedAdClosed() called");
+            BackfillLog("Rewarded Close wait for 1 second...");
             a.StartDelayed(1.0f, [index](AdMobBackfillAdAdapter& b) {
                 RewardedAdElement& e = b.rewardedAdElements_.at(index);
-                Log(std::string("Rewarded ad full screen content closed. : ") + (e.isRewardedAdRewardEarned ? "True" : "False"));
+                BackfillLog(std::string("Rewarded ad full screen content closed. : ") + (e.isRewardedAdRewardEarned ? "True" : "False"));
                 e.loadState = LoadState::NotLoaded;
                 b.RequestRewardedAd(index);
                 if (!e.isRewardedAdRewardEarned) Answer(e, RewardedAdResult::Cancelled);
@@ -456,7 +456,7 @@ void AdMobBackfillAdAdapter::AttachRewardedCallbacks(size_t index) {
     ad.OnAdFullScreenContentFailed = [life, index](const gma::AdError& error) {
         PostTo(life, [index, error](AdMobBackfillAdAdapter& a) {
             RewardedAdElement& e = a.rewardedAdElements_.at(index);
-            Error("Rewarded ad failed to open full screen content with error : " + error.GetMessage());
+            BackfillError("Rewarded ad failed to open full screen content with error : " + error.GetMessage());
             ZelvoLoggingCollector::LogAdMobAdShowFailed(QaMediation, "rewarded", e.rewardedAdUnitId, error);
             e.loadState = LoadState::NotLoaded;
             a.RequestRewardedAd(index);
@@ -482,7 +482,7 @@ bool AdMobBackfillAdAdapter::ShowRewardedOn(size_t index, std::function<void(Rew
     RewardedAdElement& element = rewardedAdElements_[index];
     element.isRewardedAdRewardEarned = false;
     if (element.rewardedAdUnitId.empty()) {
-        Log("ShowRewardedAd() --> _rewardedAdUnitId is : " + element.rewardedAdUnitId + "!");
+        BackfillLog("ShowRewardedAd() --> _rewardedAdUnitId is : " + element.rewardedAdUnitId + "!");
         return false;
     }
     if (!element.IsRewardedAdReady()) {
@@ -492,7 +492,7 @@ bool AdMobBackfillAdAdapter::ShowRewardedOn(size_t index, std::function<void(Rew
     element.rewardedAdCallback = callback ? std::move(callback) : [](RewardedAdResult) {};
     element.rewardedAd->Show([life = std::weak_ptr(life_), index](const gma::Reward& reward) {
         PostTo(life, [index, reward](AdMobBackfillAdAdapter& a) {
-            Log(fmt::format("Rewarded ad granted a reward: {} {}", reward.Amount, reward.Type));
+            BackfillLog(fmt::format("Rewarded ad granted a reward: {} {}", reward.Amount, reward.Type));
             RewardedAdElement& e = a.rewardedAdElements_.at(index);
             e.isRewardedAdRewardEarned = true;
             Answer(e, RewardedAdResult::Rewarded);
@@ -506,17 +506,17 @@ void AdMobBackfillAdAdapter::ShowRewardedAd(std::function<void(RewardedAdResult)
         if (callback) callback(result);
     };
     if (initializationState_ != InitState::Initialized) {
-        Log(fmt::format("{}() --> {}!", "ShowRewardedAd", AbstractAdMediation::InitStateName(initializationState_)));
+        BackfillLog(fmt::format("{}() --> {}!", "ShowRewardedAd", AbstractAdMediation::InitStateName(initializationState_)));
         return answer(RewardedAdResult::NotLoaded);
     }
     if (rewardedAdElements_.empty()) {
-        Log("ShowRewardedAd() _rewardedAdElements is NULL or EMPTY!");
+        BackfillLog("ShowRewardedAd() _rewardedAdElements is NULL or EMPTY!");
         return answer(RewardedAdResult::NotLoaded);
     }
     for (const RewardedAdElement& e : rewardedAdElements_) {
         if (!e.rewardedAdCallback) continue;
         // One rewarded ad at a time: the pending caller keeps its answer.
-        Log("ShowRewardedAd() --> a rewarded ad is still showing, refused.");
+        BackfillLog("ShowRewardedAd() --> a rewarded ad is still showing, refused.");
         return answer(RewardedAdResult::NotLoaded);
     }
     for (size_t i = 0; i < rewardedAdElements_.size(); ++i)

@@ -15,7 +15,7 @@ namespace {
 namespace gma = platform::gma;
 using Result = AbstractAdMediation::RewardedAdResult;
 
-const AdMediationFactory::Registration registration(MediationType::AdmobMediation,
+const AdMediationFactory::Registration admobOnlyRegistration(MediationType::AdmobMediation,
                                                     []() -> AbstractAdMediation& { return AdmobOnlyAdMediation::Instance(); });
 
 // The callback form answered through the dispatcher, so the task completes on the main thread

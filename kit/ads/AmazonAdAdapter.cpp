@@ -16,7 +16,7 @@ using platform::aps::APSError;
 using platform::aps::APSResponse;
 using platform::max::MaxSdk;
 
-std::string Trim(std::string s) {
+std::string TrimSpaces(std::string s) {
     const auto first = s.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) return {};
     return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
@@ -25,7 +25,7 @@ std::string Trim(std::string s) {
 template <class Read>
 std::string FromSettings(Read read) {
     const auto& settings = AbstractAdMediation::ZelvoAdSettings();
-    return settings ? Trim(read(*settings)) : std::string();
+    return settings ? TrimSpaces(read(*settings)) : std::string();
 }
 
 std::string AppId() { return FromSettings([](const ZelvoAdSettings& s) { return s.AmazonAppId(); }); }
@@ -40,7 +40,7 @@ bool TestMode() {
 }
 
 template <class Body>
-void Guarded(Body body) {
+void AmazonGuarded(Body body) {
     try {
         body();
     } catch (const std::exception& e) {
@@ -84,7 +84,7 @@ engine::Task<bool> AmazonAdAdapter::Init(bool initializeBannerView, bool initial
 
 void AmazonAdAdapter::RequestRewardedVideo() {
     if (AdBlockHelper::IsAdTypeBlocked("amazonaps", "rewarded", 0)) return;
-    Guarded([this] {
+    AmazonGuarded([this] {
         const std::string unit = maxAdAdapter_.RewardedAdUnitIdForAmazon();
         rewardedVideoAdRequest_ = std::make_shared<APSAdRequest>(APSAdRequest::Kind::Video, 320, 480, RewardedSlot());
         Wire(*rewardedVideoAdRequest_, "rewarded", unit, &MaxSdk::SetRewardedAdLocalExtraParameter);
@@ -95,7 +95,7 @@ void AmazonAdAdapter::RequestRewardedVideo() {
 
 void AmazonAdAdapter::RequestBanner() {
     if (AdBlockHelper::IsAdTypeBlocked("amazonaps", "banner", 0)) return;
-    Guarded([this] {
+    AmazonGuarded([this] {
         if (bannerAdRequest_) bannerAdRequest_->DestroyFetchManager();
         const std::string unit = maxAdAdapter_.BannerAdUnitIdForAmazon();
         bannerAdRequest_ = std::make_shared<APSAdRequest>(APSAdRequest::Kind::Banner, 320, 50, BannerSlot());
@@ -107,7 +107,7 @@ void AmazonAdAdapter::RequestBanner() {
 
 void AmazonAdAdapter::RequestVideoInterstitial() {
     if (AdBlockHelper::IsAdTypeBlocked("amazonaps", "inter", 0)) return;
-    Guarded([this] {
+    AmazonGuarded([this] {
         const std::string unit = maxAdAdapter_.InterstitialAdUnitIdForAmazon();
         videoInterstitialAdRequest_ =
             std::make_shared<APSAdRequest>(APSAdRequest::Kind::Video, 320, 480, InterstitialSlot());

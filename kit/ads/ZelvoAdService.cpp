@@ -14,7 +14,7 @@
 namespace kit {
 namespace {
 
-struct ServiceState {
+struct ZelvoAdServiceState {
     std::shared_ptr<const ZelvoAdSettings> settings;
     AbstractAdMediation* mediation = nullptr;
     std::shared_ptr<const ZelvoAdSettings> parked;
@@ -24,24 +24,24 @@ struct ServiceState {
     bool adMobInitialized = false;
 };
 
-ServiceState& S() {
-    static ServiceState state;
+ZelvoAdServiceState& zelvoAdServiceState() {
+    static ZelvoAdServiceState state;
     return state;
 }
 
 const char* Word(bool kindIsInterstitial) { return kindIsInterstitial ? "interstitial" : "rewarded"; }
 
 std::optional<std::string> MediationName() {
-    return S().mediation ? std::optional(S().mediation->Name()) : std::nullopt;
+    return zelvoAdServiceState().mediation ? std::optional(zelvoAdServiceState().mediation->Name()) : std::nullopt;
 }
 
 void WarnNotServed(std::string_view adType) {
     engine::Log::Warning("[ZelvoSdkCheck] AdService show: adType=" + std::string(adType) +
-                         (S().parked ? " shown=False reason=waiting_for_consent" : " shown=False reason=ad_sdks_not_initialized"));
+                         (zelvoAdServiceState().parked ? " shown=False reason=waiting_for_consent" : " shown=False reason=ad_sdks_not_initialized"));
 }
 
 void SetWatching(bool watching) {
-    S().watching = watching;
+    zelvoAdServiceState().watching = watching;
     if (ZelvoAdService::Hooks::setWatchingAdsStatus) ZelvoAdService::Hooks::setWatchingAdsStatus(watching);
 }
 
@@ -50,7 +50,7 @@ void SetWatching(bool watching) {
 // --- start ---
 
 void ZelvoAdService::InitAdManager(std::shared_ptr<const kit::ZelvoAdSettings> settings) {
-    ServiceState& s = S();
+    ZelvoAdServiceState& s = zelvoAdServiceState();
     if (s.mediation) {
         engine::Log::Warning("[ZelvoSdkCheck] AdService.InitAdManager called twice, ignoring");
         return;
@@ -75,7 +75,7 @@ void ZelvoAdService::InitAdManager(std::shared_ptr<const kit::ZelvoAdSettings> s
 
 void ZelvoAdService::SubscribeToMediation(AbstractAdMediation& m) {
     m.AdMobInitialized.Add([] {
-        S().adMobInitialized = true;
+        zelvoAdServiceState().adMobInitialized = true;
         OnAdMobInitialized.Invoke();
         StartAppOpenAds();
     });
@@ -96,11 +96,11 @@ void ZelvoAdService::StartAppOpenAds() {
 }
 
 void ZelvoAdService::DeferInitUntilConsent(std::shared_ptr<const kit::ZelvoAdSettings> settings) {
-    ServiceState& s = S();
+    ZelvoAdServiceState& s = zelvoAdServiceState();
     if (s.mediation || s.parked) return;
     s.parked = std::move(settings);
     s.consentHandler = ZelvoConsentState::OnConsentKnown.Add([](const ZelvoConsentState::Snapshot&) {
-        ServiceState& st = S();
+        ZelvoAdServiceState& st = zelvoAdServiceState();
         if (!st.parked || !ZelvoGdprManager::CanRequestAds()) return;
         ZelvoConsentState::OnConsentKnown.Remove(st.consentHandler);
         auto parked = std::move(st.parked);
@@ -114,37 +114,37 @@ void ZelvoAdService::DeferInitUntilConsent(std::shared_ptr<const kit::ZelvoAdSet
 // --- banner and readiness ---
 
 void ZelvoAdService::ShowBanner() {
-    if (!S().mediation) return WarnNotServed("banner");
-    S().mediation->ShowBanner();
+    if (!zelvoAdServiceState().mediation) return WarnNotServed("banner");
+    zelvoAdServiceState().mediation->ShowBanner();
 }
 
 void ZelvoAdService::HideBanner() {
-    if (S().mediation) S().mediation->HideBanner();
+    if (zelvoAdServiceState().mediation) zelvoAdServiceState().mediation->HideBanner();
 }
 
 void ZelvoAdService::DestroyBanner() {
-    if (S().mediation) S().mediation->DestroyBanner();
+    if (zelvoAdServiceState().mediation) zelvoAdServiceState().mediation->DestroyBanner();
 }
 
-bool ZelvoAdService::IsBannerViewVisible() { return S().mediation && S().mediation->IsBannerViewVisible(); }
-bool ZelvoAdService::ShouldDisplayBannerView() { return S().mediation && S().mediation->ShouldDisplayBannerView(); }
-bool ZelvoAdService::IsInterstitialAdReady() { return S().mediation && S().mediation->IsInterstitialAdReady(); }
-bool ZelvoAdService::IsRewardedAdReady() { return S().mediation && S().mediation->IsRewardedAdReady(); }
-bool ZelvoAdService::IsAdManagerInitialized() { return S().mediation != nullptr; }
+bool ZelvoAdService::IsBannerViewVisible() { return zelvoAdServiceState().mediation && zelvoAdServiceState().mediation->IsBannerViewVisible(); }
+bool ZelvoAdService::ShouldDisplayBannerView() { return zelvoAdServiceState().mediation && zelvoAdServiceState().mediation->ShouldDisplayBannerView(); }
+bool ZelvoAdService::IsInterstitialAdReady() { return zelvoAdServiceState().mediation && zelvoAdServiceState().mediation->IsInterstitialAdReady(); }
+bool ZelvoAdService::IsRewardedAdReady() { return zelvoAdServiceState().mediation && zelvoAdServiceState().mediation->IsRewardedAdReady(); }
+bool ZelvoAdService::IsAdManagerInitialized() { return zelvoAdServiceState().mediation != nullptr; }
 std::shared_ptr<const kit::ZelvoAdSettings> ZelvoAdService::ZelvoAdSettings() {
-    return S().mediation ? AbstractAdMediation::ZelvoAdSettings() : nullptr;
+    return zelvoAdServiceState().mediation ? AbstractAdMediation::ZelvoAdSettings() : nullptr;
 }
-bool ZelvoAdService::IsWatchingAds() { return S().watching; }
-AbstractAdMediation* ZelvoAdService::AdMediation() { return S().mediation; }
+bool ZelvoAdService::IsWatchingAds() { return zelvoAdServiceState().watching; }
+AbstractAdMediation* ZelvoAdService::AdMediation() { return zelvoAdServiceState().mediation; }
 std::optional<bool> ZelvoAdService::IsInterstitialLoadedForQa() {
-    return S().mediation ? S().mediation->IsInterstitialLoadedForQa() : std::nullopt;
+    return zelvoAdServiceState().mediation ? zelvoAdServiceState().mediation->IsInterstitialLoadedForQa() : std::nullopt;
 }
 
 // --- full-screen shows ---
 
 // The request record, and the answers that need no mediation call. True when the show goes on.
 bool ZelvoAdService::BeginShow(Kind kind, const std::function<void(bool)>& onComplete) {
-    ServiceState& s = S();
+    ZelvoAdServiceState& s = zelvoAdServiceState();
     const bool inter = kind == Kind::Interstitial;
     std::optional<std::string> reason;
     if (!s.mediation) reason = s.parked ? "waiting_for_consent" : "not_initialized";
@@ -170,7 +170,7 @@ bool ZelvoAdService::BeginShow(Kind kind, const std::function<void(bool)>& onCom
 }
 
 void ZelvoAdService::EndShow(Kind kind, bool shown, const std::function<void(bool)>& onComplete) {
-    S().showPending = false;
+    zelvoAdServiceState().showPending = false;
     SetWatching(false);
     ZelvoLoggingCollector::LogAdShowResult(MediationName(), Word(kind == Kind::Interstitial), shown);
     if (onComplete) onComplete(shown);
@@ -185,8 +185,8 @@ void ZelvoAdService::Show(Kind kind, std::function<void(bool)> onComplete) {
         EndShow(kind, shown, onComplete);
     };
     try {
-        if (kind == Kind::Interstitial) S().mediation->ShowInterstitial(answer);
-        else S().mediation->ShowRewardedAd(answer);
+        if (kind == Kind::Interstitial) zelvoAdServiceState().mediation->ShowInterstitial(answer);
+        else zelvoAdServiceState().mediation->ShowRewardedAd(answer);
     } catch (const std::exception& e) {
         engine::Log::Exception(e, "ZelvoAdService.Show");
         answer(false);
@@ -197,7 +197,7 @@ engine::Task<bool> ZelvoAdService::ShowAsync(Kind kind, std::function<void(bool)
     if (!BeginShow(kind, onComplete)) co_return false;
     bool shown = false;
     try {
-        engine::Task<bool> show = kind == Kind::Interstitial ? S().mediation->ShowInterstitialAsync() : S().mediation->ShowRewardedAdAsync();
+        engine::Task<bool> show = kind == Kind::Interstitial ? zelvoAdServiceState().mediation->ShowInterstitialAsync() : zelvoAdServiceState().mediation->ShowRewardedAdAsync();
         shown = co_await show;
     } catch (const std::exception& e) {
         engine::Log::Exception(e, "ZelvoAdService.ShowAsync");
@@ -216,11 +216,11 @@ engine::Task<bool> ZelvoAdService::ShowRewardedAdAsync(std::function<void(bool)>
     return ShowAsync(Kind::Rewarded, std::move(onComplete));
 }
 
-bool ZelvoAdService::IsAdMobInitialized() { return S().adMobInitialized; }
+bool ZelvoAdService::IsAdMobInitialized() { return zelvoAdServiceState().adMobInitialized; }
 
 void ZelvoAdService::ResetForTests() {
-    if (S().consentHandler) ZelvoConsentState::OnConsentKnown.Remove(S().consentHandler);
-    S() = ServiceState();
+    if (zelvoAdServiceState().consentHandler) ZelvoConsentState::OnConsentKnown.Remove(zelvoAdServiceState().consentHandler);
+    zelvoAdServiceState() = ZelvoAdServiceState();
     for (KitEvent<>* e : {&BannerAdShown, &BannerAdHidden, &BannerAdClicked, &OnRewardedAdLoaded, &OnInterstitialAdClosed, &OnAdMobInitialized})
         e->Clear();
 }

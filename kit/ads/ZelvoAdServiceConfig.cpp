@@ -13,7 +13,7 @@ struct ConfigState {
     std::unique_ptr<ZelvoAdServiceConfig> instance;
 };
 
-ConfigState& State() {
+ConfigState& adServiceConfigState() {
     static ConfigState state;
     return state;
 }
@@ -37,13 +37,13 @@ ZelvoAdServiceConfig::ZelvoAdServiceConfig()
       AppOpenAdSLogFirebaseEventAction([](const std::string& name) { ZelvoFirebaseService::LogEvent(name); }) {}
 
 void ZelvoAdServiceConfig::Configure(std::shared_ptr<IZelvoAdServiceConfigApplier> applier) {
-    ConfigState& s = State();
+    ConfigState& s = adServiceConfigState();
     s.applier = std::move(applier);
     if (s.instance && s.applier) s.applier->Apply(*s.instance);
 }
 
 ZelvoAdServiceConfig& ZelvoAdServiceConfig::CreateInstance() {
-    ConfigState& s = State();
+    ConfigState& s = adServiceConfigState();
     if (!s.instance) {
         s.instance.reset(new ZelvoAdServiceConfig());
         if (s.applier) s.applier->Apply(*s.instance);
@@ -51,11 +51,11 @@ ZelvoAdServiceConfig& ZelvoAdServiceConfig::CreateInstance() {
     return *s.instance;
 }
 
-ZelvoAdServiceConfig* ZelvoAdServiceConfig::Instance() { return State().instance.get(); }
+ZelvoAdServiceConfig* ZelvoAdServiceConfig::Instance() { return adServiceConfigState().instance.get(); }
 
 void ZelvoAdServiceConfig::ResetForTests() {
-    State().applier.reset();
-    State().instance.reset();
+    adServiceConfigState().applier.reset();
+    adServiceConfigState().instance.reset();
 }
 
 }  // namespace kit

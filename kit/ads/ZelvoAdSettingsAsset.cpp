@@ -14,43 +14,43 @@
 namespace kit {
 namespace {
 
-using S = ZelvoAdSettings;
-using Member = std::variant<bool S::*, std::string S::*, MediationType S::*, std::optional<std::vector<std::string>> S::*>;
+using AdSettings = ZelvoAdSettings;
+using Member = std::variant<bool AdSettings::*, std::string AdSettings::*, MediationType AdSettings::*, std::optional<std::vector<std::string>> AdSettings::*>;
 
 const std::vector<std::pair<std::string_view, Member>>& Members() {
     static const std::vector<std::pair<std::string_view, Member>> members{
-        {"_isUseMaxAndroid", &S::_isUseMaxAndroid},
-        {"_isUseAdMobAndroid", &S::_isUseAdMobAndroid},
-        {"_isUseCloudXAndroid", &S::_isUseCloudXAndroid},
-        {"_isUseMaxiOS", &S::_isUseMaxiOS},
-        {"_isUseAdMobiOS", &S::_isUseAdMobiOS},
-        {"_isUseCloudXiOS", &S::_isUseCloudXiOS},
-        {"_androidMediation", &S::_androidMediation},
-        {"_iosMediation", &S::_iosMediation},
-        {"_maxAndroidBannerAdUnitId", &S::_maxAndroidBannerAdUnitId},
-        {"_maxAndroidInterstitialAdUnitId", &S::_maxAndroidInterstitialAdUnitId},
-        {"_maxAndroidRewardedAdUnitId", &S::_maxAndroidRewardedAdUnitId},
-        {"_isWaterfall3Active", &S::_isWaterfall3Active},
-        {"_isNeftaActive4Android", &S::_isNeftaActive4Android},
-        {"_neftaAndroidAppId", &S::_neftaAndroidAppId},
-        {"_maxAndroidInterstitialAdUnitIdB", &S::_maxAndroidInterstitialAdUnitIdB},
-        {"_maxAndroidRewardedAdUnitIdB", &S::_maxAndroidRewardedAdUnitIdB},
-        {"_isAdMobTestModeActive", &S::_isAdMobTestModeActive},
-        {"_adMobAndroidMainBannerAdUnitId", &S::_adMobAndroidMainBannerAdUnitId},
-        {"_adMobAndroidMainInterstitialAdUnitId", &S::_adMobAndroidMainInterstitialAdUnitId},
-        {"_adMobAndroidMainRewardedAdUnitId", &S::_adMobAndroidMainRewardedAdUnitId},
-        {"_adMobAndroidBackfillBannerAdUnitId", &S::_adMobAndroidBackfillBannerAdUnitId},
-        {"_adMobAndroidBackfillInterstitialAdUnitId", &S::_adMobAndroidBackfillInterstitialAdUnitId},
-        {"_adMobAndroidBackfillRewardedAdUnitIds", &S::_adMobAndroidBackfillRewardedAdUnitIds},
-        {"_adMobAndroidAppOpenAdUnitId", &S::_adMobAndroidAppOpenAdUnitId},
-        {"_cloudXAndroidAppKEY", &S::_cloudXAndroidAppKEY},
-        {"_cloudXAndroidInterstitialAdUnitId", &S::_cloudXAndroidInterstitialAdUnitId},
-        {"_cloudXAndroidRewardedAdUnitId", &S::_cloudXAndroidRewardedAdUnitId},
-        {"_isAmazonTestModeActive", &S::_isAmazonTestModeActive},
-        {"_amazonAndroidAppId", &S::_amazonAndroidAppId},
-        {"_amazonAndroidBannerSlotId", &S::_amazonAndroidBannerSlotId},
-        {"_amazonAndroidVideoInterstitialSlotId", &S::_amazonAndroidVideoInterstitialSlotId},
-        {"_amazonAndroidRewardedVideoSlotId", &S::_amazonAndroidRewardedVideoSlotId},
+        {"_isUseMaxAndroid", &AdSettings::_isUseMaxAndroid},
+        {"_isUseAdMobAndroid", &AdSettings::_isUseAdMobAndroid},
+        {"_isUseCloudXAndroid", &AdSettings::_isUseCloudXAndroid},
+        {"_isUseMaxiOS", &AdSettings::_isUseMaxiOS},
+        {"_isUseAdMobiOS", &AdSettings::_isUseAdMobiOS},
+        {"_isUseCloudXiOS", &AdSettings::_isUseCloudXiOS},
+        {"_androidMediation", &AdSettings::_androidMediation},
+        {"_iosMediation", &AdSettings::_iosMediation},
+        {"_maxAndroidBannerAdUnitId", &AdSettings::_maxAndroidBannerAdUnitId},
+        {"_maxAndroidInterstitialAdUnitId", &AdSettings::_maxAndroidInterstitialAdUnitId},
+        {"_maxAndroidRewardedAdUnitId", &AdSettings::_maxAndroidRewardedAdUnitId},
+        {"_isWaterfall3Active", &AdSettings::_isWaterfall3Active},
+        {"_isNeftaActive4Android", &AdSettings::_isNeftaActive4Android},
+        {"_neftaAndroidAppId", &AdSettings::_neftaAndroidAppId},
+        {"_maxAndroidInterstitialAdUnitIdB", &AdSettings::_maxAndroidInterstitialAdUnitIdB},
+        {"_maxAndroidRewardedAdUnitIdB", &AdSettings::_maxAndroidRewardedAdUnitIdB},
+        {"_isAdMobTestModeActive", &AdSettings::_isAdMobTestModeActive},
+        {"_adMobAndroidMainBannerAdUnitId", &AdSettings::_adMobAndroidMainBannerAdUnitId},
+        {"_adMobAndroidMainInterstitialAdUnitId", &AdSettings::_adMobAndroidMainInterstitialAdUnitId},
+        {"_adMobAndroidMainRewardedAdUnitId", &AdSettings::_adMobAndroidMainRewardedAdUnitId},
+        {"_adMobAndroidBackfillBannerAdUnitId", &AdSettings::_adMobAndroidBackfillBannerAdUnitId},
+        {"_adMobAndroidBackfillInterstitialAdUnitId", &AdSettings::_adMobAndroidBackfillInterstitialAdUnitId},
+        {"_adMobAndroidBackfillRewardedAdUnitIds", &AdSettings::_adMobAndroidBackfillRewardedAdUnitIds},
+        {"_adMobAndroidAppOpenAdUnitId", &AdSettings::_adMobAndroidAppOpenAdUnitId},
+        {"_cloudXAndroidAppKEY", &AdSettings::_cloudXAndroidAppKEY},
+        {"_cloudXAndroidInterstitialAdUnitId", &AdSettings::_cloudXAndroidInterstitialAdUnitId},
+        {"_cloudXAndroidRewardedAdUnitId", &AdSettings::_cloudXAndroidRewardedAdUnitId},
+        {"_isAmazonTestModeActive", &AdSettings::_isAmazonTestModeActive},
+        {"_amazonAndroidAppId", &AdSettings::_amazonAndroidAppId},
+        {"_amazonAndroidBannerSlotId", &AdSettings::_amazonAndroidBannerSlotId},
+        {"_amazonAndroidVideoInterstitialSlotId", &AdSettings::_amazonAndroidVideoInterstitialSlotId},
+        {"_amazonAndroidRewardedVideoSlotId", &AdSettings::_amazonAndroidRewardedVideoSlotId},
     };
     return members;
 }
@@ -62,7 +62,7 @@ MediationType MediationNamed(const std::string& name) {
     throw std::invalid_argument("unknown mediation '" + name + "'");
 }
 
-void Read(S& settings, const Member& member, const nlohmann::json& value) {
+void Read(AdSettings& settings, const Member& member, const nlohmann::json& value) {
     std::visit(
         [&](auto field) {
             using F = std::remove_reference_t<decltype(settings.*field)>;

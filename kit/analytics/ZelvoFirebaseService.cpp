@@ -14,7 +14,7 @@
 namespace kit {
 namespace {
 
-struct State {
+struct ZelvoFirebaseServiceState {
     bool initialized = false;
     bool initializing = false;
     bool remoteConfigReady = false;
@@ -26,8 +26,8 @@ struct State {
     bool defaultsRegistered = false;
 };
 
-State& S() {
-    static State s;
+ZelvoFirebaseServiceState& zelvoFirebaseServiceState() {
+    static ZelvoFirebaseServiceState s;
     return s;
 }
 
@@ -40,7 +40,7 @@ using QaParameters = std::vector<std::pair<std::string, RemoteValue>>;
 
 // Every analytics call is also a QA record (kept only while QA logging is on).
 void RecordForQa(std::string_view eventName, QaParameters parameters) {
-    ZelvoLoggingCollector::LogAnalyticsEvent(eventName, S().initialized, parameters);
+    ZelvoLoggingCollector::LogAnalyticsEvent(eventName, zelvoFirebaseServiceState().initialized, parameters);
 }
 
 QaParameters ForQa(const std::vector<EventParameter>& parameters) {
@@ -58,19 +58,19 @@ QaParameters ForQa(std::span<const SdkParameter> parameters) {
 void ApplyConsent(const ZelvoConsentState::Snapshot& snapshot) {
     try {
         bool doNotSell = ZelvoFirebaseService::DoNotSellGetter && ZelvoFirebaseService::DoNotSellGetter();
-        if (!S().analytics) return;
-        S().analytics->SetConsent(snapshot.AnalyticsAllowed(), snapshot.AdStorageAllowed(),
-                                  snapshot.AdUserDataAllowed() && !doNotSell,
-                                  snapshot.AdPersonalizationAllowed() && !doNotSell);
-        S().analytics->SetCollectionEnabled(snapshot.AnalyticsAllowed());
+        if (!zelvoFirebaseServiceState().analytics) return;
+        zelvoFirebaseServiceState().analytics->SetConsent(snapshot.AnalyticsAllowed(), snapshot.AdStorageAllowed(),
+                                                          snapshot.AdUserDataAllowed() && !doNotSell,
+                                                          snapshot.AdPersonalizationAllowed() && !doNotSell);
+        zelvoFirebaseServiceState().analytics->SetCollectionEnabled(snapshot.AnalyticsAllowed());
     } catch (const std::exception& e) {
         engine::Log::Error(fmt::format("[FirebaseCore] Applying analytics consent failed: {}", e.what()));
     }
 }
 
 void SubscribeConsent() {
-    if (S().consentSubscription) return;
-    S().consentSubscription = ZelvoConsentState::Subscribe(ApplyConsent);
+    if (zelvoFirebaseServiceState().consentSubscription) return;
+    zelvoFirebaseServiceState().consentSubscription = ZelvoConsentState::Subscribe(ApplyConsent);
 }
 
 engine::Task<platform::FirebaseApp::DependencyStatus> CheckDependencies() {
@@ -88,12 +88,12 @@ void MarkDevice() {
 }
 
 void AnnounceSuccess() {
-    if (S().remoteConfigReady) {
+    if (zelvoFirebaseServiceState().remoteConfigReady) {
         ZelvoFirebaseService::OnRemoteConfigUpdated.InvokeEach("OnRemoteConfigUpdated");
         engine::Log::Info("\xF0\x9F\x94\x84 [FirebaseCore] Remote Config updated!");
         return;
     }
-    S().remoteConfigReady = true;
+    zelvoFirebaseServiceState().remoteConfigReady = true;
     MarkDevice();
     ZelvoFirebaseService::OnRemoteConfigReady.InvokeEach("OnRemoteConfigReady");
     ZelvoLoggingCollector::LogSdkInitSuccess(LogConstants::SdkType::FirebaseRemoteConfig);
@@ -101,7 +101,7 @@ void AnnounceSuccess() {
 }
 
 bool CanSend(std::string_view what) {
-    if (S().initialized && S().analytics) return true;
+    if (zelvoFirebaseServiceState().initialized && zelvoFirebaseServiceState().analytics) return true;
     engine::Log::Warning(std::string(what) + " - Firebase not initialized");
     return false;
 }
@@ -109,47 +109,49 @@ bool CanSend(std::string_view what) {
 // The body of InitializeAsync from the moment the app is usable.
 engine::Task<> StartAdapters() {
     engine::Log::Info("\xE2\x9C\x85 [FirebaseCore] Firebase initialized successfully");
-    S().remoteConfig = std::make_unique<FirebaseRemoteConfigAdapter>();
-    S().analytics = std::make_unique<FirebaseAnalyticsAdapter>();
-    S().initializing = false;
-    S().initialized = true;
+    zelvoFirebaseServiceState().remoteConfig = std::make_unique<FirebaseRemoteConfigAdapter>();
+    zelvoFirebaseServiceState().analytics = std::make_unique<FirebaseAnalyticsAdapter>();
+    zelvoFirebaseServiceState().initializing = false;
+    zelvoFirebaseServiceState().initialized = true;
     SubscribeConsent();
     ZelvoFirebaseService::OnInitialized.InvokeEach("OnInitialized");
     ZelvoLoggingCollector::LogSdkInitSuccess(LogConstants::SdkType::Firebase);
-    co_await S().remoteConfig->InitializeAsync();
-    S().defaultsRegistered = true;
+    co_await zelvoFirebaseServiceState().remoteConfig->InitializeAsync();
+    zelvoFirebaseServiceState().defaultsRegistered = true;
     ZelvoLoggingCollector::OnRemoteConfigDefaultsLoaded();
     co_await ZelvoFirebaseService::FetchRemoteConfigAsync();
 }
 
 }  // namespace
 
-bool ZelvoFirebaseService::IsInitialized() { return S().initialized; }
-bool ZelvoFirebaseService::IsRemoteConfigReady() { return S().remoteConfigReady; }
+bool ZelvoFirebaseService::IsInitialized() { return zelvoFirebaseServiceState().initialized; }
+bool ZelvoFirebaseService::IsRemoteConfigReady() { return zelvoFirebaseServiceState().remoteConfigReady; }
 bool ZelvoFirebaseService::HasCachedRemoteConfig() { return engine::PlayerPrefs::GetInt(RemoteConfigCachedKey, 0) == 1; }
-const FirebaseConfig& ZelvoFirebaseService::Config() { return S().config; }
-FirebaseRemoteConfigAdapter* ZelvoFirebaseService::RemoteConfigAdapter() { return S().remoteConfig.get(); }
+const FirebaseConfig& ZelvoFirebaseService::Config() { return zelvoFirebaseServiceState().config; }
+FirebaseRemoteConfigAdapter* ZelvoFirebaseService::RemoteConfigAdapter() {
+    return zelvoFirebaseServiceState().remoteConfig.get();
+}
 FirebaseRemoteConfigAdapter::Parameters& ZelvoFirebaseService::AdditionalParameters() {
     return FirebaseRemoteConfigAdapter::AdditionalParameters();
 }
 
 engine::Task<bool> ZelvoFirebaseService::InitializeAsync(std::optional<FirebaseConfig> config) {
-    if (S().initialized) {
+    if (zelvoFirebaseServiceState().initialized) {
         engine::Log::Warning("[FirebaseCore] Already initialized");
         co_return true;
     }
-    if (S().initializing) {
+    if (zelvoFirebaseServiceState().initializing) {
         engine::Log::Warning("[FirebaseCore] Initialization already in progress");
         co_return false;
     }
-    S().initializing = true;
-    S().config = config.value_or(FirebaseConfig::Default());
+    zelvoFirebaseServiceState().initializing = true;
+    zelvoFirebaseServiceState().config = config.value_or(FirebaseConfig::Default());
     engine::Log::Info("[FirebaseCore] Initializing Firebase...");
     auto status = co_await CheckDependencies();
     if (status != platform::FirebaseApp::DependencyStatus::Available) {
         std::string message = fmt::format("Could not resolve Firebase dependencies: {}", platform::FirebaseApp::ToString(status));
         engine::Log::Error(message);
-        S().initializing = false;
+        zelvoFirebaseServiceState().initializing = false;
         Fail(message);
         co_return false;
     }
@@ -160,7 +162,7 @@ engine::Task<bool> ZelvoFirebaseService::InitializeAsync(std::optional<FirebaseC
         failure = std::current_exception();
     }
     if (!failure) co_return true;
-    S().initializing = false;
+    zelvoFirebaseServiceState().initializing = false;
     std::string text = "Firebase initialization failed: " + ExceptionMessage(failure);
     engine::Log::Error("[FirebaseCore] " + text);
     Fail(text);
@@ -168,17 +170,18 @@ engine::Task<bool> ZelvoFirebaseService::InitializeAsync(std::optional<FirebaseC
 }
 
 engine::Task<bool> ZelvoFirebaseService::FetchRemoteConfigAsync() {
-    if (!S().initialized || !S().remoteConfig) {
+    if (!zelvoFirebaseServiceState().initialized || !zelvoFirebaseServiceState().remoteConfig) {
         engine::Log::Error("[FirebaseCore] Not initialized! Call InitializeAsync() first.");
         co_return false;
     }
     bool success = false;
     // The values before and after the fetch, for QA; the snapshot is handed over once.
-    const bool snapshotDue = S().defaultsRegistered;
+    const bool snapshotDue = zelvoFirebaseServiceState().defaultsRegistered;
     const std::optional<LogData> before = snapshotDue ? ZelvoLoggingCollector::CaptureRemoteConfigSnapshot() : std::nullopt;
     bool snapshotGiven = false;
     try {
-        success = co_await S().remoteConfig->FetchAsync(S().config.RemoteConfigCacheExpirationSeconds);
+        success = co_await zelvoFirebaseServiceState().remoteConfig->FetchAsync(
+            zelvoFirebaseServiceState().config.RemoteConfigCacheExpirationSeconds);
         if (snapshotDue) {
             snapshotGiven = true;
             ZelvoLoggingCollector::LogRemoteConfigSnapshot(before, success);
@@ -194,7 +197,7 @@ engine::Task<bool> ZelvoFirebaseService::FetchRemoteConfigAsync() {
 }
 
 engine::Task<bool> ZelvoFirebaseService::WaitForFirstRemoteConfigAsync(int timeoutMs) {
-    if (S().remoteConfigReady || HasCachedRemoteConfig()) co_return true;
+    if (zelvoFirebaseServiceState().remoteConfigReady || HasCachedRemoteConfig()) co_return true;
     engine::TaskCompletionSource<bool> arrived;
     // Completed from the next frame, never inside the raising of the event.
     auto id = OnRemoteConfigReady.Add([arrived]() mutable {
@@ -203,7 +206,7 @@ engine::Task<bool> ZelvoFirebaseService::WaitForFirstRemoteConfigAsync(int timeo
             a.TrySetResult(true);
         }(arrived));
     });
-    bool ready = S().remoteConfigReady;
+    bool ready = zelvoFirebaseServiceState().remoteConfigReady;
     if (!ready) {
         engine::Task<> arrival = [](engine::Task<bool> t) -> engine::Task<> { co_await t; }(arrived.task());
         std::vector<engine::Task<>> race{arrival, engine::Delay(timeoutMs)};
@@ -218,42 +221,49 @@ engine::Task<bool> ZelvoFirebaseService::WaitForFirstRemoteConfigAsync(int timeo
     co_return ready;
 }
 
-std::map<std::string, RemoteValue>& ZelvoFirebaseService::CachedRemoteConfigValues() { return S().memo; }
+std::map<std::string, RemoteValue>& ZelvoFirebaseService::CachedRemoteConfigValues() {
+    return zelvoFirebaseServiceState().memo;
+}
 
 void ZelvoFirebaseService::ClearCache() {
-    S().memo.clear();
+    zelvoFirebaseServiceState().memo.clear();
     engine::Log::Info("Remote Config cache cleared");
 }
 
 void ZelvoFirebaseService::LogEvent(std::string_view eventName) {
     RecordForQa(eventName, {});
-    if (CanSend("Cannot log event '" + std::string(eventName) + "'")) S().analytics->LogEvent(eventName);
+    if (CanSend("Cannot log event '" + std::string(eventName) + "'"))
+        zelvoFirebaseServiceState().analytics->LogEvent(eventName);
 }
 
 void ZelvoFirebaseService::LogEvent(std::string_view eventName, const std::vector<EventParameter>& parameters) {
     RecordForQa(eventName, ForQa(parameters));
-    if (CanSend("Cannot log event '" + std::string(eventName) + "'")) S().analytics->LogEvent(eventName, parameters);
+    if (CanSend("Cannot log event '" + std::string(eventName) + "'"))
+        zelvoFirebaseServiceState().analytics->LogEvent(eventName, parameters);
 }
 
 void ZelvoFirebaseService::LogEvent(FirebaseEventKeys key, const std::vector<EventParameter>& parameters) {
     RecordForQa(ToString(key), ForQa(parameters));
-    if (CanSend(fmt::format("Cannot log event '{}'", ToString(key)))) S().analytics->LogEvent(key, parameters);
+    if (CanSend(fmt::format("Cannot log event '{}'", ToString(key))))
+        zelvoFirebaseServiceState().analytics->LogEvent(key, parameters);
 }
 
 void ZelvoFirebaseService::LogEvent(std::string_view eventName, const std::map<std::string, RemoteValue>& parameters) {
     RecordForQa(eventName, QaParameters(parameters.begin(), parameters.end()));
-    if (CanSend("Cannot log event '" + std::string(eventName) + "'")) S().analytics->LogEvent(eventName, parameters);
+    if (CanSend("Cannot log event '" + std::string(eventName) + "'"))
+        zelvoFirebaseServiceState().analytics->LogEvent(eventName, parameters);
 }
 
 void ZelvoFirebaseService::LogEvent(std::string_view eventName, std::span<const SdkParameter> parameters) {
     RecordForQa(eventName, ForQa(parameters));
-    if (CanSend("Cannot log event '" + std::string(eventName) + "'")) S().analytics->LogEvent(eventName, parameters);
+    if (CanSend("Cannot log event '" + std::string(eventName) + "'"))
+        zelvoFirebaseServiceState().analytics->LogEvent(eventName, parameters);
 }
 
 void ZelvoFirebaseService::SetUserProperty(std::string_view propertyName, std::string_view value) {
-    ZelvoLoggingCollector::LogAnalyticsUserProperty(propertyName, value, S().initialized);
+    ZelvoLoggingCollector::LogAnalyticsUserProperty(propertyName, value, zelvoFirebaseServiceState().initialized);
     if (CanSend("Cannot set user property '" + std::string(propertyName) + "'"))
-        S().analytics->SetUserProperty(propertyName, value);
+        zelvoFirebaseServiceState().analytics->SetUserProperty(propertyName, value);
 }
 
 void ZelvoFirebaseService::ReapplyConsent() {
@@ -261,10 +271,11 @@ void ZelvoFirebaseService::ReapplyConsent() {
 }
 
 void ZelvoFirebaseService::ResetForTests() {
-    if (S().consentSubscription) ZelvoConsentState::Unsubscribe(S().consentSubscription);
-    S().remoteConfig.reset();
-    S().analytics.reset();
-    S() = State{};
+    if (zelvoFirebaseServiceState().consentSubscription)
+        ZelvoConsentState::Unsubscribe(zelvoFirebaseServiceState().consentSubscription);
+    zelvoFirebaseServiceState().remoteConfig.reset();
+    zelvoFirebaseServiceState().analytics.reset();
+    zelvoFirebaseServiceState() = ZelvoFirebaseServiceState{};
     DoNotSellGetter = nullptr;
     FirebaseRemoteConfigAdapter::AdditionalParameters().clear();
     OnInitialized.Clear();

@@ -21,7 +21,7 @@ namespace {
 using platform::Attribution;
 constexpr auto kAdjust = LogConstants::SdkType::Adjust;
 
-struct State {
+struct AdjustAdapterState {
     bool initialized = false;
     bool endDelayCalled = false;
     int attributionCalls = 0;
@@ -29,8 +29,8 @@ struct State {
     int doNotSellSubscription = 0;
 };
 
-State& S() {
-    static State s;
+AdjustAdapterState& adjustAdapterState() {
+    static AdjustAdapterState s;
     return s;
 }
 
@@ -78,8 +78,8 @@ void AskAttribution(int n, bool withTimeout) {
 }  // namespace
 
 void AdjustAdapter::Init() {
-    if (S().initialized) return;
-    S().initialized = true;
+    if (adjustAdapterState().initialized) return;
+    adjustAdapterState().initialized = true;
     const ZelvoConfig& config = ZelvoConfig::Instance();
     if (config.AdjustAppToken().empty()) {
         engine::Log::Error("AdjustController --> Init() --> config or AdjustAppToken is null!");
@@ -102,11 +102,13 @@ void AdjustAdapter::Init() {
     try {
         Attribution::InitSdk(sdk);
         FallbackEndFirstSessionDelay();
-        S().consentSubscription = ZelvoConsentState::OnConsentKnown.Add([](const ZelvoConsentState::Snapshot& snapshot) {
-            if (S().endDelayCalled) ApplyConsent(&snapshot);
-        });
-        S().doNotSellSubscription = DoNotSell::DoNotSellChanged.Add([](bool) {
-            if (S().endDelayCalled && ZelvoConsentState::IsKnown()) ApplyConsent(&ZelvoConsentState::Current());
+        adjustAdapterState().consentSubscription =
+            ZelvoConsentState::OnConsentKnown.Add([](const ZelvoConsentState::Snapshot& snapshot) {
+                if (adjustAdapterState().endDelayCalled) ApplyConsent(&snapshot);
+            });
+        adjustAdapterState().doNotSellSubscription = DoNotSell::DoNotSellChanged.Add([](bool) {
+            if (adjustAdapterState().endDelayCalled && ZelvoConsentState::IsKnown())
+                ApplyConsent(&ZelvoConsentState::Current());
         });
         OnInitialized.InvokeEach("AdjustAdapter.OnInitialized");
     } catch (const std::exception& e) {
@@ -118,14 +120,14 @@ void AdjustAdapter::Init() {
 engine::Task<> AdjustAdapter::FallbackEndFirstSessionDelay() {
     for (int wait = 1; wait <= 10; ++wait) {
         co_await engine::Delay(5000);
-        if (S().endDelayCalled) co_return;
+        if (adjustAdapterState().endDelayCalled) co_return;
     }
     EndFirstSessionDelay(true);
 }
 
 engine::Task<> AdjustAdapter::EndFirstSessionDelay(bool isCalledFromFallback) {
-    if (S().endDelayCalled) co_return;
-    S().endDelayCalled = true;
+    if (adjustAdapterState().endDelayCalled) co_return;
+    adjustAdapterState().endDelayCalled = true;
     LogFirebaseEvent(isCalledFromFallback ? "c_adj_first_delay_fallback" : "c_adj_first_delay_cmp");
     if (ZelvoConsentState::IsKnown()) ApplyConsent(&ZelvoConsentState::Current());
     else ApplyRestrictedSharingWhileUnknown(isCalledFromFallback);
@@ -178,7 +180,7 @@ void AdjustAdapter::ApplyConsent(const ZelvoConsentState::Snapshot* consent) {
 }
 
 void AdjustAdapter::RequestAttribution(bool withTimeout) {
-    const int n = ++S().attributionCalls;
+    const int n = ++adjustAdapterState().attributionCalls;
     try {
         AskAttribution(n, withTimeout);
     } catch (const std::exception& e) {
@@ -191,7 +193,7 @@ void AdjustAdapter::RequestAttribution(bool withTimeout) {
 engine::Task<> AdjustAdapter::OnAttributionInfoFetched(std::optional<AdjustAttribution> attribution) {
     ZelvoLogger::Log(std::string("[ZelvoSdkCheck] AdjustService --> LogAttribution() trying to Log Attribution attribution is ") +
                      (attribution ? "not" : "") + " null");
-    const int n = S().attributionCalls;
+    const int n = adjustAdapterState().attributionCalls;
     if (attribution) {
         // The raw answer (click labels, referrers, the whole response) is a debug line only.
         ZelvoLogger::LogDebug("[ZelvoSdkCheck] AdjustService --> Attribution received | " + Describe(*attribution));
@@ -333,12 +335,14 @@ engine::Task<std::optional<std::string>> AdjustAdapter::GetVendorIdAsync() {
     co_return std::string();
 }
 
-int AdjustAdapter::AttributionCallCounter() { return S().attributionCalls; }
+int AdjustAdapter::AttributionCallCounter() { return adjustAdapterState().attributionCalls; }
 
 void AdjustAdapter::ResetForTests() {
-    if (S().consentSubscription) ZelvoConsentState::OnConsentKnown.Remove(S().consentSubscription);
-    if (S().doNotSellSubscription) DoNotSell::DoNotSellChanged.Remove(S().doNotSellSubscription);
-    S() = State{};
+    if (adjustAdapterState().consentSubscription)
+        ZelvoConsentState::OnConsentKnown.Remove(adjustAdapterState().consentSubscription);
+    if (adjustAdapterState().doNotSellSubscription)
+        DoNotSell::DoNotSellChanged.Remove(adjustAdapterState().doNotSellSubscription);
+    adjustAdapterState() = AdjustAdapterState{};
     OnInitialized.Clear();
     OnInitializationFailed.Clear();
     AdjustAttributionChangedDelegate.Clear();

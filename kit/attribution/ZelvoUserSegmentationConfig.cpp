@@ -8,13 +8,13 @@
 namespace kit {
 namespace {
 
-struct State {
+struct ZelvoUserSegmentationConfigState {
     std::unique_ptr<ZelvoUserSegmentationConfig> instance;
     IZelvoUserSegmentationConfigApplier* applier = nullptr;
 };
 
-State& S() {
-    static State s;
+ZelvoUserSegmentationConfigState& zelvoUserSegmentationConfigState() {
+    static ZelvoUserSegmentationConfigState s;
     return s;
 }
 
@@ -39,24 +39,28 @@ ZelvoUserSegmentationConfig::ZelvoUserSegmentationConfig() {
 }
 
 ZelvoUserSegmentationConfig& ZelvoUserSegmentationConfig::CreateInstance() {
-    if (!S().instance) {
-        S().instance.reset(new ZelvoUserSegmentationConfig());
-        S().instance->ApplyOverridesIfAny();
+    if (!zelvoUserSegmentationConfigState().instance) {
+        zelvoUserSegmentationConfigState().instance.reset(new ZelvoUserSegmentationConfig());
+        zelvoUserSegmentationConfigState().instance->ApplyOverridesIfAny();
     }
-    return *S().instance;
+    return *zelvoUserSegmentationConfigState().instance;
 }
 
-ZelvoUserSegmentationConfig* ZelvoUserSegmentationConfig::Instance() { return S().instance.get(); }
+ZelvoUserSegmentationConfig* ZelvoUserSegmentationConfig::Instance() {
+    return zelvoUserSegmentationConfigState().instance.get();
+}
 
 void ZelvoUserSegmentationConfig::Configure(IZelvoUserSegmentationConfigApplier* applier) {
-    S().applier = applier;
-    if (S().instance) S().instance->ApplyOverridesIfAny();
+    zelvoUserSegmentationConfigState().applier = applier;
+    if (zelvoUserSegmentationConfigState().instance) zelvoUserSegmentationConfigState().instance->ApplyOverridesIfAny();
 }
 
 void ZelvoUserSegmentationConfig::ApplyOverridesIfAny() {
-    if (S().applier) S().applier->Apply(*this);
+    if (zelvoUserSegmentationConfigState().applier) zelvoUserSegmentationConfigState().applier->Apply(*this);
 }
 
-void ZelvoUserSegmentationConfig::ResetForTests() { S() = State{}; }
+void ZelvoUserSegmentationConfig::ResetForTests() {
+    zelvoUserSegmentationConfigState() = ZelvoUserSegmentationConfigState{};
+}
 
 }  // namespace kit

@@ -14,18 +14,18 @@
 namespace kit {
 namespace {
 
-struct State {
+struct ZelvoUserSegmentationServiceState {
     ZelvoUserSegmentationConfig* config = nullptr;
     bool isFirstSession = false;
     int fetchedSubscription = 0, changedSubscription = 0;
 };
 
-State& S() {
-    static State s;
+ZelvoUserSegmentationServiceState& zelvoUserSegmentationServiceState() {
+    static ZelvoUserSegmentationServiceState s;
     return s;
 }
 
-const char* Word(bool b) { return b ? "True" : "False"; }
+const char* SegmentWord(bool b) { return b ? "True" : "False"; }
 
 std::string Or(const std::string& value, const char* fallback) { return value.empty() ? fallback : value; }
 
@@ -40,16 +40,20 @@ std::string EventNamePart(std::string text) {
 }  // namespace
 
 void ZelvoUserSegmentationService::Init(ZelvoUserSegmentationConfig& config) {
-    S().config = &config;
-    if (!IsAttributionLoggedToFirebase()) S().isFirstSession = true;
-    S().changedSubscription = ZelvoAdjustService::AdjustAttributionChangedDelegate.Add(&OnAttributionChanged);
-    S().fetchedSubscription = ZelvoAdjustService::OnAttributionInfoFetched.Add(&OnAttributionFetched);
+    zelvoUserSegmentationServiceState().config = &config;
+    if (!IsAttributionLoggedToFirebase()) zelvoUserSegmentationServiceState().isFirstSession = true;
+    zelvoUserSegmentationServiceState().changedSubscription =
+        ZelvoAdjustService::AdjustAttributionChangedDelegate.Add(&OnAttributionChanged);
+    zelvoUserSegmentationServiceState().fetchedSubscription =
+        ZelvoAdjustService::OnAttributionInfoFetched.Add(&OnAttributionFetched);
 }
 
 bool ZelvoUserSegmentationService::IsAttributionLoggedToFirebase() {
     if (engine::PlayerPrefs::HasKey(AdjustPpKeyAttributionLogged))
         return engine::PlayerPrefs::GetInt(AdjustPpKeyAttributionLogged, 0) == 1;
-    const std::string legacy = S().config ? S().config->AdjustAttributionLoggedPPKey : std::string();
+    const std::string legacy = zelvoUserSegmentationServiceState().config
+                                   ? zelvoUserSegmentationServiceState().config->AdjustAttributionLoggedPPKey
+                                   : std::string();
     if (!legacy.empty() && engine::PlayerPrefs::HasKey(legacy)) {
         const bool logged = engine::PlayerPrefs::GetInt(legacy, 0) == 1;
         SetAttributionLogged(logged);
@@ -74,15 +78,18 @@ void ZelvoUserSegmentationService::OnAttributionFetched(const AdjustAttribution&
 }
 
 void ZelvoUserSegmentationService::OnAttributionChanged(const std::optional<AdjustAttribution>& attribution) {
-    if (!attribution || !S().config || !S().config->FirebaseLogEventWithParameters) return;
-    const std::string name = S().isFirstSession ? "c_adj_attr_changed_first" : "c_adj_attr_changed_after";
-    S().config->FirebaseLogEventWithParameters(
-        name, GetAttributionParameters(*attribution, ZelvoAdjustService::NetworkInfo(), ZelvoAdjustService::CampaignInfo(),
-                                       ZelvoAdjustService::TrackerNameInfo()));
+    if (!attribution || !zelvoUserSegmentationServiceState().config ||
+        !zelvoUserSegmentationServiceState().config->FirebaseLogEventWithParameters)
+        return;
+    const std::string name =
+        zelvoUserSegmentationServiceState().isFirstSession ? "c_adj_attr_changed_first" : "c_adj_attr_changed_after";
+    zelvoUserSegmentationServiceState().config->FirebaseLogEventWithParameters(
+        name, GetAttributionParameters(*attribution, ZelvoAdjustService::NetworkInfo(),
+                                       ZelvoAdjustService::CampaignInfo(), ZelvoAdjustService::TrackerNameInfo()));
 }
 
 void ZelvoUserSegmentationService::WaitFirebaseThen(std::function<void()> onReady) {
-    ZelvoUserSegmentationConfig* c = S().config;
+    ZelvoUserSegmentationConfig* c = zelvoUserSegmentationServiceState().config;
     if (!c || !c->IsFirebaseInitialized || !c->SubscribeFirebaseInitialized) {
         ZelvoLogger::LogWarning("AdjustController: Firebase delegates not set. Skipping Firebase-dependent init.");
         return;
@@ -92,7 +99,7 @@ void ZelvoUserSegmentationService::WaitFirebaseThen(std::function<void()> onRead
 }
 
 void ZelvoUserSegmentationService::WaitFirebaseRemoteConfigThen(std::function<void()> onReady) {
-    ZelvoUserSegmentationConfig* c = S().config;
+    ZelvoUserSegmentationConfig* c = zelvoUserSegmentationServiceState().config;
     if (!c || !c->IsFirebaseRemoteConfigInitialized || !c->SubscribeFirebaseRemoteConfigInitialized) {
         ZelvoLogger::LogWarning("AdjustController: Firebase RemoteConfig delegates not set. Skipping Firebase-dependent init.");
         return;
@@ -102,7 +109,7 @@ void ZelvoUserSegmentationService::WaitFirebaseRemoteConfigThen(std::function<vo
 }
 
 void ZelvoUserSegmentationService::SendFirebaseEventAndUserProperty(const AdjustAttribution& attribution) {
-    ZelvoUserSegmentationConfig& c = *S().config;
+    ZelvoUserSegmentationConfig& c = *zelvoUserSegmentationServiceState().config;
     try {
         const std::string networkKey = Or(c.UserNetworkPropertyKey, "user_network");
         const std::string campaignKey = Or(c.UserCampaignPropertyKey, "user_campaign");
@@ -160,10 +167,10 @@ std::string ZelvoUserSegmentationService::TruncateForFirebase(const std::string&
 }
 
 void ZelvoUserSegmentationService::OnFirebaseRemoteConfigReady() {
-    ZelvoUserSegmentationConfig* c = S().config;
+    ZelvoUserSegmentationConfig* c = zelvoUserSegmentationServiceState().config;
     const bool set = c && c->IsUserPropertySet && c->IsUserPropertySet();
     if (set) {
-        ZelvoLogger::Log(fmt::format("[ZelvoSdkCheck] User Prop is Set: {} Refetch not needed.", Word(set)));
+        ZelvoLogger::Log(fmt::format("[ZelvoSdkCheck] User Prop is Set: {} Refetch not needed.", SegmentWord(set)));
         ZelvoLogger::Log("User property is set");
         return;
     }
@@ -177,12 +184,12 @@ engine::Task<> ZelvoUserSegmentationService::TryFetchWithRetryAsync(int maxRetry
         ++attempt;
         ZelvoLogger::Log(fmt::format("[ZelvoSdkCheck] Refetching RC Values Attempt:{}", attempt));
         try {
-            ZelvoUserSegmentationConfig& c = *S().config;
+            ZelvoUserSegmentationConfig& c = *zelvoUserSegmentationServiceState().config;
             co_await c.FetchRemoteConfigAsync();
             const bool set = c.IsUserPropertySet();
-            ZelvoLogger::Log(fmt::format("[ZelvoSdkCheck] Checking User Property set:{}", Word(set)));
+            ZelvoLogger::Log(fmt::format("[ZelvoSdkCheck] Checking User Property set:{}", SegmentWord(set)));
             if (set) {
-                ZelvoLogger::Log(fmt::format("[ZelvoSdkCheck] User Prop is Set: {}  Refetch succeeded.", Word(set)));
+                ZelvoLogger::Log(fmt::format("[ZelvoSdkCheck] User Prop is Set: {}  Refetch succeeded.", SegmentWord(set)));
                 co_return;
             }
         } catch (const std::exception& e) {
@@ -194,9 +201,12 @@ engine::Task<> ZelvoUserSegmentationService::TryFetchWithRetryAsync(int maxRetry
 }
 
 void ZelvoUserSegmentationService::ResetForTests() {
-    if (S().fetchedSubscription) ZelvoAdjustService::OnAttributionInfoFetched.Remove(S().fetchedSubscription);
-    if (S().changedSubscription) ZelvoAdjustService::AdjustAttributionChangedDelegate.Remove(S().changedSubscription);
-    S() = State{};
+    if (zelvoUserSegmentationServiceState().fetchedSubscription)
+        ZelvoAdjustService::OnAttributionInfoFetched.Remove(zelvoUserSegmentationServiceState().fetchedSubscription);
+    if (zelvoUserSegmentationServiceState().changedSubscription)
+        ZelvoAdjustService::AdjustAttributionChangedDelegate.Remove(
+            zelvoUserSegmentationServiceState().changedSubscription);
+    zelvoUserSegmentationServiceState() = ZelvoUserSegmentationServiceState{};
 }
 
 }  // namespace kit

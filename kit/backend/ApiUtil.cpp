@@ -12,15 +12,15 @@
 namespace kit {
 namespace {
 
-struct State {
+struct ApiUtilState {
     std::mutex lock;
     std::string gameId;
     std::shared_ptr<ILogger> logger = std::make_shared<ConsoleLogger>();
     std::shared_ptr<api::RestClient> rewardRestClient;  // made on first use
 };
 
-State& S() {
-    static State state;
+ApiUtilState& apiUtilState() {
+    static ApiUtilState state;
     return state;
 }
 
@@ -61,10 +61,10 @@ void ApiUtil::Init(const std::string& gameId, const std::string& dataDirectory, 
     if (dataDirectory.empty()) throw std::invalid_argument("dataDirectory cannot be null or empty (Parameter 'dataDirectory')");
     std::shared_ptr<ILogger> chosen;
     {
-        std::lock_guard lock(S().lock);
-        S().gameId = gameId;
-        if (logger) S().logger = std::move(logger);
-        chosen = S().logger;
+        std::lock_guard lock(apiUtilState().lock);
+        apiUtilState().gameId = gameId;
+        if (logger) apiUtilState().logger = std::move(logger);
+        chosen = apiUtilState().logger;
     }
     kit::Authentication::Init(gameId, dataDirectory, chosen);
     IpCheckService::Instance().SetLogger(chosen);
@@ -72,11 +72,11 @@ void ApiUtil::Init(const std::string& gameId, const std::string& dataDirectory, 
 
 std::shared_ptr<kit::Authentication> ApiUtil::Authentication() { return kit::Authentication::Instance(); }
 
-const std::string& ApiUtil::GameId() { return S().gameId; }
+const std::string& ApiUtil::GameId() { return apiUtilState().gameId; }
 
 std::shared_ptr<ILogger> ApiUtil::Logger() {
-    std::lock_guard lock(S().lock);
-    return S().logger;
+    std::lock_guard lock(apiUtilState().lock);
+    return apiUtilState().logger;
 }
 
 std::map<std::string, std::string> ApiUtil::GetApiKeyPrefix() { return kit::Authentication::GetApiKeyPrefix(); }
@@ -212,9 +212,11 @@ std::vector<std::pair<std::string, std::string>> ApiUtil::TournamentApiWebSocket
 // --- Reward offers ---
 
 std::shared_ptr<api::RestClient> ApiUtil::RewardRestClient() {
-    std::lock_guard lock(S().lock);
-    if (!S().rewardRestClient) S().rewardRestClient = std::make_shared<api::RestClient>(IDefaults::RewardApiUrl, "", S().gameId, true);
-    return S().rewardRestClient;
+    std::lock_guard lock(apiUtilState().lock);
+    if (!apiUtilState().rewardRestClient)
+        apiUtilState().rewardRestClient =
+            std::make_shared<api::RestClient>(IDefaults::RewardApiUrl, "", apiUtilState().gameId, true);
+    return apiUtilState().rewardRestClient;
 }
 
 std::string ApiUtil::GetClaimOfferUrl() {
@@ -272,10 +274,10 @@ std::future<std::optional<api::Guid>> ApiUtil::GetOfferIdByAppAndDeviceAsync(con
 
 void ApiUtil::ResetForTests() {
     kit::Authentication::ResetForTests();
-    std::lock_guard lock(S().lock);
-    S().gameId.clear();
-    S().rewardRestClient.reset();
-    S().logger = std::make_shared<ConsoleLogger>();
+    std::lock_guard lock(apiUtilState().lock);
+    apiUtilState().gameId.clear();
+    apiUtilState().rewardRestClient.reset();
+    apiUtilState().logger = std::make_shared<ConsoleLogger>();
 }
 
 }  // namespace kit

@@ -12,7 +12,7 @@
 namespace kit {
 namespace {
 
-std::shared_ptr<api::gameapi::UserTagRestControllerApi> TagApi(const std::string& token) {
+std::shared_ptr<api::gameapi::UserTagRestControllerApi> LoggerTagApi(const std::string& token) {
     auto api = ApiUtil::UserTagApi();
     api->GetConfiguration()->AccessToken = token;
     return api;
@@ -78,7 +78,7 @@ void LoggerService::SetUserTag(const std::string& tag, const std::string& compan
     }
     auto auth = ApiUtil::Authentication();
     engine::Forget(OffMainThread([auth, tag, company] {
-                       AuthorizedCall(*auth, [&](const std::string& token) { return TagApi(token)->Save(tag, company); });
+                       AuthorizedCall(*auth, [&](const std::string& token) { return LoggerTagApi(token)->Save(tag, company); });
                    }),
                    "SetUserTag");
     engine::Log::Info("User Tag Saved : " + tag);
@@ -86,7 +86,7 @@ void LoggerService::SetUserTag(const std::string& tag, const std::string& compan
 
 engine::Task<std::shared_ptr<api::gameapi::model::UserTag>> LoggerService::GetUserTag() {
     auto auth = ApiUtil::Authentication();
-    auto read = [auth] { return AuthorizedCall(*auth, [](const std::string& token) { return TagApi(token)->Get(); }); };
+    auto read = [auth] { return AuthorizedCall(*auth, [](const std::string& token) { return LoggerTagApi(token)->Get(); }); };
     auto pending = OffMainThread(read);
     auto tag = co_await pending;
     if (tag) engine::Log::Info("User Tag is : " + tag->ToString());

@@ -10,7 +10,7 @@
 namespace kit {
 namespace {
 
-std::shared_ptr<api::gameapi::UserTagRestControllerApi> TagApi(const std::string& token) {
+std::shared_ptr<api::gameapi::UserTagRestControllerApi> ServiceTagApi(const std::string& token) {
     auto api = ApiUtil::UserTagApi();
     api->GetConfiguration()->AccessToken = token;
     return api;
@@ -25,7 +25,7 @@ engine::Task<> UserTagService::Initialize() {
     StartRequest request("user tag");
     try {
         auto auth = ApiUtil::Authentication();
-        auto read = [auth] { return AuthorizedCall(*auth, [](const std::string& token) { return TagApi(token)->Get(); }); };
+        auto read = [auth] { return AuthorizedCall(*auth, [](const std::string& token) { return ServiceTagApi(token)->Get(); }); };
         auto pending = OffMainThread(read);
         auto tag = co_await pending;
         request.Answered();
@@ -47,7 +47,7 @@ engine::Task<> UserTagService::UpdateUserTag(std::string tag, std::string compan
     const std::optional<std::string> sent = company.empty() ? std::nullopt : std::optional<std::string>(company);
     auto auth = ApiUtil::Authentication();
     auto save = [auth, tag, sent] {
-        return AuthorizedCall(*auth, [&](const std::string& token) { return TagApi(token)->Save(tag, sent); });
+        return AuthorizedCall(*auth, [&](const std::string& token) { return ServiceTagApi(token)->Save(tag, sent); });
     };
     auto pending = OffMainThread(save);
     co_await pending;

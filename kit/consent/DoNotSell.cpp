@@ -9,15 +9,15 @@
 namespace kit {
 namespace {
 
-struct State {
+struct DoNotSellState {
     std::optional<bool> legacy;  // the legacy preference, read once
     std::optional<bool> lastRaised;
     bool subscribed = false;
     int subscription = 0;
 };
 
-State& S() {
-    static State s;
+DoNotSellState& doNotSellState() {
+    static DoNotSellState s;
     return s;
 }
 
@@ -27,16 +27,17 @@ const char* Word(bool b) { return b ? "True" : "False"; }
 
 bool DoNotSell::IsDoNotSell() {
     if (auto gpp = ZelvoConsentState::Current().UsPrivacyOptOut) return *gpp;
-    if (!S().legacy) S().legacy = engine::PlayerPrefs::GetInt(LEGACY_DO_NOT_SELL_KEY, 0) == 1;
-    return *S().legacy;
+    if (!doNotSellState().legacy) doNotSellState().legacy = engine::PlayerPrefs::GetInt(LEGACY_DO_NOT_SELL_KEY, 0) == 1;
+    return *doNotSellState().legacy;
 }
 
 void DoNotSell::SubscribeSync() {
-    if (S().subscribed) return;
-    S().subscribed = true;
+    if (doNotSellState().subscribed) return;
+    doNotSellState().subscribed = true;
     RetireLegacyKey();
-    S().lastRaised = IsDoNotSell();
-    S().subscription = ZelvoConsentState::OnConsentKnown.Add([](const ZelvoConsentState::Snapshot&) { OnConsentPublished(); });
+    doNotSellState().lastRaised = IsDoNotSell();
+    doNotSellState().subscription =
+        ZelvoConsentState::OnConsentKnown.Add([](const ZelvoConsentState::Snapshot&) { OnConsentPublished(); });
 }
 
 void DoNotSell::RetireLegacyKey() {
@@ -45,22 +46,22 @@ void DoNotSell::RetireLegacyKey() {
     const bool legacy = engine::PlayerPrefs::GetInt(LEGACY_DO_NOT_SELL_KEY, 0) == 1;
     engine::PlayerPrefs::DeleteKey(LEGACY_DO_NOT_SELL_KEY);
     engine::PlayerPrefs::Save();
-    S().legacy = false;
+    doNotSellState().legacy = false;
     engine::Log::Info(fmt::format("[ZelvoSdkCheck] Do Not Sell legacy key retired: legacy={} gpp={}", Word(legacy), Word(*gpp)));
 }
 
 void DoNotSell::OnConsentPublished() {
     RetireLegacyKey();
     const bool now = IsDoNotSell();
-    if (S().lastRaised == now) return;
-    S().lastRaised = now;
+    if (doNotSellState().lastRaised == now) return;
+    doNotSellState().lastRaised = now;
     engine::Log::Info(fmt::format("[ZelvoSdkCheck] Do Not Sell changed: value={}", Word(now)));
     DoNotSellChanged.InvokeEach("Do Not Sell subscriber", now);
 }
 
 void DoNotSell::ResetForTests() {
-    if (S().subscription) ZelvoConsentState::OnConsentKnown.Remove(S().subscription);
-    S() = State{};
+    if (doNotSellState().subscription) ZelvoConsentState::OnConsentKnown.Remove(doNotSellState().subscription);
+    doNotSellState() = DoNotSellState{};
     DoNotSellChanged.Clear();
 }
 

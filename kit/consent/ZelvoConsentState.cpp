@@ -15,20 +15,20 @@ namespace {
 using Snapshot = ZelvoConsentState::Snapshot;
 using Prefs = platform::AndroidSharedPreferences;
 
-struct State {
+struct ZelvoConsentStateData {
     std::shared_ptr<const Snapshot> current;
     bool known = false;
 };
 
-State& S() {
-    static State s;
+ZelvoConsentStateData& zelvoConsentStateData() {
+    static ZelvoConsentStateData s;
     return s;
 }
 
 bool Bit(const std::string& bits, int n) { return n >= 1 && bits.size() >= static_cast<size_t>(n) && bits[n - 1] == '1'; }
 
-const char* Word(bool b) { return b ? "True" : "False"; }
-std::string Word(const std::optional<bool>& b, const char* none) { return b ? Word(*b) : none; }
+const char* ConsentWord(bool b) { return b ? "True" : "False"; }
+std::string ConsentWord(const std::optional<bool>& b, const char* none) { return b ? ConsentWord(*b) : none; }
 
 std::string ReadText(const std::string& file, std::string_view key) {
     try {
@@ -39,7 +39,7 @@ std::string ReadText(const std::string& file, std::string_view key) {
 }
 
 // Stored as an integer, or as a text holding one.
-std::optional<int> ReadInt(const std::string& file, std::string_view key) {
+std::optional<int> ReadStoredInt(const std::string& file, std::string_view key) {
     if (!Prefs::Contains(file, key)) return std::nullopt;
     try {
         return Prefs::GetInt(file, key, -1);
@@ -130,20 +130,20 @@ std::optional<bool> Snapshot::AppLovinHasUserConsent() const {
 }
 
 std::string Snapshot::ToString() const {
-    return "gdprApplies=" + Word(GdprApplies, "unknown") + " purposes=" + (PurposeConsents.empty() ? "-" : PurposeConsents) +
+    return "gdprApplies=" + ConsentWord(GdprApplies, "unknown") + " purposes=" + (PurposeConsents.empty() ? "-" : PurposeConsents) +
            " " +
-           fmt::format("google={} applovin={} analytics={} ", Word(HasVendorConsent(ZelvoConsentState::GoogleVendorId)),
-                       Word(HasAdditionalConsent(ZelvoConsentState::AppLovinAtpId)), Word(AnalyticsAllowed())) +
-           fmt::format("adStorage={} adUserData={} adPersonalization={} ", Word(AdStorageAllowed()), Word(AdUserDataAllowed()),
-                       Word(AdPersonalizationAllowed())) +
-           "usOptOut=" + Word(UsPrivacyOptOut, "n/a");
+           fmt::format("google={} applovin={} analytics={} ", ConsentWord(HasVendorConsent(ZelvoConsentState::GoogleVendorId)),
+                       ConsentWord(HasAdditionalConsent(ZelvoConsentState::AppLovinAtpId)), ConsentWord(AnalyticsAllowed())) +
+           fmt::format("adStorage={} adUserData={} adPersonalization={} ", ConsentWord(AdStorageAllowed()), ConsentWord(AdUserDataAllowed()),
+                       ConsentWord(AdPersonalizationAllowed())) +
+           "usOptOut=" + ConsentWord(UsPrivacyOptOut, "n/a");
 }
 
 Snapshot ZelvoConsentState::ReadFromDevice() {
     try {
         const std::string file = Prefs::DefaultFileName();
         std::string tc = ReadText(file, KeyTcString);
-        std::optional<int> applies = ReadInt(file, KeyGdprApplies);
+        std::optional<int> applies = ReadStoredInt(file, KeyGdprApplies);
         std::string purposes = ReadText(file, KeyPurposeConsents);
         std::string vendors = ReadText(file, KeyVendorConsents);
         std::string additional = ReadText(file, KeyAdditionalConsent);
@@ -157,11 +157,12 @@ Snapshot ZelvoConsentState::ReadFromDevice() {
 }
 
 std::shared_ptr<const Snapshot> ZelvoConsentState::CurrentPtr() {
-    if (!S().current) S().current = std::make_shared<const Snapshot>(ReadFromDevice());
-    return S().current;
+    if (!zelvoConsentStateData().current)
+        zelvoConsentStateData().current = std::make_shared<const Snapshot>(ReadFromDevice());
+    return zelvoConsentStateData().current;
 }
 
-bool ZelvoConsentState::IsKnown() { return S().known; }
+bool ZelvoConsentState::IsKnown() { return zelvoConsentStateData().known; }
 
 int ZelvoConsentState::Subscribe(Handler handler) {
     if (!handler) return 0;
@@ -173,19 +174,19 @@ int ZelvoConsentState::Subscribe(Handler handler) {
 void ZelvoConsentState::Unsubscribe(int id) { OnConsentKnown.Remove(id); }
 
 void ZelvoConsentState::PublishFromDevice() {
-    S().current = std::make_shared<const Snapshot>(ReadFromDevice());
-    std::shared_ptr<const Snapshot> snapshot = S().current;
+    zelvoConsentStateData().current = std::make_shared<const Snapshot>(ReadFromDevice());
+    std::shared_ptr<const Snapshot> snapshot = zelvoConsentStateData().current;
     if (!snapshot->GdprApplies) {
         engine::Log::Info("[ZelvoSdkCheck] Consent state: known=False reason=no_consent_on_device");
         return;
     }
-    S().known = true;
+    zelvoConsentStateData().known = true;
     engine::Log::Info("[ZelvoSdkCheck] Consent state: known=True " + snapshot->ToString());
     OnConsentKnown.InvokeEach("ZelvoConsentState subscriber", *snapshot);
 }
 
 void ZelvoConsentState::ResetForTests() {
-    S() = State{};
+    zelvoConsentStateData() = ZelvoConsentStateData{};
     OnConsentKnown.Clear();
 }
 

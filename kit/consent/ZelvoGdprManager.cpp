@@ -23,7 +23,7 @@ namespace {
 
 using platform::ConsentInformation;
 
-struct Statics {
+struct ZelvoGdprManagerState {
     bool initialized = false;
     std::map<int, std::function<void()>> onInitialized;
     int nextId = 1;
@@ -32,12 +32,12 @@ struct Statics {
     std::vector<std::string> testDevices{"5E0D4A2B9C7F31A8D6E4B2C09F1A7E35"};
 };
 
-Statics& S() {
-    static Statics s;
+ZelvoGdprManagerState& zelvoGdprManagerState() {
+    static ZelvoGdprManagerState s;
     return s;
 }
 
-const char* Word(bool b) { return b ? "True" : "False"; }
+const char* GdprWord(bool b) { return b ? "True" : "False"; }
 
 double Now() { return engine::Time::realtimeSinceStartupAsDouble(); }
 
@@ -70,7 +70,7 @@ ConsentInformation::RequestParameters Request() {
     ConsentInformation::RequestParameters request;
     request.tagForUnderAgeOfConsent = false;
     request.debugGeography = ConsentInformation::DebugGeography::EEA;
-    request.testDeviceHashedIds = S().testDevices;
+    request.testDeviceHashedIds = zelvoGdprManagerState().testDevices;
     return request;
 }
 
@@ -87,8 +87,8 @@ void Guarded(const char* what, const std::function<void()>& action) {
 
 // Analytics reads the opt-out through a hook and applies consent again when it changes.
 void HookAnalytics() {
-    if (S().analyticsHooked) return;
-    S().analyticsHooked = true;
+    if (zelvoGdprManagerState().analyticsHooked) return;
+    zelvoGdprManagerState().analyticsHooked = true;
     ZelvoFirebaseService::DoNotSellGetter = [] { return DoNotSell::IsDoNotSell(); };
     DoNotSell::DoNotSellChanged.Add([](bool) { ZelvoFirebaseService::ReapplyConsent(); });
 }
@@ -105,7 +105,7 @@ ZelvoGdprManager& ZelvoGdprManager::Instance() {
     return *go->AddComponent<ZelvoGdprManager>();
 }
 
-std::vector<std::string>& ZelvoGdprManager::TestDeviceHashedIds() { return S().testDevices; }
+std::vector<std::string>& ZelvoGdprManager::TestDeviceHashedIds() { return zelvoGdprManagerState().testDevices; }
 
 void ZelvoGdprManager::Awake() { SingletonBehaviour::Awake(); }
 
@@ -136,8 +136,8 @@ void ZelvoGdprManager::EndFirstFlow(std::string outcome, std::optional<std::stri
         if (initAdManager_) initAdManager_();
     });
     Post([] {
-        S().initialized = true;
-        auto callbacks = S().onInitialized;
+        zelvoGdprManagerState().initialized = true;
+        auto callbacks = zelvoGdprManagerState().onInitialized;
         for (auto& [id, callback] : callbacks) Guarded("Consent initialized callback failed", callback);
     });
 }
@@ -149,7 +149,7 @@ void ZelvoGdprManager::LogConsentResult(const std::string& outcome, const std::o
         const bool canRequest = CanRequestAds();
         std::string line = "[ZelvoSdkCheck] Consent flow: outcome=" + outcome + " ump=" + Name(status) + " " +
                            fmt::format("privacyOptions={} canRequestAds={} ",
-                                       Name(ConsentInformation::GetPrivacyOptionsRequirementStatus()), Word(canRequest)) +
+                                       Name(ConsentInformation::GetPrivacyOptionsRequirementStatus()), GdprWord(canRequest)) +
                            fmt::format("durationMs={}", durationMs) + (error ? " error=" + *error : "");
         engine::Log::Info(line);
         if (LogDeliveryService::LogDeliveryServiceEnabled())
@@ -182,7 +182,7 @@ engine::Routine ZelvoGdprManager::RetryLoop() {
 }
 
 bool ZelvoGdprManager::CanRetryNow() const {
-    return startupFlowDone_ && needsRetry_ && !retryInProgress_ && !S().privacyFormOpen &&
+    return startupFlowDone_ && needsRetry_ && !retryInProgress_ && !zelvoGdprManagerState().privacyFormOpen &&
            engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
 }
 
@@ -217,19 +217,19 @@ void ZelvoGdprManager::FinishRetry(std::string outcome, std::optional<std::strin
     });
 }
 
-bool ZelvoGdprManager::IsInitialized() { return S().initialized; }
+bool ZelvoGdprManager::IsInitialized() { return zelvoGdprManagerState().initialized; }
 
 int ZelvoGdprManager::SubscribeOnInitialize(std::function<void()> onInitialized) {
-    if (S().initialized) {
+    if (zelvoGdprManagerState().initialized) {
         onInitialized();
         return 0;
     }
-    const int id = S().nextId++;
-    S().onInitialized[id] = std::move(onInitialized);
+    const int id = zelvoGdprManagerState().nextId++;
+    zelvoGdprManagerState().onInitialized[id] = std::move(onInitialized);
     return id;
 }
 
-void ZelvoGdprManager::UnsubscribeOnInitialize(int id) { S().onInitialized.erase(id); }
+void ZelvoGdprManager::UnsubscribeOnInitialize(int id) { zelvoGdprManagerState().onInitialized.erase(id); }
 
 bool ZelvoGdprManager::CanRequestAds() {
     if (ConsentInformation::CanRequestAds()) return true;
@@ -243,7 +243,7 @@ ZelvoGdprType ZelvoGdprManager::GetGdprType() {
                                                                                         : ZelvoGdprType::None;
 }
 
-bool ZelvoGdprManager::IsPrivacyFormOpen() { return S().privacyFormOpen; }
+bool ZelvoGdprManager::IsPrivacyFormOpen() { return zelvoGdprManagerState().privacyFormOpen; }
 
 void ZelvoGdprManager::ShowPrivacyOptionsForm() {
     if (ConsentInformation::IsConsentFormAvailable()) return ShowPrivacyOptions();
@@ -257,17 +257,17 @@ void ZelvoGdprManager::ShowPrivacyOptionsForm() {
 }
 
 void ZelvoGdprManager::ShowPrivacyOptions() {
-    S().privacyFormOpen = true;
+    zelvoGdprManagerState().privacyFormOpen = true;
     try {
         ConsentInformation::ShowPrivacyOptionsForm([](std::optional<std::string> error) {
             Post([error] {
-                S().privacyFormOpen = false;
+                zelvoGdprManagerState().privacyFormOpen = false;
                 if (error) engine::Log::Error("Show privacy options form with error: " + *error);
                 else ZelvoConsentState::PublishFromDevice();
             });
         });
     } catch (const std::exception& e) {
-        S().privacyFormOpen = false;
+        zelvoGdprManagerState().privacyFormOpen = false;
         engine::Log::Error(fmt::format("Show privacy options form failed: {}", e.what()));
     }
 }
@@ -276,17 +276,17 @@ std::string ZelvoGdprManager::SessionLineText() {
     const std::optional<bool> gdpr = ZelvoConsentState::Current().GdprApplies;
     const bool legacyKey = engine::PlayerPrefs::HasKey(LEGACY_DO_NOT_SELL_KEY);
     const bool saved = legacyKey && engine::PlayerPrefs::GetInt(LEGACY_DO_NOT_SELL_KEY, 0) == 1;
-    return fmt::format("debugGeography=EEA testDeviceIds={} ", S().testDevices.size()) +
+    return fmt::format("debugGeography=EEA testDeviceIds={} ", zelvoGdprManagerState().testDevices.size()) +
            fmt::format("storedConsent={} doNotSellSaved={} cleanStart={}", !gdpr ? "none" : *gdpr ? "gdpr" : "non_gdpr",
-                       Word(saved), Word(!gdpr && !legacyKey));
+                       GdprWord(saved), GdprWord(!gdpr && !legacyKey));
 }
 
 void ZelvoGdprManager::ResetForTests() {
     if (ZelvoGdprManager* live = instance()) live->initAdManager_ = nullptr;
     ClearInstance();
-    const std::vector<std::string> devices = S().testDevices;
-    S() = Statics{};
-    S().testDevices = devices;
+    const std::vector<std::string> devices = zelvoGdprManagerState().testDevices;
+    zelvoGdprManagerState() = ZelvoGdprManagerState{};
+    zelvoGdprManagerState().testDevices = devices;
     ZelvoFirebaseService::DoNotSellGetter = nullptr;
 }
 

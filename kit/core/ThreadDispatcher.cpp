@@ -14,7 +14,7 @@ ActionQueue& Queue() {
     return *queue;
 }
 
-bool Live(ThreadDispatcher* d) { return d && !d->IsDestroyPending(); }
+bool LiveDispatcher(ThreadDispatcher* d) { return d && !d->IsDestroyPending(); }
 
 }  // namespace
 
@@ -36,7 +36,7 @@ void ThreadDispatcher::Init() {
 
 ThreadDispatcher* ThreadDispatcher::Instance() {
     ThreadDispatcher* d = instance_.tryGet();
-    return Live(d) ? d : nullptr;
+    return LiveDispatcher(d) ? d : nullptr;
 }
 
 void ThreadDispatcher::Drain() {

@@ -18,20 +18,20 @@ using ResultPtr = std::shared_ptr<SdkInitResult>;
 constexpr const char* kPrefix = "ThirdPartyInitiator: ";
 constexpr const char* kNeverReady = "Circular dependency or missing dependency detected";
 
-struct State {
+struct ZelvoThirdPartyInitiatorState {
     std::vector<std::pair<std::string, ResultPtr>> results;  // in registration order
     bool initializing = false;
 };
 
-State& S() {
-    static State s;
+ZelvoThirdPartyInitiatorState& zelvoThirdPartyInitiatorState() {
+    static ZelvoThirdPartyInitiatorState s;
     return s;
 }
 
 double Now() { return engine::Time::realtimeSinceStartupAsDouble(); }
 
 ResultPtr Find(std::string_view id) {
-    for (auto& [key, r] : S().results)
+    for (auto& [key, r] : zelvoThirdPartyInitiatorState().results)
         if (key == id) return r;
     return nullptr;
 }
@@ -39,9 +39,9 @@ ResultPtr Find(std::string_view id) {
 // A later registration under the same id replaces the earlier result in its place.
 ResultPtr Register(const std::string& id, SdkInitializationState state, std::exception_ptr error = {}) {
     auto r = std::make_shared<SdkInitResult>(SdkInitResult{id, state, 0, std::move(error)});
-    for (auto& [key, old] : S().results)
+    for (auto& [key, old] : zelvoThirdPartyInitiatorState().results)
         if (key == id) return old = r;
-    S().results.emplace_back(id, r);
+    zelvoThirdPartyInitiatorState().results.emplace_back(id, r);
     return r;
 }
 
@@ -62,7 +62,7 @@ bool IsReady(const Step& step) {
 }
 
 bool AnyInitializing() {
-    return std::any_of(S().results.begin(), S().results.end(),
+    return std::any_of(zelvoThirdPartyInitiatorState().results.begin(), zelvoThirdPartyInitiatorState().results.end(),
                        [](const auto& e) { return e.second->State == SdkInitializationState::Initializing; });
 }
 
@@ -170,14 +170,14 @@ engine::Task<> RunInDependencyOrder(std::vector<Step> remaining) {
 InitializationResult Collect(double start) {
     InitializationResult result;
     result.TotalDuration = Now() - start;
-    for (const auto& [id, r] : S().results) result.SdkResults.push_back(*r);
+    for (const auto& [id, r] : zelvoThirdPartyInitiatorState().results) result.SdkResults.push_back(*r);
     return result;
 }
 
 engine::Task<InitializationResult> Run(std::vector<Step> configs) {
     double start = Now();
     engine::Log::Info(fmt::format("{}Starting initialization of {} SDKs", kPrefix, configs.size()));
-    S().results.clear();
+    zelvoThirdPartyInitiatorState().results.clear();
     std::vector<Step> toRun;
     for (const Step& step : configs) {
         std::string id = step->SdkId();
@@ -200,22 +200,22 @@ engine::Task<InitializationResult> Run(std::vector<Step> configs) {
 }  // namespace
 
 engine::Task<InitializationResult> ZelvoThirdPartyInitiator::Init(std::vector<Step> configs) {
-    if (S().initializing)
+    if (zelvoThirdPartyInitiatorState().initializing)
         throw InvalidOperationError(
             "ThirdPartyInitiator: Already initializing SDKs. Only one initialization sequence can run at a time.");
-    S().initializing = true;
+    zelvoThirdPartyInitiatorState().initializing = true;
     struct Clear {
-        ~Clear() { S().initializing = false; }
+        ~Clear() { zelvoThirdPartyInitiatorState().initializing = false; }
     } clearOnEnd;
     co_return co_await Run(std::move(configs));
 }
 
 std::shared_ptr<SdkInitResult> ZelvoThirdPartyInitiator::GetSdkResult(std::string_view sdkId) { return Find(sdkId); }
 
-bool ZelvoThirdPartyInitiator::IsInitializing() { return S().initializing; }
+bool ZelvoThirdPartyInitiator::IsInitializing() { return zelvoThirdPartyInitiatorState().initializing; }
 
 void ZelvoThirdPartyInitiator::ResetForTests() {
-    S() = State{};
+    zelvoThirdPartyInitiatorState() = ZelvoThirdPartyInitiatorState{};
     OnSdkInitialized.Clear();
     OnAllSdksInitialized.Clear();
 }

@@ -25,11 +25,11 @@
 namespace kit {
 namespace {
 
-const std::string Tag = "[DebugPanel] ";
-const std::string NotAvailable = "N/A";
+const std::string OptionsTag = "[DebugPanel] ";
+const std::string NotAvailableText = "N/A";
 
-void Info(const std::string& text) { ZelvoLogger::Log(Tag + text); }
-void Fail(const char* option, const std::exception& e) { engine::Log::Error(Tag + option + " failed: " + e.what()); }
+void InfoOption(const std::string& text) { ZelvoLogger::Log(OptionsTag + text); }
+void FailOption(const char* option, const std::exception& e) { engine::Log::Error(OptionsTag + option + " failed: " + e.what()); }
 
 // Runs an option, reporting its failure under its name; the panel stays usable.
 template <class F>
@@ -37,7 +37,7 @@ void Guarded(const char* option, F&& run) {
     try {
         run();
     } catch (const std::exception& e) {
-        Fail(option, e);
+        FailOption(option, e);
     }
 }
 
@@ -71,9 +71,9 @@ void Button(const char* category, const char* name, std::function<void()> press,
 engine::Task<> DeleteMyData() {
     try {
         const bool result = co_await ZelvoPrivacy::DeleteMyDataAsync();
-        Info(fmt::format("DeleteMyDataAsync result: {}", DebugSettingsDump::Bool(result)));
+        InfoOption(fmt::format("DeleteMyDataAsync result: {}", DebugSettingsDump::Bool(result)));
     } catch (const std::exception& e) {
-        Fail("DeleteMyData", e);
+        FailOption("DeleteMyData", e);
     }
 }
 
@@ -108,7 +108,7 @@ engine::Task<> ZelvoDebugOptions::LogDeviceInfo() {
         auto authentication = ApiUtil::Authentication();
         const bool hasUser = authentication && authentication->HasUser();
         const auto user = hasUser ? std::make_optional(authentication->User()) : std::nullopt;
-        std::string text = Tag + "Device Info\n";
+        std::string text = OptionsTag + "Device Info\n";
         text += "Authenticated: " + (authentication ? DebugSettingsDump::Bool(authentication->Authenticated()) : "") + "\n";
         text += "UserId: " + (user ? user->Id.ToString() : "") + "\n";
         text += "DeviceId: " + (user ? LogMask::Id(user->DeviceId) : "") + "\n";
@@ -119,27 +119,27 @@ engine::Task<> ZelvoDebugOptions::LogDeviceInfo() {
             const std::optional<std::string> vendorId = co_await fetcher->GetVendorIdAsync();
             const std::optional<std::string> idfv = co_await fetcher->GetAdjustIdfvAsync();
             text += "AdjustId: " + LogMask::Id(adjustId) + "\n";
-            text += "VendorId: " + (vendorId ? LogMask::Id(vendorId) : NotAvailable) + "\n";
-            text += "IDFV: " + (idfv ? LogMask::Id(idfv) : NotAvailable) + "\n";
+            text += "VendorId: " + (vendorId ? LogMask::Id(vendorId) : NotAvailableText) + "\n";
+            text += "IDFV: " + (idfv ? LogMask::Id(idfv) : NotAvailableText) + "\n";
             text += "Network: " + fetcher->GetNetworkInfo() + "\n";
             text += "Campaign: " + fetcher->GetCampaignInfo() + "\n";
             text += "Channel: " + fetcher->GetChannelInfo() + "\n";
         } else {
             for (const char* name : {"AdjustId", "VendorId", "IDFV", "Network", "Campaign", "Channel"})
-                text += std::string(name) + ": " + NotAvailable + "\n";
+                text += std::string(name) + ": " + NotAvailableText + "\n";
         }
         text += std::string("Platform: ") + PlatformName(engine::Application::platform()) + "\n";
         text += "AppVersion: " + engine::Application::version();
         ZelvoLogger::Log(text);
     } catch (const std::exception& e) {
-        Fail("LogDeviceInfo", e);
+        FailOption("LogDeviceInfo", e);
     }
 }
 
 void ZelvoDebugOptions::SetTestAttribution() {
     Guarded("SetTestAttribution", [] {
         AdjustAdapter::SetTestAttribution();
-        Info("Test attribution set. Network: " + AdjustAdapter::NetworkInfo() + ", Campaign: " + AdjustAdapter::CampaignInfo() +
+        InfoOption("Test attribution set. Network: " + AdjustAdapter::NetworkInfo() + ", Campaign: " + AdjustAdapter::CampaignInfo() +
              ", Channel: " + AdjustAdapter::TrackerNameInfo());
     });
 }
@@ -147,10 +147,10 @@ void ZelvoDebugOptions::SetTestAttribution() {
 void ZelvoDebugOptions::LogRemoteConfigValues() {
     Guarded("LogRemoteConfigValues", [] {
         const std::vector<std::string> keys = platform::RemoteConfig::Keys();
-        Info(fmt::format("Remote Config Active Values ({})", keys.size()));
-        if (keys.empty()) return Info("Remote Config has no active values.");
+        InfoOption(fmt::format("Remote Config Active Values ({})", keys.size()));
+        if (keys.empty()) return InfoOption("Remote Config has no active values.");
         for (const std::string& key : keys)
-            Info(fmt::format("RC {}: {} (Source: {})", key, platform::RemoteConfig::GetString(key),
+            InfoOption(fmt::format("RC {}: {} (Source: {})", key, platform::RemoteConfig::GetString(key),
                              SourceName(platform::RemoteConfig::Source(key))));
     });
 }
@@ -162,47 +162,47 @@ void ZelvoDebugOptions::LogZelvoSettings() {
 void ZelvoDebugOptions::ShowMaxMediationDebugger() {
     Guarded("ShowMaxMediationDebugger", [] {
         platform::max::MaxSdk::ShowMediationDebugger();
-        Info("MAX mediation debugger requested.");
+        InfoOption("MAX mediation debugger requested.");
     });
 }
 
 // The Google Mobile Ads stand-in offers no ad inspector.
 void ZelvoDebugOptions::ShowAdMobMediationDebugger() {
-    engine::Log::Warning(Tag + "AdMob Ad Inspector is not available in this Google Mobile Ads SDK version.");
+    engine::Log::Warning(OptionsTag + "AdMob Ad Inspector is not available in this Google Mobile Ads SDK version.");
 }
 
 void ZelvoDebugOptions::ShowBanner() {
     Guarded("ShowBanner", [] {
         ZelvoAdService::ShowBanner();
-        Info("ShowBanner requested. Visible: " + DebugSettingsDump::Bool(ZelvoAdService::IsBannerViewVisible()));
+        InfoOption("ShowBanner requested. Visible: " + DebugSettingsDump::Bool(ZelvoAdService::IsBannerViewVisible()));
     });
 }
 
 void ZelvoDebugOptions::HideBanner() {
     Guarded("HideBanner", [] {
         ZelvoAdService::HideBanner();
-        Info("HideBanner requested. Visible: " + DebugSettingsDump::Bool(ZelvoAdService::IsBannerViewVisible()));
+        InfoOption("HideBanner requested. Visible: " + DebugSettingsDump::Bool(ZelvoAdService::IsBannerViewVisible()));
     });
 }
 
 void ZelvoDebugOptions::ShowInterstitial() {
     Guarded("ShowInterstitial", [] {
-        Info("ShowInterstitial requested. Ready: " + DebugSettingsDump::Bool(ZelvoAdService::IsInterstitialAdReady()));
-        ZelvoAdService::ShowInterstitial([](bool shown) { Info("Interstitial completed. IsShown: " + DebugSettingsDump::Bool(shown)); });
+        InfoOption("ShowInterstitial requested. Ready: " + DebugSettingsDump::Bool(ZelvoAdService::IsInterstitialAdReady()));
+        ZelvoAdService::ShowInterstitial([](bool shown) { InfoOption("Interstitial completed. IsShown: " + DebugSettingsDump::Bool(shown)); });
     });
 }
 
 void ZelvoDebugOptions::ShowRewarded() {
     Guarded("ShowRewarded", [] {
-        Info("ShowRewarded requested. Ready: " + DebugSettingsDump::Bool(ZelvoAdService::IsRewardedAdReady()));
-        ZelvoAdService::ShowRewardedAd([](bool rewarded) { Info("Rewarded completed. IsRewarded: " + DebugSettingsDump::Bool(rewarded)); });
+        InfoOption("ShowRewarded requested. Ready: " + DebugSettingsDump::Bool(ZelvoAdService::IsRewardedAdReady()));
+        ZelvoAdService::ShowRewardedAd([](bool rewarded) { InfoOption("Rewarded completed. IsRewarded: " + DebugSettingsDump::Bool(rewarded)); });
     });
 }
 
 void ZelvoDebugOptions::LogPrivacyState() {
     Guarded("LogPrivacyState", [] {
-        Info("Privacy UserId: " + ZelvoPrivacy::UserId().value_or("null"));
-        Info("Adjust IsEnabled: " + DebugSettingsDump::Bool(platform::Attribution::IsEnabled()));
+        InfoOption("Privacy UserId: " + ZelvoPrivacy::UserId().value_or("null"));
+        InfoOption("Adjust IsEnabled: " + DebugSettingsDump::Bool(platform::Attribution::IsEnabled()));
     });
 }
 

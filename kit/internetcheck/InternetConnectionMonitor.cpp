@@ -19,7 +19,7 @@ std::unique_ptr<IInternetProbe> PlatformProbe(const std::string& url, int timeou
 
 double PlatformTime() { return engine::Time::realtimeSinceStartupAsDouble(); }
 
-struct State {
+struct InternetConnectionMonitorState {
     ConnectionStatus status = ConnectionStatus::Unknown;
     std::optional<InternetCheckConfig> config;
     std::unique_ptr<IInternetProbe> pending;
@@ -29,8 +29,8 @@ struct State {
     int nextId = 1;
 };
 
-State& state() {
-    static State s;
+InternetConnectionMonitorState& internetConnectionMonitorState() {
+    static InternetConnectionMonitorState s;
     return s;
 }
 
@@ -46,17 +46,17 @@ std::function<bool()> InternetConnectionMonitor::ReachabilityProbe = PlatformRea
 std::function<std::unique_ptr<IInternetProbe>(const std::string&, int)> InternetConnectionMonitor::ProbeFactory = PlatformProbe;
 std::function<double()> InternetConnectionMonitor::TimeProvider = PlatformTime;
 
-void InternetConnectionMonitor::Configure(const InternetCheckConfig& config) { state().config = config; }
+void InternetConnectionMonitor::Configure(const InternetCheckConfig& config) { internetConnectionMonitorState().config = config; }
 
 void InternetConnectionMonitor::DropPendingProbe() {
-    State& s = state();
+    InternetConnectionMonitorState& s = internetConnectionMonitorState();
     if (!s.pending) return;
     s.pending->Abort();
     s.pending.reset();
 }
 
 double InternetConnectionMonitor::MinimumSpacingSeconds() {
-    State& s = state();
+    InternetConnectionMonitorState& s = internetConnectionMonitorState();
     if (!s.config) return 0;
     if (s.status == ConnectionStatus::Connected) return s.config->UrlVerifyIntervalSeconds;
     if (s.failures < 2) return 0;
@@ -66,7 +66,7 @@ double InternetConnectionMonitor::MinimumSpacingSeconds() {
 }
 
 void InternetConnectionMonitor::Tick() {
-    State& s = state();
+    InternetConnectionMonitorState& s = internetConnectionMonitorState();
     if (!s.config) return;
     if (!ReachabilityProbe()) {
         DropPendingProbe();
@@ -83,7 +83,7 @@ void InternetConnectionMonitor::Tick() {
 }
 
 void InternetConnectionMonitor::PumpPendingProbe() {
-    State& s = state();
+    InternetConnectionMonitorState& s = internetConnectionMonitorState();
     if (!s.pending || !s.pending->IsDone()) return;
     bool success = s.pending->IsSuccess();
     s.pending.reset();
@@ -93,42 +93,42 @@ void InternetConnectionMonitor::PumpPendingProbe() {
 }
 
 void InternetConnectionMonitor::ForceCheck() {
-    state().lastUrlProbeTime = -std::numeric_limits<double>::infinity();
+    internetConnectionMonitorState().lastUrlProbeTime = -std::numeric_limits<double>::infinity();
     Tick();
 }
 
 void InternetConnectionMonitor::CompleteEvaluation(ConnectionStatus status) {
-    State& s = state();
+    InternetConnectionMonitorState& s = internetConnectionMonitorState();
     bool changed = s.status != status;
     s.status = status;
     if (changed) Raise(s.changed, status);
     Raise(s.completed, status);
 }
 
-bool InternetConnectionMonitor::IsProbeInFlight() { return state().pending != nullptr; }
-ConnectionStatus InternetConnectionMonitor::Status() { return state().status; }
-int InternetConnectionMonitor::ConsecutiveFailures() { return state().failures; }
+bool InternetConnectionMonitor::IsProbeInFlight() { return internetConnectionMonitorState().pending != nullptr; }
+ConnectionStatus InternetConnectionMonitor::Status() { return internetConnectionMonitorState().status; }
+int InternetConnectionMonitor::ConsecutiveFailures() { return internetConnectionMonitorState().failures; }
 
 int InternetConnectionMonitor::AddStatusChanged(StatusHandler handler) {
-    State& s = state();
+    InternetConnectionMonitorState& s = internetConnectionMonitorState();
     s.changed.emplace(s.nextId, std::move(handler));
     return s.nextId++;
 }
 
 int InternetConnectionMonitor::AddCheckCompleted(StatusHandler handler) {
-    State& s = state();
+    InternetConnectionMonitorState& s = internetConnectionMonitorState();
     s.completed.emplace(s.nextId, std::move(handler));
     return s.nextId++;
 }
 
 void InternetConnectionMonitor::RemoveHandler(int id) {
-    state().changed.erase(id);
-    state().completed.erase(id);
+    internetConnectionMonitorState().changed.erase(id);
+    internetConnectionMonitorState().completed.erase(id);
 }
 
 void InternetConnectionMonitor::Reset() {
     DropPendingProbe();
-    state() = State{};
+    internetConnectionMonitorState() = InternetConnectionMonitorState{};
     ReachabilityProbe = PlatformReachable;
     ProbeFactory = PlatformProbe;
     TimeProvider = PlatformTime;

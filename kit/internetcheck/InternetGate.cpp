@@ -7,7 +7,7 @@
 namespace kit::internetcheck {
 namespace {
 
-struct State {
+struct InternetGateState {
     bool initialized = false;
     bool armed = false;
     bool busyRequested = false;
@@ -15,18 +15,18 @@ struct State {
     int changedId = 0, completedId = 0;
 };
 
-State& state() {
-    static State s;
+InternetGateState& internetGateState() {
+    static InternetGateState s;
     return s;
 }
 
 }  // namespace
 
-bool InternetGate::IsInitialized() { return state().initialized; }
-bool InternetGate::IsArmed() { return state().armed; }
+bool InternetGate::IsInitialized() { return internetGateState().initialized; }
+bool InternetGate::IsArmed() { return internetGateState().armed; }
 
 void InternetGate::Init(InternetGateBindings bindings) {
-    State& s = state();
+    InternetGateState& s = internetGateState();
     if (s.initialized) {
         engine::Log::Error("InternetGate --> Already initialized!");
         return;
@@ -40,7 +40,7 @@ void InternetGate::Init(InternetGateBindings bindings) {
     s.changedId = InternetConnectionMonitor::AddStatusChanged([](ConnectionStatus status) { Apply(status); });
     s.completedId = InternetConnectionMonitor::AddCheckCompleted([](ConnectionStatus status) {
         Apply(status);
-        State& st = state();
+        InternetGateState& st = internetGateState();
         if (status != ConnectionStatus::Connected && st.busyRequested && st.initialized) {
             st.busyRequested = false;
             st.bindings.Presenter->SetBusy(false);
@@ -51,13 +51,13 @@ void InternetGate::Init(InternetGateBindings bindings) {
 }
 
 void InternetGate::HidePopup() {
-    State& s = state();
+    InternetGateState& s = internetGateState();
     s.busyRequested = false;
     s.bindings.Presenter->Hide();
 }
 
 void InternetGate::Reevaluate() {
-    State& s = state();
+    InternetGateState& s = internetGateState();
     if (!s.initialized) return;
     std::optional<InternetCheckConfig> config = s.bindings.Config();
     if (!config) return;
@@ -76,7 +76,7 @@ void InternetGate::Reevaluate() {
 }
 
 void InternetGate::Apply(ConnectionStatus status) {
-    State& s = state();
+    InternetGateState& s = internetGateState();
     if (!s.initialized || !s.armed) return;
     if (status == ConnectionStatus::Connected) return HidePopup();
     if (status != ConnectionStatus::Disconnected) return;
@@ -85,7 +85,7 @@ void InternetGate::Apply(ConnectionStatus status) {
 }
 
 void InternetGate::RequestImmediateCheck() {
-    State& s = state();
+    InternetGateState& s = internetGateState();
     if (!s.initialized || !s.armed) return;
     if (s.bindings.Presenter->IsShowing()) {
         s.busyRequested = true;
@@ -101,11 +101,11 @@ void InternetGate::RequestImmediateCheck() {
 }
 
 void InternetGate::Reset() {
-    State& s = state();
+    InternetGateState& s = internetGateState();
     InternetConnectionMonitor::RemoveHandler(s.changedId);
     InternetConnectionMonitor::RemoveHandler(s.completedId);
     InternetCheckRunner::OnBeforeTick = nullptr;
-    s = State{};
+    s = InternetGateState{};
 }
 
 }  // namespace kit::internetcheck

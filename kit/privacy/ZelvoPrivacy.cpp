@@ -24,14 +24,14 @@
 namespace kit {
 namespace {
 
-struct State {
+struct ZelvoPrivacyState {
     engine::Task<bool> running;
     std::function<engine::Task<>()> gameHook;
     std::optional<KitEvent<>::Id> repeatOnStart;
 };
 
-State& S() {
-    static State s;
+ZelvoPrivacyState& zelvoPrivacyState() {
+    static ZelvoPrivacyState s;
     return s;
 }
 
@@ -65,10 +65,10 @@ void RepeatWhenBackendStarted() {
                        "game data deletion");
         return;
     }
-    if (S().repeatOnStart) return;
-    S().repeatOnStart = ZelvoApi::OnInitialized.Add([] {
-        if (S().repeatOnStart) ZelvoApi::OnInitialized.Remove(*S().repeatOnStart);
-        S().repeatOnStart.reset();
+    if (zelvoPrivacyState().repeatOnStart) return;
+    zelvoPrivacyState().repeatOnStart = ZelvoApi::OnInitialized.Add([] {
+        if (zelvoPrivacyState().repeatOnStart) ZelvoApi::OnInitialized.Remove(*zelvoPrivacyState().repeatOnStart);
+        zelvoPrivacyState().repeatOnStart.reset();
         RepeatWhenBackendStarted();
     });
 }
@@ -101,9 +101,9 @@ void ZelvoPrivacy::CopyUserIdToClipboard() {
 }
 
 engine::Task<bool> ZelvoPrivacy::DeleteMyDataAsync() {
-    if (S().running.valid()) return S().running;
+    if (zelvoPrivacyState().running.valid()) return zelvoPrivacyState().running;
     engine::Task<bool> task = TrackedDeletionAsync();
-    if (!task.IsCompleted()) S().running = task;
+    if (!task.IsCompleted()) zelvoPrivacyState().running = task;
     return task;
 }
 
@@ -113,10 +113,10 @@ engine::Task<bool> ZelvoPrivacy::TrackedDeletionAsync() {
     try {
         result = co_await RunDeletionAsync();
     } catch (...) {
-        S().running = {};
+        zelvoPrivacyState().running = {};
         throw;
     }
-    S().running = {};
+    zelvoPrivacyState().running = {};
     co_return result;
 }
 
@@ -132,7 +132,7 @@ engine::Task<bool> ZelvoPrivacy::RunDeletionAsync() {
     Info(fmt::format("deletion request created id={}", id.ToString()));
     LocalDataWiper::MarkPending();
 
-    if (S().gameHook) {
+    if (zelvoPrivacyState().gameHook) {
         LocalDataWiper::MarkGameDataPending();
         co_await RunGameHookAsync();
     }
@@ -151,7 +151,7 @@ engine::Task<bool> ZelvoPrivacy::RunDeletionAsync() {
 engine::Task<bool> ZelvoPrivacy::RunGameHookAsync() {
     engine::Task<> hook;
     try {
-        hook = S().gameHook();
+        hook = zelvoPrivacyState().gameHook();
     } catch (const std::exception& e) {
         Error(std::string("game data delete failed: ") + e.what());
         co_return false;
@@ -188,8 +188,10 @@ engine::Task<bool> ZelvoPrivacy::RunGameHookAsync() {
 
 void ZelvoPrivacy::RestartApp() { AppRestarter::Restart(); }
 
-const std::function<engine::Task<>()>& ZelvoPrivacy::DeleteGameDataAsync() { return S().gameHook; }
-void ZelvoPrivacy::SetDeleteGameDataAsync(std::function<engine::Task<>()> hook) { S().gameHook = std::move(hook); }
+const std::function<engine::Task<>()>& ZelvoPrivacy::DeleteGameDataAsync() { return zelvoPrivacyState().gameHook; }
+void ZelvoPrivacy::SetDeleteGameDataAsync(std::function<engine::Task<>()> hook) {
+    zelvoPrivacyState().gameHook = std::move(hook);
+}
 
 void ZelvoPrivacy::FinishPendingDeletionAtStart() {
     LocalDataWiper::OnBeforeSceneLoad();
@@ -197,7 +199,7 @@ void ZelvoPrivacy::FinishPendingDeletionAtStart() {
 }
 
 engine::Task<bool> ZelvoPrivacy::RepeatPendingGameDataDeletionAsync() {
-    if (!LocalDataWiper::IsGameDataPending() || !S().gameHook) co_return false;
+    if (!LocalDataWiper::IsGameDataPending() || !zelvoPrivacyState().gameHook) co_return false;
     Info("repeating the game data delete of an earlier deletion");
     co_return co_await RunGameHookAsync();
 }
@@ -228,8 +230,8 @@ void ZelvoPrivacy::EraseThirdPartyDataOnDevice() {
 }
 
 void ZelvoPrivacy::ResetForTests() {
-    if (S().repeatOnStart) ZelvoApi::OnInitialized.Remove(*S().repeatOnStart);
-    S() = State{};
+    if (zelvoPrivacyState().repeatOnStart) ZelvoApi::OnInitialized.Remove(*zelvoPrivacyState().repeatOnStart);
+    zelvoPrivacyState() = ZelvoPrivacyState{};
     CreateDeletionRequest = CreateDeletionRequestOnBackend;
     EraseThirdPartyData = EraseThirdPartyDataOnDevice;
     DataRoot.reset();

@@ -118,7 +118,7 @@ engine::Task<> StallCheck(std::vector<std::string> ids) {
            {{"waitingSteps", Join(waiting, ",")}});
 }
 
-std::string Word(bool b) { return b ? "True" : "False"; }
+std::string CollectorWord(bool b) { return b ? "True" : "False"; }
 
 }  // namespace
 
@@ -141,7 +141,7 @@ void ZelvoLoggingCollector::LogConsentResult(std::string_view outcome, std::stri
                                              bool canRequestAds, int64_t durationMs, std::optional<std::string> error) {
     if (!On()) return;
     std::string description = "Consent flow " + std::string(outcome) + ": ump=" + std::string(umpStatus) +
-                              " gdpr=" + std::string(gdprType) + " canRequestAds=" + Word(canRequestAds);
+                              " gdpr=" + std::string(gdprType) + " canRequestAds=" + CollectorWord(canRequestAds);
     if (error) description += " error=" + *error;
     LogData data{{"outcome", std::string(outcome)},     {"umpStatus", std::string(umpStatus)},
                  {"gdprType", std::string(gdprType)},   {"canRequestAds", canRequestAds},
@@ -165,7 +165,7 @@ void ZelvoLoggingCollector::LogAdShowResult(std::optional<std::string> mediation
     const std::string type(adType);
     LogData data{{"adType", type}, {"mediation", OptionalText(mediation)}, {"shown", shown}};
     AddMessage(std::make_shared<QaLogMessage>("AD_SHOW_RESULT", "ad_request", "INFO",
-                                              type + " show result returned to game: " + Word(shown), std::move(data)));
+                                              type + " show result returned to game: " + CollectorWord(shown), std::move(data)));
 }
 
 void ZelvoLoggingCollector::LogAdBlocked(std::string_view network, std::string_view adType, int adIndex, std::string_view reason,

@@ -62,7 +62,7 @@ std::vector<RemoteConfigData::Entry> Gather() {
     return all;
 }
 
-void Put(RemoteConfigData::ValueMap& map, const std::string& key, RemoteValue value, bool replace) {
+void PutValue(RemoteConfigData::ValueMap& map, const std::string& key, RemoteValue value, bool replace) {
     for (auto& [k, v] : map)
         if (k == key) {
             if (replace) v = std::move(value);
@@ -129,7 +129,7 @@ RemoteConfigData::ValueMap RemoteConfigData::GetDefaultValues() {
                 const std::string& key = e.parameter->Key();
                 const RemoteValue& def = e.parameter->FirebaseDefaultValue();
                 if (key.empty() || IsNull(def)) continue;
-                Put(map, key, def, false);
+                PutValue(map, key, def, false);
             } catch (const std::exception& ex) {
                 engine::Log::Error("Failed to process property '" + e.name + "': " + ex.what());
             }
@@ -147,7 +147,7 @@ RemoteConfigData::ValueMap RemoteConfigData::GetAllParameters() {
         for (const Entry& e : Gather()) {
             try {
                 if (e.parameter->Key().empty()) continue;
-                Put(map, e.parameter->Key(), e.parameter->CurrentValue(), true);
+                PutValue(map, e.parameter->Key(), e.parameter->CurrentValue(), true);
             } catch (const std::exception& ex) {
                 engine::Log::Error("Failed to get parameter '" + e.name + "': " + ex.what());
             }

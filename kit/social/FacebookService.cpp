@@ -20,14 +20,14 @@ namespace {
 using platform::SocialSdk;
 constexpr auto kFacebook = LogConstants::SdkType::Facebook;
 
-struct State {
+struct FacebookServiceState {
     bool consentSubscribed = false;
     int consentSubscription = 0, doNotSellSubscription = 0;
     std::optional<engine::Task<bool>> initTask;
 };
 
-State& S() {
-    static State s;
+FacebookServiceState& facebookServiceState() {
+    static FacebookServiceState s;
     return s;
 }
 
@@ -38,10 +38,10 @@ bool AnalyticsAllowed() { return ZelvoConsentState::Current().AnalyticsAllowed()
 }  // namespace
 
 engine::Task<bool> FacebookService::InitializeWhenAllowedAsync() {
-    if (!S().consentSubscribed) {
-        S().consentSubscribed = true;
-        S().consentSubscription = ZelvoConsentState::OnConsentKnown.Add(&ApplyConsent);
-        S().doNotSellSubscription = DoNotSell::DoNotSellChanged.Add(&ApplyDoNotSell);
+    if (!facebookServiceState().consentSubscribed) {
+        facebookServiceState().consentSubscribed = true;
+        facebookServiceState().consentSubscription = ZelvoConsentState::OnConsentKnown.Add(&ApplyConsent);
+        facebookServiceState().doNotSellSubscription = DoNotSell::DoNotSellChanged.Add(&ApplyDoNotSell);
     }
     if (AnalyticsAllowed()) co_return co_await InitializeAsync();
     ZelvoLogger::Log("[ZelvoSdkCheck] Facebook SDK init: skipped reason=no_consent");
@@ -56,9 +56,10 @@ engine::Task<bool> FacebookService::InitializeAsync() {
         FacebookInitialized.InvokeEach("FacebookService.FacebookInitialized");
         return engine::FromResult(true);
     }
-    if (S().initTask && !S().initTask->IsCompleted()) return *S().initTask;
-    S().initTask = Initialize();
-    return *S().initTask;
+    if (facebookServiceState().initTask && !facebookServiceState().initTask->IsCompleted())
+        return *facebookServiceState().initTask;
+    facebookServiceState().initTask = Initialize();
+    return *facebookServiceState().initTask;
 }
 
 bool FacebookService::IsInitialized() { return SocialSdk::IsInitialized(); }
@@ -150,9 +151,11 @@ engine::Task<> FacebookService::LateStart() {
 }
 
 void FacebookService::ResetForTests() {
-    if (S().consentSubscription) ZelvoConsentState::OnConsentKnown.Remove(S().consentSubscription);
-    if (S().doNotSellSubscription) DoNotSell::DoNotSellChanged.Remove(S().doNotSellSubscription);
-    S() = State{};
+    if (facebookServiceState().consentSubscription)
+        ZelvoConsentState::OnConsentKnown.Remove(facebookServiceState().consentSubscription);
+    if (facebookServiceState().doNotSellSubscription)
+        DoNotSell::DoNotSellChanged.Remove(facebookServiceState().doNotSellSubscription);
+    facebookServiceState() = FacebookServiceState{};
     FacebookInitialized.Clear();
     AudienceNetworkAdvertiserTrackingEnabledRequested.Clear();
 }

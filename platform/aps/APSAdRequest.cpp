@@ -12,15 +12,15 @@ struct Scripts {
     std::map<std::string, APSSlotScript> bySlot;
 };
 
-Scripts& State() {
+Scripts& apsRequestScripts() {
     static Scripts scripts;
     return scripts;
 }
 
 APSSlotScript ScriptOf(const std::string& slot) {
-    std::lock_guard hold(State().lock);
-    auto found = State().bySlot.find(slot);
-    return found == State().bySlot.end() ? APSSlotScript{} : found->second;
+    std::lock_guard hold(apsRequestScripts().lock);
+    auto found = apsRequestScripts().bySlot.find(slot);
+    return found == apsRequestScripts().bySlot.end() ? APSSlotScript{} : found->second;
 }
 
 }  // namespace
@@ -47,13 +47,13 @@ void APSAdRequest::LoadAd() {
 void APSAdRequest::DestroyFetchManager() { AmazonAds::Record("DestroyFetchManager " + slotId_); }
 
 void APSAdRequest::SetSlotScript(const std::string& slotId, APSSlotScript script) {
-    std::lock_guard hold(State().lock);
-    State().bySlot[slotId] = std::move(script);
+    std::lock_guard hold(apsRequestScripts().lock);
+    apsRequestScripts().bySlot[slotId] = std::move(script);
 }
 
 void APSAdRequest::ResetForTests() {
-    std::lock_guard hold(State().lock);
-    State().bySlot.clear();
+    std::lock_guard hold(apsRequestScripts().lock);
+    apsRequestScripts().bySlot.clear();
 }
 
 }  // namespace platform::aps

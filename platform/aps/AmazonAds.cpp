@@ -9,31 +9,31 @@
 namespace platform::aps {
 namespace {
 
-struct StandIn {
+struct AmazonAdsStandIn {
     std::mutex lock;
     CallLog calls;
     double delay = 0;
     std::optional<double> initializedAt;  // real time
 };
 
-StandIn& State() {
-    static StandIn state;
+AmazonAdsStandIn& amazonAds() {
+    static AmazonAdsStandIn state;
     return state;
 }
 
 }  // namespace
 
-void AmazonAds::Record(std::string call) { State().calls.Record(std::move(call)); }
+void AmazonAds::Record(std::string call) { amazonAds().calls.Record(std::move(call)); }
 
 void AmazonAds::Initialize(const std::string& appId) {
     Record("Initialize " + appId);
-    std::lock_guard hold(State().lock);
-    if (State().delay >= 0) State().initializedAt = engine::Time::realtimeSinceStartupAsDouble() + State().delay;
+    std::lock_guard hold(amazonAds().lock);
+    if (amazonAds().delay >= 0) amazonAds().initializedAt = engine::Time::realtimeSinceStartupAsDouble() + amazonAds().delay;
 }
 
 bool AmazonAds::IsInitialized() {
-    std::lock_guard hold(State().lock);
-    return State().initializedAt && engine::Time::realtimeSinceStartupAsDouble() >= *State().initializedAt;
+    std::lock_guard hold(amazonAds().lock);
+    return amazonAds().initializedAt && engine::Time::realtimeSinceStartupAsDouble() >= *amazonAds().initializedAt;
 }
 
 void AmazonAds::SetMRAIDPolicy(MraidPolicy policy) {
@@ -54,20 +54,20 @@ void AmazonAds::EnableTesting(bool enabled) { Record(std::string("EnableTesting 
 
 void AmazonAds::EnableLogging(bool enabled) { Record(std::string("EnableLogging ") + (enabled ? "true" : "false")); }
 
-std::vector<std::string> AmazonAds::Calls() { return State().calls.Calls(); }
+std::vector<std::string> AmazonAds::Calls() { return amazonAds().calls.Calls(); }
 
-int AmazonAds::CountCalls(const std::string& prefix) { return State().calls.Count(prefix); }
+int AmazonAds::CountCalls(const std::string& prefix) { return amazonAds().calls.Count(prefix); }
 
 void AmazonAds::SetInitializationDelay(double seconds) {
-    std::lock_guard hold(State().lock);
-    State().delay = seconds;
+    std::lock_guard hold(amazonAds().lock);
+    amazonAds().delay = seconds;
 }
 
 void AmazonAds::ResetForTests() {
-    State().calls.Clear();
-    std::lock_guard hold(State().lock);
-    State().delay = 0;
-    State().initializedAt.reset();
+    amazonAds().calls.Clear();
+    std::lock_guard hold(amazonAds().lock);
+    amazonAds().delay = 0;
+    amazonAds().initializedAt.reset();
 }
 
 }  // namespace platform::aps

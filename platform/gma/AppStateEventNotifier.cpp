@@ -13,7 +13,7 @@ struct Listeners {
     int next = 1;
 };
 
-Listeners& State() {
+Listeners& appStateListeners() {
     static Listeners listeners;
     return listeners;
 }
@@ -21,35 +21,35 @@ Listeners& State() {
 }  // namespace
 
 int AppStateEventNotifier::Subscribe(Listener listener) {
-    std::lock_guard hold(State().lock);
-    const int handle = State().next++;
-    State().byHandle[handle] = std::move(listener);
+    std::lock_guard hold(appStateListeners().lock);
+    const int handle = appStateListeners().next++;
+    appStateListeners().byHandle[handle] = std::move(listener);
     return handle;
 }
 
 void AppStateEventNotifier::Unsubscribe(int handle) {
-    std::lock_guard hold(State().lock);
-    State().byHandle.erase(handle);
+    std::lock_guard hold(appStateListeners().lock);
+    appStateListeners().byHandle.erase(handle);
 }
 
 int AppStateEventNotifier::ListenerCount() {
-    std::lock_guard hold(State().lock);
-    return static_cast<int>(State().byHandle.size());
+    std::lock_guard hold(appStateListeners().lock);
+    return static_cast<int>(appStateListeners().byHandle.size());
 }
 
 void AppStateEventNotifier::Notify(AppState state) {
     std::vector<Listener> listeners;
     {
-        std::lock_guard hold(State().lock);
-        for (const auto& [handle, listener] : State().byHandle) listeners.push_back(listener);
+        std::lock_guard hold(appStateListeners().lock);
+        for (const auto& [handle, listener] : appStateListeners().byHandle) listeners.push_back(listener);
     }
     for (const Listener& listener : listeners)
         if (listener) listener(state);
 }
 
 void AppStateEventNotifier::ResetForTests() {
-    std::lock_guard hold(State().lock);
-    State().byHandle.clear();
+    std::lock_guard hold(appStateListeners().lock);
+    appStateListeners().byHandle.clear();
 }
 
 }  // namespace platform::gma

@@ -16,47 +16,47 @@ struct GmaState {
     CallLog calls;
 };
 
-GmaState& State() {
+GmaState& gma() {
     static GmaState state;
     return state;
 }
 
 }  // namespace
 
-AdUnitScript GoogleMobileAds::Script(const std::string& adUnitId) { return State().scripts.Of(adUnitId); }
+AdUnitScript GoogleMobileAds::Script(const std::string& adUnitId) { return gma().scripts.Of(adUnitId); }
 
-void GoogleMobileAds::SetScript(const std::string& adUnitId, AdUnitScript script) { State().scripts.Set(adUnitId, std::move(script)); }
+void GoogleMobileAds::SetScript(const std::string& adUnitId, AdUnitScript script) { gma().scripts.Set(adUnitId, std::move(script)); }
 
-void GoogleMobileAds::SetDefaultScript(AdUnitScript script) { State().scripts.SetDefault(std::move(script)); }
+void GoogleMobileAds::SetDefaultScript(AdUnitScript script) { gma().scripts.SetDefault(std::move(script)); }
 
 void GoogleMobileAds::SetInitializationAnswer(AnswerScript answer) {
-    std::lock_guard lock(State().lock);
-    State().initAnswer = answer;
+    std::lock_guard lock(gma().lock);
+    gma().initAnswer = answer;
 }
 
 AnswerScript GoogleMobileAds::InitializationAnswer() {
-    std::lock_guard lock(State().lock);
-    return State().initAnswer;
+    std::lock_guard lock(gma().lock);
+    return gma().initAnswer;
 }
 
 void GoogleMobileAds::SetInitializationThrows(bool throws) {
-    std::lock_guard lock(State().lock);
-    State().initThrows = throws;
+    std::lock_guard lock(gma().lock);
+    gma().initThrows = throws;
 }
 
 bool GoogleMobileAds::InitializationThrows() {
-    std::lock_guard lock(State().lock);
-    return State().initThrows;
+    std::lock_guard lock(gma().lock);
+    return gma().initThrows;
 }
 
-void GoogleMobileAds::Record(std::string call) { State().calls.Record(std::move(call)); }
+void GoogleMobileAds::Record(std::string call) { gma().calls.Record(std::move(call)); }
 
-std::vector<std::string> GoogleMobileAds::Calls() { return State().calls.Calls(); }
+std::vector<std::string> GoogleMobileAds::Calls() { return gma().calls.Calls(); }
 
-int GoogleMobileAds::CountCalls(const std::string& prefix) { return State().calls.Count(prefix); }
+int GoogleMobileAds::CountCalls(const std::string& prefix) { return gma().calls.Count(prefix); }
 
 void GoogleMobileAds::ResetForTests() {
-    GmaState& s = State();
+    GmaState& s = gma();
     s.scripts.Clear();
     s.calls.Clear();
     std::lock_guard lock(s.lock);

@@ -18,8 +18,8 @@
 namespace platform::gma {
 namespace {
 
-std::atomic<bool> initialized{false};
-std::mutex liveLock;
+std::atomic<bool> displayAdsInitialized{false};
+std::mutex displayAdsLock;
 std::vector<std::weak_ptr<InGameDisplayAd>>& LiveAds() {
     static std::vector<std::weak_ptr<InGameDisplayAd>> ads;
     return ads;
@@ -124,7 +124,7 @@ void InGameDisplayAdLoader::LoadAd(const AdRequest&) {
     std::shared_ptr<InGameDisplayAd> ad;
     if (script.fill) {
         ad = std::make_shared<InGameDisplayAd>(adUnitId_, type_, width_, height_, weak_from_this());
-        std::lock_guard lock(liveLock);
+        std::lock_guard lock(displayAdsLock);
         auto& live = LiveAds();
         live.erase(std::remove_if(live.begin(), live.end(), [](const auto& w) { return w.expired(); }), live.end());
         live.push_back(ad);
@@ -145,15 +145,15 @@ void InGameDisplayAdLoader::LoadAd(const AdRequest&) {
 void InGameDisplayAds::Initialize(std::function<void()> onDone) {
     GoogleMobileAds::Record("InitializeInGameDisplayAds");
     SdkAnswer::Deliver(GoogleMobileAds::InitializationAnswer(), [onDone = std::move(onDone)] {
-        initialized = true;
+        displayAdsInitialized = true;
         if (onDone) onDone();
     });
 }
 
-bool InGameDisplayAds::IsInitialized() { return initialized; }
+bool InGameDisplayAds::IsInitialized() { return displayAdsInitialized; }
 
 std::vector<std::shared_ptr<InGameDisplayAd>> InGameDisplayAds::Live() {
-    std::lock_guard lock(liveLock);
+    std::lock_guard lock(displayAdsLock);
     std::vector<std::shared_ptr<InGameDisplayAd>> out;
     for (const auto& w : LiveAds())
         if (auto ad = w.lock(); ad && !ad->IsDestroyed()) out.push_back(ad);
@@ -161,8 +161,8 @@ std::vector<std::shared_ptr<InGameDisplayAd>> InGameDisplayAds::Live() {
 }
 
 void InGameDisplayAds::ResetForTests() {
-    initialized = false;
-    std::lock_guard lock(liveLock);
+    displayAdsInitialized = false;
+    std::lock_guard lock(displayAdsLock);
     LiveAds().clear();
 }
 

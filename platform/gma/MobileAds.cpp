@@ -9,7 +9,7 @@
 namespace platform::gma {
 namespace {
 
-std::atomic<bool> initialized{false};
+std::atomic<bool> sdkInitialized{false};
 std::mutex configLock;
 RequestConfiguration& Config() {
     static RequestConfiguration config;
@@ -27,12 +27,12 @@ void MobileAds::Initialize(std::function<void()> onDone) {
     GoogleMobileAds::Record("Initialize");
     if (GoogleMobileAds::InitializationThrows()) throw std::runtime_error("Mobile Ads SDK failed to start");
     SdkAnswer::Deliver(GoogleMobileAds::InitializationAnswer(), [onDone = std::move(onDone)] {
-        initialized = true;
+        sdkInitialized = true;
         if (onDone) onDone();
     });
 }
 
-bool MobileAds::IsInitialized() { return initialized; }
+bool MobileAds::IsInitialized() { return sdkInitialized; }
 
 void MobileAds::SetiOSAppPauseOnBackground(bool pause) { GoogleMobileAds::Record(pause ? "iOSAppPauseOnBackground True" : "iOSAppPauseOnBackground False"); }
 
@@ -62,7 +62,7 @@ void MobileAds::SetAdInspectorError(std::optional<std::string> error) {
 }
 
 void MobileAds::ResetForTests() {
-    initialized = false;
+    sdkInitialized = false;
     std::lock_guard lock(configLock);
     InspectorError().reset();
     Config() = RequestConfiguration();

@@ -21,7 +21,7 @@ struct UnitState {
     std::set<std::string> localExtras;
 };
 
-struct StandIn {
+struct MaxSdkStandIn {
     std::mutex lock;
     CallLog calls;
     UnitScripts<MaxAdUnitScript> scripts;
@@ -33,12 +33,12 @@ struct StandIn {
     AnswerScript initAnswer;
 };
 
-StandIn& State() {
-    static StandIn state;
+MaxSdkStandIn& maxSdk() {
+    static MaxSdkStandIn state;
     return state;
 }
 
-void Record(std::string call) { State().calls.Record(std::move(call)); }
+void Record(std::string call) { maxSdk().calls.Record(std::move(call)); }
 
 MaxAdInfo Info(const std::string& unit, const std::string& format, const MaxAdUnitScript& script) {
     static std::atomic<int> next{1};
@@ -50,15 +50,15 @@ void Load(MaxSdkCallbacks& callbacks, const std::string& kind, const std::string
     Record("Load" + kind + " " + unit);
     const MaxAdUnitScript script = MaxSdk::Script(unit);
     if (script.fill) {
-        std::lock_guard hold(State().lock);
-        State().units[unit].ready = false;
+        std::lock_guard hold(maxSdk().lock);
+        maxSdk().units[unit].ready = false;
     }
     const MaxAdInfo info = Info(unit, format, script);
     SdkAnswer::Deliver(script.load, [&callbacks, unit, script, info] {
         if (script.fill) {
             {
-                std::lock_guard hold(State().lock);
-                State().units[unit].ready = true;
+                std::lock_guard hold(maxSdk().lock);
+                maxSdk().units[unit].ready = true;
             }
             callbacks.OnAdLoadedEvent.Raise(unit, info);
         } else {
@@ -68,9 +68,9 @@ void Load(MaxSdkCallbacks& callbacks, const std::string& kind, const std::string
 }
 
 bool Ready(const std::string& unit) {
-    std::lock_guard hold(State().lock);
-    auto found = State().units.find(unit);
-    return found != State().units.end() && found->second.ready;
+    std::lock_guard hold(maxSdk().lock);
+    auto found = maxSdk().units.find(unit);
+    return found != maxSdk().units.end() && found->second.ready;
 }
 
 void Show(MaxSdkCallbacks& callbacks, const std::string& kind, const std::string& format, const std::string& unit,
@@ -80,9 +80,9 @@ void Show(MaxSdkCallbacks& callbacks, const std::string& kind, const std::string
     const MaxAdInfo info = Info(unit, format, script);
     bool wasReady = false;
     {
-        std::lock_guard hold(State().lock);
-        wasReady = State().units[unit].ready;
-        State().units[unit].ready = false;
+        std::lock_guard hold(maxSdk().lock);
+        wasReady = maxSdk().units[unit].ready;
+        maxSdk().units[unit].ready = false;
     }
     if (!wasReady || script.displayFails) {
         SdkAnswer::Deliver(script.show, [&callbacks, unit, info, wasReady] {
@@ -117,56 +117,56 @@ void MaxSdk::InitializeSdk(const std::vector<std::string>& adUnitIds) {
     Record(call);
     AnswerScript answer;
     {
-        std::lock_guard hold(State().lock);
-        if (State().initThrows) throw std::runtime_error("MAX SDK failed to start");
-        answer = State().initAnswer;
+        std::lock_guard hold(maxSdk().lock);
+        if (maxSdk().initThrows) throw std::runtime_error("MAX SDK failed to start");
+        answer = maxSdk().initAnswer;
     }
     SdkAnswer::Deliver(answer, [] {
         {
-            std::lock_guard hold(State().lock);
-            State().initialized = true;
+            std::lock_guard hold(maxSdk().lock);
+            maxSdk().initialized = true;
         }
         OnSdkInitializedEvent().Raise();
     });
 }
 
 bool MaxSdk::IsInitialized() {
-    std::lock_guard hold(State().lock);
-    return State().initialized;
+    std::lock_guard hold(maxSdk().lock);
+    return maxSdk().initialized;
 }
 
 void MaxSdk::SetHasUserConsent(bool consent) {
     Record(std::string("SetHasUserConsent ") + (consent ? "true" : "false"));
-    std::lock_guard hold(State().lock);
-    State().consent = consent;
+    std::lock_guard hold(maxSdk().lock);
+    maxSdk().consent = consent;
 }
 
 std::optional<bool> MaxSdk::HasUserConsent() {
-    std::lock_guard hold(State().lock);
-    return State().consent;
+    std::lock_guard hold(maxSdk().lock);
+    return maxSdk().consent;
 }
 
 void MaxSdk::SetDoNotSell(bool doNotSell) {
     Record(std::string("SetDoNotSell ") + (doNotSell ? "true" : "false"));
-    std::lock_guard hold(State().lock);
-    State().doNotSell = doNotSell;
+    std::lock_guard hold(maxSdk().lock);
+    maxSdk().doNotSell = doNotSell;
 }
 
 std::optional<bool> MaxSdk::IsDoNotSell() {
-    std::lock_guard hold(State().lock);
-    return State().doNotSell;
+    std::lock_guard hold(maxSdk().lock);
+    return maxSdk().doNotSell;
 }
 
 void MaxSdk::SetExtraParameter(const std::string& key, const std::string& value) {
     Record("SetExtraParameter " + key);
-    std::lock_guard hold(State().lock);
-    State().extras[key] = value;
+    std::lock_guard hold(maxSdk().lock);
+    maxSdk().extras[key] = value;
 }
 
 std::optional<std::string> MaxSdk::ExtraParameter(const std::string& key) {
-    std::lock_guard hold(State().lock);
-    auto found = State().extras.find(key);
-    return found == State().extras.end() ? std::nullopt : std::optional<std::string>(found->second);
+    std::lock_guard hold(maxSdk().lock);
+    auto found = maxSdk().extras.find(key);
+    return found == maxSdk().extras.end() ? std::nullopt : std::optional<std::string>(found->second);
 }
 
 void MaxSdk::SetCreativeDebuggerEnabled(bool enabled) {
@@ -203,14 +203,14 @@ namespace {
 
 void SetUnitExtra(const std::string& unit, const std::string& key, const std::string& value) {
     Record("SetExtraParameter " + unit + " " + key);
-    std::lock_guard hold(State().lock);
-    State().units[unit].extras[key] = value;
+    std::lock_guard hold(maxSdk().lock);
+    maxSdk().units[unit].extras[key] = value;
 }
 
 void SetUnitLocalExtra(const std::string& unit, const std::string& key) {
     Record("SetLocalExtraParameter " + unit + " " + key);
-    std::lock_guard hold(State().lock);
-    State().units[unit].localExtras.insert(key);
+    std::lock_guard hold(maxSdk().lock);
+    maxSdk().units[unit].localExtras.insert(key);
 }
 
 }  // namespace
@@ -236,8 +236,8 @@ void MaxSdk::SetBannerLocalExtraParameter(const std::string& adUnitId, const std
 
 void MaxSdk::CreateBanner(const std::string& adUnitId, BannerPosition position) {
     Record("CreateBanner " + adUnitId + " " + std::to_string(static_cast<int>(position)));
-    std::lock_guard hold(State().lock);
-    State().units[adUnitId].created = true;
+    std::lock_guard hold(maxSdk().lock);
+    maxSdk().units[adUnitId].created = true;
 }
 
 void MaxSdk::LoadBanner(const std::string& adUnitId) {
@@ -256,69 +256,69 @@ void MaxSdk::LoadBanner(const std::string& adUnitId) {
 
 void MaxSdk::ShowBanner(const std::string& adUnitId) {
     Record("ShowBanner " + adUnitId);
-    std::lock_guard hold(State().lock);
-    State().units[adUnitId].shown = true;
+    std::lock_guard hold(maxSdk().lock);
+    maxSdk().units[adUnitId].shown = true;
 }
 
 void MaxSdk::HideBanner(const std::string& adUnitId) {
     Record("HideBanner " + adUnitId);
-    std::lock_guard hold(State().lock);
-    State().units[adUnitId].shown = false;
+    std::lock_guard hold(maxSdk().lock);
+    maxSdk().units[adUnitId].shown = false;
 }
 
 void MaxSdk::DestroyBanner(const std::string& adUnitId) {
     Record("DestroyBanner " + adUnitId);
-    std::lock_guard hold(State().lock);
-    State().units[adUnitId].shown = false;
-    State().units[adUnitId].created = false;
+    std::lock_guard hold(maxSdk().lock);
+    maxSdk().units[adUnitId].shown = false;
+    maxSdk().units[adUnitId].created = false;
 }
 
 void MaxSdk::SetBannerBackgroundColor(const std::string& adUnitId, Color color) {
     Record("SetBannerBackgroundColor " + adUnitId);
-    std::lock_guard hold(State().lock);
-    State().units[adUnitId].color = color;
+    std::lock_guard hold(maxSdk().lock);
+    maxSdk().units[adUnitId].color = color;
 }
 
 void MaxSdk::StopBannerAutoRefresh(const std::string& adUnitId) { Record("StopBannerAutoRefresh " + adUnitId); }
 
 bool MaxSdk::IsBannerShown(const std::string& adUnitId) {
-    std::lock_guard hold(State().lock);
-    return State().units[adUnitId].shown;
+    std::lock_guard hold(maxSdk().lock);
+    return maxSdk().units[adUnitId].shown;
 }
 
 std::optional<MaxSdk::Color> MaxSdk::BannerBackgroundColor(const std::string& adUnitId) {
-    std::lock_guard hold(State().lock);
-    return State().units[adUnitId].color;
+    std::lock_guard hold(maxSdk().lock);
+    return maxSdk().units[adUnitId].color;
 }
 
-std::vector<std::string> MaxSdk::Calls() { return State().calls.Calls(); }
+std::vector<std::string> MaxSdk::Calls() { return maxSdk().calls.Calls(); }
 
-int MaxSdk::CountCalls(const std::string& prefix) { return State().calls.Count(prefix); }
+int MaxSdk::CountCalls(const std::string& prefix) { return maxSdk().calls.Count(prefix); }
 
 std::optional<std::string> MaxSdk::UnitExtraParameter(const std::string& adUnitId, const std::string& key) {
-    std::lock_guard hold(State().lock);
-    const auto& extras = State().units[adUnitId].extras;
+    std::lock_guard hold(maxSdk().lock);
+    const auto& extras = maxSdk().units[adUnitId].extras;
     auto found = extras.find(key);
     return found == extras.end() ? std::nullopt : std::optional<std::string>(found->second);
 }
 
 bool MaxSdk::HasLocalExtraParameter(const std::string& adUnitId, const std::string& key) {
-    std::lock_guard hold(State().lock);
-    return State().units[adUnitId].localExtras.count(key) > 0;
+    std::lock_guard hold(maxSdk().lock);
+    return maxSdk().units[adUnitId].localExtras.count(key) > 0;
 }
 
-void MaxSdk::SetScript(const std::string& adUnitId, MaxAdUnitScript script) { State().scripts.Set(adUnitId, std::move(script)); }
+void MaxSdk::SetScript(const std::string& adUnitId, MaxAdUnitScript script) { maxSdk().scripts.Set(adUnitId, std::move(script)); }
 
-MaxAdUnitScript MaxSdk::Script(const std::string& adUnitId) { return State().scripts.Of(adUnitId); }
+MaxAdUnitScript MaxSdk::Script(const std::string& adUnitId) { return maxSdk().scripts.Of(adUnitId); }
 
 void MaxSdk::SetInitializationAnswer(AnswerScript answer) {
-    std::lock_guard hold(State().lock);
-    State().initAnswer = answer;
+    std::lock_guard hold(maxSdk().lock);
+    maxSdk().initAnswer = answer;
 }
 
 void MaxSdk::SetInitializationThrows(bool throws) {
-    std::lock_guard hold(State().lock);
-    State().initThrows = throws;
+    std::lock_guard hold(maxSdk().lock);
+    maxSdk().initThrows = throws;
 }
 
 void MaxSdk::ResetForTests() {
@@ -326,16 +326,16 @@ void MaxSdk::ResetForTests() {
     Interstitial().Clear();
     Rewarded().Clear();
     Banner().Clear();
-    State().calls.Clear();
-    State().scripts.Clear();
-    std::lock_guard hold(State().lock);
-    State().units.clear();
-    State().extras.clear();
-    State().consent.reset();
-    State().doNotSell.reset();
-    State().initialized = false;
-    State().initThrows = false;
-    State().initAnswer = {};
+    maxSdk().calls.Clear();
+    maxSdk().scripts.Clear();
+    std::lock_guard hold(maxSdk().lock);
+    maxSdk().units.clear();
+    maxSdk().extras.clear();
+    maxSdk().consent.reset();
+    maxSdk().doNotSell.reset();
+    maxSdk().initialized = false;
+    maxSdk().initThrows = false;
+    maxSdk().initAnswer = {};
 }
 
 }  // namespace platform::max

@@ -15,23 +15,23 @@ struct Logic {
     std::string a, b;
 };
 
-struct StandIn {
+struct NeftaStandIn {
     std::mutex lock;
     CallLog calls;
     std::map<NeftaMaxWrapper::Format, Logic> logics;
     int inits = 0;
 };
 
-StandIn& State() {
-    static StandIn state;
+NeftaStandIn& Nefta() {
+    static NeftaStandIn state;
     return state;
 }
 
-void Record(std::string call) { State().calls.Record(std::move(call)); }
+void RecordNefta(std::string call) { Nefta().calls.Record(std::move(call)); }
 
 Logic LogicOf(NeftaMaxWrapper::Format format) {
-    std::lock_guard hold(State().lock);
-    return State().logics[format];
+    std::lock_guard hold(Nefta().lock);
+    return Nefta().logics[format];
 }
 
 const char* Name(NeftaMaxWrapper::Format format) {
@@ -52,17 +52,17 @@ void SdkLoad(NeftaMaxWrapper::Format format, const std::string& unit) {
 
 }  // namespace
 
-void NeftaMaxWrapper::EnableLogging(bool enabled) { Record(std::string("EnableLogging ") + (enabled ? "true" : "false")); }
+void NeftaMaxWrapper::EnableLogging(bool enabled) { RecordNefta(std::string("EnableLogging ") + (enabled ? "true" : "false")); }
 
 void NeftaMaxWrapper::SetHasUserConsent(bool consent) {
-    Record(std::string("SetHasUserConsent ") + (consent ? "true" : "false"));
+    RecordNefta(std::string("SetHasUserConsent ") + (consent ? "true" : "false"));
 }
 
 void NeftaMaxWrapper::Init(const std::string& appId, std::function<void(const std::string&)> onInitialized) {
-    Record("Init " + appId);
+    RecordNefta("Init " + appId);
     {
-        std::lock_guard hold(State().lock);
-        ++State().inits;
+        std::lock_guard hold(Nefta().lock);
+        ++Nefta().inits;
     }
     SdkAnswer::Deliver({AnswerMode::AtOnce, 0}, [onInitialized] {
         if (onInitialized) onInitialized("nuid-standin");
@@ -70,15 +70,15 @@ void NeftaMaxWrapper::Init(const std::string& appId, std::function<void(const st
 }
 
 void NeftaMaxWrapper::InitLogic(Format format, bool optimized, const std::string& adUnitA, const std::string& adUnitB) {
-    Record(std::string("InitLogic ") + Name(format) + " " + (optimized ? "optimized" : "plain"));
-    std::lock_guard hold(State().lock);
-    State().logics[format] = Logic{optimized && !adUnitA.empty() && !adUnitB.empty(), adUnitA, adUnitB};
+    RecordNefta(std::string("InitLogic ") + Name(format) + " " + (optimized ? "optimized" : "plain"));
+    std::lock_guard hold(Nefta().lock);
+    Nefta().logics[format] = Logic{optimized && !adUnitA.empty() && !adUnitB.empty(), adUnitA, adUnitB};
 }
 
 bool NeftaMaxWrapper::IsOptimized(Format format) { return LogicOf(format).optimized; }
 
 void NeftaMaxWrapper::Load(Format format, const std::string& adUnitA) {
-    Record(std::string("Load") + Name(format) + " " + adUnitA);
+    RecordNefta(std::string("Load") + Name(format) + " " + adUnitA);
     const Logic logic = LogicOf(format);
     // An optimized logic tries the B unit first when it has fill, else A.
     if (logic.optimized && MaxSdk::Script(logic.b).fill)
@@ -93,7 +93,7 @@ bool NeftaMaxWrapper::IsReady(Format format, const std::string& adUnitA) {
 }
 
 void NeftaMaxWrapper::Show(Format format, const std::string& adUnitA) {
-    Record(std::string("Show") + Name(format) + " " + adUnitA);
+    RecordNefta(std::string("Show") + Name(format) + " " + adUnitA);
     const Logic logic = LogicOf(format);
     const std::string unit = logic.optimized && !SdkReady(format, adUnitA) && SdkReady(format, logic.b) ? logic.b : adUnitA;
     if (format == Format::Interstitial)
@@ -102,18 +102,18 @@ void NeftaMaxWrapper::Show(Format format, const std::string& adUnitA) {
         MaxSdk::ShowRewardedAd(unit);
 }
 
-std::vector<std::string> NeftaMaxWrapper::Calls() { return State().calls.Calls(); }
+std::vector<std::string> NeftaMaxWrapper::Calls() { return Nefta().calls.Calls(); }
 
 int NeftaMaxWrapper::InitCount() {
-    std::lock_guard hold(State().lock);
-    return State().inits;
+    std::lock_guard hold(Nefta().lock);
+    return Nefta().inits;
 }
 
 void NeftaMaxWrapper::ResetForTests() {
-    State().calls.Clear();
-    std::lock_guard hold(State().lock);
-    State().logics.clear();
-    State().inits = 0;
+    Nefta().calls.Clear();
+    std::lock_guard hold(Nefta().lock);
+    Nefta().logics.clear();
+    Nefta().inits = 0;
 }
 
 }  // namespace platform::max

@@ -12,13 +12,13 @@ namespace game {
 namespace {
 
 // Main thread only, as all of the game's state.
-struct State {
+struct StringsState {
     std::optional<Language> language;
     std::optional<Strings::Table> table;
 };
 
-State& state() {
-    static State s;
+StringsState& stringsState() {
+    static StringsState s;
     return s;
 }
 
@@ -66,7 +66,7 @@ std::optional<size_t> PlaceholderIndex(std::string_view text, size_t open, size_
 engine::Event<> Strings::OnLanguageChanged;
 
 Strings::Language Strings::curLang() {
-    State& s = state();
+    StringsState& s = stringsState();
     if (!s.language) s.language = ChooseFirstLanguage();
     return *s.language;
 }
@@ -89,7 +89,7 @@ void Strings::setCurLang(Language value) {
                             LanguageName(curLang()));
         return;
     }
-    state().language = value;
+    stringsState().language = value;
     engine::PlayerPrefs::SetInt(kLanguagePref, static_cast<int>(value));
     Init();
     try {
@@ -100,11 +100,11 @@ void Strings::setCurLang(Language value) {
 }
 
 const Strings::Table& Strings::cur() {
-    if (!state().table) Init();
-    return *state().table;
+    if (!stringsState().table) Init();
+    return *stringsState().table;
 }
 
-void Strings::Init() { state().table = LoadLocalizedText(CurStringFileName()); }
+void Strings::Init() { stringsState().table = LoadLocalizedText(CurStringFileName()); }
 
 std::string Strings::CurStringFileName() { return fmt::format("strings_{}.json", LanguageCode(curLang())); }
 
@@ -124,7 +124,7 @@ std::optional<std::string> Strings::LoadResourceTextFile(std::string_view path) 
 }
 
 CultureInfo Strings::GetCurrentCultureInfo() {
-    const State& s = state();
+    const StringsState& s = stringsState();
     return s.language ? CultureInfo(LanguageCulture(*s.language)) : CultureInfo();
 }
 
@@ -192,8 +192,8 @@ std::string Strings::FillPlaceholders(std::string_view text, std::span<const std
 }
 
 void Strings::ResetForTests() {
-    state().language.reset();
-    state().table.reset();
+    stringsState().language.reset();
+    stringsState().table.reset();
 }
 
 }  // namespace game

@@ -27,7 +27,7 @@ struct KeyState {
     std::optional<Crypto::Key> key;
 };
 
-KeyState& State() {
+KeyState& cryptoKeyState() {
     static KeyState state;
     return state;
 }
@@ -139,7 +139,7 @@ Crypto::Key Crypto::KeyFor(std::string_view passPhrase) {
 Crypto::Key Crypto::ComputeKeyArray() { return KeyFor(SaveStoreSettings::PassPhrase()); }
 
 Crypto::Key Crypto::KeyArray() {
-    KeyState& state = State();
+    KeyState& state = cryptoKeyState();
     std::lock_guard lock(state.mutex);
     if (!state.key) state.key = ComputeKeyArray();
     return *state.key;
@@ -148,13 +148,13 @@ Crypto::Key Crypto::KeyArray() {
 void Crypto::UsePassPhrase(std::string_view passPhrase) {
     SaveStoreSettings::ValidatePassPhrase(passPhrase, "Crypto::UsePassPhrase");
     Key key = KeyFor(passPhrase);
-    KeyState& state = State();
+    KeyState& state = cryptoKeyState();
     std::lock_guard lock(state.mutex);
     state.key = key;
 }
 
 void Crypto::ResetKey() {
-    KeyState& state = State();
+    KeyState& state = cryptoKeyState();
     std::lock_guard lock(state.mutex);
     state.key.reset();
 }

@@ -93,7 +93,7 @@ private:
     bool first_ = false;
 };
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+bool NamesMatchIgnoringCase(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
     });
@@ -103,7 +103,7 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 std::optional<Member> MatchMember(std::string_view name) {
     if (std::optional<Member> exact = ExactMember(name)) return exact;
     for (size_t i = 0; i < kMemberNames.size(); ++i)
-        if (EqualsIgnoreCase(name, kMemberNames[i])) return static_cast<Member>(i);
+        if (NamesMatchIgnoringCase(name, kMemberNames[i])) return static_cast<Member>(i);
     return std::nullopt;
 }
 

@@ -23,7 +23,7 @@ bool Named(const engine::Collider2D* other, const char* part) {
     return other && other->gameObject()->name().find(part) != std::string::npos;
 }
 
-engine::RectTransform* RectOf(const engine::Ref<TriggerEmitter>& e) { return e ? e->gameObject()->rectTransform() : nullptr; }
+engine::RectTransform* TargetRectOf(const engine::Ref<TriggerEmitter>& e) { return e ? e->gameObject()->rectTransform() : nullptr; }
 
 }  // namespace
 
@@ -58,10 +58,10 @@ void ShootTargetScript::Start() {
     enemyCount_ = static_cast<int>(normalEnemies.size() + waterEnemies.size() + bombEnemies.size());
     agentRT_ = engine::Ref<engine::RectTransform>(agent->gameObject()->rectTransform());
     StartSweeps();
-    for (const auto& e : normalEnemies) normalWalks_.push_back(Walk(RectOf(e)));
-    for (const auto& e : bombEnemies) bombWalks_.push_back(Walk(RectOf(e)));
+    for (const auto& e : normalEnemies) normalWalks_.push_back(Walk(TargetRectOf(e)));
+    for (const auto& e : bombEnemies) bombWalks_.push_back(Walk(TargetRectOf(e)));
     for (const auto& c : cats) {
-        engine::Tween walk = Walk(RectOf(c));
+        engine::Tween walk = Walk(TargetRectOf(c));
         engine::Ref<TriggerEmitter> cat = c;
         walk.OnComplete([cat] {
             if (cat) engine::Destroy(cat->gameObject());
@@ -99,7 +99,7 @@ void ShootTargetScript::Subscribe() {
         if (normalEnemies[i]) normalEnemies[i]->OnTriggerEnter2d.AddListener([self, i](engine::Collider2D* other) {
             if (!self || !Named(other, "bullet") || !self->normalWalks_[i].IsPlaying()) return;
             self->StopBullet();
-            self->Fall(RectOf(self->normalEnemies[i]), &self->normalWalks_[i]);
+            self->Fall(TargetRectOf(self->normalEnemies[i]), &self->normalWalks_[i]);
         });
     for (size_t i = 0; i < waterEnemies.size(); ++i)
         if (auto* emitter = waterEnemies[i] ? waterEnemies[i]->GetComponent<TriggerEmitter>() : nullptr)
@@ -109,7 +109,7 @@ void ShootTargetScript::Subscribe() {
     for (size_t i = 0; i < bombEnemies.size(); ++i)
         if (bombEnemies[i]) bombEnemies[i]->OnTriggerEnter2d.AddListener([self, i](engine::Collider2D* other) {
             if (self && Named(other, "exp") && self->bombWalks_[i].IsPlaying())
-                self->Fall(RectOf(self->bombEnemies[i]), &self->bombWalks_[i]);
+                self->Fall(TargetRectOf(self->bombEnemies[i]), &self->bombWalks_[i]);
         });
     for (const auto& barrel : barrels)
         if (barrel) barrel->OnTriggerEnter2d.AddListener([self, barrel](engine::Collider2D* other) {
@@ -193,7 +193,7 @@ void ShootTargetScript::OnBarrelHit(const engine::Ref<TriggerEmitter>& barrel) {
 void ShootTargetScript::OnCatHit(size_t index) {
     StopBullet();
     catWalks_[index].Kill();
-    if (engine::RectTransform* cat = RectOf(cats[index])) TumbleAndDestroy(cat, 1.3f);
+    if (engine::RectTransform* cat = TargetRectOf(cats[index])) TumbleAndDestroy(cat, 1.3f);
     Lose();
 }
 

@@ -13,7 +13,7 @@ namespace game {
 using levels::Sfx;
 
 namespace {
-engine::Vector3 Flat(engine::Vector3 p) { return {p.x, p.y, 0}; }
+engine::Vector3 FlatOnTable(engine::Vector3 p) { return {p.x, p.y, 0}; }
 // A world point's x in the transform's parent space.
 float LocalX(const engine::Transform* t, engine::Vector3 world) {
     const engine::Transform* parent = t->parent();
@@ -64,16 +64,16 @@ void Bonus8::Start() {
 void Bonus8::Res() {
     carCrash = false;
     nail->setEnabled(false);
-    nail->transform()->setPosition(Flat(nailSp.World()));
-    cloud2->setPosition(Flat(cloud2Sp.World()));
+    nail->transform()->setPosition(FlatOnTable(nailSp.World()));
+    cloud2->setPosition(FlatOnTable(cloud2Sp.World()));
     levels::Show(lightningBetty, false);
     // A cloud still on its way would leave its place and its index apart, and its swipe off.
     engine::Tweens::Kill(cloud1SI->transform());
     cloud1SI->setEnabled(true);
-    cloud1SI->transform()->setPosition(Flat(cloud1Sp.World()));
+    cloud1SI->transform()->setPosition(FlatOnTable(cloud1Sp.World()));
     cloud1PosIndex = 0;
-    car->setPosition(Flat(carSp.World()));
-    betty->setPosition(Flat(bettySp.World()));
+    car->setPosition(FlatOnTable(carSp.World()));
+    betty->setPosition(FlatOnTable(bettySp.World()));
     betty->setRotation(engine::Quaternion::identity());
     engine::Ref<Bonus8> self(this);
     engine::DOLocalMoveX(cloud2, LocalX(cloud2.get(), cloud2Pos->position()), 2.5f)

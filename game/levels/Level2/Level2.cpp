@@ -26,7 +26,7 @@ void ShowIfTutorial(const engine::Ref<engine::GameObject>& finger) {
     if (TutorialConsent::IsTutorialsOn()) Show(finger, true);
 }
 
-void ToBar(engine::GameObject* item) {
+void IntoBar(engine::GameObject* item) {
     if (Inventory* bar = Inventory::cur.tryGet()) bar->EnableItem(item);
 }
 
@@ -113,7 +113,7 @@ void Level2::OnKey() {
     AudioManager::PlaySnap();
     key->gameObject()->SetActive(false);
     Show(fingerKey, false);
-    ToBar(keyDraggable->gameObject());
+    IntoBar(keyDraggable->gameObject());
     ShowIfTutorial(fingerkeyDrag);
 }
 
@@ -133,7 +133,7 @@ engine::Task<> Level2::TakeBust(engine::Ref<Level2> self) {
     LioraAnim::PlayAnim_(Anim::hamle_short);
     AudioManager::PlaySnap();
     Show(self->fingerBust, false);
-    ToBar(self->bustDraggable->gameObject());
+    IntoBar(self->bustDraggable->gameObject());
     self->bust->gameObject()->SetActive(false);
     self->textLiora->gameObject()->SetActive(false);
 

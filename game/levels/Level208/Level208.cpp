@@ -48,11 +48,11 @@ ENGINE_REGISTER_COMPONENT(Level208);
 
 namespace {
 
-void ToBar(engine::GameObject* item) {
+void IntoBar(engine::GameObject* item) {
     if (Inventory* bar = Inventory::cur.tryGet(); bar && item) bar->EnableItem(item);
 }
 
-void FromBar(engine::GameObject* item) {
+void OutOfBar(engine::GameObject* item) {
     if (Inventory* bar = Inventory::cur.tryGet(); bar && item) bar->DisableItem(item);
 }
 
@@ -150,7 +150,7 @@ void Level208::WirePickUp(const engine::Ref<ButtonExtended>& thing, engine::Game
 void Level208::PickUp(ButtonExtended* thing, engine::GameObject* copy) {
     levels::Sfx(pickup);
     thing->gameObject()->SetActive(false);
-    ToBar(copy);
+    IntoBar(copy);
     AudioManager::PlaySnap();
 }
 
@@ -181,9 +181,9 @@ void Level208::Feed(engine::Collider2D* other) {
     const bool banana = levels::Named(other, "bananaDraggable");
     if (!banana && !levels::Named(other, "appleDraggable") && !levels::Named(other, "chickenDraggable")) return;
     if (banana) {
-        for (auto* food : {ObjOf(bananaDraggable), ObjOf(appleDraggable), ObjOf(chickenDraggable)}) FromBar(food);
+        for (auto* food : {ObjOf(bananaDraggable), ObjOf(appleDraggable), ObjOf(chickenDraggable)}) OutOfBar(food);
     } else {
-        FromBar(other->gameObject());
+        OutOfBar(other->gameObject());
     }
     AudioManager::PlaySnap();
     levels::Sfx(yemekYeme);
@@ -196,14 +196,14 @@ void Level208::Feed(engine::Collider2D* other) {
 
 void Level208::Join(engine::Collider2D* other) {
     if (!levels::Named(other, "doorPiece2Draggable")) return;
-    FromBar(ObjOf(doorPiece1Draggable));
-    FromBar(ObjOf(doorPiece2Draggable));
-    ToBar(ObjOf(doorPieceFullDraggable));
+    OutOfBar(ObjOf(doorPiece1Draggable));
+    OutOfBar(ObjOf(doorPiece2Draggable));
+    IntoBar(ObjOf(doorPieceFullDraggable));
     AudioManager::PlaySnap();
 }
 
 engine::Task<> Level208::MendDoor(engine::Ref<Level208> self) {
-    FromBar(ObjOf(self->doorPieceFullDraggable));
+    OutOfBar(ObjOf(self->doorPieceFullDraggable));
     AudioManager::PlaySnap();
     levels::ShowChild(self->piecePlace.get(), 0, true);
     co_await engine::Delay(1000);

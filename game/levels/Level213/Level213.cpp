@@ -7,6 +7,7 @@
 #include "game/core/util/ExtensionMethods.h"
 #include "game/levels/LevelHelpers.h"
 #include "game/levels/frame/HopWalk.h"
+#include "game/core/util/ExtensionMethodsToolkit.h"
 
 namespace game {
 namespace {
@@ -14,10 +15,6 @@ namespace {
 // A walk whose answer nobody waits for.
 engine::Task<> Walk(engine::Ref<engine::Transform> who, engine::Vector3 to, float& direction) {
     co_await levels::HopWalk(who, to, 3, direction);
-}
-
-void Play(const engine::AudioClip& clip, bool stopOnSceneChange) {
-    if (auto* audio = AudioManager::instance()) audio->Play(clip, stopOnSceneChange, false);
 }
 
 DraggableItem* HandleOf(const engine::Ref<engine::RectTransform>& handle) {
@@ -53,7 +50,7 @@ ENGINE_REGISTER_COMPONENT(Level213);
 
 void Level213::Start() {
     engine::Ref<Level213> self(this);
-    Play(hulkLaugh, true);
+    ExtensionMethods::PlayNow(hulkLaugh, true);
     for (const auto& swiper : {vesnaArmSwiper, bodySwiper})
         swiper->swipeOptions.at(0).onSwiped.AddListener([self] {
             if (self) self->RaiseArm();
@@ -66,7 +63,7 @@ void Level213::Start() {
     });
     if (auto* drag = HandleOf(draggerSlijm)) {
         drag->DragStartedEvent.AddListener([self] {
-            if (self) Play(self->appearUzun, true);
+            if (self) ExtensionMethods::PlayNow(self->appearUzun, true);
         });
         drag->DragEndedEvent.AddListener([self] {
             if (self && AudioManager::instance()) AudioManager::instance()->Stop(self->appearUzun);
@@ -82,7 +79,7 @@ void Level213::RaiseArm() {
     engine::DOLocalRotate(vesnaArmSwiper->transform(), {0, 0, 20}, 0.5f).OnComplete([self] {
         if (self) self->opgehevenArm_ = true;
     });
-    Play(yay, true);
+    ExtensionMethods::PlayNow(yay, true);
 }
 
 void Level213::Shoot() {
@@ -96,14 +93,14 @@ void Level213::Shoot() {
     }
     engine::Ref<Level213> self(this);
     ExtensionMethods::WaitAndDo(this, 0.5f, [self] {
-        if (self) Play(self->rocksFalling, false);
+        if (self) ExtensionMethods::PlayNow(self->rocksFalling, false);
     });
 }
 
 void Level213::Crush(engine::Collider2D* other) {
     if (!levels::Named(other, "rock") || slijmVerpletterd_) return;
     slijmVerpletterd_ = true;
-    Play(ezilme, false);
+    ExtensionMethods::PlayNow(ezilme, false);
     if (auto* drag = HandleOf(draggerSlijm)) drag->setEnabled(true);
     engine::DOScale(verpletterdSlijmRect, 1, 0.5f);
     engine::DOScale(groeneSlijmTrekker->transform(), 0, 0.5f);
@@ -123,7 +120,7 @@ void Level213::Update() {
 }
 
 engine::Task<> Level213::WalkThroughAndWin(engine::Ref<Level213> self) {
-    Play(self->lioraWuhuhuVeryHappy, false);
+    ExtensionMethods::PlayNow(self->lioraWuhuhuVeryHappy, false);
     const float x = self->winWalkTarget->transform()->position().x;
     auto target = [x](const engine::Ref<engine::GameObject>& c) {
         return engine::Vector3{x, c->transform()->position().y, 0};
@@ -156,7 +153,7 @@ engine::Task<bool> Level213::Help(engine::Ref<Level213> self) {
     }
     co_await engine::Delay(1000);
     if (!self) co_return false;
-    Play(self->appearUzun, true);
+    ExtensionMethods::PlayNow(self->appearUzun, true);
     const float x = self->draggerSlijm->position().x;
     co_await engine::DOMoveX(self->draggerSlijm, x - 1000, 3);
     co_await engine::Yield();

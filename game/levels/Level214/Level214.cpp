@@ -10,9 +10,7 @@
 namespace game {
 namespace {
 
-void Play(const engine::AudioClip& clip) {
-    if (auto* audio = AudioManager::instance()) audio->Play(clip, false, false);
-}
+using levels::Sfx;
 
 // Lets a held body go with a push.
 void Release(engine::GameObject* go, engine::Vector2 impulse) {
@@ -64,7 +62,7 @@ void Level214::Awake() {
 void Level214::Start() {
     engine::Ref<Level214> self(this);
     // The slime sticks its tongue out for as long as its angry sound lasts.
-    Play(angrySlime);
+    Sfx(angrySlime);
     engine::DOLocalRotate(slimeTongue->transform(), {0, 0, 30}, 0.1f)
         .SetEase(engine::Ease::Linear)
         .SetLoops(-1, engine::LoopType::Yoyo);
@@ -87,7 +85,7 @@ void Level214::Start() {
     });
     for (const auto& item : {liorasHartenSleuten, vesnasHartenSleuten, kenzo})
         item->DragStartedEvent.AddListener([self] {
-            if (self) Play(self->pickUp);
+            if (self) Sfx(self->pickUp);
         });
 }
 
@@ -110,7 +108,7 @@ void Level214::Gift(engine::Collider2D* other) {
     } else {
         return;
     }
-    Play(kalplerLoading);
+    Sfx(kalplerLoading);
     other->setEnabled(false);
     kenzosHartenOptellen += 3;
     engine::Forget(ToevoegenHarten(this), "Level214 hearts");
@@ -140,11 +138,11 @@ void Level214::HatOff(engine::Collider2D* other) {
     if (!levels::Named(other, "Hoed") || vesnasHatPicked_) return;
     vesnasHatPicked_ = true;
     levels::Show(vesnasHartenSleuten, true);
-    Play(bulutAppear);
+    Sfx(bulutAppear);
     engine::Ref<Level214> self(this);
     engine::DOScale(vesnasHartenSleuten->transform(), 1.5f, 0.25f).OnComplete([self] {
         if (!self) return;
-        Play(self->belirme);
+        Sfx(self->belirme);
         engine::DOScale(self->vesnasHartenSleuten->transform(), 1, 0.25f);
     });
     vesnasHooft->setEnabled(false);
@@ -163,20 +161,20 @@ void Level214::Fight(engine::Collider2D* other) {
     engine::Ref<engine::Transform> slime(grootSlijm->transform());
     engine::Ref<engine::Transform> hero(kenzo->transform());
     if (kenzosHartenOptellen > slijmsHartenOptellen) {
-        Play(sword);
+        Sfx(sword);
         engine::Forget(AftrekkenHarten(this, kenzosHartenTrasnformen, kenzosHartenOptellen - slijmsHartenOptellen),
                        "Level214 hearts");
         engine::Forget(AftrekkenHarten(this, slijmHartenTransformen, 0), "Level214 hearts");
         engine::Forget(AttackAnim(hero), "Level214 attack");
         engine::Forget(DieAnim(slime, [self] { if (self) self->Win(1, nullptr); }, false, {}), "Level214 beaten");
-        Play(mumyaNo);
+        Sfx(mumyaNo);
         levels::Show(slijmHooftStuk, false);
         ExtensionMethods::ReplaceWith(angryFace, beatenFace);
         Release(slijmKroon.get(), {5, 0});
         return;
     }
     kenzo->setEnabled(false);
-    Play(yemekYeme);
+    Sfx(yemekYeme);
     engine::Forget(AftrekkenHarten(this, slijmHartenTransformen, slijmsHartenOptellen - kenzosHartenOptellen),
                    "Level214 hearts");
     engine::Forget(AftrekkenHarten(this, kenzosHartenTrasnformen, 0), "Level214 hearts");
@@ -197,7 +195,7 @@ engine::Task<> Level214::DieAnim(engine::Ref<engine::Transform> tr, std::functio
     engine::Tweens::Kill(tr);
     co_await engine::DOShakeRotation(tr, 0.5f, 90, 10, 90, true);
     if (!tr) co_return;
-    Play(sound);
+    Sfx(sound);
     if (destroy) co_await engine::DOScale(tr, 0, 0.5f);
     if (tr && callback) callback();
 }

@@ -17,7 +17,7 @@ constexpr float kJump = 75;
 std::vector<std::string> BluePile() { return {"BlauwSlijm (10)", "RoodSlijm (7)", "RoodSlijm (3)"}; }
 std::vector<std::string> RedPile() { return {"BlauwSlijm (7)", "BlauwSlijm (3)", "RoodSlijm (2)"}; }
 
-void Play(const engine::AudioClip& clip) {
+void PlayInScene(const engine::AudioClip& clip) {
     if (auto* audio = AudioManager::instance()) audio->Play(clip, true, false);
 }
 
@@ -101,7 +101,7 @@ ENGINE_REGISTER_COMPONENT(Level215);
 
 void Level215::Start() {
     engine::Ref<Level215> self(this);
-    Play(slimesTalk);
+    PlayInScene(slimesTalk);
     for (const auto& item : slijmen) {
         engine::Transform* t = item->transform();
         engine::Ref<engine::Image> face;
@@ -127,7 +127,7 @@ void Level215::Start() {
         engine::Ref<DraggableItem> b = baby;
         baby->DragStartedEvent.AddListener([self, b] {
             if (!self || !b) return;
-            Play(self->pickUp);
+            PlayInScene(self->pickUp);
             b->transform()->SetAsLastSibling();
         });
         baby->DragEndedEvent.AddListener([b] {
@@ -149,7 +149,7 @@ void Level215::MamaReached(bool red, engine::Collider2D* other) {
     const engine::Ref<DraggableItem>& baby = red ? roodBabySlijm : blauwBabySlijm;
     if (other && baby && other->gameObject() == baby->gameObject()) {
         home = true;
-        Play(happySlime);
+        PlayInScene(happySlime);
         baby->setEnabled(false);
         SetFace(red ? roodMamaGezicht : blauwMamaGezicht, mamaGelukkigGezicht);
         Jump((red ? roodMamaSlijm : blauwMamaSlijm)->transform());

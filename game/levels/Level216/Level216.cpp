@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-void Play(const engine::AudioClip& clip, bool stopOnSceneChange = false, bool loop = false) {
+void PlayOnManager(const engine::AudioClip& clip, bool stopOnSceneChange = false, bool loop = false) {
     if (auto* audio = AudioManager::instance()) audio->Play(clip, stopOnSceneChange, loop);
 }
 
@@ -19,7 +19,7 @@ bool IsColliderOf(const engine::Collider2D* other, const engine::Ref<DraggableIt
     return other && item && other->gameObject() == item->gameObject();
 }
 
-void ToBar(const engine::Ref<DraggableItem>& item) {
+void IntoBar(const engine::Ref<DraggableItem>& item) {
     if (Inventory::cur && item) Inventory::cur->EnableItem(item->gameObject());
 }
 
@@ -89,7 +89,7 @@ void Level216::Start() {
         if (self) self->Lock(other);
     });
     groenSlijmSleuren->DragStartedEvent.AddListener([self] {
-        if (self) Play(self->pickUp);
+        if (self) PlayOnManager(self->pickUp);
     });
 }
 
@@ -130,9 +130,9 @@ void Level216::Take(const engine::Ref<ButtonExtended>& slime, const engine::Ref<
     size_t free = 0;
     while (free < slots.size() && slots[free] && slots[free]->childCount() > 0) ++free;
     if (free >= 3) return;
-    Play(oppakkenGeluid);
+    PlayOnManager(oppakkenGeluid);
     levels::Hide(slime);
-    ToBar(item);
+    IntoBar(item);
     AudioManager::PlaySnap();
     taken = true;
 }
@@ -143,8 +143,8 @@ void Level216::Torch(engine::Collider2D* other) {
     OffBar(roodSlijmSleuren);
     levels::Show(brandendeFakkel, true);
     Bounce(brandendeFakkel->transform());
-    Play(belirme);
-    Play(ates, true, true);
+    PlayOnManager(belirme);
+    PlayOnManager(ates, true, true);
     if (auto* dark = duisternis->GetComponent<engine::Image>()) engine::DOColor(dark, engine::Color(0, 0, 0, 0), 1);
     levels::Show(arrowRight, true);
     fakkelVerbrand_ = true;
@@ -155,15 +155,15 @@ void Level216::Mix(engine::Collider2D* other) {
     OffBar(geelSlijmSleuren);
     OffBar(blauwSlijmSleuren);
     levels::Show(groenSlijmSleuren, true);
-    Play(belirme);
-    ToBar(groenSlijmSleuren);
+    PlayOnManager(belirme);
+    IntoBar(groenSlijmSleuren);
     groenSlijmGegenereerd_ = true;
     Bounce(groenSlijmSleuren->transform());
 }
 
 void Level216::Lock(engine::Collider2D* other) {
     if (!IsColliderOf(other, groenSlijmSleuren)) return;
-    Play(doorOpen, true);
+    PlayOnManager(doorOpen, true);
     levels::Show(groenObject, true);
     if (Inventory::cur) Inventory::cur->DisableItem(groenSlijmSleuren->gameObject());
     levels::Show(geslotenDeur, false);

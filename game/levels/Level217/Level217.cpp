@@ -8,18 +8,17 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/levels/frame/HopWalk.h"
+#include "game/levels/LevelHelpers.h"
 
 namespace game {
 namespace {
 
+using levels::Sfx;
+
 constexpr int kDotLayerMask = 1 << 4;
 constexpr float kRadToDeg = 57.2957795f;
 
-void Play(const engine::AudioClip& clip) {
-    if (auto* audio = AudioManager::instance()) audio->Play(clip, false, false);
-}
-
-engine::Task<> Walk(engine::Ref<engine::Transform> who, engine::Vector3 to, float& direction) {
+engine::Task<> Walk217(engine::Ref<engine::Transform> who, engine::Vector3 to, float& direction) {
     auto walk = levels::HopWalk(who, to, 4, direction, {0.5f, 0.7f, 20, 30});
     co_await walk;
 }
@@ -54,15 +53,15 @@ void Level217::Start() {
     for (const auto& corner : sleurenPunten) {
         dotRects_.emplace_back(corner->gameObject()->rectTransform());
         corner->DragStartedEvent.AddListener([self] {
-            if (self) Play(self->pickUp);
+            if (self) Sfx(self->pickUp);
         });
         corner->DragEndedEvent.AddListener([self] {
-            if (self) Play(self->release);
+            if (self) Sfx(self->release);
         });
     }
     maxPuntAfstand_ = sleurenPunten.at(0)->transform()->localPosition().magnitude();
     extraPunt->DragStartedEvent.AddListener([self] {
-        if (self) Play(self->pickUp);
+        if (self) Sfx(self->pickUp);
     });
     puzzelCirkel->OnTriggerEnter2d.AddListener([self](engine::Collider2D* other) {
         if (self) self->ExtraCornerIn(other);
@@ -132,13 +131,13 @@ void Level217::ExtraCornerIn(engine::Collider2D* other) {
     if (!other || !extraPunt || other->gameObject() != extraPunt->gameObject()) return;
     sleurenPunten.at(3)->gameObject()->SetActive(true);
     lijnen.at(3)->gameObject()->SetActive(true);
-    Play(release);
+    Sfx(release);
     extraPunt->gameObject()->SetActive(false);
     extraPuntOpgepikt_ = true;
 }
 
 void Level217::FlipHandle() {
-    Play(shift);
+    Sfx(shift);
     engine::Transform* handle = handvat->transform();
     handvatGetikt_ = !handvatGetikt_;
     engine::DORotate(handle, {0, 0, handvatGetikt_ ? 90.0f : 0.0f}, 1);
@@ -149,7 +148,7 @@ engine::Task<> Level217::OpenDeor(engine::Ref<Level217> self) {
     for (const auto& corner : self->sleurenPunten) corner->Disable();
     co_await engine::Delay(500);
     if (!self) co_return;
-    Play(self->slidingDoor);
+    Sfx(self->slidingDoor);
     co_await engine::DOLocalMove(self->deur, {0, 600, 0}, 2);
     if (!self) co_return;
     self->Walk();
@@ -157,9 +156,9 @@ engine::Task<> Level217::OpenDeor(engine::Ref<Level217> self) {
 }
 
 void Level217::Walk() {
-    Play(lioraWuhuhu);
+    Sfx(lioraWuhuhu);
     const engine::Vector3 to = charsWalkPoint->transform()->position();
-    for (const auto& who : {liora, vesna, kenzo}) engine::Forget(::game::Walk(who->transform(), to, direction_), "Level217 walk");
+    for (const auto& who : {liora, vesna, kenzo}) engine::Forget(Walk217(who->transform(), to, direction_), "Level217 walk");
 }
 
 engine::Task<bool> Level217::GetHelp() { return Help(this); }

@@ -4,13 +4,10 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/audio/AudioManager.h"
+#include "game/core/util/ExtensionMethodsToolkit.h"
 
 namespace game {
 namespace {
-
-void Play(const engine::AudioClip& clip, bool stopOnSceneChange) {
-    if (auto* audio = AudioManager::instance()) audio->Play(clip, stopOnSceneChange, false);
-}
 
 bool Is(const engine::Collider2D* other, const engine::Ref<DraggableItem>& item) {
     return other && item && other->gameObject() == item->gameObject();
@@ -51,7 +48,7 @@ ENGINE_REGISTER_COMPONENT(Level218);
 void Level218::Start() {
     engine::Ref<Level218> self(this);
     bounceHeight_ = bounceRef->position() - fles->transform()->position();
-    Play(lioraThinking, true);
+    ExtensionMethods::PlayNow(lioraThinking, true);
     firstBottlePos_ = CanvasPlace::Of(fles->transform());
     zwembad->OnTriggerEnter2d.AddListener([self](engine::Collider2D* other) {
         if (self) engine::Forget(PoolReached(self, engine::Ref<engine::Collider2D>(other)), "Level218 pool");
@@ -60,13 +57,13 @@ void Level218::Start() {
         if (self) self->StatueReached(other);
     });
     hat->DragStartedEvent.AddListener([self] {
-        if (self) Play(self->pickUp, false);
+        if (self) ExtensionMethods::PlayNow(self->pickUp, false);
     });
 }
 
 void Level218::StatueReached(engine::Collider2D* other) {
     if (!Is(other, hat) || over) return;
-    Play(release, false);
+    ExtensionMethods::PlayNow(release, false);
     hatOnStatue->SetActive(true);
     hat->gameObject()->SetActive(false);
     statue->setEnabled(false);
@@ -85,7 +82,7 @@ engine::Task<> Level218::PoolReached(engine::Ref<Level218> self, engine::Ref<eng
     }
     if (auto* picture = self->fles->gameObject()->GetComponent<engine::Image>()) picture->sprite = self->volFles;
     self->fles->Disable();
-    Play(self->belirme, false);
+    ExtensionMethods::PlayNow(self->belirme, false);
     co_await engine::DOMove(bottle, bottle->position() + self->bounceHeight_, 0.25f);
     if (!self) co_return;
     co_await engine::DOMove(bottle, bottle->position() - self->bounceHeight_, 0.25f);
@@ -104,11 +101,11 @@ engine::Task<> Level218::PoolReached(engine::Ref<Level218> self, engine::Ref<eng
 engine::Task<> Level218::LaserShoot(engine::Ref<Level218> self) {
     self->statueEyes->sprite = self->angryEyes;
     self->laser->SetActive(true);
-    Play(self->yildirim, true);
+    ExtensionMethods::PlayNow(self->yildirim, true);
     co_await engine::DOLocalRotate(self->laser->transform(), {0, 0, 65}, 0.5f).SetEase(engine::Ease::Linear);
     if (!self) co_return;
     self->laser->SetActive(false);
-    Play(self->disappear2, true);
+    ExtensionMethods::PlayNow(self->disappear2, true);
     for (const auto& who : {self->liora, self->kenzo, self->vesna}) engine::DOScale(who->transform(), 0, 0.3f);
     self->Lose(1, nullptr);
 }

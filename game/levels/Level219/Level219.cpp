@@ -9,7 +9,7 @@
 namespace game {
 namespace {
 
-engine::Task<> Walk(engine::Ref<engine::Transform> who, engine::Vector3 to, float& direction, engine::AudioClip cheer) {
+engine::Task<> Walk219(engine::Ref<engine::Transform> who, engine::Vector3 to, float& direction, engine::AudioClip cheer) {
     if (auto* audio = AudioManager::instance()) audio->Play(cheer, false, false);
     auto walk = levels::HopWalk(who, to, 3, direction, {0.4f, 0.6f, 20, 30});
     co_await walk;
@@ -61,7 +61,7 @@ void Level219::WinAndWalk() {
     const float x = charsWalkPoint->transform()->position().x;
     for (const auto& who : {liora, kenzo, vesna}) {
         const engine::Vector3 to{x, who->transform()->position().y, 0};
-        engine::Forget(Walk(who->transform(), to, direction_, lioraWuhuhu), "Level219 walk");
+        engine::Forget(Walk219(who->transform(), to, direction_, lioraWuhuhu), "Level219 walk");
     }
     Win(3, nullptr);
 }

@@ -10,9 +10,7 @@
 namespace game {
 namespace {
 
-void Play(const engine::AudioClip& clip) {
-    if (auto* audio = AudioManager::instance()) audio->Play(clip, false, false);
-}
+using levels::Sfx;
 
 }  // namespace
 
@@ -36,7 +34,7 @@ void Level219FallingRocks::Start() {
 }
 
 void Level219FallingRocks::Fall() {
-    Play(parasut);
+    Sfx(parasut);
     thereIsAFallingRock = true;
     body->setVelocity({0, 0});
     body->setAngularVelocity(0);
@@ -58,10 +56,10 @@ void Level219FallingRocks::OnCollisionEnter2D(const engine::Collision2D& collisi
     if (state != State::Falling || !collision.gameObject) return;
     const int layer = collision.gameObject->layer();
     if (layer == kHarmlessLayer) {
-        Play(rockHit);
+        Sfx(rockHit);
         levels::ForgetAnswer(this, Shatter(this), "Level219 rock");
     } else if (layer == kFriendsLayer) {
-        Play(crash);
+        Sfx(crash);
         levels::ForgetAnswer(this, Shatter(this), "Level219 rock");
         engine::DOScale(collision.gameObject->transform(), 0, 0.5f);
         if (level) {

@@ -9,13 +9,7 @@
 namespace game {
 namespace {
 
-void Play(const engine::AudioClip& clip) {
-    if (auto* audio = AudioManager::instance()) audio->Play(clip, false, false);
-}
-
-bool Is(const engine::Collider2D* other, const engine::Ref<DraggableItem>& item) {
-    return other && item && other->gameObject() == item->gameObject();
-}
+using levels::Sfx;
 
 }  // namespace
 
@@ -50,7 +44,7 @@ ENGINE_REGISTER_COMPONENT(Level220);
 void Level220::Start() {
     engine::Ref<Level220> self(this);
     rock->DragStartedEvent.AddListener([self] {
-        if (self) Play(self->pickUp);
+        if (self) Sfx(self->pickUp);
     });
     moleLeft->onPress.AddListener([self] {
         if (self) engine::Forget(MolePressed(self, self->Left()), "Level220 mole");
@@ -68,22 +62,22 @@ void Level220::Start() {
         if (self) self->IvyReached(other);
     });
     longIvy->DragStartedEvent.AddListener([self] {
-        if (self) Play(self->appear);
+        if (self) Sfx(self->appear);
     });
 }
 
 // A hole takes the rock only while its mole is away.
 void Level220::HoleReached(engine::Collider2D* other, const engine::Ref<ButtonExtended>& moleThere,
                            const engine::Ref<engine::GameObject>& rockThere) {
-    if (!Is(other, rock) || levels::Shown(moleThere)) return;
-    Play(release);
+    if (!levels::IsItem(other, rock) || levels::Shown(moleThere)) return;
+    Sfx(release);
     rock->gameObject()->SetActive(false);
     rockThere->SetActive(true);
     holeRocked_ = true;
 }
 
 void Level220::IvyReached(engine::Collider2D* other) {
-    if (!Is(other, longIvy)) return;
+    if (!levels::IsItem(other, longIvy)) return;
     engine::Tweens::Kill(longIvy->transform());
     longIvy->Disable();
     over = true;
@@ -97,39 +91,39 @@ engine::Task<> Level220::MolePressed(engine::Ref<Level220> self, Side side) {
         co_return;
     }
     side.mole->gameObject()->SetActive(false);
-    Play(self->disappearBlip);
+    Sfx(self->disappearBlip);
     co_await engine::Delay(1000);
     if (!self) co_return;
-    Play(self->disappearBlip);
+    Sfx(self->disappearBlip);
     side.otherMole->gameObject()->SetActive(true);
 }
 
 engine::Task<> Level220::Dig(engine::Ref<Level220> self, Side side) {
-    Play(self->disappearBlip);
+    Sfx(self->disappearBlip);
     side.mole->gameObject()->SetActive(false);
     co_await engine::Delay(1000);
     if (!self) co_return;
-    Play(self->disappearBlip);
+    Sfx(self->disappearBlip);
     self->ceilingMole->SetActive(true);
     std::vector<engine::Vector3> points;
     for (const auto& point : side.path) points.push_back(point->transform()->position());
     engine::Transform* mole = self->ceilingMole->transform();
     if (!points.empty()) mole->setPosition(points.front());
-    Play(self->disappearFly);
+    Sfx(self->disappearFly);
     engine::Tween climb = engine::DOPath(mole, points, 2, engine::PathType::CatmullRom, engine::PathMode::TopDown2D, 10)
                               .SetEase(engine::Ease::Linear)
                               .SetOrientToPath(true, 0);
     co_await climb;
     if (!self) co_return;
-    Play(self->shake);
+    Sfx(self->shake);
     co_await engine::DOShakePosition(mole, 1, 20, 10, 90, false, true).SetEase(engine::Ease::Linear);
     if (!self) co_return;
     self->ceilingDigged_ = true;
     levels::Show(self->fallingRocks, true);
     if (side.breaksLoudly) {
-        Play(self->crash);
+        Sfx(self->crash);
         ExtensionMethods::WaitAndDo(self.get(), 1, [self] {
-            if (self) Play(self->rocksFalling);
+            if (self) Sfx(self->rocksFalling);
         });
     }
     levels::Show(self->ceilingHole, true);

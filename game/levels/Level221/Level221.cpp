@@ -11,9 +11,7 @@
 namespace game {
 namespace {
 
-void Play(const engine::AudioClip& clip) {
-    if (auto* audio = AudioManager::instance()) audio->Play(clip, false, false);
-}
+using levels::Sfx;
 
 }  // namespace
 
@@ -87,7 +85,7 @@ engine::Task<bool> Level221::KenzoShoot(engine::Ref<Level221> self) {
     self->canShoot_ = false;
     engine::GameObject* shot = engine::Instantiate(self->arrow.get(), self->arrow->transform()->parent(), true);
     engine::DOMove(shot->transform(), self->bat->transform()->position(), 0.5f).SetEase(engine::Ease::Linear);
-    Play(self->arrowSound);
+    Sfx(self->arrowSound);
     co_await engine::Delay(1000);
     if (!self) co_return false;
     self->canShoot_ = true;
@@ -96,10 +94,10 @@ engine::Task<bool> Level221::KenzoShoot(engine::Ref<Level221> self) {
 
 void Level221::Hit(engine::Collider2D* other) {
     if (!other || other->gameObject()->layer() != kArrowLayer) return;
-    Play(okVurmaSesi);
+    Sfx(okVurmaSesi);
     other->gameObject()->SetActive(false);
     if (auto* body = grabbedBottle->gameObject()->GetComponent<engine::Rigidbody2D>()) body->setIsKinematic(false);
-    Play(parasut);
+    Sfx(parasut);
     if (auto* face = batFace->GetComponent<engine::Image>()) face->sprite = batSadFace;
     kenzo->setEnabled(false);
     batShot_ = true;
@@ -112,7 +110,7 @@ void Level221::BottleReached(engine::Collider2D* other) {
     const int layer = other->gameObject()->layer();
     if (layer == kFloorLayer) {
         over = true;
-        Play(camKirilmasi);
+        Sfx(camKirilmasi);
         held->transform()->SetParent(bat->transform()->parent(), true);
         if (auto* picture = held->GetComponent<engine::Image>()) picture->setEnabled(false);
         brokenBottle->transform()->setLocalScale({0, 0, 0});
@@ -125,13 +123,13 @@ void Level221::BottleReached(engine::Collider2D* other) {
         Lose(1, nullptr);
     } else if (layer == kCatcherLayer) {
         if (auto* audio = AudioManager::instance()) audio->Stop(parasut);
-        Play(release);
+        Sfx(release);
         held->SetActive(false);
         bottle->gameObject()->SetActive(true);
         over = true;
         engine::Ref<Level221> self(this);
         ExtensionMethods::WaitAndDo(this, 1, [self] {
-            if (self) Play(self->yesSound);
+            if (self) Sfx(self->yesSound);
         });
         Win(1, nullptr);
     }

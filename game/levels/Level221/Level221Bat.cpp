@@ -5,13 +5,12 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/util/ExtensionMethods.h"
+#include "game/levels/LevelHelpers.h"
 
 namespace game {
 namespace {
 
-void Play(const engine::AudioClip& clip) {
-    if (auto* audio = AudioManager::instance()) audio->Play(clip, false, false);
-}
+using levels::Sfx;
 
 }  // namespace
 
@@ -34,7 +33,7 @@ void Level221Bat::Update() {
 }
 
 void Level221Bat::EnableBottle() {
-    Play(tasVurma);
+    Sfx(tasVurma);
     if (bottle) bottle->SetActive(true);
 }
 
@@ -55,7 +54,7 @@ engine::Task<bool> Level221Bat::FlyIn(engine::Ref<Level221Bat> self) {
 }
 
 void Level221Bat::BatSound(int counter) {
-    Play(topDonmeSesi);
+    Sfx(topDonmeSesi);
     engine::Ref<Level221Bat> self(this);
     ExtensionMethods::WaitAndDo(this, topDonmeSesi.length(), [self, counter] {
         if (self && counter + 1 != 5) self->BatSound(counter + 1);

@@ -7,13 +7,12 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "game/core/audio/AudioManager.h"
+#include "game/levels/LevelHelpers.h"
 
 namespace game {
 namespace {
 
-void Play(const engine::AudioClip& clip) {
-    if (auto* audio = AudioManager::instance()) audio->Play(clip, false, false);
-}
+using levels::Sfx;
 
 }  // namespace
 
@@ -64,7 +63,7 @@ void Level222::Start() {
     tempIndex_ = bottle->transform()->GetSiblingIndex();
     bottle->DragStartedEvent.AddListener([self] {
         if (!self || self->over) return;
-        Play(self->pickUp);
+        Sfx(self->pickUp);
         self->LiftBottle();
     });
     bottle->DragEndedEvent.AddListener([self] {
@@ -109,7 +108,7 @@ void Level222::LiftBottle() {
 
 void Level222::PopCork() {
     if (over || bottleOpened_) return;
-    Play(bottleOpen);
+    Sfx(bottleOpen);
     bottleOpened_ = true;
     bottleCap->setEnabled(false);
     if (auto* body = bottleCap->gameObject()->GetComponentInChildren<engine::Rigidbody2D>(true)) {
@@ -135,7 +134,7 @@ engine::Task<> Level222::CanteenReached(engine::Ref<Level222> self, engine::Ref<
     item->setEnabled(false);
     item->dragging = false;
     engine::Tweens::Kill(t);
-    Play(self->belirme);
+    Sfx(self->belirme);
     co_await engine::DOMove(t, t->position() + engine::Vector3{0, self->BottleHeight(), 0}, 0.25f);
     if (!self) co_return;
     co_await engine::DOMove(t, self->emptyWP->transform()->position(), 0.2f);
@@ -143,7 +142,7 @@ engine::Task<> Level222::CanteenReached(engine::Ref<Level222> self, engine::Ref<
     co_await engine::DORotate(t, {0, 0, 130}, 1);
     if (!self) co_return;
     self->waterPouring->SetActive(true);
-    Play(self->pourPotion);
+    Sfx(self->pourPotion);
     co_await engine::Delay(1000);
     if (!self) co_return;
     self->waterPouring->SetActive(false);
@@ -169,7 +168,7 @@ engine::Task<> Level222::SeaReached(engine::Ref<Level222> self, engine::Ref<engi
     const engine::Vector3 seaAt = self->sea->transform()->position();
     co_await engine::DOMove(t, seaAt, 0.5f);
     if (!self) co_return;
-    Play(self->bulutAppear);
+    Sfx(self->bulutAppear);
     co_await engine::DORotate(t, {0, 0, 130}, 1);
     if (!self) co_return;
     self->fillerMask->SetActive(true);
@@ -179,7 +178,7 @@ engine::Task<> Level222::SeaReached(engine::Ref<Level222> self, engine::Ref<engi
     if (!self) co_return;
     engine::DORotate(t, {0, 0, 0}, 1);
     self->SetPicture(self->fullBottle);
-    Play(self->belirme);
+    Sfx(self->belirme);
     co_await engine::DOMove(t, t->position() + engine::Vector3{0, self->BottleHeight(), 0}, 0.25f);
     if (!self) co_return;
     co_await engine::DOMove(t, seaAt, 0.2f);
@@ -189,7 +188,7 @@ engine::Task<> Level222::SeaReached(engine::Ref<Level222> self, engine::Ref<engi
     self->fillerMask->SetActive(false);
     co_await engine::DOMove(t, self->firstBottlePos_.World(), 1);
     if (!self) co_return;
-    Play(self->releaseYerlestirme);
+    Sfx(self->releaseYerlestirme);
     item->DragEndedEvent.Invoke();
     item->setEnabled(true);
 }
@@ -201,7 +200,7 @@ engine::Task<> Level222::KenzoReached(engine::Ref<Level222> self, engine::Ref<en
     self->bottle->gameObject()->SetActive(false);
     self->kenzoNormalArm->SetActive(false);
     self->kenzoHoldingArm->SetActive(true);
-    Play(self->releaseYerlestirme);
+    Sfx(self->releaseYerlestirme);
     Level222Bat::follow = true;
     for (const auto& bat : self->bats) bat->SetTarget(self->kenzosBottle->transform());
     self->batSoundCor_ = self->StartCoroutine(BatSound(self, 0, true));
@@ -210,7 +209,7 @@ engine::Task<> Level222::KenzoReached(engine::Ref<Level222> self, engine::Ref<en
     engine::Transform* walker = self->kenzo->transform();
     const engine::Vector3 s = walker->localScale();
     walker->setLocalScale({-s.x, s.y, s.z});
-    Play(self->blip);
+    Sfx(self->blip);
     co_await engine::DOMoveX(walker, walker->position().x + 700, 3);
     if (!self) co_return;
     self->Win(nullptr);
@@ -218,7 +217,7 @@ engine::Task<> Level222::KenzoReached(engine::Ref<Level222> self, engine::Ref<en
 
 // Seven wing sounds in a row; with `loop` they go on until the level goes.
 engine::Routine Level222::BatSound(engine::Ref<Level222> self, int counter, bool loop) {
-    Play(self->topDonme);
+    Sfx(self->topDonme);
     co_await engine::WaitForSeconds(self->topDonme.length());
     if (!self) co_return;
     if (counter + 1 == 7 && !loop) co_return;
@@ -236,7 +235,7 @@ engine::Task<bool> Level222::Help(engine::Ref<Level222> self) {
     }
     if (!self->bottleEmpty_) {
         self->LiftBottle();
-        Play(self->pickUp);
+        Sfx(self->pickUp);
         co_await engine::DOMove(t, self->canteen->transform()->position(), 1);
         if (!self) co_return false;
         self->LiftBottle();

@@ -14,9 +14,7 @@
 namespace game {
 namespace {
 
-void Play(const engine::AudioClip& clip) {
-    if (auto* audio = AudioManager::instance()) audio->Play(clip, false, false);
-}
+using levels::Sfx;
 
 }  // namespace
 
@@ -42,7 +40,7 @@ void Level223::Start() {
     engine::Ref<Level223> self(this);
     firstCannonLocalPos_ = cannon->transform()->localPosition();
     auto pickup = [self] {
-        if (self) Play(self->pickUp);
+        if (self) Sfx(self->pickUp);
     };
     for (const auto& ball : balls) ball->DragStartedEvent.AddListener(pickup);
     sword->DragStartedEvent.AddListener(pickup);
@@ -78,7 +76,7 @@ engine::Task<> Level223::SplitShot(engine::Ref<Level223> self, engine::Ref<engin
     for (size_t i = 0; i < self->bats.size(); ++i)
         levels::ForgetAnswer(self->bats[i].get(), self->bats[i]->AvoidCannonButDie(i < 3), "Level223 bat");
     ExtensionMethods::WaitAndDo(self.get(), 0.25f, [self] {
-        if (self) Play(self->parasut);
+        if (self) Sfx(self->parasut);
     });
     levels::ForgetAnswer(self.get(), self->DisablePartitionedBalls(), "Level223 halves");
     self->Explosion(self->explosion.get());
@@ -99,7 +97,7 @@ engine::Task<> Level223::PlainShot(engine::Ref<Level223> self, engine::Ref<Dragg
     }
     for (size_t i = 0; i < self->bats.size(); ++i) levels::ForgetAnswer(self->bats[i].get(), self->bats[i]->AvoidCannon(i < 3), "Level223 bat");
     self->Explosion(self->explosion.get());
-    Play(self->topPatlama);
+    Sfx(self->topPatlama);
     auto recoil = Recoil(self);
     co_await recoil;
     if (!self) co_return;
@@ -110,7 +108,7 @@ engine::Task<> Level223::PlainShot(engine::Ref<Level223> self, engine::Ref<Dragg
 }
 
 void Level223::FitSword() {
-    Play(kilicDonme);
+    Sfx(kilicDonme);
     sword->Disable();
     engine::Transform* tip = cannonTip->transform();
     engine::Transform* blade = sword->transform();

@@ -6,17 +6,12 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/util/ExtensionMethods.h"
+#include "game/levels/LevelHelpers.h"
 
 namespace game {
 namespace {
 
-void Play(const engine::AudioClip& clip, bool stopOnSceneChange = false) {
-    if (auto* audio = AudioManager::instance()) audio->Play(clip, stopOnSceneChange, false);
-}
-
-bool Is(const engine::Collider2D* other, const engine::Ref<DraggableItem>& item) {
-    return other && item && other->gameObject() == item->gameObject();
-}
+using levels::Sfx;
 
 }  // namespace
 
@@ -61,7 +56,7 @@ void Level224::Start() {
     musicCor_ = StartCoroutine(MusicSound(self, 0, false));
     headphonesDrag->DragStartedEvent.AddListener([self] {
         if (!self) return;
-        Play(self->pickUp);
+        Sfx(self->pickUp);
         self->headphonesDrag->transform()->SetParent(self->doorClosed->transform()->parent(), true);
         self->headPhones->sprite = self->headphoneWhole;
     });
@@ -70,7 +65,7 @@ void Level224::Start() {
     });
     key->DragStartedEvent.AddListener([self] {
         if (!self) return;
-        Play(self->pickUp);
+        Sfx(self->pickUp);
         engine::Transform* t = self->key->transform();
         self->tempParent_ = engine::Ref<engine::Transform>(t->parent());
         if (t->parent() && t->parent()->parent()) {
@@ -136,9 +131,9 @@ void Level224::RiseNote() {
 void Level224::DoorShake() {
     if (isDoorOpened_) return;
     if (!headPhonesPicked_) {
-        Play(kapiyiZorlama);
+        Sfx(kapiyiZorlama);
     } else if (counter_ <= 2) {
-        Play(kapiyiZorlama);
+        Sfx(kapiyiZorlama);
         ++counter_;
     }
     knockIcon->transform()->setLocalEulerAngles({0, 0, static_cast<float>(engine::Random::Range(0, 80))});
@@ -162,7 +157,7 @@ void Level224::DoorShake() {
 }
 
 engine::Routine Level224::MusicSound(engine::Ref<Level224> self, int counter, bool loop) {
-    Play(self->music);
+    Sfx(self->music);
     co_await engine::WaitForSeconds(self->music.length());
     if (!self) co_return;
     ++counter;
@@ -184,7 +179,7 @@ void Level224::HeadphonesDragEnded() {
 }
 
 engine::Task<> Level224::HeadLeft(engine::Ref<Level224> self, engine::Ref<engine::Collider2D> other) {
-    if (self->headPhonesPicked_ || self->over || !other || !Is(other.get(), self->headphonesDrag)) co_return;
+    if (self->headPhonesPicked_ || self->over || !other || !levels::IsItem(other.get(), self->headphonesDrag)) co_return;
     if (self->musicCor_) self->StopCoroutine(self->musicCor_);
     if (auto* audio = AudioManager::instance()) audio->Stop(self->music);
     self->headPhonesPicked_ = true;
@@ -212,22 +207,22 @@ engine::Task<> Level224::HeadLeft(engine::Ref<Level224> self, engine::Ref<engine
 
 void Level224::DrawerPressed() {
     if (isDrawerOpened_ || !headPhonesPicked_ || isDoorOpened_ || over) return;
-    Play(openDrawer);
+    Sfx(openDrawer);
     openedDrawer->SetActive(true);
     isDrawerOpened_ = true;
 }
 
 void Level224::VuraReached(engine::Collider2D* other) {
-    if (!Is(other, key) || !vuraTriedDoor_ || over) return;
+    if (!levels::IsItem(other, key) || !vuraTriedDoor_ || over) return;
     vuraTrigger->setEnabled(false);
-    Play(kapiyiAcmaSesi);
+    Sfx(kapiyiAcmaSesi);
     key->gameObject()->SetActive(false);
     doorOpened->SetActive(true);
     doorClosed->SetActive(false);
     isDoorOpened_ = true;
     engine::Ref<Level224> self(this);
     ExtensionMethods::WaitAndDo(this, 0.25f, [self] {
-        if (self) Play(self->pardonMe);
+        if (self) Sfx(self->pardonMe);
     });
     over = true;
     Win(1, nullptr);

@@ -6,15 +6,12 @@
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/levels/LevelHelpers.h"
 
 namespace game {
 namespace {
 
 constexpr float kRadToDeg = 57.2957795f;
-
-bool Is(const engine::Collider2D* other, const engine::Ref<DraggableItem>& item) {
-    return other && item && other->gameObject() == item->gameObject();
-}
 
 }  // namespace
 
@@ -77,12 +74,12 @@ void Level229::Stretch(engine::RectTransform* arm, engine::RectTransform* hand, 
 
 void Level229::FaceEntered(engine::Collider2D* other) {
     if (!isMouthOpened_) {
-        if (!Is(other, rightHand) || !isJacketSwiped_) return;
+        if (!levels::IsItem(other, rightHand) || !isJacketSwiped_) return;
         mouthClosedFace->SetActive(false);
         mouthOpenFace->SetActive(true);
         isMouthOpened_ = true;
     }
-    if (Is(other, leftHand) && !isPotionPoured_) {
+    if (levels::IsItem(other, leftHand) && !isPotionPoured_) {
         isPotionPoured_ = true;
         StartCoroutine(Pour(this));
     }
@@ -90,7 +87,7 @@ void Level229::FaceEntered(engine::Collider2D* other) {
 
 void Level229::FaceLeft(engine::Collider2D* other) {
     if (isPotionPoured_ || !isMouthOpened_) return;
-    if (!Is(other, rightHand) || !isJacketSwiped_) return;
+    if (!levels::IsItem(other, rightHand) || !isJacketSwiped_) return;
     mouthClosedFace->SetActive(true);
     mouthOpenFace->SetActive(false);
     isMouthOpened_ = false;

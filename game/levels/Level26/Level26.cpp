@@ -21,7 +21,7 @@ using levels::Show;
 using levels::Shown;
 using levels::ObjectOf;
 
-constexpr float kRightScreenX = -1000;
+constexpr float kScreenRightX = -1000;
 
 bool Is(const engine::GameObject* go, const engine::Ref<TriggerEmitter>& item) {
     return item && go == item->gameObject();
@@ -103,7 +103,7 @@ engine::Task<> Level26::PanRight(engine::Ref<Level26> self, bool fromHelp) {
     if (!fromHelp) AudioManager::PlayButton();
     Show(self->arrowRight, false);
     LioraAnim::Run();
-    co_await engine::DOAnchorPosX(self->scene, kRightScreenX, 1).SetEase(engine::Ease::Linear);
+    co_await engine::DOAnchorPosX(self->scene, kScreenRightX, 1).SetEase(engine::Ease::Linear);
     if (!self) co_return;
     LioraAnim::Idle();
     if (self->firstRight) {

@@ -15,7 +15,7 @@ namespace game {
 namespace {
 
 // Played once and stopped by a scene change.
-void Sfx(const engine::AudioClip& clip) { ExtensionMethods::Play(clip, true); }
+void SceneSfx(const engine::AudioClip& clip) { ExtensionMethods::Play(clip, true); }
 
 constexpr float ThrowImpulse = 300;
 const engine::Vector2 SpinImpulse{-150, 0};
@@ -79,7 +79,7 @@ void Level3_new::SetDragStart(const engine::Ref<DraggableItem>& dragger) {
     engine::Ref<Level3_new> self(this);
     dragger->DragStartedEvent.AddListener([self, dragger] {
         if (!self || !dragger) return;
-        if (dragger->gameObject()->name() == "Lever") Sfx(self->pickUp);
+        if (dragger->gameObject()->name() == "Lever") SceneSfx(self->pickUp);
         engine::Transform* t = dragger->transform();
         self->tempParent = t->parent();
         self->tempIndex = t->GetSiblingIndex();
@@ -89,7 +89,7 @@ void Level3_new::SetDragStart(const engine::Ref<DraggableItem>& dragger) {
     });
     dragger->DragEndedEvent.AddListener([self, dragger] {
         if (!self || !dragger) return;
-        if (dragger->gameObject()->name() == "Lever") Sfx(self->move);
+        if (dragger->gameObject()->name() == "Lever") SceneSfx(self->move);
         // A drag that began before this listener existed has no parent to return to.
         if (!self->tempParent) return;
         engine::Transform* t = dragger->transform();
@@ -121,7 +121,7 @@ void Level3_new::OnThugHit(int thug, engine::Collider2D* other) {
     StopCoroutine(cor);
     const engine::Ref<TriggerEmitter>& emitter = thug == 1 ? thug1 : thug2;
     if (auto* animator = emitter->GetComponent<engine::Animator>()) animator->setEnabled(true);
-    Sfx(barrelHit);
+    SceneSfx(barrelHit);
     if (thug == 1) StartCoroutine(PlaySoundAfter(pain, 0.1f));
 }
 
@@ -139,14 +139,14 @@ engine::Task<> Level3_new::PriseLid(engine::Ref<Level3_new> self) {
     sequence.Append(engine::DOMove(lv, self->leverTarget->position(), 0.15f).SetEase(engine::Ease::OutQuad))
         .Append(engine::DOScale(lv, engine::Vector3(-1, 1, 1), 0.25f))
         .Append(engine::DOScale(lv, engine::Vector3(-1, 1, 1), 0.25f))
-        .Append(engine::DORotate(lv, engine::Vector3(0, 0, -30), 0.2f).OnStart([clip = self->levye_acma] { Sfx(clip); }));
+        .Append(engine::DORotate(lv, engine::Vector3(0, 0, -30), 0.2f).OnStart([clip = self->levye_acma] { SceneSfx(clip); }));
     co_await sequence;
     if (!self) co_return;
     ThrowItem(self->lever->GetComponent<engine::Rigidbody2D>());
     ThrowItem(self->barrelLid->GetComponent<engine::Rigidbody2D>());
     if (self->liora) engine::DOScaleY(self->liora, 0.7f, 1);
     LioraAnim::PlayFace_(LioraAnim::AnimFace::korkma);
-    Sfx(self->lioraYakalanma_3);
+    SceneSfx(self->lioraYakalanma_3);
     co_await engine::Delay(1000);
     if (!self) co_return;
     ExtensionMethods::ReplaceWith(self->thug1->gameObject(), self->thug1Shooting);
@@ -204,7 +204,7 @@ engine::Routine Level3_new::Tutorial() {
 
 engine::Routine Level3_new::PlaySoundAfter(engine::AudioClip clip, float interval) {
     co_await engine::WaitForSeconds(interval);
-    Sfx(clip);
+    SceneSfx(clip);
 }
 
 engine::Task<bool> Level3_new::GetHelp() { return Help(this); }

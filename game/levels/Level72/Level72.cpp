@@ -13,7 +13,7 @@ namespace {
 using levels::ObjectOf;
 using levels::Sfx;
 
-constexpr float kMoveSeconds = 1;
+constexpr float kWalkSeconds = 1;
 constexpr int kHelpPauseMs = 1000;
 
 void Bob(const engine::Ref<engine::GameObject>& go) {
@@ -111,13 +111,13 @@ engine::Task<bool> Level72::Help(engine::Ref<Level72> self) {
     self->LokiHeadPressed();
     co_await engine::Delay(kHelpPauseMs);
     if (!self) co_return false;
-    if (self->axe && self->thoughtFrog) engine::DOMove(self->axe->transform(), self->thoughtFrog->position(), kMoveSeconds);
+    if (self->axe && self->thoughtFrog) engine::DOMove(self->axe->transform(), self->thoughtFrog->position(), kWalkSeconds);
     co_await engine::Delay(kHelpPauseMs);
     if (!self) co_return false;
     self->CoverFrogWithAxe();
     co_await engine::Delay(kHelpPauseMs);
     if (!self) co_return false;
-    if (self->wand && self->lokiHand) engine::DOMove(self->wand->transform(), self->lokiHand->position(), kMoveSeconds);
+    if (self->wand && self->lokiHand) engine::DOMove(self->wand->transform(), self->lokiHand->position(), kWalkSeconds);
     co_await engine::Delay(kHelpPauseMs);
     if (!self) co_return false;
     self->HandOverWand();

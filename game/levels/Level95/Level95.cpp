@@ -9,7 +9,7 @@
 namespace game {
 namespace {
 
-constexpr float kNear = 100;
+constexpr float kNearEnough = 100;
 constexpr float kUncover = 300;
 
 }  // namespace
@@ -29,7 +29,7 @@ ENGINE_REGISTER_COMPONENT(Level95);
 
 // The phone is hidden once it reached the head, so this succeeds once.
 void Level95::PhoneDrag() {
-    if (levels::Closer(*phone, *lioraHead, kNear)) Call();
+    if (levels::Closer(*phone, *lioraHead, kNearEnough)) Call();
 }
 
 void Level95::Call() {

@@ -12,7 +12,7 @@ namespace {
 
 // A panel stretched over the canvas with 20-unit margins, and a badge pinned 10 units inside
 // the panel's top-right corner.
-const char* kScene = R"({ "scene": "Scaling", "objects": [
+const char* kCanvasScene = R"({ "scene": "Scaling", "objects": [
   { "name": "Canvas", "components": [ { "type": "Canvas" }, { "type": "CanvasScaler", "matchWidthOrHeight": MATCH } ],
     "children": [
       { "name": "panel", "stretch": true, "size": [-40, -40], "children": [
@@ -22,7 +22,7 @@ const char* kScene = R"({ "scene": "Scaling", "objects": [
 class UiCanvasTest : public test::EngineTest {
 protected:
     void LoadWithMatch(float match) {
-        std::string scene = kScene;
+        std::string scene = kCanvasScene;
         scene.replace(scene.find("MATCH"), 5, std::to_string(match));
         ASSERT_TRUE(LoadText("Scaling", scene));
     }

@@ -34,7 +34,7 @@ public:
 ENGINE_REGISTER_COMPONENT(UiLevelProbe);
 
 // Rect [x, y, w, h] under the overlay canvas is centred on screen (540 + x, 960 + y).
-const char* kScene = R"({ "scene": "Controls", "objects": [
+const char* kControlsScene = R"({ "scene": "Controls", "objects": [
   { "name": "Level", "components": [ { "type": "UiLevelProbe" } ] },
   { "name": "Canvas", "components": [ { "type": "Canvas" }, { "type": "CanvasScaler" } ], "children": [
     { "name": "play", "rect": [0, 600, 300, 120], "components": [ { "type": "Image" }, { "type": "Button",
@@ -62,7 +62,7 @@ class UiControlsTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ASSERT_TRUE(LoadText("Controls", kScene));
+        ASSERT_TRUE(LoadText("Controls", kControlsScene));
         level = Get<UiLevelProbe>("Level");
     }
     UiLevelProbe* level = nullptr;

@@ -74,7 +74,7 @@ public:
 ENGINE_REGISTER_COMPONENT(EsBox);
 
 // On a 1080 x 1920 overlay canvas a rect [x, y, w, h] is centred on screen (540 + x, 960 + y).
-const char* kScene = R"({ "scene": "Pointers", "objects": [
+const char* kEventSystemScene = R"({ "scene": "Pointers", "objects": [
   { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
     { "name": "button", "rect": [-300, 0, 200, 100], "components": [ { "type": "EsBox" }, { "type": "EsButton" } ] },
     { "name": "cover", "rect": [-300, 0, 400, 300], "components": [ { "type": "EsBox" }, { "type": "EsRecorder" } ] },
@@ -90,7 +90,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         events.clear();
-        ASSERT_TRUE(LoadText("Pointers", kScene));
+        ASSERT_TRUE(LoadText("Pointers", kEventSystemScene));
     }
     std::vector<std::string> Take() { return std::exchange(events, {}); }
     using Events = std::vector<std::string>;

@@ -10,7 +10,7 @@ namespace {
 
 // A page of two wrapped texts in a column that fits its height to them. At size 20 a
 // 110-unit-wide text holds ten characters a line, 24 units a line.
-const char* kScene = R"({ "scene": "Page", "objects": [
+const char* kLayoutScene = R"({ "scene": "Page", "objects": [
   { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
     { "name": "page", "rect": [0, 0, 130, 10], "pivot": [0.5, 1], "components": [
         { "type": "VerticalLayoutGroup", "padding": { "left": 10, "right": 10, "top": 5, "bottom": 7 }, "spacing": 4,
@@ -24,7 +24,7 @@ const char* kScene = R"({ "scene": "Page", "objects": [
 class UiLayoutTest : public test::EngineTest {};
 
 TEST_F(UiLayoutTest, AColumnStacksItsChildrenAndTheFitterTakesTheirPreferredHeight) {
-    ASSERT_TRUE(LoadText("Page", kScene));
+    ASSERT_TRUE(LoadText("Page", kLayoutScene));
     RectTransform* page = Find("Canvas/page")->rectTransform();
     LayoutRebuilder::ForceRebuildLayoutImmediate(page);
     // 5 + one line (24) + 4 + two lines (48) + 7; the inactive note takes no room.

@@ -14,7 +14,7 @@ using namespace engine;
 namespace {
 
 // Rect [x, y, w, h] under an overlay canvas is centred on screen (540 + x, 960 + y).
-const char* kScene = R"({ "scene": "Hits", "objects": [
+const char* kRaycastScene = R"({ "scene": "Hits", "objects": [
   { "name": "Canvas", "components": [ { "type": "Canvas" }, { "type": "CanvasScaler" } ], "children": [
     { "name": "back", "rect": [0, 0, 400, 400], "components": [ { "type": "Image" } ], "children": [
       { "name": "child", "rect": [0, 0, 100, 100], "components": [ { "type": "Image" } ] } ] },
@@ -39,7 +39,7 @@ class UiRaycastTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ASSERT_TRUE(LoadText("Hits", kScene));
+        ASSERT_TRUE(LoadText("Hits", kRaycastScene));
     }
     std::vector<std::string> HitsAt(float x, float y) {
         std::vector<std::string> names;

@@ -32,7 +32,7 @@ void OnTheDesktop() {
     PcFirstUse::Mark(PcFirstUse::MouseNeeded);
 }
 
-Vector2 At(const engine::GameObject* go) { return engine::InputDriver::ScreenPointOf(go); }
+Vector2 AtPcMousePlay(const engine::GameObject* go) { return engine::InputDriver::ScreenPointOf(go); }
 
 class PcMousePlayTest : public test::LevelPlayTest {
 protected:
@@ -44,16 +44,16 @@ protected:
     // The motion button, then the entry once the panel has flown out.
     void PlayMotion(int entry) {
         ASSERT_NE(Menu(), nullptr);
-        mouse.Tap(At(Menu()->button()->gameObject()));
+        mouse.Tap(AtPcMousePlay(Menu()->button()->gameObject()));
         Seconds(0.6);
         ASSERT_TRUE(Menu()->isOpen());
-        mouse.Tap(At(Menu()->entry(entry)->gameObject()));
+        mouse.Tap(AtPcMousePlay(Menu()->entry(entry)->gameObject()));
     }
 };
 
 TEST_F(PcMousePlayTest, TheTiltLevelIsWonByTurningThePhoneRightFromTheMenu) {
     auto* level = Open<LevelTricky1>("LevelTricky1");
-    mouse.Drag(At(Obj("block")), At(Obj("block")) + Vector2{-250, 0});
+    mouse.Drag(AtPcMousePlay(Obj("block")), AtPcMousePlay(Obj("block")) + Vector2{-250, 0});
     ASSERT_TRUE(Shown("ball"));
     PlayMotion(1);
     EXPECT_FALSE(level->isDone()) << "the turn is shown first, then applied";
@@ -66,7 +66,7 @@ TEST_F(PcMousePlayTest, TheTiltLevelIsWonByTurningThePhoneRightFromTheMenu) {
 TEST_F(PcMousePlayTest, TheTurnLevelIsWonByTurningThePhoneUpsideDownFromTheMenu) {
     auto* level = Open<LevelTricky11>("LevelTricky11");
     Seconds(3);
-    mouse.Drag(At(Obj("liora")), At(Obj("dracula")));
+    mouse.Drag(AtPcMousePlay(Obj("liora")), AtPcMousePlay(Obj("dracula")));
     ASSERT_TRUE(Shown("lioraWithDracula"));
     PlayMotion(4);
     EXPECT_TRUE(Until([&] { return level->IsEnding(); }, 4));
@@ -77,7 +77,7 @@ TEST_F(PcMousePlayTest, TheTurnLevelIsWonByTurningThePhoneUpsideDownFromTheMenu)
 TEST_F(PcMousePlayTest, ThePinchLevelIsWonByHoldingTheWordAndSlidingRight) {
     auto* level = Open<LevelTricky12>("LevelTricky12");
     engine::GameObject* word = Obj("Words/power_en");
-    Vector2 at = At(word);
+    Vector2 at = AtPcMousePlay(word);
     auto h = mouse.Press(at);
     Seconds(0.6);
     ASSERT_EQ(Menu()->radialMenu()->state(), PcRadialMenu::State::Open);
@@ -103,18 +103,18 @@ protected:
 TEST_F(PcMouseShakeTest, TheShakeLevelIsWonByShakingThePhoneFromTheMenu) {
     auto* level = OpenStory<Borrick_4>("Borrick_4");
     auto thing = [](const char* n) { return engine::GameObject::Find(n); };
-    mouse.Drag(At(thing("emptyBucket")), At(Obj("well")));
+    mouse.Drag(AtPcMousePlay(thing("emptyBucket")), AtPcMousePlay(Obj("well")));
     ASSERT_TRUE(Until([&] { return level->bucketOk; }, 2));
-    mouse.Tap(At(Obj("wellHandle")));
+    mouse.Tap(AtPcMousePlay(Obj("wellHandle")));
     ASSERT_TRUE(Until([&] { return level->bucketWithWaterOK; }, 6));
-    mouse.Drag(At(thing("fullBucket")), At(Obj("treeTrigger")));
+    mouse.Drag(AtPcMousePlay(thing("fullBucket")), AtPcMousePlay(Obj("treeTrigger")));
     ASSERT_TRUE(Until([&] { return level->treeGrownOK; }, 4));
     Seconds(0.8);
     PcControlsMenu* menu = PcControlsMenu::Current();
     ASSERT_NE(menu, nullptr);
-    mouse.Tap(At(menu->button()->gameObject()));
+    mouse.Tap(AtPcMousePlay(menu->button()->gameObject()));
     Seconds(0.6);
-    mouse.Tap(At(menu->entry(0)->gameObject()));
+    mouse.Tap(AtPcMousePlay(menu->entry(0)->gameObject()));
     EXPECT_TRUE(Until([&] { return level->treeShakenOK; }, 1));
     EXPECT_TRUE(Until([&] { return level->IsEnding(); }, 4));
     EXPECT_TRUE(WinScreenWithin(8));

@@ -15,7 +15,7 @@ using namespace game;
 namespace {
 
 // The track spans screen x 240..840 at y 960; the handle starts at its centre.
-const char* kScene = R"({ "scene": "Forms", "objects": [
+const char* kDragFormsScene = R"({ "scene": "Forms", "objects": [
   { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
     { "name": "track", "rect": [0, 0, 600, 40], "children": [
       { "name": "handle", "rect": [0, 0, 40, 40], "components": [ { "type": "Image" },
@@ -36,7 +36,7 @@ class DragFormsTest : public test::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        ASSERT_TRUE(LoadText("Forms", kScene));
+        ASSERT_TRUE(LoadText("Forms", kDragFormsScene));
     }
     Vector2 At(const char* path) {
         Vector3 p = Find(path)->transform()->position();

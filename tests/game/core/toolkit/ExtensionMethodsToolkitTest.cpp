@@ -20,7 +20,7 @@ using namespace game;
 
 namespace {
 
-const char* kScene = R"({ "scene": "Shortcuts", "objects": [
+const char* kExtensionMethodsToolkitScene = R"({ "scene": "Shortcuts", "objects": [
   { "name": "Audio", "components": [ { "type": "AudioManager" } ] },
   { "name": "Liora", "components": [
       { "type": "Animator", "runtimeAnimatorController": { "defaultState": "idle", "states": [
@@ -46,7 +46,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         for (const char* clip : {"snap", "pickup", "button", "door"}) AudioClip::Register(clip, 0.3f);
-        ASSERT_TRUE(LoadText("Shortcuts", kScene));
+        ASSERT_TRUE(LoadText("Shortcuts", kExtensionMethodsToolkitScene));
         AudioLog::Clear();
     }
     GameObject* Child(const char* name) { return Find("Canvas")->transform()->Find(name)->gameObject(); }

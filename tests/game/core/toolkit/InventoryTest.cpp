@@ -20,7 +20,7 @@ using game::Inventory;
 
 namespace {
 
-const char* kScene = R"({ "scene": "Bag", "objects": [
+const char* kInventoryScene = R"({ "scene": "Bag", "objects": [
   { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
     { "name": "key", "rect": [-200, 300, 80, 80], "active": false, "components": [ { "type": "Image" } ] },
     { "name": "bust", "rect": [0, 300, 80, 80], "active": false, "components": [ { "type": "Image" } ] },
@@ -37,7 +37,7 @@ const char* kScene = R"({ "scene": "Bag", "objects": [
 class InventoryTest : public test::GameTest {
 protected:
     void LoadBag() {
-        ASSERT_TRUE(LoadText("Bag", kScene));
+        ASSERT_TRUE(LoadText("Bag", kInventoryScene));
         bar = Inventory::cur.tryGet();
         ASSERT_NE(bar, nullptr);
     }

@@ -6,7 +6,7 @@ using namespace game;
 
 namespace {
 
-bool OceanStopped() {
+bool OceanStoppedLevel258() {
     bool stopped = false;
     for (const auto& e : engine::AudioLog::Entries())
         if (e.clip == "ocean") stopped = e.kind == engine::AudioLogEntry::Kind::Stop;
@@ -40,14 +40,14 @@ TEST_F(Level258Test, Level258IsWonByTwoWipes) {
     EXPECT_FALSE(Shown("monster/wipingStick1"));
     Wipe("stick2");
     EXPECT_TRUE(Shown("monster/wipingStick2"));
-    EXPECT_FALSE(OceanStopped());
+    EXPECT_FALSE(OceanStoppedLevel258());
     Seconds(4.1);
     EXPECT_FALSE(level->IsEnded());
     EXPECT_TRUE(Shown("calmSea"));
     EXPECT_FALSE(Shown("wave1"));
     EXPECT_TRUE(Shown("monster/smileMood"));
     EXPECT_TRUE(Until([&] { return level->IsEnded(); }, 0.5));
-    EXPECT_TRUE(OceanStopped());
+    EXPECT_TRUE(OceanStoppedLevel258());
     EXPECT_EQ(level->steps, 2);
     EXPECT_TRUE(WinScreenWithin(3));
     ExpectCleanLog();
