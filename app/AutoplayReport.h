@@ -23,7 +23,7 @@ public:
         double wallMs = 0;
         // Errors and uncaught exceptions logged while the level was played; the first one.
         int errors = 0;
-        std::string firstError;
+        std::string firstError{};
     };
 
     // lineByLine: one line per finished level instead of a redrawn bar (for a log file).

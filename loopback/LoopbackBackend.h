@@ -39,7 +39,7 @@ struct ScriptedAnswer {
   int Status = 200;
   std::string Body;
   std::string ContentType = "application/json";
-  std::vector<std::pair<std::string, std::string>> Headers;
+  std::vector<std::pair<std::string, std::string>> Headers{};
 };
 
 enum class Fault {

@@ -20,8 +20,8 @@ namespace app::render {
 struct SpriteLook {
     enum class Kind { Rect, Rounded, Circle, Gradient, Picture };
     Kind kind = Kind::Rect;
-    std::string picture;  // Picture: the emoji
-    std::string badge;    // Picture: a small emoji on its top-right corner (a mood), or none
+    std::string picture{};  // Picture: the emoji
+    std::string badge{};    // Picture: a small emoji on its top-right corner (a mood), or none
     // Shapes: the fill (a gradient's top); none: the sprite's placeholder colour.
     bool ownColor = true;
     engine::Color top = engine::Color::white(), bottom = engine::Color::white();

@@ -76,8 +76,8 @@ private:
     struct RewardedAdElement {
         std::string rewardedAdUnitId;
         int rewardedIndex = 0;
-        std::shared_ptr<platform::gma::RewardedAd> rewardedAd;
-        std::function<void(RewardedAdResult)> rewardedAdCallback;
+        std::shared_ptr<platform::gma::RewardedAd> rewardedAd{};
+        std::function<void(RewardedAdResult)> rewardedAdCallback{};
         int retryAttemptRewardedAd = 0;
         bool isRewardedAdRewardEarned = false;
         LoadState loadState = LoadState::NotLoaded;

@@ -182,7 +182,7 @@ TEST_F(GameApiOperationsTest, EachOperationSendsItsExactRequestAndReadsItsAnswer
     EXPECT_EQ(sent.Body, c.body);
     EXPECT_EQ(sent.Header("Authorization"), "Bearer " + token);
     EXPECT_EQ(sent.Header("Accept"), "application/json");
-    if (!c.body.empty()) EXPECT_EQ(sent.Header("Content-Type"), "application/json; charset=utf-8");
+    if (!c.body.empty()) { EXPECT_EQ(sent.Header("Content-Type"), "application/json; charset=utf-8"); }
   }
 }
 

@@ -77,7 +77,7 @@ TEST(JsonParse, TheQuickReaderBuildsWhatTheFullParserBuildsOrLeavesTheTextToIt) 
     }
     EXPECT_EQ(parseRefused, fullRefused) << c.text;
     EXPECT_TRUE(SameTree(parsed, full)) << c.text << ": " << parsed.dump() << " against " << full.dump();
-    if (c.quick) EXPECT_TRUE(SameTree(quick, full)) << c.text;
+    if (c.quick) { EXPECT_TRUE(SameTree(quick, full)) << c.text; }
   }
 }
 

@@ -50,7 +50,7 @@ TEST_F(SocialLoginSingletonTest, TheLogWritesAtItsLevelAlsoWithTheOrdinaryOutput
     EXPECT_TRUE(logs().Contains("[ProgressSync] y", engine::LogType::Log));
     EXPECT_TRUE(logs().Contains("z", engine::LogType::Error));
     for (const auto& e : logs().Entries())
-        if (e.type == engine::LogType::Warning) EXPECT_EQ(e.message, "x") << "nothing is added to the text";
+        if (e.type == engine::LogType::Warning) { EXPECT_EQ(e.message, "x") << "nothing is added to the text"; }
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST_F(QaDeliveryTest, PairingAnswersSwitchQaLogging) {
         WaitFor([&] { return !LogDeliveryService::LogDeliveryServiceEnabled() || logs().Contains("Pairing status failed (409)"); });
         EXPECT_EQ(LogDeliveryService::LogDeliveryServiceEnabled(), c.onAfter);
         EXPECT_EQ(engine::PlayerPrefs::HasKey(LogDeliveryService::QaTestLogsEnabledKey), c.onAfter);
-        if (!c.onAfter) EXPECT_EQ(Service().Buffer().Count(), 0u);
+        if (!c.onAfter) { EXPECT_EQ(Service().Buffer().Count(), 0u); }
     }
 }
 

@@ -70,7 +70,7 @@ TEST(SaveOrderedSet, SmallAndLargeSetsCopyMoveAndCompareAlike) {
         for (int v : expected) small.Add(v);
         EXPECT_TRUE(copy == small);
         EXPECT_EQ(Items(copy), expected);
-        if (!expected.empty()) EXPECT_TRUE(copy.Contains(expected.back()));
+        if (!expected.empty()) { EXPECT_TRUE(copy.Contains(expected.back())); }
         EXPECT_TRUE(copy.Add(1000));
         EXPECT_TRUE(copy.Contains(1000));
     }

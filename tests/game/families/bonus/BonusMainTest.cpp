@@ -59,7 +59,7 @@ TEST_F(BonusMainTest, PlayWithoutAnAdOpensNothing) {
         Seconds(2);
         EXPECT_EQ(ActiveScene(), "BonusMain") << online;
         EXPECT_EQ(NetworkPopup::Instance().isShown(), !online);
-        if (!online) EXPECT_EQ(NetworkPopup::Instance().shownBodyKey(), NetworkPopup::RewardedBodyKey);
+        if (!online) { EXPECT_EQ(NetworkPopup::Instance().shownBodyKey(), NetworkPopup::RewardedBodyKey); }
         NetworkPopup::Instance().Hide();
     }
 }

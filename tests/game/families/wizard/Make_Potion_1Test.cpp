@@ -68,7 +68,7 @@ TEST_F(Make_Potion_1Test, TheCorkTooEarlyOrTooLateLosesAndTheLevelStartsAgain) {
         SCOPED_TRACE(before.size());
         auto* level = Start();
         for (const std::string& item : before) Take(item);
-        if (before.size() == 4) EXPECT_TRUE(Liquid("greenLiq") && Liquid("blackLiq"));  // the herb changed no colour
+        if (before.size() == 4) { EXPECT_TRUE(Liquid("greenLiq") && Liquid("blackLiq")); }  // the herb changed no colour
         ASSERT_EQ(level->count, static_cast<int>(before.size()));
         Take("cork");
         EXPECT_TRUE(level->HasLost());

@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(Level150Test, Level150IsWonByCatchingBothAttacksAndWebbingLoki) {
-    auto* level = Start();
+    Start();
     // Before the first spell the spider cannot be pressed.
     test::Tap(Obj("spider"));
     Frames(2);
@@ -55,8 +55,8 @@ TEST_F(Level150Test, Level150IsLostByEachAttackNotCaught) {
         SCOPED_TRACE(caught);
         auto* level = Start();
         if (caught == 0) test::DragTo(Obj("bulk"), Obj("thorPos"));
-        if (caught >= 1) ASSERT_TRUE(ThorCatches());
-        if (caught >= 2) ASSERT_TRUE(BulkCatches());
+        if (caught >= 1) { ASSERT_TRUE(ThorCatches()); }
+        if (caught >= 2) { ASSERT_TRUE(BulkCatches()); }
         ASSERT_TRUE(Until([&] { return level->IsEnding(); }, 6));
         EXPECT_EQ(Shown("bolt"), caught == 0);
         EXPECT_EQ(Shown("spell2"), caught == 2);

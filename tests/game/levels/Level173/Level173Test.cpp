@@ -22,7 +22,7 @@ TEST_F(Level173Test, Level173IsWonByTappingInTheOrderOfTheMarks) {
         EXPECT_EQ(level->fireCnt(), k + 1);
         EXPECT_TRUE(Green(k)) << "the mark waits for the next poll";
         ASSERT_TRUE(Until([&] { return !Green(k); }, 0.6));
-        if (k < 2) EXPECT_TRUE(Green(k + 1));
+        if (k < 2) { EXPECT_TRUE(Green(k + 1)); }
     }
     ASSERT_TRUE(Until([&] { return Shown("tree/crack3"); }, 2));
     EXPECT_TRUE(Shown("dovir/dovirFace1"));

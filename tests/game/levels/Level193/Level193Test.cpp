@@ -56,7 +56,7 @@ TEST_F(Level193Test, Level193IsWonByTheGreenPotionThenUpsideDownAndBack) {
 }
 
 TEST_F(Level193Test, Level193SkipPlaysBothFlights) {
-    auto* level = Start();
+    Start();
     Skip();
     EXPECT_TRUE(WinScreenWithin(8));
     EXPECT_FALSE(SkipForcedTheWin());

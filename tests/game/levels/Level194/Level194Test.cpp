@@ -48,7 +48,7 @@ TEST_F(Level194Test, Level194GrowlsTwice) {
 
 // After the player filled the bucket, the help goes straight to the fridge.
 TEST_F(Level194Test, Level194SkipFinishesFromAFilledBucket) {
-    auto* level = Start();
+    Start();
     test::Tap(Obj("sink"));
     test::DragTo(Obj("bucket"), Obj("water"));
     ASSERT_TRUE(Until([&] { return Shown("bucket/bucketWater"); }, 2.5));

@@ -30,7 +30,7 @@ TEST_F(Level195Test, Level195IsWonByScrollingTheModemLeftOfTheMarkerThenTappingV
 
 // A tap before the modem is past the marker fails.
 TEST_F(Level195Test, Level195IsLostByTappingVesnaWithTheModemFarAway) {
-    auto* level = Start();
+    Start();
     test::Tap(Obj("vesna"));
     EXPECT_TRUE(Shown("vesna/phone/screenFailed"));
     EXPECT_TRUE(LoseScreenWithin(3));

@@ -14,7 +14,7 @@ protected:
 
 // The anchor first, then only the start of a rock drag: the pirate ship alone goes down.
 TEST_F(Level196Test, Level196IsWonByTheAnchorThenTheRock) {
-    auto* level = Start();
+    Start();
     test::Swipe(Obj("ship"), {0, -200});
     ASSERT_TRUE(Shown("anchor"));
     auto pointer = test::Press(Obj("rock"));

@@ -75,7 +75,7 @@ TEST_F(Level208Test, Level208IsWonByFeedingTheBananaCrackingTheSafeAndMendingThe
 // and ends the level itself.
 TEST_F(Level208Test, Level208TheSkipFinishesFromPartialStates) {
     for (bool fedBanana : {true, false}) {
-        auto* level = Start();
+        Start();
         if (fedBanana) {
             Arrow("arrowRight");
             Arrow("arrowRight");
