@@ -22,7 +22,7 @@ using engine::Vector2;
 
 namespace {
 
-const engine::InputDriver mouse(engine::PointerKind::Mouse);
+const engine::InputDriver desktopMouse(engine::PointerKind::Mouse);
 
 // Desktop detection on, as the desktop window runs, and the mouse tutorial already read.
 void OnTheDesktop() {
@@ -44,16 +44,16 @@ protected:
     // The motion button, then the entry once the panel has flown out.
     void PlayMotion(int entry) {
         ASSERT_NE(Menu(), nullptr);
-        mouse.Tap(AtPcMousePlay(Menu()->button()->gameObject()));
+        desktopMouse.Tap(AtPcMousePlay(Menu()->button()->gameObject()));
         Seconds(0.6);
         ASSERT_TRUE(Menu()->isOpen());
-        mouse.Tap(AtPcMousePlay(Menu()->entry(entry)->gameObject()));
+        desktopMouse.Tap(AtPcMousePlay(Menu()->entry(entry)->gameObject()));
     }
 };
 
 TEST_F(PcMousePlayTest, TheTiltLevelIsWonByTurningThePhoneRightFromTheMenu) {
     auto* level = Open<LevelTricky1>("LevelTricky1");
-    mouse.Drag(AtPcMousePlay(Obj("block")), AtPcMousePlay(Obj("block")) + Vector2{-250, 0});
+    desktopMouse.Drag(AtPcMousePlay(Obj("block")), AtPcMousePlay(Obj("block")) + Vector2{-250, 0});
     ASSERT_TRUE(Shown("ball"));
     PlayMotion(1);
     EXPECT_FALSE(level->isDone()) << "the turn is shown first, then applied";
@@ -66,7 +66,7 @@ TEST_F(PcMousePlayTest, TheTiltLevelIsWonByTurningThePhoneRightFromTheMenu) {
 TEST_F(PcMousePlayTest, TheTurnLevelIsWonByTurningThePhoneUpsideDownFromTheMenu) {
     auto* level = Open<LevelTricky11>("LevelTricky11");
     Seconds(3);
-    mouse.Drag(AtPcMousePlay(Obj("liora")), AtPcMousePlay(Obj("dracula")));
+    desktopMouse.Drag(AtPcMousePlay(Obj("liora")), AtPcMousePlay(Obj("dracula")));
     ASSERT_TRUE(Shown("lioraWithDracula"));
     PlayMotion(4);
     EXPECT_TRUE(Until([&] { return level->IsEnding(); }, 4));
@@ -78,7 +78,7 @@ TEST_F(PcMousePlayTest, ThePinchLevelIsWonByHoldingTheWordAndSlidingRight) {
     auto* level = Open<LevelTricky12>("LevelTricky12");
     engine::GameObject* word = Obj("Words/power_en");
     Vector2 at = AtPcMousePlay(word);
-    auto h = mouse.Press(at);
+    auto h = desktopMouse.Press(at);
     Seconds(0.6);
     ASSERT_EQ(Menu()->radialMenu()->state(), PcRadialMenu::State::Open);
     for (int i = 1; i <= 12; ++i) {
@@ -103,18 +103,18 @@ protected:
 TEST_F(PcMouseShakeTest, TheShakeLevelIsWonByShakingThePhoneFromTheMenu) {
     auto* level = OpenStory<Borrick_4>("Borrick_4");
     auto thing = [](const char* n) { return engine::GameObject::Find(n); };
-    mouse.Drag(AtPcMousePlay(thing("emptyBucket")), AtPcMousePlay(Obj("well")));
+    desktopMouse.Drag(AtPcMousePlay(thing("emptyBucket")), AtPcMousePlay(Obj("well")));
     ASSERT_TRUE(Until([&] { return level->bucketOk; }, 2));
-    mouse.Tap(AtPcMousePlay(Obj("wellHandle")));
+    desktopMouse.Tap(AtPcMousePlay(Obj("wellHandle")));
     ASSERT_TRUE(Until([&] { return level->bucketWithWaterOK; }, 6));
-    mouse.Drag(AtPcMousePlay(thing("fullBucket")), AtPcMousePlay(Obj("treeTrigger")));
+    desktopMouse.Drag(AtPcMousePlay(thing("fullBucket")), AtPcMousePlay(Obj("treeTrigger")));
     ASSERT_TRUE(Until([&] { return level->treeGrownOK; }, 4));
     Seconds(0.8);
     PcControlsMenu* menu = PcControlsMenu::Current();
     ASSERT_NE(menu, nullptr);
-    mouse.Tap(AtPcMousePlay(menu->button()->gameObject()));
+    desktopMouse.Tap(AtPcMousePlay(menu->button()->gameObject()));
     Seconds(0.6);
-    mouse.Tap(AtPcMousePlay(menu->entry(0)->gameObject()));
+    desktopMouse.Tap(AtPcMousePlay(menu->entry(0)->gameObject()));
     EXPECT_TRUE(Until([&] { return level->treeShakenOK; }, 1));
     EXPECT_TRUE(Until([&] { return level->IsEnding(); }, 4));
     EXPECT_TRUE(WinScreenWithin(8));
