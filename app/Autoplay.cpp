@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "app/MiniGamePlayer.h"
 #include "app/OptionChecks.h"
@@ -21,6 +22,7 @@
 #include "app/SceneLookup.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/InputDriver.h"
 #include "engine/io/Application.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -139,6 +141,9 @@ private:
                   STM::isBonusLevel};
         helpedAt_ = -1;
         skipped_ = false;
+        walked_ = false;
+        walkLine_ = 0;
+        walkFailure_.clear();
         levelErrors_ = std::move(pendingErrors_);
         pendingErrors_ = {};
     }
@@ -160,18 +165,54 @@ private:
 
     void EndLevel(Outcome outcome) {
         inLevel_ = false;
+        // The phone held upright again: a walkthrough's tilt or turn is not the next level's.
+        if (walked_) {
+            engine::InputDriver::SetAcceleration({0, -1, 0});
+            engine::InputDriver::SetOrientation(engine::DeviceOrientation::Portrait);
+        }
         if (outcome == Outcome::Won && game::SkipLevelPanel::forcedWins != level_.forcedBefore) outcome = Outcome::Forced;
         CollectErrors();
         auto [errors, first] = std::move(levelErrors_);
         levelErrors_ = {};
-        Record({level_.scene, outcome, SimNow() - level_.simStart, WallMs(level_.wallStart), errors, std::move(first)},
-               level_.index);
+        AutoplayReport::Row row{level_.scene, outcome, SimNow() - level_.simStart, WallMs(level_.wallStart), errors, std::move(first)};
+        row.how = walked_ ? AutoplayReport::How::Walkthrough : AutoplayReport::How::Skip;
+        if (walked_ && outcome != Outcome::Won)
+            row.note = !walkFailure_.empty() ? walkFailure_
+                                             : fmt::format("its walkthrough did not win it (line {} reached, the last)", walkLine_);
+        Record(std::move(row), level_.index);
+    }
+
+    // Plays the level's walkthrough, if it has one, to its end or until the level's scene is
+    // left; the level's end is then told as for any level.
+    bool Walk(std::string_view active) {
+        if (options_.skipOnly || !options_.walkthroughs) return false;
+        std::optional<InputScript> script;
+        try {
+            script = options_.walkthroughs(std::string(active));
+        } catch (const InputScriptError& e) {
+            walked_ = true;
+            walkFailure_ = e.what();
+            EndLevel(Outcome::Stuck);
+            return true;
+        }
+        if (!script) return false;
+        walked_ = true;
+        const std::string scene(active);
+        try {
+            walkLine_ = script->Run([&] { return ActiveScene() != scene; });
+        } catch (const InputScriptError& e) {
+            walkFailure_ = fmt::format("its walkthrough failed: {}", e.what());
+            EndLevel(Outcome::Stuck);
+        }
+        return true;
     }
 
     void DriveLevel(std::string_view active) {
         if (active == "NextLevelWin") return EndLevel(Outcome::Won);
         if (active == "NextLevelLose") return EndLevel(Outcome::Lost);
         if (SimNow() - level_.simStart > options_.levelSeconds) return EndLevel(Outcome::Stuck);
+        if (!walked_ && active == level_.scene && Walk(active)) return;
+        if (walked_) return;
         // A bonus level's help skips it straight on to what follows: passed, as a bought skip.
         if (level_.bonus && helpedAt_ >= 0 && active != level_.scene && !IsSlowScreen(active)) return EndLevel(Outcome::Won);
         if (active != level_.scene) return;  // an ad scene on the way to the end screen
@@ -345,6 +386,9 @@ private:
     Level level_;
     double helpedAt_ = -1;
     bool skipped_ = false;
+    bool walked_ = false;       // the level is played by its walkthrough
+    int walkLine_ = 0;          // the last line of it played
+    std::string walkFailure_;   // why it stopped before its end
     std::string lastScene_;
     double sceneSince_ = 0;
     double tappedAt_ = -1;
@@ -385,7 +429,7 @@ int RunAutoplay(const AutoplayOptions& o) {
 }
 
 CLI::App* AddAutoplayCommand(CLI::App& cli, AutoplayOptions& o) {
-    auto* c = cli.add_subcommand("autoplay", "Play the game through as a player who buys every skip; a table of the outcomes at the end");
+    auto* c = cli.add_subcommand("autoplay", "Play the game through by the levels' walkthroughs; a table of the outcomes at the end");
     c->add_option("--seed", o.run.seed, "Seed of every random draw, so that a run repeats exactly")->capture_default_str();
     c->add_option("--data", o.run.dataDir, "Folder for the preferences (default: in memory, a fresh install)");
     AddBackendOption(*c, o.run);
@@ -394,6 +438,7 @@ CLI::App* AddAutoplayCommand(CLI::App& cli, AutoplayOptions& o) {
         ->capture_default_str()
         ->check(Within(1, kMaxRunSeconds));
     c->add_flag("!--no-progress", o.progress, "No progress on stderr");
+    c->add_flag("--skip", o.skipOnly, "Buy the skip of every level instead of playing its walkthrough");
     return c;
 }
 

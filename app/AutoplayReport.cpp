@@ -21,6 +21,11 @@ int AutoplayReport::Count(Outcome outcome) const {
     return static_cast<int>(std::count_if(rows_.begin(), rows_.end(), [outcome](const Row& r) { return r.outcome == outcome; }));
 }
 
+int AutoplayReport::WonBy(How how) const {
+    return static_cast<int>(
+        std::count_if(rows_.begin(), rows_.end(), [how](const Row& r) { return r.outcome == Outcome::Won && r.how == how; }));
+}
+
 int AutoplayReport::LevelsWithErrors() const {
     return static_cast<int>(std::count_if(rows_.begin(), rows_.end(), [](const Row& r) { return r.errors > 0; }));
 }
@@ -38,6 +43,15 @@ const char* AutoplayReport::Name(Outcome outcome) {
         case Outcome::Stuck: return "stuck";
         case Outcome::NotReached: return "not reached";
         case Outcome::WonBefore: return "won before";
+    }
+    return "?";
+}
+
+const char* AutoplayReport::Name(How how) {
+    switch (how) {
+        case How::None: return "";
+        case How::Walkthrough: return "walkthrough";
+        case How::Skip: return "skip";
     }
     return "?";
 }
@@ -66,6 +80,8 @@ void AutoplayReport::ShowLevelDone() {
     if (!lineByLine_) return ShowProgress(r.scene + " " + Name(r.outcome));
     std::string line = fmt::format("{}/{} {} {} ({:.1f} simulated s)", rows_.size(), levels_, r.scene, Name(r.outcome),
                                    r.simulatedSeconds);
+    if (r.how != How::None) line += fmt::format(" by {}", Name(r.how));
+    if (!r.note.empty()) line += ", " + r.note;
     if (r.errors > 0) line += fmt::format(", {} error(s): {}", r.errors, r.firstError);
     std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);
@@ -82,22 +98,25 @@ void AutoplayReport::PrintTable(std::FILE* out, double simulatedSeconds, double 
     size_t nameWidth = 5;
     for (const Row& r : rows_) nameWidth = std::max(nameWidth, r.scene.size());
     std::fprintf(out, "%s\n",
-                 fmt::format("{:<{}}  {:<11}  {:>11}  {:>9}  {:>6}", "scene", nameWidth, "outcome", "simulated s",
-                             "wall ms", "errors")
+                 fmt::format("{:<{}}  {:<11}  {:<11}  {:>11}  {:>9}  {:>6}", "scene", nameWidth, "outcome", "played by",
+                             "simulated s", "wall ms", "errors")
                      .c_str());
     for (const Row& r : rows_)
         std::fprintf(out, "%s\n",
-                     fmt::format("{:<{}}  {:<11}  {:>11.2f}  {:>9.1f}  {:>6}", r.scene, nameWidth, Name(r.outcome),
-                                 r.simulatedSeconds, r.wallMs, r.errors)
+                     fmt::format("{:<{}}  {:<11}  {:<11}  {:>11.2f}  {:>9.1f}  {:>6}", r.scene, nameWidth, Name(r.outcome),
+                                 Name(r.how), r.simulatedSeconds, r.wallMs, r.errors)
                          .c_str());
+    for (const Row& r : rows_)
+        if (!r.note.empty()) std::fprintf(out, "%s: %s\n", r.scene.c_str(), r.note.c_str());
     for (const Row& r : rows_)
         if (r.errors > 0) std::fprintf(out, "%s: %s\n", r.scene.c_str(), r.firstError.c_str());
     if (!prizes_.empty()) std::fprintf(out, "mini-game prizes: %s\n", fmt::format("{}", fmt::join(prizes_, ", ")).c_str());
     double ratio = wallMs > 0 ? simulatedSeconds * 1000 / wallMs : 0;
     const std::string before = Count(Outcome::WonBefore) ? fmt::format(" ({} before this run)", Count(Outcome::WonBefore)) : "";
-    std::fprintf(out, "%d of %d levels won%s, %d forced, %d lost, %d stuck, %d not reached, %d with errors; "
-                      "%.2f simulated s in %.1f wall ms (%.0fx real time)\n",
-                 Count(Outcome::Won) + Count(Outcome::WonBefore), levels_, before.c_str(), Count(Outcome::Forced), Count(Outcome::Lost), Count(Outcome::Stuck),
+    std::fprintf(out, "%d of %d levels won%s, %d by input (their walkthroughs), %d by the skip, %d forced, %d lost, %d stuck, "
+                      "%d not reached, %d with errors; %.2f simulated s in %.1f wall ms (%.0fx real time)\n",
+                 Count(Outcome::Won) + Count(Outcome::WonBefore), levels_, before.c_str(), WonBy(How::Walkthrough),
+                 WonBy(How::Skip), Count(Outcome::Forced), Count(Outcome::Lost), Count(Outcome::Stuck),
                  Count(Outcome::NotReached), LevelsWithErrors(), simulatedSeconds, wallMs, ratio);
 }
 

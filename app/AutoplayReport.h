@@ -16,7 +16,14 @@ public:
     // end it. NotReached: the road ended before the level (at a level that was not won).
     // WonBefore: a level the save had already passed when the run started.
     enum class Outcome { Won, Forced, Lost, Stuck, NotReached, WonBefore };
+    // How the level was played: by its walkthrough, or by the skip (the help, then the skip
+    // offer); None for a level not played in this run.
+    enum class How { None, Walkthrough, Skip };
     struct Row {
+        Row() = default;
+        Row(std::string scene, Outcome outcome, double simulatedSeconds, double wallMs, int errors = 0, std::string firstError = {})
+            : scene(std::move(scene)), outcome(outcome), simulatedSeconds(simulatedSeconds), wallMs(wallMs), errors(errors),
+              firstError(std::move(firstError)) {}
         std::string scene;
         Outcome outcome = Outcome::Stuck;
         double simulatedSeconds = 0;
@@ -24,6 +31,9 @@ public:
         // Errors and uncaught exceptions logged while the level was played; the first one.
         int errors = 0;
         std::string firstError{};
+        How how{How::None};
+        // Why a walkthrough did not win the level: the script line it had reached.
+        std::string note{};
     };
 
     // lineByLine: one line per finished level instead of a redrawn bar (for a log file).
@@ -41,6 +51,8 @@ public:
     // level logged an error.
     bool AllWon() const;
     int Count(Outcome outcome) const;
+    // Won levels played by that way.
+    int WonBy(How how) const;
     int LevelsWithErrors() const;
 
     // Redraws the progress bar with what the run is doing now (nothing when line by line).
@@ -52,6 +64,7 @@ public:
     void PrintTable(std::FILE* out, double simulatedSeconds, double wallMs) const;
 
     static const char* Name(Outcome outcome);
+    static const char* Name(How how);
 
 private:
     std::string Counts() const;

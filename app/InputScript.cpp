@@ -1,5 +1,6 @@
 #include "app/InputScript.h"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <thread>
@@ -13,8 +14,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/InputDriver.h"
 #include "engine/io/Application.h"
+#include "engine/time/Time.h"
 #include "game/services/ProgressSyncService.h"
 #include "game/services/SocialLoginService.h"
 
@@ -27,6 +30,7 @@ constexpr double kMaxWaitSeconds = 3600;
 constexpr int kMaxFrames = 1000000;
 constexpr int kMaxGestureFrames = 10000;
 constexpr float kMaxAcceleration = 16;
+constexpr double kMaxPinchDistance = 4000;
 
 bool OnScreen(engine::Vector2 p) {
     return p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(engine::Screen::width()) &&
@@ -75,6 +79,7 @@ public:
         return words_[next_++];
     }
     bool NextIsNumber() const { return more() && IsNumber(words_[next_]); }
+    bool NextIsWord(const char* w) const { return more() && Lower(words_[next_]) == w; }
 
     double Number(const char* what) {
         const std::string& w = Word(what);
@@ -192,7 +197,13 @@ InputCommand ParseCommand(LineReader& r, const std::string& verb, bool& fingerDo
         needFinger(false);
         c.kind = Kind::Drag;
         c.from = r.Point(offscreen);
-        c.to = r.Point(offscreen);
+        if (r.NextIsWord("by")) {
+            r.Word("by");
+            c.by = true;
+            c.to.at = {static_cast<float>(r.Number("dx")), static_cast<float>(r.Number("dy"))};
+        } else {
+            c.to = r.Point(offscreen);
+        }
         c.frames = r.more() ? r.Count("frames", kMaxGestureFrames) : 10;
     } else if (verb == "tap") {
         needFinger(false);
@@ -207,9 +218,26 @@ InputCommand ParseCommand(LineReader& r, const std::string& verb, bool& fingerDo
         float y = static_cast<float>(r.Ranged("y", -kMaxAcceleration, kMaxAcceleration));
         float z = static_cast<float>(r.Ranged("z", -kMaxAcceleration, kMaxAcceleration));
         c.acceleration = {x, y, z};
+    } else if (verb == "hold") {
+        needFinger(false);
+        c.kind = Kind::Hold;
+        c.from = r.Point(offscreen);
+        c.seconds = r.Ranged("seconds", 0, kMaxWaitSeconds);
+    } else if (verb == "pinch") {
+        needFinger(false);
+        c.kind = Kind::Pinch;
+        c.from = r.Point(offscreen);
+        c.fromDistance = static_cast<float>(r.Ranged("the distance from", 0, kMaxPinchDistance));
+        c.toDistance = static_cast<float>(r.Ranged("the distance to", 0, kMaxPinchDistance));
+        c.frames = r.more() ? r.Count("frames", kMaxGestureFrames) : 10;
     } else if (verb == "shake") {
         c.kind = Kind::Shake;
         c.frames = r.more() ? r.Count("frames", kMaxGestureFrames) : 10;
+        if (r.more()) c.strength = static_cast<float>(r.Ranged("g", 0, kMaxAcceleration));
+    } else if (verb == "until") {
+        c.kind = Kind::Until;
+        c.scene = r.Word("a scene name");
+        c.seconds = r.more() ? r.Ranged("seconds", 0, kMaxWaitSeconds) : 60;
     } else if (verb == "turn") {
         c.kind = Kind::Turn;
         c.orientation = OrientationNamed(r.Word("an orientation"), r);
@@ -245,6 +273,25 @@ void Settle(engine::Engine& engine, const InputCommand& c) {
             throw InputScriptError(fmt::format("line {}: the game did not settle within {} s", c.line, c.seconds));
         engine.Frame();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+void Until(engine::Engine& engine, const InputCommand& c) {
+    const double until = engine::Time::realtimeSinceStartupAsDouble() + c.seconds;
+    while (engine::SceneManager::GetActiveScene().name() != c.scene) {
+        if (engine::Time::realtimeSinceStartupAsDouble() > until)
+            throw InputScriptError(fmt::format("line {}: \"{}\" did not come within {} s (the scene is \"{}\")", c.line,
+                                               c.scene, c.seconds, engine::SceneManager::GetActiveScene().name()));
+        engine.Frame();
+    }
+}
+
+// A command that is input of its own, as against a wait or a setting.
+bool IsStep(Kind k) {
+    switch (k) {
+        case Kind::Press: case Kind::Drag: case Kind::Tap: case Kind::Hold: case Kind::Pinch: case Kind::Key:
+        case Kind::Tilt: case Kind::Shake: case Kind::Turn: return true;
+        default: return false;
     }
 }
 
@@ -295,11 +342,25 @@ InputScript InputScript::Load(const std::filesystem::path& file) {
     }
 }
 
+InputScript InputScript::BeforeLastStep() const {
+    InputScript cut;
+    auto last = std::find_if(commands_.rbegin(), commands_.rend(), [](const InputCommand& c) { return IsStep(c.kind); });
+    cut.commands_.assign(commands_.begin(), last == commands_.rend() ? commands_.begin() : std::prev(last.base()));
+    return cut;
+}
+
 void InputScript::Run() const {
+    Run([] { return false; });
+}
+
+int InputScript::Run(const std::function<bool()>& stop) const {
     engine::Engine& engine = engine::Engine::Get();
     engine::InputDriver driver(engine::PointerKind::Touch);
     engine::PointerHandle finger;
+    int reached = 0;
     for (const InputCommand& c : commands_) {
+        if (stop()) break;
+        reached = c.line;
         switch (c.kind) {
             case Kind::Wait: engine.RunSeconds(c.seconds); break;
             case Kind::Frames: engine.RunFrames(c.frames); break;
@@ -316,8 +377,19 @@ void InputScript::Run() const {
                 engine::InputDriver::Release(finger);
                 engine.Frame();
                 break;
-            case Kind::Drag: driver.Drag(Resolve(c.from, c), Resolve(c.to, c), c.frames); break;
+            case Kind::Drag: {
+                const engine::Vector2 from = Resolve(c.from, c);
+                const engine::Vector2 to = c.by ? from + c.to.at : Resolve(c.to, c);
+                if (c.by && !c.offscreen && !OnScreen(to))
+                    throw InputScriptError(fmt::format("line {}: the drag ends off the screen, at {} {}", c.line, to.x, to.y));
+                driver.Drag(from, to, c.frames);
+                break;
+            }
             case Kind::Tap: driver.Tap(Resolve(c.from, c)); break;
+            case Kind::Hold: driver.Hold(Resolve(c.from, c), static_cast<float>(c.seconds)); break;
+            case Kind::Pinch:
+                engine::InputDriver::Pinch(Resolve(c.from, c), c.fromDistance, c.toDistance, c.frames);
+                break;
             case Kind::Key:
                 engine::InputDriver::KeyDown(c.key);
                 engine::InputDriver::KeyUp(c.key);
@@ -327,15 +399,17 @@ void InputScript::Run() const {
                 engine::InputDriver::SetAcceleration(c.acceleration);
                 engine.Frame();
                 break;
-            case Kind::Shake: engine::InputDriver::Shake(c.frames); break;
+            case Kind::Shake: engine::InputDriver::Shake(c.frames, c.strength); break;
             case Kind::Turn:
                 engine::InputDriver::SetOrientation(c.orientation);
                 engine.Frame();
                 break;
             case Kind::Offscreen: break;
+            case Kind::Until: Until(engine, c); break;
             case Kind::Settle: Settle(engine, c); break;
         }
     }
+    return reached;
 }
 
 }  // namespace app

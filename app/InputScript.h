@@ -7,15 +7,22 @@
 //   move POINT                move the finger that is down (one frame)
 //   release                   lift it (one frame)
 //   drag POINT POINT [N]      press, move over N frames (default 10), release
+//   drag POINT by DX DY [N]   the same, to DX DY pixels away from the first point
 //   tap POINT                 press and release
 //   key NAME | back           a key down and up (Escape, Space, Return, A..Z, 0..9, F1..F12,
 //                             arrows as UpArrow ...); back is the Escape key, the phone's back key
 //   tilt X Y Z                the device's acceleration in g (upright: 0 -1 0)
-//   shake [N]                 a shake over N frames (default 10)
+//   hold POINT SECONDS        a finger held still on POINT for that many simulated seconds
+//   pinch POINT FROM TO [N]   two fingers on either side of POINT, FROM pixels apart, moved
+//                             to TO pixels apart over N frames (default 10): a pinch when TO
+//                             is the smaller, a spread when it is the larger
+//   shake [N] [G]             a shake over N frames (default 10) of G g (default 4)
 //   turn ORIENTATION          Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight,
 //                             FaceUp or FaceDown
 //   offscreen on | off        whether the commands after it may use points off the screen
 //                             (off at the start: a finger cannot touch beyond the screen)
+//   until SCENE [SECONDS]     run until SCENE is the active scene (at most SECONDS simulated,
+//                             default 60; the script fails when it is not)
 //   settle [SECONDS]          run until what the game does in the background has ended: no
 //                             sign-in running, no cloud comparison, upload or restore under way
 //                             and nothing of a signed-in player's left to upload (at most SECONDS
@@ -26,6 +33,7 @@
 // quotes when it holds spaces), meaning that object's screen point at the time the command
 // runs. The pointer is a finger, as on the phone.
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -50,16 +58,20 @@ struct ScriptPoint {
 };
 
 struct InputCommand {
-    enum class Kind { Wait, Frames, Press, Move, Release, Drag, Tap, Key, Tilt, Shake, Turn, Offscreen, Settle };
+    enum class Kind { Wait, Frames, Press, Move, Release, Drag, Tap, Hold, Pinch, Key, Tilt, Shake, Turn, Offscreen, Until, Settle };
     Kind kind = Kind::Wait;
     int line = 0;
     double seconds = 0;
     int frames = 0;
     ScriptPoint from, to;
+    float fromDistance = 0, toDistance = 0;  // pinch
+    float strength = 4;                      // shake
+    std::string scene;                       // until
     engine::KeyCode key = engine::KeyCode::None;
     engine::Vector3 acceleration;
     engine::DeviceOrientation orientation = engine::DeviceOrientation::Portrait;
     bool offscreen = false;  // its points may lie off the screen
+    bool by = false;         // drag: `to` is an offset from `from`
 };
 
 class InputScript {
@@ -71,9 +83,17 @@ public:
 
     const std::vector<InputCommand>& commands() const { return commands_; }
 
+    // The commands up to (not including) the last step of input: the last tap, drag, hold,
+    // pinch, key, tilt, shake or turn, or the press that began the last press ... release.
+    // What follows that step goes with it.
+    InputScript BeforeLastStep() const;
+
     // Plays the commands on the running engine, outside a frame. Throws InputScriptError when
-    // an object named by a path is not there when its command runs.
+    // an object named by a path is not there when its command runs, or an until is not met.
     void Run() const;
+    // The same, checking `stop` before each command: once it answers true the rest is not
+    // played. Answers the line of the last command played (0: none).
+    int Run(const std::function<bool()>& stop) const;
 
 private:
     std::vector<InputCommand> commands_;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/RectTransform.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -62,6 +63,51 @@ settle 5
     EXPECT_TRUE(InputScript::Parse("\n  # nothing\n\n").commands().empty());
 }
 
+TEST(InputScriptParseTest, ReadsTheGesturesAndWaitsOfWalkthroughs) {
+    auto script = InputScript::Parse(R"(drag Canvas/block by -250 0 6
+hold 540 960 1.5
+pinch Canvas/branch 100 600 20
+shake 12 2.5
+until NextLevelWin 20
+until NextLevelLose
+)");
+    const auto& c = script.commands();
+    ASSERT_EQ(c.size(), 6u);
+    EXPECT_TRUE(c[0].by);
+    EXPECT_EQ(c[0].to.at, engine::Vector2(-250, 0));
+    EXPECT_EQ(c[0].frames, 6);
+    EXPECT_EQ(c[1].kind, Kind::Hold);
+    EXPECT_DOUBLE_EQ(c[1].seconds, 1.5);
+    EXPECT_EQ(c[2].kind, Kind::Pinch);
+    EXPECT_EQ(c[2].from.path, "Canvas/branch");
+    EXPECT_FLOAT_EQ(c[2].fromDistance, 100);
+    EXPECT_FLOAT_EQ(c[2].toDistance, 600);
+    EXPECT_EQ(c[2].frames, 20);
+    EXPECT_EQ(c[3].frames, 12);
+    EXPECT_FLOAT_EQ(c[3].strength, 2.5f);
+    EXPECT_EQ(c[4].scene, "NextLevelWin");
+    EXPECT_DOUBLE_EQ(c[4].seconds, 20);
+    EXPECT_DOUBLE_EQ(c[5].seconds, 60) << "the default limit";
+}
+
+// The last step of input goes with everything after it; a press ... release is one step.
+TEST(InputScriptParseTest, CutsBeforeTheLastStepOfInput) {
+    struct Case {
+        const char* script;
+        size_t kept;
+    };
+    const Case cases[] = {
+        {"tap 1 1\nwait 2\ndrag 1 1 5 5\nwait 1\nuntil NextLevelWin 9", 2},
+        {"tap 1 1\npress 2 2\nmove 3 3\nframes 4\nrelease\nuntil NextLevelWin", 1},
+        {"wait 1\ntilt 0.5 -0.8 0\nwait 3", 1},
+        {"wait 1\nframes 2", 0},  // nothing to cut before
+    };
+    for (const Case& c : cases) {
+        auto cut = InputScript::Parse(c.script).BeforeLastStep();
+        EXPECT_EQ(cut.commands().size(), c.kept) << c.script;
+    }
+}
+
 TEST(InputScriptParseTest, RefusesWhatItCannotReadNamingTheLine) {
     struct Case {
         const char* script;
@@ -93,6 +139,13 @@ TEST(InputScriptParseTest, RefusesWhatItCannotReadNamingTheLine) {
         {"offscreen on\noffscreen off\npress 2000 10", "line 3: 2000 10 is off"},
         {"offscreen maybe", "offscreen expects on or off"},
         {"settle soon", "line 1: "},
+        {"pinch 540 960 100", "pinch expects the distance to"},
+        {"pinch 540 960 -5 100", "the distance from must be between 0 and 4000"},
+        {"hold 540 960", "hold expects seconds"},
+        {"press 1 2\nhold 3 4 1", "line 2: hold needs no finger down"},
+        {"until", "until expects a scene name"},
+        {"drag 1 2 by 3", "drag expects dy"},
+        {"shake 10 99", "g must be between 0 and 16"},
     };
     for (const Case& c : cases) {
         try {
@@ -154,6 +207,24 @@ TEST_F(InputScriptRunTest, ControlsOffTheScreenTakeNoInput) {
     Find("Canvas/play button")->rectTransform()->setAnchoredPosition({0, -900});
     InputScript::Parse("tap 540 90").Run();
     EXPECT_EQ(clicks, 1) << "the part still on the screen takes presses";
+}
+
+// A spread and a held finger, each over the frames it takes; an until runs to its scene or
+// fails with its line.
+TEST_F(InputScriptRunTest, PlaysPinchesHoldsAndWaitsForAScene) {
+    engine::SceneManager::RegisterSceneText("Next", R"({ "objects": [] })");
+    int frame = engine().time().frameCount;
+    InputScript::Parse("pinch 540 960 100 500 4\nhold 100 100 0.5").Run();
+    EXPECT_EQ(engine().time().frameCount - frame, 6 + 31) << "a pinch of n frames takes n + 2, a hold its seconds and one";
+    try {
+        InputScript::Parse("wait 0.1\nuntil Next 0.5").Run();
+        FAIL() << "no error";
+    } catch (const InputScriptError& e) {
+        EXPECT_NE(std::string(e.what()).find("line 2: \"Next\" did not come within 0.5 s"), std::string::npos) << e.what();
+    }
+    engine::SceneManager::LoadScene("Next");
+    EXPECT_EQ(InputScript::Parse("until Next 1\nwait 0.1").Run([] { return engine::SceneManager::GetActiveScene().name() == "Next"; }), 1)
+        << "the stop is checked before each command";
 }
 
 TEST_F(InputScriptRunTest, AMissingObjectStopsTheScriptWithItsLine) {

@@ -1,5 +1,6 @@
-// Every numbered level from 32 on, bought by the skip from a fresh scene, is won by its own
-// solution playback, never by the skip's forced fallback.
+// Every numbered level from 32 on, and the earlier ones whose skip has nothing more to check,
+// bought by the skip from a fresh scene, is won by its own solution playback, never by the
+// skip's forced fallback.
 #include <fstream>
 #include <algorithm>
 #include <cctype>
@@ -16,10 +17,15 @@
 
 namespace {
 
-std::vector<std::string> NumberedLevelsFrom32() {
+// The earlier numbered levels whose skip is checked here alone; the others' tests check more
+// of their skip (the steps it plays, the coins it takes).
+const char* const kEarlierLevels[] = {"Level5",  "Level9",  "Level11", "Level12", "Level13", "Level14", "Level21",
+                                      "Level23", "Level24", "Level26", "Level28", "Level29", "Level30"};
+
+std::vector<std::string> SkippedLevels() {
     std::ifstream in(test::SourceDir() / "assets/Resources/level_order.json");
     const nlohmann::json order = nlohmann::json::parse(in);
-    std::vector<std::string> scenes;
+    std::vector<std::string> scenes(std::begin(kEarlierLevels), std::end(kEarlierLevels));
     for (const auto& entry : order) {
         const std::string name = entry.get<std::string>();
         const std::string digits = name.rfind("Level", 0) == 0 ? name.substr(5) : "";
@@ -45,7 +51,7 @@ TEST_P(NumberedLevelSkipTest, TheSkipWinsByTheLevelsOwnSolution) {
     EXPECT_FALSE(SkipForcedTheWin()) << scene << "'s help did not end it";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, NumberedLevelSkipTest, ::testing::ValuesIn(NumberedLevelsFrom32()),
+INSTANTIATE_TEST_SUITE_P(Levels, NumberedLevelSkipTest, ::testing::ValuesIn(SkippedLevels()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace

@@ -95,13 +95,6 @@ TEST_F(Level11Test, Level11IsLostBySwipingIntoACloud) {
     EXPECT_EQ(engine::AudioLog::CountPlayed("lightning"), 1);
 }
 
-TEST_F(Level11Test, Level11IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(3));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 TEST_F(Level11Test, Level11sSwipesStopAtTheOuterLanesWithoutASound) {
     auto* level = Start(true);
     SwipeUp();

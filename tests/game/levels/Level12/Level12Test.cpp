@@ -77,13 +77,6 @@ TEST_F(Level12Test, Level12NeedsTheLeavesOffForTwoSecondsInARow) {
     EXPECT_TRUE(WinScreenWithin(3));
 }
 
-TEST_F(Level12Test, Level12IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(10));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 TEST_F(Level12Test, Level12sHelpFromTheFirstScreenPansAndMovesTheLeaves) {
     auto* level = Start();
     engine::Task<bool> early = level->GetHelp();  // asked during the opening: plays after it

@@ -116,13 +116,6 @@ TEST_F(Level13Test, Level13ShowsTheSecondTextOnTheFirstArrivalAtTheThirdScreenOn
     EXPECT_FALSE(Shown("text2"));
 }
 
-TEST_F(Level13Test, Level13IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(30));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 TEST_F(Level13Test, Level13sHelpFinishesOverThePlayersPiecesAndStopsWhileTheRoomSlides) {
     auto* level = Start();
     EXPECT_TRUE(Help());  // green, here on the first screen

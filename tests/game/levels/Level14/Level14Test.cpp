@@ -105,13 +105,6 @@ TEST_F(Level14Test, Level14IsLostWhenTheGlassBreaksBeforeTheManHasPassedTheTrigg
     EXPECT_TRUE(LoseScreenWithin(5));
 }
 
-TEST_F(Level14Test, Level14IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(40));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 // The glass broken early stops the man short of the trigger for good: a skip bought while the
 // snake is in the air must not leave its help waiting for him.
 TEST_F(Level14Test, Level14sSkipBoughtWhileTheSnakeJumpsAtLioraEndsInsteadOfWaitingForever) {

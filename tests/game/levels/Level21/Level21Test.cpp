@@ -68,13 +68,6 @@ TEST_F(Level21Test, Level21IsWonByMakingAnAxeAndChoppingTheTree) {
     ExpectCleanLog();
 }
 
-TEST_F(Level21Test, Level21IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(20));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 TEST_F(Level21Test, Level21sHelpPlaysWoodMetalAxeAndChopFromTheStartThenAnswersFalse) {
     auto* level = Start();
     EXPECT_TRUE(Help());  // during the opening

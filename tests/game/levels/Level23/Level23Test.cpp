@@ -60,13 +60,6 @@ TEST_F(Level23Test, Level23IsLostWhenTheShadowLeavesLiora) {
     }
 }
 
-TEST_F(Level23Test, Level23IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(6));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 // Help during the intro wins at once with Liora at the goal under the shade; the walk never
 // starts and a second call has nothing to play.
 TEST_F(Level23Test, Level23sHelpPutsLioraAtTheGoalUnderTheShadowAndAnswersOnce) {

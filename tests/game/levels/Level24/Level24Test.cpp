@@ -68,13 +68,6 @@ TEST_F(Level24Test, Level24IsWonByLightingTheTorchAndBurningTheMummy) {
     ExpectCleanLog();
 }
 
-TEST_F(Level24Test, Level24IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(20));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 // Help from the very start, during the opening: take, light, then go right with the coffin
 // scene and burn. The opening ending meanwhile must not bring the right arrow back onto the
 // right screen, and nothing is left for a fourth call.

@@ -74,13 +74,6 @@ TEST_F(Level26Test, Level26IsWonByTyingTheRopeHookingItOnTheBeamAndSwingingAcros
     ExpectCleanLog();
 }
 
-TEST_F(Level26Test, Level26IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(30));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 // From the start: four pick-ups, three merges, then the pan with the first-visit line and the
 // escape; a call during the escape, and any later one, has nothing to play.
 TEST_F(Level26Test, Level26sHelpPlaysEightStepsFromTheStart) {

@@ -115,13 +115,6 @@ TEST_F(Level28Test, Level28IgnoresTilesDuringTheTextAndOutOfTurn) {
     EXPECT_FALSE(level->IsEnding());
 }
 
-TEST_F(Level28Test, Level28IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(20));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 // From the left screen the help pans back for row 0; four steps win and a fifth answers false.
 TEST_F(Level28Test, Level28sHelpPlaysFourStepsThenAnswersFalse) {
     auto* level = Start();

@@ -92,13 +92,6 @@ TEST_F(Level29Test, Level29IsLostWhenTheParachutistLeavesTheScreen) {
     EXPECT_TRUE(LoseScreenWithin(4));
 }
 
-TEST_F(Level29Test, Level29IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(3));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 // Help during the fall ends the level with the win screen, even though the jump was too early.
 TEST_F(Level29Test, Level29sHelpDuringTheFallWins) {
     auto* level = Start();

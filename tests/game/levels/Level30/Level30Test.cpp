@@ -55,13 +55,6 @@ TEST_F(Level30Test, Level30IsWonByCuttingTheWoodAndFeedingItToThePlant) {
     ExpectCleanLog();
 }
 
-TEST_F(Level30Test, Level30IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(15));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 // Three calls cut, take and place; a fourth answers false. A drop of the wood onto the plant
 // after the help's placing does nothing more.
 TEST_F(Level30Test, Level30sHelpPlaysThreeStepsThenAnswersFalse) {

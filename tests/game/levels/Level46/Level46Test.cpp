@@ -64,14 +64,6 @@ TEST_F(Level46Test, Level46IsLostByStandingStill) {
     EXPECT_TRUE(LoseScreenWithin(10));
 }
 
-TEST_F(Level46Test, Level46IsWonByTheSkip) {
-    Start();
-    Frames(2);
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(5));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 // A hit during the ship's approach still loses, and the help answers false once it is over.
 TEST_F(Level46Test, Level46AHitWhileTheShipComesLosesAndTheHelpThenAnswersFalse) {
     auto* level = Start();

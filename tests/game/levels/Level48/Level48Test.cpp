@@ -80,11 +80,4 @@ TEST_F(Level48Test, Level48sHelpPlaysFiveStepsThenAnswersFalse) {
     EXPECT_TRUE(WinScreenWithin(4));
 }
 
-TEST_F(Level48Test, Level48IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(40));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace

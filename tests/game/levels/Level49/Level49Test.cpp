@@ -91,11 +91,4 @@ TEST_F(Level49Test, Level49sHelpSwitchesOnThenSpells) {
     EXPECT_TRUE(WinScreenWithin(3));
 }
 
-TEST_F(Level49Test, Level49IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(20));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace

@@ -52,13 +52,6 @@ TEST_F(Level5Test, Level5IsLostAtARudeEndAndTheLoseScreenFollows) {
     EXPECT_TRUE(ScreenWithin("NextLevelLose", 10));
 }
 
-TEST_F(Level5Test, Level5IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(3));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 TEST_F(Level5Test, Level5sHelpAnswersTrueOnceThenFalse) {
     auto* level = Start();
     engine::Task<bool> first = level->GetHelp();

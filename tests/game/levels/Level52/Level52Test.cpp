@@ -75,11 +75,4 @@ TEST_F(Level52Test, Level52WinsOnlyPastAnchoredX516) {
     EXPECT_TRUE(level->IsEnding());
 }
 
-TEST_F(Level52Test, Level52IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(5));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace

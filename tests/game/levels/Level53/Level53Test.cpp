@@ -80,11 +80,4 @@ TEST_F(Level53Test, Level53sHelpPlaysThreeStepsThenAnswersFalse) {
     EXPECT_TRUE(WinScreenWithin(4));
 }
 
-TEST_F(Level53Test, Level53IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(15));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace

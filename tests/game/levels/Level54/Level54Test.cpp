@@ -71,11 +71,4 @@ TEST_F(Level54Test, Level54sHelpTakesFitsAndTurnsTheWheel) {
     EXPECT_TRUE(WinScreenWithin(4));
 }
 
-TEST_F(Level54Test, Level54IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(30));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace

@@ -55,11 +55,4 @@ TEST_F(Level55Test, Level55ScalesLioraByHerHeight) {
     }
 }
 
-TEST_F(Level55Test, Level55IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(5));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace

@@ -72,11 +72,4 @@ TEST_F(Level57Test, Level57sHelpTakesFourStepsThenAnswersFalse) {
     EXPECT_TRUE(WinScreenWithin(8));
 }
 
-TEST_F(Level57Test, Level57IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(30));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace

@@ -45,11 +45,4 @@ TEST_F(Level59Test, Level59IsWonByLayingEveryPlankInItsPlace) {
     ExpectCleanLog();
 }
 
-TEST_F(Level59Test, Level59IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(10));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace

@@ -111,11 +111,4 @@ TEST_F(Level60Test, Level60AHelpRightAfterTheLeftArrowTakesOverTheWalk) {
     EXPECT_TRUE(WinScreenWithin(6));
 }
 
-TEST_F(Level60Test, Level60IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(40));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace

@@ -92,13 +92,6 @@ TEST_F(Level9Test, Level9IsWonByTakingTheThreeThingsAndFixingTheMachine) {
     ExpectCleanLog();
 }
 
-TEST_F(Level9Test, Level9IsWonByTheSkip) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(30));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 // The help takes and fixes only what is left; whichever fix is counted third wins.
 TEST_F(Level9Test, Level9sHelpPlaysTheFixesLeftAfterTheOnesDoneByHand) {
     auto* level = Played();
