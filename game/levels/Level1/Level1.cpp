@@ -78,9 +78,15 @@ engine::Task<> Level1::Opening(engine::Ref<Level1> self) {
     self->liora->OnTriggerEnter2d.AddListener([self](engine::Collider2D* other) {
         if (self) self->OnLioraTrigger(other);
     });
+    self->liora->OnTriggerExit2d.AddListener([self](engine::Collider2D* other) {
+        if (self && other && other->gameObject() == self->lioraTrig.tryGet()) self->lioraOverTarget_ = false;
+    });
     if (auto d = DragOf(self->liora)) {
         d->DragStartedEvent.AddListener([] { LioraAnim::PlayAnim_(Anim::walk); });
-        d->DragEndedEvent.AddListener([] { LioraAnim::PlayAnim_(Anim::idle); });
+        d->DragEndedEvent.AddListener([self] {
+            LioraAnim::PlayAnim_(Anim::idle);
+            if (self && self->lioraOverTarget_ && !self->isLioraDragged_) engine::Forget(LioraWalksOut(self.get()), "Level1 Liora");
+        });
     }
 }
 
@@ -101,8 +107,15 @@ engine::Task<> Level1::ThrowStone(engine::Ref<Level1> self) {
     if (TutorialConsent::IsTutorialsOn()) Show(self->fingerLiora, true);
 }
 
+// A finger that drags Liora across her spot on the way elsewhere has not put her there: she
+// counts when she is let go on it. Moved there without a finger (the help), she counts at once.
 void Level1::OnLioraTrigger(engine::Collider2D* other) {
     if (!other || other->gameObject() != lioraTrig.tryGet() || isLioraDragged_) return;
+    auto drag = DragOf(liora);
+    if (drag && drag->dragging) {
+        lioraOverTarget_ = true;
+        return;
+    }
     engine::Forget(LioraWalksOut(this), "Level1 Liora");
 }
 

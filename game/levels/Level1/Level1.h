@@ -53,6 +53,7 @@ private:
     bool isTextMainOver_ = false;
     bool isStoneThrown_ = false;
     bool isLioraDragged_ = false;
+    bool lioraOverTarget_ = false;  // dragged onto her spot and not yet let go
 };
 
 }  // namespace game

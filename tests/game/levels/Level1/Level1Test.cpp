@@ -42,6 +42,14 @@ protected:
         Seconds(0.6);
         test::Tap(Find("CanvasUI/SkipLevelPanel/Card/SkipButton"));
     }
+    // Liora dragged onto her spot and let go there.
+    void DropOnSpot() {
+        auto finger = test::Press(Obj("liora"));
+        test::MoveTo(finger, Obj("lioraTrig"));
+        Frames(3);
+        test::Release(finger);
+        Frames(2);
+    }
     bool WinScreenWithin(double seconds) {
         return Until([&] { return ActiveScene() == "NextLevelWin"; }, seconds);
     }
@@ -78,6 +86,23 @@ TEST_F(Level1Test, Level1IsWonByDraggingTheRockOntoTheTankAndThenLioraBesideTheM
     EXPECT_TRUE(DataManager::playerData().completedLevels.Contains(index));
     EXPECT_EQ(DataManager::playerData().LastReachedLevel(), index + 1);
     ExpectCleanLog();
+}
+
+// Dragged across her spot and let go by the door, Liora has not been put beside the man: only
+// a drop on her spot counts.
+TEST_F(Level1Test, Level1TakesLioraOnlyWhenSheIsLetGoOnHerSpot) {
+    auto* level = Open<Level1>("Level1");
+    ASSERT_TRUE(Until([&] { return level->isTextMainOver(); }, 10));
+    test::DragTo(Obj("rock"), Obj("rockTrig"));
+    Seconds(2.2);
+    const engine::Vector2 guyAt = Anchored("guy");
+    test::DragTo(Obj("liora"), Obj("door"));
+    Seconds(2.5);
+    EXPECT_FALSE(level->isLioraDragged());
+    EXPECT_EQ(Anchored("guy"), guyAt) << "the man stays";
+    DropOnSpot();
+    EXPECT_TRUE(level->isLioraDragged());
+    EXPECT_TRUE(WinScreenWithin(12));
 }
 
 TEST_F(Level1Test, Level1IsWonByTheSkipPlayingItsSteps) {

@@ -16,7 +16,7 @@ protected:
 };
 
 TEST_F(Level166Test, Level166IsWonByTwoPillowsFromTheWardrobeOntoDorvin) {
-    Start();
+    auto* level = Start();
     Seconds(4);
     EXPECT_EQ(engine::AudioLog::CountPlayed("snore"), 3);
     EXPECT_EQ(engine::AudioLog::CountPlayed("liora_no_no"), 1);
@@ -26,6 +26,9 @@ TEST_F(Level166Test, Level166IsWonByTwoPillowsFromTheWardrobeOntoDorvin) {
     DropOn(Obj("fallsFirst/pillow"), Obj("pillowZone"));
     EXPECT_FALSE(Shown("fallsFirst/pillow"));
     EXPECT_TRUE(Shown("dorvinOnePillow"));
+    // One pillow is not enough, however long the player waits.
+    EXPECT_FALSE(WinScreenWithin(3));
+    EXPECT_FALSE(level->IsEnding());
     TapWardrobe();
     // A third tap neither shakes the wardrobe nor plays its sound.
     TapWardrobe();

@@ -30,6 +30,17 @@ TEST_F(Level170Test, Level170IsWonByDraggingTheStaircasesAside) {
     ExpectCleanLog();
 }
 
+// Either staircase alone only moves Dracula's way aside; he still reaches the stop first.
+TEST_F(Level170Test, Level170IsLostWithOnlyOneStaircaseMoved) {
+    for (const char* stairs : {"stairs1", "stairs2"}) {
+        SCOPED_TRACE(stairs);
+        auto* level = Start();
+        DragAside(stairs);
+        ASSERT_TRUE(Until([&] { return level->IsOver(); }, 8));
+        EXPECT_TRUE(LoseScreenWithin(4));
+    }
+}
+
 // Left in place, the staircases let Dracula reach the stop first; on a staircase he stands on,
 // it can no longer be dragged.
 TEST_F(Level170Test, Level170IsLostWhenDraculaArrivesFirst) {

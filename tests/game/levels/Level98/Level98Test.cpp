@@ -36,6 +36,17 @@ TEST_F(Level98Test, Level98IsWonByRaisingTheBuildingIntoTheHerosPath) {
     ExpectCleanLog();
 }
 
+// The building is as tall as the house it shows: raised to just below the hero's path, it
+// lets him glide on over its roof.
+TEST_F(Level98Test, Level98sHeroGlidesOverTheRoofOfABuildingRaisedBelowHisPath) {
+    Start();
+    test::DragBy(Obj("building"), {0, 60});
+    Seconds(4.5);
+    EXPECT_EQ(engine::AudioLog::CountPlayed("crash"), 0);
+    test::DragBy(Obj("building"), {0, 150});
+    EXPECT_TRUE(Until([] { return engine::AudioLog::CountPlayed("crash") == 1; }, 5));
+}
+
 // Help raises the building to one height however often it is called: 180 units of a 1920-pixel
 // screen, truncated.
 TEST_F(Level98Test, Level98sHelpRaisesTheBuildingToOneHeight) {
