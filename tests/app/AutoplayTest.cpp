@@ -143,6 +143,7 @@ TEST_F(AutoplayTest, ALostLevelEndsTheRoadAndTheRestIsNotReached) {
 TEST_F(AutoplayTest, PlaysALevelByItsWalkthroughAndTellsHowEachWasWon) {
     engine::Resources::Override("level_order", R"(["Intro", "Level1", "Level2"])");
     engine::SceneManager::RegisterSceneText("Level1", test::LevelSceneWithCanvas("KeyLevel"));
+    engine::SceneManager::RegisterSceneText("Level2", test::LevelSceneWithCanvas("SolvedLevel"));
     game::DataManager::playerData().SetLastReachedLevel(1);
     ASSERT_TRUE(Load("Home"));
     app::AutoplayReport report(2, false);
@@ -152,7 +153,7 @@ TEST_F(AutoplayTest, PlaysALevelByItsWalkthroughAndTellsHowEachWasWon) {
     EXPECT_EQ(report.rows()[0].how, How::Walkthrough);
     EXPECT_EQ(report.rows()[1].outcome, Outcome::Won);
     EXPECT_EQ(report.rows()[1].how, How::Skip);
-    EXPECT_TRUE(report.AllWon());
+    EXPECT_TRUE(report.AllWon()) << report.rows()[1].firstError;
     EXPECT_EQ(report.WonBy(How::Walkthrough), 1);
 }
 

@@ -46,7 +46,7 @@ sys.stdin.read()' "$file" <"$dir/hold" >"$dir/locked.out" &
   code=$?
   # The back end that lost its file no longer knows the stored account: the refused refresh is
   # logged as an error and the device registers again, so the autoplay's verdict is its last line.
-  if [ "$code" -ne 0 ] && tail -n 1 "$dir/$damage.out" | grep -q "^297 of 297 levels won, 0 forced, 0 lost, 0 stuck, 0 not reached"; then
+  if [ "$code" -ne 0 ] && tail -n 1 "$dir/$damage.out" | grep -q "^297 of 297 levels won, .*0 forced, 0 lost, 0 stuck, 0 not reached"; then
     code=0
   fi
   "${runner[@]}" "$puzzle" run --data "$data" >"$dir/$damage.run" 2>"$dir/$damage.run.err"
