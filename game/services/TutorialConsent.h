@@ -5,16 +5,23 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Image.h"
 
 namespace game {
 
 class TutorialConsent : public engine::Behaviour {
 public:
     static constexpr std::string_view TutorialKey = "tutorial_on";
+    // How dark the background behind the question gets.
+    static constexpr float DimAlpha = 0.75f;
 
-    // The question's panel (scene).
+    // Scene.
     engine::Ref<engine::GameObject> panel;
+    engine::Ref<engine::RectTransform> windowParent;
+    engine::Ref<engine::Image> bgImage;
+    float animTime = 0.5f;
 
     // True once the question was answered in this process, or found answered before.
     static inline bool IsTutorialConsentOK = false;
@@ -24,11 +31,16 @@ public:
     static bool IsTutorialsOn();
 
     // Marks the question answered and hides the panel when "tutorial_on" exists; else shows
-    // the panel and waits for an answer.
+    // the panel with its pop-up and waits for an answer.
     void Init();
-    // The answers, bound to the panel's buttons: store "tutorial_on" (1 or 0), hide the panel.
-    void Yes();
-    void No();
+    // The answers, bound to the panel's buttons: the button sound, the answer's analytics,
+    // "tutorial_on" stored (1 or 0), then the window closes.
+    void OnPressYesButton();
+    void OnPressNoButton();
+    // The window grows in over a dimming background; Close shrinks it away and hides the panel.
+    void PopUp();
+    void Close();
+    void DisableWindow();
 
     static void Describe(engine::TypeBuilder<TutorialConsent>& t);
     static void ResetForTests() { IsTutorialConsentOK = false; }
@@ -36,6 +48,8 @@ public:
 private:
     void Answer(bool on);
     void ShowPanel(bool shown);
+
+    bool answered_ = false;
 };
 
 }  // namespace game

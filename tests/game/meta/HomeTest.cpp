@@ -19,6 +19,8 @@
 #include "game/meta/PetUnlocks.h"
 #include "game/services/FirebaseController.h"
 #include "game/services/TutorialConsent.h"
+#include "engine/audio/AudioLog.h"
+#include "platform/AnalyticsRecorder.h"
 #include "platform/AndroidDevice.h"
 #include "support/InputScript.h"
 #include "support/KitStartTest.h"
@@ -177,16 +179,61 @@ TEST_F(HomeTest, TutorialQuestionWaitsForTheNewLevelsPopupAndIsAskedOnce) {
     Frames(1);
     EXPECT_TRUE(Shown("Canvas/TutorialConsent"));
     EXPECT_FALSE(game::TutorialConsent::IsTutorialConsentOK);
+    Seconds(0.6);
     TapAt("Canvas/TutorialConsent/Window/NoButton");
-    EXPECT_FALSE(Shown("Canvas/TutorialConsent"));
     EXPECT_TRUE(game::TutorialConsent::IsTutorialConsentOK);
     EXPECT_FALSE(game::TutorialConsent::IsTutorialsOn());
+    ASSERT_TRUE(Until([] { return !Shown("Canvas/TutorialConsent"); }, 1));
 
     game::TutorialConsent::ResetForTests();
     Visit();
     Frames(1);
     EXPECT_FALSE(Shown("Canvas/TutorialConsent"));
     EXPECT_TRUE(game::TutorialConsent::IsTutorialConsentOK);
+}
+
+// The question pops up over a darkening background; each answer sounds the button, sends its
+// two events once (a second tap while the window shrinks sends nothing), stores the answer and
+// shrinks the window away.
+TEST_F(HomeTest, TutorialAnswersSendTheirEventsWithTheButtonSound) {
+    struct Case {
+        const char* button;
+        const char* result;
+        const char* event;
+        bool on;
+    };
+    for (Case c : {Case{"YesButton", "yes", "c_tutorail_yes", true}, Case{"NoButton", "no", "c_tutorail_no", false}}) {
+        SCOPED_TRACE(c.button);
+        platform::AnalyticsRecorder::Clear();
+        engine::AudioLog::Clear();
+        game::TutorialConsent::ResetForTests();
+        engine::PlayerPrefs::DeleteKey(game::TutorialConsent::TutorialKey);
+        ASSERT_TRUE(LoadText("Boot", R"({ "scene": "Boot", "objects": [
+            { "name": "Audio", "components": [ { "type": "AudioManager" } ] } ] })"));
+        Visit();
+        Frames(1);
+        ASSERT_TRUE(Shown("Canvas/TutorialConsent"));
+        engine::Transform* window = Find("Canvas/TutorialConsent/Window")->transform();
+        auto* bg = Get<engine::Image>("Canvas/TutorialConsent");
+        EXPECT_LT(window->localScale().x, 0.5f);
+        Seconds(0.6);
+        EXPECT_NEAR(window->localScale().x, 1, 1e-3);
+        EXPECT_NEAR(bg->color().a, game::TutorialConsent::DimAlpha, 1e-3);
+
+        std::string button = std::string("Canvas/TutorialConsent/Window/") + c.button;
+        TapAt(button.c_str());
+        TapAt(button.c_str());
+        EXPECT_EQ(AnalyticsEvents(c.event), 1);
+        ASSERT_EQ(AnalyticsEvents("c_tutorial"), 1);
+        const platform::AnalyticsEvent* tutorial = platform::AnalyticsRecorder::Last("c_tutorial");
+        EXPECT_EQ(tutorial->Text("result"), c.result);
+        EXPECT_EQ(tutorial->Text("step"), "01");
+        EXPECT_EQ(engine::AudioLog::CountPlayed("button_press"), 1);
+        EXPECT_EQ(game::TutorialConsent::IsTutorialsOn(), c.on);
+        EXPECT_TRUE(Shown("Canvas/TutorialConsent"));  // still shrinking
+        ASSERT_TRUE(Until([] { return !Shown("Canvas/TutorialConsent"); }, 1));
+        EXPECT_NEAR(bg->color().a, 0, 1e-3);
+    }
 }
 
 // Leaving any scene but the win screen, or with the interstitial mode "B", goes home at once.
