@@ -204,6 +204,72 @@ TEST_F(NextLevelWinTest, FullBarSendsHomeBeforeAnyInterstitial) {
     EXPECT_EQ(test::AdStandIns::ShowRequests(), 0);
 }
 
+// The bar filled on this win: a tap on it opens its reward panel, whose continue button pays
+// 25 coins once; the reward is then no longer pending, so next goes on rather than home.
+TEST_F(NextLevelWinTest, FullBarTappedOpensItsRewardPanelWhichPaysOnce) {
+    engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
+    game::DailyStreak::Take(engine::DateTime::Now().Date(), 1);
+    engine::PlayerPrefs::SetInt(game::RewardedProgress::LevelCountKey, 19);
+    WinAt(2);
+    game::RewardedProgress* bar = Screen()->rewardedProgress.tryGet();
+    ASSERT_TRUE(Until([&] { return NextButtonIn(); }, 10));
+    EXPECT_EQ(Get<engine::Text>("Canvas/Bar/Panel/Count")->text(), "20/20");
+    ASSERT_TRUE(DataManager::instance()->ShouldGiveProgressBarReward);
+    test::Tap(Find("Canvas/Bar/Panel"));
+    ASSERT_TRUE(bar->IsRewardPanelOpen());
+    Seconds(0.6);
+    EXPECT_TRUE(Find("Canvas/RewardPanel/Window/Confetti")->activeInHierarchy());
+    EXPECT_EQ(Get<engine::Text>("Canvas/RewardPanel/Window/ContinueButton/Text")->text(), "Continue +25<sprite name=coin>");
+    EXPECT_EQ(Get<engine::Text>("Canvas/RewardPanel/Window/RewardedButton/Text")->text(), "Make it +75<sprite name=coin>");
+    // The panel covers the screen: a tap on next lands on the panel's background.
+    test::Tap(Find("Canvas/NonActionButtons/NextButton"));
+    EXPECT_EQ(ActiveScene(), "NextLevelWin");
+
+    test::Tap(Find("Canvas/RewardPanel/Window/ContinueButton"));
+    test::Tap(Find("Canvas/RewardPanel/Window/ContinueButton"));
+    EXPECT_FALSE(DataManager::instance()->ShouldGiveProgressBarReward);
+    ASSERT_TRUE(Until([&] { return !bar->IsRewardPanelOpen(); }, 2));
+    ASSERT_TRUE(Until([] { return !game::CommonCoinAnimator::instance()->isAwarding(); }, 3));
+    EXPECT_EQ(Coins(), 50 + game::RewardedProgress::ContinueCoins);
+    test::Tap(Find("Canvas/Bar/Panel"));  // paid: the bar opens nothing more
+    EXPECT_FALSE(bar->IsRewardPanelOpen());
+    test::Tap(Find("Canvas/NonActionButtons/NextButton"));
+    EXPECT_EQ(SettledScene(), "Level3");
+    EXPECT_EQ(SavedCoins(), 50 + game::RewardedProgress::ContinueCoins);
+}
+
+TEST_F(NextLevelWinTest, RewardPanelAdPaysSeventyFiveOnlyWhenReadyAndEarned) {
+    engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
+    game::DailyStreak::Take(engine::DateTime::Now().Date(), 1);
+    engine::PlayerPrefs::SetInt(game::RewardedProgress::LevelCountKey, 19);
+    WinAt(2);
+    ASSERT_TRUE(Until([&] { return NextButtonIn(); }, 10));
+    test::Tap(Find("Canvas/Bar/Panel"));
+    Seconds(0.6);
+    auto* button = Get<engine::Button>("Canvas/RewardPanel/Window/RewardedButton");
+    test::Tap(Find("Canvas/RewardPanel/Window/RewardedButton"));  // no ad loaded: nothing at all
+    EXPECT_TRUE(button->interactable);
+    EXPECT_EQ(test::AdStandIns::ShowRequests(), 0);
+
+    test::AdStandIns::SetShowSeconds(0.5);
+    test::AdStandIns::Start(false, true);
+    test::Tap(Find("Canvas/RewardPanel/Window/RewardedButton"));
+    EXPECT_FALSE(button->interactable);
+    ASSERT_TRUE(Until([] { return Coins() == 50 + game::RewardedProgress::RewardedCoins; }, 8));
+    EXPECT_EQ(AnalyticsEvents("c_progressin_rewarded"), 1);
+    EXPECT_FALSE(DataManager::instance()->ShouldGiveProgressBarReward);
+    EXPECT_FALSE(button->interactable);
+}
+
+TEST_F(NextLevelWinTest, BarShortOfFullOpensNoPanel) {
+    engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
+    engine::PlayerPrefs::SetInt(game::RewardedProgress::LevelCountKey, 3);
+    WinAt(2);
+    ASSERT_TRUE(Until([&] { return NextButtonIn(); }, 10));
+    test::Tap(Find("Canvas/Bar/Panel"));
+    EXPECT_FALSE(Screen()->rewardedProgress->IsRewardPanelOpen());
+}
+
 TEST_F(NextLevelWinTest, ModeAShowsTheInterstitialBehindNext) {
     SetRemote("interstitial_mode", std::string("A"));
     SetRemote("first_interstitial_level_android", int64_t{0});
