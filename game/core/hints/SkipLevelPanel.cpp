@@ -17,6 +17,7 @@
 #include "game/core/level/SceneComponents.h"
 #include "game/core/ui/CanvasUIController.h"
 #include "game/core/util/ExtensionMethods.h"
+#include "game/core/util/PauseRequests.h"
 #include "game/meta/PetUnlocks.h"
 #include "game/services/LevelAnalytics.h"
 
@@ -83,17 +84,33 @@ void SkipLevelPanel::Start() {
     if (costTextField) costTextField->setText("X50");
 }
 
+// A press on the card while it slides holds it where the player saw it until the release, so
+// that the tap lands on the button it was aimed at. The press has been raycast before Update
+// and the slide moves after it.
+void SkipLevelPanel::Update() {
+    if (isOpened && !holdingSlide_ && popTween.IsPlaying() && engine::Input::GetMouseButtonDown(0)) {
+        popTween.Pause();
+        holdingSlide_ = true;
+    } else if (holdingSlide_ && !engine::Input::GetMouseButton(0)) {
+        holdingSlide_ = false;
+        if (popTween.IsActive()) popTween.Play();
+    }
+}
+
 void SkipLevelPanel::LateUpdate() {
     if (isOpened && engine::Input::GetKeyUp(engine::KeyCode::Escape)) Close();
 }
 
 void SkipLevelPanel::OnDestroy() {
     if (Instance() == this) isOpened = false;
+    PauseRequests::Resume(pause_);
 }
 
 void SkipLevelPanel::Slide(float y) {
     popTween.Kill();
-    if (popUp) popTween = engine::DOAnchorPosY(popUp, y, 0.5f).SetEase(engine::Ease::OutBack);
+    holdingSlide_ = false;
+    // On real time: the open offer holds the level's time still.
+    if (popUp) popTween = engine::DOAnchorPosY(popUp, y, 0.5f).SetEase(engine::Ease::OutBack).SetUpdate(true);
 }
 
 void SkipLevelPanel::OpenCoinShop() {
@@ -107,6 +124,8 @@ void SkipLevelPanel::Open() {
     if (hideLater_) StopCoroutine(hideLater_);
     if (DataManager::playerData().Coins() > cost() - 1) {
         isOpened = true;
+        // The level stands still under the offer, as under the other popups.
+        if (pause_ == PauseRequests::None) pause_ = PauseRequests::Pause();
         Slide(0);
         if (bg) bg->SetActive(true);
         AudioManager::PlayMove();
@@ -117,6 +136,7 @@ void SkipLevelPanel::Open() {
 
 void SkipLevelPanel::Close() {
     isOpened = false;
+    PauseRequests::Resume(pause_);
     Slide(hiddenY);
     if (bg) bg->SetActive(false);
     AudioManager::PlayMove();
@@ -148,6 +168,7 @@ engine::Task<> SkipLevelPanel::RunSkip(engine::Ref<SkipLevelPanel> self) {
     PetUnlocks::TryUnlockForActiveScene();
     if (CanvasUIController* canvas = CanvasUIController::instance()) canvas->EnableSkipSolutionButton();
     isOpened = false;
+    PauseRequests::Resume(self->pause_);
     self->isSkipped = true;
     self->popTween.Kill();
     if (self->popUp) self->popUp->setAnchoredPosition({0, SkippedY});

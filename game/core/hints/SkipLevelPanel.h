@@ -66,6 +66,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void LateUpdate() override;
     void OnDestroy() override;
     static void Describe(engine::TypeBuilder<SkipLevelPanel>& t);
@@ -84,6 +85,10 @@ private:
     float hiddenY = -1460;
     // The deactivation after a close; a reopening cancels it.
     engine::Coroutine hideLater_;
+    // The pause the open offer holds.
+    int pause_ = 0;
+    // A press landed on the sliding card: the slide waits for the release.
+    bool holdingSlide_ = false;
 };
 
 }  // namespace game

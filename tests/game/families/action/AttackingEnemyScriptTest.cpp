@@ -1,6 +1,8 @@
 #include "game/families/action/AttackingEnemyScript.h"
 
+#include "engine/io/Application.h"
 #include "engine/time/Time.h"
+#include "game/core/hints/SkipLevelPanel.h"
 #include "game/families/action/ActionPlay.h"
 
 using namespace game;
@@ -149,30 +151,44 @@ TEST_F(AttackingEnemyScriptTest, AShooterKilledBeforeItsShotNeverFires) {
     EXPECT_EQ(engine::AudioLog::CountPlayed("gun_shot"), 1);
 }
 
-// The skip and the restart after a loss: an offer still open when the level is lost takes no
-// coins (the lost level refuses it, and the restart takes the offer away); the skip bought
-// after the restart is paid once and wins; a skip bought just before the loss wins too, and the
-// enemy that then reaches the agent restarts nothing.
-TEST_F(AttackingEnemyScriptTest, ARestartTakesNoCoinsForAnOfferItCancelsAndASkipBoughtIsPaidOnce) {
+// The open offer holds the level still: no enemy walks on and no loss comes under it. Closed,
+// the level goes on to the loss it was heading for; after the restart a skip tapped while the
+// card still slides in is taken (the card waits under the press), paid once, and wins before
+// the loss that was due.
+TEST_F(AttackingEnemyScriptTest, TheOpenOfferHoldsTheLevelAndTakesASkipTappedWhileItSlidesIn) {
     Start();
     DataManager::playerData().SetCoins(120);
-    double began = engine::Time::timeAsDouble();
+    const double started = engine::Time::timeAsDouble();
+    Seconds(1);
     test::Tap(Find("CanvasUI/BottomButtons/HelpButton"));
-    Seconds(0.6);
+    engine::Vector2 walking = Obj("enemyNormal1")->rectTransform()->anchoredPosition();
+    const double heldAt = engine::Time::timeAsDouble();
+    Seconds(10);
+    EXPECT_TRUE(game::SkipLevelPanel::IsOfferShown());
+    EXPECT_FALSE(level_->IsOver());
+    EXPECT_EQ(Obj("enemyNormal1")->rectTransform()->anchoredPosition(), walking);
+    EXPECT_NEAR(engine::Time::timeAsDouble(), heldAt, 1e-6) << "the level's time ran under the offer";
+
+    test::Tap(Find("CanvasUI/SkipLevelPanel/Card/CloseButton"));
     ASSERT_TRUE(Until([&] { return level_->IsOver(); }, 8));
-    const double lossAfter = engine::Time::timeAsDouble() - began;
-    test::Tap(Find("CanvasUI/SkipLevelPanel/Card/SkipButton"));
-    EXPECT_EQ(DataManager::playerData().Coins(), 120) << "a skip of a lost level was paid";
+    const double lossAfter = engine::Time::timeAsDouble() - started;
+    EXPECT_EQ(DataManager::playerData().Coins(), 120);
     engine::Ref<AttackingEnemyScript> lost(level_);
     ASSERT_TRUE(Until([&] { return !lost; }, 3));
     level_ = Get<AttackingEnemyScript>("Canvas/Level");
-    began = engine::Time::timeAsDouble();
+    const double began = engine::Time::timeAsDouble();
 
-    // The same loss comes as late again: the skip is bought a few frames before it.
     Seconds(lossAfter - 0.8);
     test::Tap(Find("CanvasUI/BottomButtons/HelpButton"));
-    Seconds(0.6);
-    test::Tap(Find("CanvasUI/SkipLevelPanel/Card/SkipButton"));
+    engine::GameObject* skip = Find("CanvasUI/SkipLevelPanel/Card/SkipButton");
+    engine::RectTransform* card = Find("CanvasUI/SkipLevelPanel/Card")->rectTransform();
+    auto onScreen = [&] {
+        float y = test::ScreenPointOf(skip).y, h = static_cast<float>(engine::Screen::height());
+        return y > 0.1f * h && y < 0.9f * h;
+    };
+    ASSERT_TRUE(Until(onScreen, 1));
+    ASSERT_LT(card->anchoredPosition().y, -200) << "the card had arrived";
+    test::Hold(skip, 0.15f);  // a click's length while the card would have moved far on
     EXPECT_EQ(DataManager::playerData().Coins(), 70);
     ASSERT_LT(engine::Time::timeAsDouble() - began, lossAfter) << "bought after the loss";
     ASSERT_TRUE(WinScreenWithin(6)) << "the skip bought did not win";
