@@ -11,8 +11,10 @@
 #include "app/LanguageOption.h"
 #include "app/ProgramBackend.h"
 #include "app/ServicesBoot.h"
+#include "app/StudioRemoteConfig.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "game/meta/LevelStart.h"
 #include "engine/io/Application.h"
 #include "engine/io/MemoryPreferenceStore.h"
 #include "engine/io/PlayerPrefs.h"
@@ -40,6 +42,9 @@ std::unique_ptr<engine::Engine> StartGame(const RunOptions& o, std::unique_ptr<e
     ApplyDesktopOption(o);
     if (!StartBackend(o.backend)) return nullptr;
     BootServices();
+    // A game played (not the headless runs, whose speed the gate's real-time checks would not
+    // keep up with) meets the studio's remote values.
+    PublishStudioRemoteConfig(BackendAddress());
     std::string scene = o.scene;
     if (!sceneFile.empty()) {
         try {

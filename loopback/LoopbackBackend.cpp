@@ -204,6 +204,11 @@ struct LoopbackBackend::Impl {
         return;
       }
     }
+    // The connectivity check of the game's offline gate: an empty 204 while the back end serves.
+    if (path == "/generate_204" && (req.method == "GET" || req.method == "HEAD")) {
+      res.status = 204;
+      return;
+    }
     if (NestingDepth(body) > kMaxNesting)
       return Refuse(res, 400, "The body nests deeper than " + std::to_string(kMaxNesting) + " levels", path);
     try {

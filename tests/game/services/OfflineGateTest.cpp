@@ -2,6 +2,7 @@
 // has answered, it covers the game past the configured level while the device is offline.
 #include <string>
 
+#include "app/StudioRemoteConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Application.h"
 #include "engine/time/Time.h"
@@ -29,8 +30,11 @@ protected:
     }
     // The road to Home as the program takes it, with the gate's remote value and a player who
     // has reached `level`.
-    void StartAt(int level) {
-        SetRemote("internet_check_config_json", std::string(R"({"enabled":true,"offlineLevelLimit":10})"));
+    // With `studio`, the value the program publishes for a played game, fetched as the game
+    // fetches it.
+    void StartAt(int level, bool studio = false) {
+        if (studio) app::PublishStudioRemoteConfig(backend->server.BaseUrl());
+        else SetRemote("internet_check_config_json", std::string(R"({"enabled":true,"offlineLevelLimit":10})"));
         CompleteFirstFetch();
         test::AdStandIns::Start();
         game::DataManager::playerData().SetLastReachedLevel(level);
@@ -76,6 +80,35 @@ TEST_F(OfflineGateTest, PastTheLimitALostConnectionBlocksUntilARetryFindsItBack)
     EXPECT_FALSE(PopupShown());
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.75f);
     ExpectCleanLog();
+}
+
+// As a played game has it: past level 10 a back end that cannot be reached is being offline,
+// whatever the device says of its network; a retry while it is still down keeps the gate, and
+// once it answers again a retry lets the player on. Up to level 10 the gate never arms.
+TEST_F(OfflineGateTest, TheStudioValueBlocksWhileTheBackEndIsDownAndLetsThePlayerOnOnceItIsBack) {
+    StartAt(12, true);
+    ASSERT_TRUE(kit::internetcheck::InternetGate::IsArmed());
+    Seconds(8);
+    EXPECT_FALSE(PopupShown()) << "the back end answers";
+    backend->server.SetAvailable(false);
+    ASSERT_TRUE(Until(PopupShown, 15));  // at most a check interval after the next request is due
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    Seconds(1);
+    test::Tap(Retry());
+    Seconds(1);
+    EXPECT_TRUE(PopupShown());
+    backend->server.SetAvailable(true);
+    test::Tap(Retry());
+    ASSERT_TRUE(Until([] { return !PopupShown(); }, 2));
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+TEST_F(OfflineGateTest, TheStudioValueLeavesAPlayerAtTheLimitAlone) {
+    StartAt(10, true);
+    backend->server.SetAvailable(false);
+    Seconds(12);
+    EXPECT_FALSE(kit::internetcheck::InternetGate::IsArmed());
+    EXPECT_FALSE(PopupShown());
 }
 
 TEST_F(OfflineGateTest, AtTheLimitTheGateNeverArms) {
