@@ -14,12 +14,12 @@
 #include "app/StudioRemoteConfig.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "game/meta/LevelStart.h"
 #include "engine/io/Application.h"
 #include "engine/io/MemoryPreferenceStore.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/SqlitePreferenceStore.h"
 #include "engine/math/Random.h"
+#include "game/meta/LevelStart.h"
 
 namespace app {
 
@@ -54,6 +54,7 @@ std::unique_ptr<engine::Engine> StartGame(const RunOptions& o, std::unique_ptr<e
             return nullptr;
         }
     }
+    game::LevelStart::TakeDirectlyOpened(scene);
     if (!LoadFirstScene(scene)) return nullptr;
     AfterFirstScene();
     return engine;

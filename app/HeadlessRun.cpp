@@ -23,6 +23,7 @@
 #include "engine/math/Random.h"
 #include "engine/time/Time.h"
 #include "game/core/DataManager.h"
+#include "game/meta/LevelStart.h"
 #include "game/services/ProgressSyncService.h"
 #include "kit/backend/StartRequests.h"
 #include "kit/startup/AppInitializer.h"
@@ -47,6 +48,7 @@ std::unique_ptr<engine::Engine> StartHeadless(const RunOptions& o) {
     ApplyDesktopOption(o);
     if (!StartBackend(o.backend)) return nullptr;
     BootServices();
+    game::LevelStart::TakeDirectlyOpened(o.scene);
     if (!LoadFirstScene(o.scene)) return nullptr;
     AfterFirstScene();
     return engine;

@@ -36,4 +36,17 @@ void LevelStart::OpenLevel(int index, const std::string& name, Kind kind) {
     STM::OpenScene(kind == Kind::Bonus ? "BonusMain" : name);
 }
 
+void LevelStart::TakeDirectlyOpened(const std::string& scene) {
+    if (int index = DataManager::GetLevelOrderIndexOf(scene); index >= 0) {
+        SetLevelKindFlags(KindOf(scene));
+        STM::setCurrentLevelName(scene);
+        DataManager::setCurrentLevel(index);
+        return;
+    }
+    if (DataManager::actionOrder().Contains(scene)) {
+        ClearLevelKindFlags();
+        DataManager::playingActionLevels = true;
+    }
+}
+
 }  // namespace game

@@ -21,6 +21,11 @@ public:
     static void OpenLevelAt(int index);
     // The same with a known name and kind, as a map node opens its level.
     static void OpenLevel(int index, const std::string& name, Kind kind);
+    // A level scene about to be opened directly (the program's first scene), not through a
+    // meta screen: the router takes it as the current level as OpenLevel would (its flags, name
+    // and index; an action level marks the action run), so that its hints and its win screen
+    // show its own texts. Any other scene changes nothing.
+    static void TakeDirectlyOpened(const std::string& scene);
 };
 
 }  // namespace game

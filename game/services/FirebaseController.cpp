@@ -90,8 +90,19 @@ std::vector<FirebaseController::DefaultEntry> BuildDefaults() {
     };
 }
 
+int64_t DefaultLong(std::string_view key) {
+    for (const auto& [name, value] : FirebaseController::defaults())
+        if (name == key) {
+            if (const int64_t* v = std::get_if<int64_t>(&value)) return *v;
+            break;
+        }
+    return 0;
+}
+
 int GetInt(std::string_view key) {
-    int64_t v = kit::RemoteConfigValues::GetLong(key);
+    // Before the kit has registered the game's defaults (a scene opened without the start-up
+    // scene) the game's own default stands.
+    int64_t v = kit::RemoteConfigValues::IsKnown(key) ? kit::RemoteConfigValues::GetLong(key) : DefaultLong(key);
     return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 

@@ -15,6 +15,8 @@ public:
     static int64_t GetLong(std::string_view key);
     static double GetDouble(std::string_view key);
     static bool GetBool(std::string_view key);
+    // The key has a value, fetched or registered as a default (false before the kit's start).
+    static bool IsKnown(std::string_view key);
 };
 
 }  // namespace kit

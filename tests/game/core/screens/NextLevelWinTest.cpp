@@ -87,6 +87,21 @@ TEST_F(NextLevelWinTest, WonLevelShowsItsClosingTextAndNextOpensWhatFollows) {
     ExpectCleanLog();
 }
 
+// A level scene opened directly, as the program's first scene (no map, no start-up scene
+// before it): its win screen shows its own closing text and the rewarded offer's amount.
+TEST_F(NextLevelWinTest, ALevelOpenedDirectlyShowsItsOwnClosingTextAndAmount) {
+    DataManager::playerData().lastPlayedLevel = 1;
+    game::LevelStart::TakeDirectlyOpened("Level3");
+    ASSERT_TRUE(Load("Level3"));
+    Frames(1);
+    Get<test::ScriptedLevel>("Canvas/Level")->Win(nullptr);
+    ASSERT_TRUE(Until([&] { return ActiveScene() == "NextLevelWin"; }, 5));
+    Frames(1);
+    EXPECT_EQ(LevelEndText(), Upper(game::Strings::Get("end_3")));
+    EXPECT_EQ(Screen()->rewardAmountText->text(), "x25");
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey("level_end_bulb_claimed_Level3"));
+}
+
 TEST_F(NextLevelWinTest, FirstWinMovesTheBarOnceAndLaterWinsOnlyShowIt) {
     WinAt(2);
     EXPECT_TRUE(Screen()->giveCoins);
