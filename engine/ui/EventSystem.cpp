@@ -123,6 +123,14 @@ const PointerEventData* EventSystem::pointerData(int pointerId) const {
     return it == pointers_.end() ? nullptr : &it->second;
 }
 
+void EventSystem::CancelPress(int pointerId) {
+    auto it = pointers_.find(pointerId);
+    if (it == pointers_.end()) return;
+    PointerEventData& e = it->second;
+    if (!e.pointerPress && !e.pointerDrag) return;
+    Release(e, false, true);
+}
+
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     const PointerEventData* e = pointerData(pointerId);
     if (!e && pointerId == -1)

@@ -50,6 +50,10 @@ public:
     bool IsPointerOverGameObject(int pointerId = -1) const;
     // The data of a pointer followed in this frame; null when there is none.
     const PointerEventData* pointerData(int pointerId) const;
+    // Takes the pointer's press away from the object that has it, as a canceled touch ends (up
+    // and end-drag calls, no click, no drop); the button, still held, then drags and clicks
+    // nothing until it is let go. Nothing without a press.
+    void CancelPress(int pointerId);
 
     GameObject* currentSelectedGameObject() const { return selected_.tryGet(); }
     // Deselects the old object (IDeselectHandler) and selects the new one (ISelectHandler).

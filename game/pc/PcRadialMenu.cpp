@@ -10,6 +10,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "game/core/toolkit/DraggableBase.h"
 #include "game/pc/PcControlsUi.h"
 #include "game/pc/PcMouseInput.h"
 
@@ -185,7 +186,17 @@ void PcRadialMenu::ArmingStep(bool up) {
     RadialScale(_knob->transform(), 1);
 }
 
+// The open wheel takes the mouse's press from a thing being dragged, so that sliding to an
+// entry moves nothing of the level; a press on anything else (a button held down) goes on.
+void PcRadialMenu::TakePressFromDrag() {
+    engine::EventSystem* events = engine::EventSystem::current();
+    const engine::PointerEventData* mouse = events ? events->pointerData(MousePointer) : nullptr;
+    engine::GameObject* pressed = mouse ? mouse->pointerPress.tryGet() : nullptr;
+    if (pressed && pressed->GetComponent<DraggableBase>()) events->CancelPress(MousePointer);
+}
+
 void PcRadialMenu::Open() {
+    TakePressFromDrag();
     _state = State::Open;
     _since = RadialNow();
     _picked = _pinching = false;

@@ -73,7 +73,11 @@ private:
         float BornAt = 0, GoneAt = -1;
     };
 
+    // The mouse's left button as the event system numbers it.
+    static constexpr int MousePointer = -1;
+
     void Build();
+    void TakePressFromDrag();
     void IdleStep(bool down, bool up);
     void ArmingStep(bool up);
     void OpenStep(bool up);

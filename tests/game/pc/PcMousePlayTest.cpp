@@ -8,9 +8,11 @@
 #include "game/families/tricky/LevelTricky12.h"
 #include "game/families/wizard/BorrickPlay.h"
 #include "game/families/wizard/Borrick_4.h"
+#include "game/levels/Level1/Level1.h"
 #include "game/pc/PcControlsMenu.h"
 #include "game/pc/PcFirstUse.h"
 #include "game/pc/PcMotionSimulator.h"
+#include "game/pc/PcMouseInput.h"
 #include "game/pc/PcMouseTutorial.h"
 #include "game/pc/PcPlatform.h"
 #include "game/pc/PcRadialMenu.h"
@@ -90,6 +92,41 @@ TEST_F(PcMousePlayTest, ThePinchLevelIsWonByHoldingTheWordAndSlidingRight) {
     Frames(2);
     EXPECT_TRUE(level->isDone());
     EXPECT_TRUE(WinScreenWithin(6));
+}
+
+// Held still on the rock, the wheel opens; sliding to its Together entry and letting go there
+// switches the mode and leaves the rock where it lay: the wheel took the press from the drag.
+TEST_F(PcMousePlayTest, ChoosingTogetherOnADraggableThingDragsNothing) {
+    Open<Level1>("Level1");
+    engine::GameObject* rock = Obj("rock");
+    const engine::Vector3 lay = rock->transform()->position();
+    Vector2 at = At(rock);
+    auto h = mouse.Press(at);
+    Seconds(0.6);
+    PcRadialMenu* wheel = Menu()->radialMenu();
+    ASSERT_EQ(wheel->state(), PcRadialMenu::State::Open);
+    engine::Transform* together = wheel->root()->Find("Wheel/Together");
+    ASSERT_NE(together, nullptr);
+    Vector2 to = At(together->gameObject());
+    for (int i = 1; i <= 10; ++i) {
+        engine::InputDriver::Move(h, at + (to - at) * (static_cast<float>(i) / 10));
+        Frames(1);
+    }
+    EXPECT_EQ(rock->transform()->position(), lay);
+    engine::InputDriver::Release(h);
+    Seconds(1);
+    EXPECT_EQ(PcMouseInput::Current(), PcMouseInput::Mode::Together);
+    EXPECT_EQ(rock->transform()->position(), lay);
+    // Once the mode is left, the rock is dragged as before.
+    PcMouseInput::SetMode(PcMouseInput::Mode::None);
+    auto drag = mouse.Press(At(rock));
+    for (int i = 1; i <= 6; ++i) {
+        engine::InputDriver::Move(drag, at + Vector2{0, -20.0f * static_cast<float>(i)});
+        Frames(1);
+    }
+    EXPECT_NE(rock->transform()->position(), lay);
+    engine::InputDriver::Release(drag);
+    Frames(1);
 }
 
 class PcMouseShakeTest : public test::BorrickPlayTest {
