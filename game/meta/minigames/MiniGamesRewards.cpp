@@ -126,6 +126,12 @@ std::string MiniGamesRewards::LabelOf(Rewards reward) {
     }
 }
 
+std::string MiniGamesRewards::TagOf(Rewards reward) {
+    if (int c = CoinsOf(reward)) return fmt::format("+{}<sprite name=coin>", c);
+    if (int g = GemsOf(reward)) return fmt::format("+{}<sprite name=gem>", g);
+    return LabelOf(reward);
+}
+
 std::string MiniGamesRewards::AnalyticsTextOf(Rewards reward) {
     if (reward == R::VIP) return "VIP";
     // fmt, not `"x" + std::to_string(c)`: inserting at the front of a temporary draws g++ 12's

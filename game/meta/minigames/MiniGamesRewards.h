@@ -59,6 +59,9 @@ public:
     static int GemsOf(Rewards reward);
     static int SaleOf(Rewards reward);
     static std::string LabelOf(Rewards reward);
+    // The short tag a game board shows on a prize before it is won ("+50" and a coin), from
+    // the same amounts as the payout.
+    static std::string TagOf(Rewards reward);
     static std::string AnalyticsTextOf(Rewards reward);
 
     // The weighted pick over `weights`: the first index whose running sum reaches a uniform

@@ -8,7 +8,8 @@ namespace game {
 void TrickyClownCup::Describe(engine::TypeBuilder<TrickyClownCup>& t) {
     t.Field("trickyClown", &TrickyClownCup::trickyClown)
         .Field("shadow", &TrickyClownCup::shadow)
-        .Field("reward", &TrickyClownCup::reward);
+        .Field("reward", &TrickyClownCup::reward)
+        .Field("prizeLabel", &TrickyClownCup::prizeLabel);
 }
 ENGINE_REGISTER_COMPONENT(TrickyClownCup);
 
@@ -22,6 +23,7 @@ void TrickyClownCup::Start() {
         tempSiblingIdx = s->transform()->GetSiblingIndex();
     }
     if (engine::Transform* row = transform()->parent()) initialPosition = row->localPosition().y;
+    if (engine::Text* label = prizeLabel.tryGet()) label->setText(MiniGamesRewards::TagOf(reward));
 }
 
 void TrickyClownCup::OpenCup(bool open) {
@@ -45,6 +47,8 @@ void TrickyClownCup::OpenCup(bool open) {
 }
 
 void TrickyClownCup::BindShadow(bool bind) {
+    // Drawn with the cup while they travel, the label would give the prize away.
+    if (engine::Text* label = prizeLabel.tryGet()) label->gameObject()->SetActive(!bind);
     engine::GameObject* s = shadow.tryGet();
     if (!s) return;
     if (bind) {

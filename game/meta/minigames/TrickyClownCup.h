@@ -1,11 +1,12 @@
 #pragma once
-// One cup of the tricky clown: the prize under it and its shadow, which travels with the cup
-// while the clown shuffles.
+// One cup of the tricky clown: the prize under it, its label and its shadow, which travel with
+// the cup while the clown shuffles.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Text.h"
 #include "game/meta/minigames/MiniGamesRewards.h"
 
 namespace game {
@@ -18,6 +19,9 @@ public:
     engine::Ref<TrickyClown> trickyClown;
     engine::Ref<engine::GameObject> shadow;
     MiniGamesRewards::Rewards reward = MiniGamesRewards::Rewards::None;
+    // The prize's label, written from `reward` so that it says what the cup pays; it goes
+    // with the shadow and hides while the clown shuffles.
+    engine::Ref<engine::Text> prizeLabel;
     float initialPosition = 0;
 
     // true: the cup rises and its prize is paid; false: it sinks back to local height 0.

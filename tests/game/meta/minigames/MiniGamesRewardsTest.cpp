@@ -7,6 +7,9 @@
 #include "game/core/DataManager.h"
 #include "game/core/save/PreferenceHelpers.h"
 #include "game/meta/minigames/MiniGamesRewards.h"
+#include "game/meta/minigames/LuckyBallReward.h"
+#include "game/meta/minigames/ShakeTheTreeRewards.h"
+#include "game/meta/minigames/TrickyClownCup.h"
 #include "game/meta/minigames/WheelPanel.h"
 #include "game/services/DebugOptions.h"
 #include "platform/AnalyticsRecorder.h"
@@ -145,5 +148,36 @@ TEST_P(MiniGameCountersTest, CountersFollowThePrizesAndOpenTheInLevelShop) {
 INSTANTIATE_TEST_SUITE_P(AllSeven, MiniGameCountersTest,
                          ::testing::Values("MGG_WheelScreen", "MGG_SlotMachine", "MGG_TrickyClown", "MGG_LuckyBall",
                                            "MGG_WizardHats", "MGG_ShakeTheTree", "MGG_KickTheChest"));
+
+// A board's prize tag and what the prize pays come from one table: every coin or gem prize
+// laid out on a board says exactly what it pays.
+class BoardLabelsTest : public test::MiniGameTest {
+protected:
+    void ExpectTag(const std::string& labelPath, R reward) {
+        if (!MiniGamesRewards::CoinsOf(reward) && !MiniGamesRewards::GemsOf(reward)) return;
+        engine::GameObject* label = engine::GameObject::Find(labelPath);
+        ASSERT_NE(label, nullptr) << labelPath;
+        EXPECT_EQ(label->GetComponent<engine::Text>()->text(), MiniGamesRewards::TagOf(reward)) << labelPath;
+    }
+};
+
+TEST_F(BoardLabelsTest, EveryBoardPrizeSaysWhatItPays) {
+    ASSERT_TRUE(Open("MGG_LuckyBall"));
+    for (int k = 0; k < 5; ++k) {
+        std::string slot = "Canvas/Slots/Slot" + std::to_string(k);
+        ExpectTag(slot + "/Label", Get<game::LuckyBallReward>(slot)->reward);
+    }
+    ASSERT_TRUE(Open("MGG_ShakeTheTree"));
+    for (int k = 0; k < 4; ++k) {
+        std::string prize = "Canvas/Prize" + std::to_string(k);
+        ExpectTag(prize + "/Label", Get<game::ShakeTheTreeRewards>(prize)->_reward);
+    }
+    ASSERT_TRUE(Open("MGG_WheelScreen"));
+    const auto& sectors = Get<game::WheelPanel>("Screen")->rewards;
+    for (size_t k = 0; k < sectors.size(); ++k)
+        ExpectTag("Canvas/Wheel/Sector" + std::to_string(k) + "/Prize", sectors[k].reward);
+    ASSERT_TRUE(Open("MGG_TrickyClown"));
+    for (int k = 0; k < 3; ++k) ExpectTag("Canvas/Shadows/Shadow" + std::to_string(k) + "/Prize", Get<game::TrickyClownCup>("Canvas/Cups/Cup" + std::to_string(k))->reward);
+}
 
 }  // namespace

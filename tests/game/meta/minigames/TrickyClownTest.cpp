@@ -1,7 +1,9 @@
 // The tricky clown played with the pointer: the shuffle, and picks that pay the cup at the place.
 #include <cmath>
+#include <string>
 
 #include "game/meta/minigames/TrickyClown.h"
+#include "game/meta/minigames/TrickyClownCup.h"
 #include "support/AdStandIns.h"
 #include "game/meta/minigames/MiniGameTestSupport.h"
 
@@ -25,6 +27,16 @@ protected:
 
 TEST_F(TrickyClownTest, EveryPickPaysTheCupStandingAtThatPlace) {
     ASSERT_TRUE(Open("MGG_TrickyClown"));
+    Frames(1);
+    // Under the raised cups every label says what its own cup pays.
+    for (int k = 0; k < 3; ++k) {
+        game::TrickyClownCup* cup = clown()->cups[k].get();
+        engine::Text* label = cup->prizeLabel.tryGet();
+        ASSERT_NE(label, nullptr) << k;
+        EXPECT_TRUE(label->gameObject()->activeInHierarchy()) << k;
+        EXPECT_EQ(label->text(), MiniGamesRewards::TagOf(cup->reward)) << k;
+        EXPECT_NEAR(label->transform()->position().x, cup->transform()->position().x, 1) << k;
+    }
     WaitForPicks();
     EXPECT_EQ(clown()->swaps(), 5);
     // The table names the cup that really stands at each place.
@@ -35,6 +47,13 @@ TEST_F(TrickyClownTest, EveryPickPaysTheCupStandingAtThatPlace) {
         TapObject("Canvas/Pick" + std::to_string(place));
         ASSERT_TRUE(Until([&] { return PanelShown(); }, 3));
         Seconds(0.6);
+        // The label under the lifted cup reads what lands in the counter.
+        engine::Text* label = clown()->cups[place]->prizeLabel.tryGet();
+        EXPECT_TRUE(label->gameObject()->activeInHierarchy());
+        EXPECT_NEAR(label->transform()->position().x, PlaceX(place), 1);
+        int paidCoins = CoinsLanded() - coins, paidGems = Gems() - gems;
+        EXPECT_EQ(label->text(), paidCoins ? "+" + std::to_string(paidCoins) + "<sprite name=coin>"
+                                           : "+" + std::to_string(paidGems) + "<sprite name=gem>");
         coins += MiniGamesRewards::CoinsOf(expected);
         gems += MiniGamesRewards::GemsOf(expected);
         EXPECT_EQ(CoinsLanded(), coins);
