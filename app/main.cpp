@@ -14,6 +14,7 @@
 #include "app/OptionChecks.h"
 #include "app/ProgramBackend.h"
 #include "app/ScreenshotRun.h"
+#include "app/StopSignals.h"
 #include "app/WindowRun.h"
 #include "engine/io/PlayerPrefs.h"
 
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     auto* backendCmd = app::AddBackendCommand(cli, backend);
     CLI11_PARSE(cli, argc, argv);
     if (backendCmd->parsed()) return app::RunBackendCommand(backend);
+    app::TakeStopSignals();
     int code = 0;
     if (autoplayCmd->parsed()) code = app::RunAutoplay(autoplay);
     else if (windowCmd->parsed()) code = app::RunWindow(window);
