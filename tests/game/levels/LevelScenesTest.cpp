@@ -16,6 +16,7 @@
 #include "game/core/SceneTransitionManager.h"
 #include "game/core/level/IHelpableLevel.h"
 #include "game/core/level/SceneComponents.h"
+#include "game/core/localization/LocalizeMe.h"
 #include "game/meta/LevelStart.h"
 #include "game/services/PopupRewarded.h"
 #include "support/GameTest.h"
@@ -175,6 +176,29 @@ TEST_F(LevelScenesTest, PanelsOverALevelTakeTheBackKeyAndABoughtSkipIsNotLeft) {
     Frames(2);
     EXPECT_EQ(ActiveScene(), "Level1") << "a bought skip was left";
     EXPECT_TRUE(Until([&] { return ActiveScene() == "NextLevelWin"; }, 30));
+}
+
+// A scene opened directly (the program's first scene) is taken as the level it is, so the
+// question, hints and closing text it shows are its own, whatever level the player was on.
+TEST_F(LevelScenesTest, ALevelOpenedDirectlyIsTheRoutersCurrentLevel) {
+    struct Case {
+        const char* scene;
+        const char* question;
+        bool tricky, action;
+    };
+    for (Case c : {Case{"LevelTricky3", "question_LevelTricky3", true, false}, Case{"Level199", "question_199", false, false},
+                   Case{"Level7", "question_7", false, false}, Case{"AttackingEnemy1", nullptr, false, true}}) {
+        SCOPED_TRACE(c.scene);
+        game::LevelStart::SetLevelKindFlags(game::LevelStart::Kind::Tricky);
+        game::DataManager::playingActionLevels = false;
+        STM::setCurrentLevelName("Level8");
+        game::LevelStart::TakeDirectlyOpened(c.scene);
+        EXPECT_EQ(STM::isTrickyLevel, c.tricky);
+        EXPECT_EQ(game::DataManager::playingActionLevels, c.action);
+        if (!c.question) continue;
+        EXPECT_EQ(game::LocalizeMe::QuestionKey(), c.question);
+        EXPECT_EQ(game::DataManager::currentLevel(), game::DataManager::GetLevelOrderIndexOf(c.scene));
+    }
 }
 
 }  // namespace
