@@ -100,9 +100,7 @@ int64_t DefaultLong(std::string_view key) {
 }
 
 int GetInt(std::string_view key) {
-    // Before the kit has registered the game's defaults (a scene opened without the start-up
-    // scene) the game's own default stands.
-    int64_t v = kit::RemoteConfigValues::IsKnown(key) ? kit::RemoteConfigValues::GetLong(key) : DefaultLong(key);
+    int64_t v = kit::RemoteConfigValues::GetLong(key);
     return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
@@ -173,7 +171,12 @@ int FirebaseController::GetRewardedToInterstitialCapInSeconds() { return GetInt(
 std::optional<InterstitialIntervals> FirebaseController::GetInterstitialIntervals() {
     return InterstitialIntervals::FromJson(kit::RemoteConfigValues::GetString("interstitial_intervals_android"));
 }
-int FirebaseController::GetGivingBulbAmountForRewardedAd() { return GetInt("giving_bulb_rewarded_ad"); }
+// Before the kit has registered the game's defaults (a scene opened without the start-up scene)
+// the amount an offer shows is the game's own default, not nothing.
+int FirebaseController::GetGivingBulbAmountForRewardedAd() {
+    constexpr std::string_view key = "giving_bulb_rewarded_ad";
+    return kit::RemoteConfigValues::IsKnown(key) ? GetInt(key) : static_cast<int>(DefaultLong(key));
+}
 int FirebaseController::GetGivingBulbAmountForSocialMedia() { return GetInt("giving_bulb_social_media"); }
 std::string FirebaseController::GetYouTubeChannelID() { return kit::RemoteConfigValues::GetString("youtube_channel_id"); }
 

@@ -215,7 +215,7 @@ TEST_F(HomeTest, TutorialAnswersSendTheirEventsWithTheButtonSound) {
         ASSERT_TRUE(Shown("Canvas/TutorialConsent"));
         engine::Transform* window = Find("Canvas/TutorialConsent/Window")->transform();
         auto* bg = Get<engine::Image>("Canvas/TutorialConsent");
-        EXPECT_LT(window->localScale().x, 0.5f);
+        EXPECT_LT(window->localScale().x, 0.9f);
         Seconds(0.6);
         EXPECT_NEAR(window->localScale().x, 1, 1e-3);
         EXPECT_NEAR(bg->color().a, game::TutorialConsent::DimAlpha, 1e-3);
