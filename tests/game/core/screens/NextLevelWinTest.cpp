@@ -148,7 +148,7 @@ TEST_F(NextLevelWinTest, BonusFirstWinCoinsFlyFromTheBarAndLandInTheCounter) {
     Seconds(0.4);
     EXPECT_FALSE(awards->isAwarding());
     ASSERT_TRUE(Until([&] { return awards->isAwarding(); }, 1));
-    EXPECT_TRUE(Find("CoinOverlay/Bulb0")->activeSelf());
+    EXPECT_TRUE(Find("CoinOverlay/Coin0")->activeSelf());
     EXPECT_EQ(CounterText(), "50");
     ASSERT_TRUE(Until([&] { return CounterText() != "50" && Coins() < 75; }, 3));  // counts up icon by icon
     ASSERT_TRUE(Until([&] { return !awards->isAwarding(); }, 3));
@@ -228,7 +228,7 @@ TEST_F(NextLevelWinTest, FullBarTappedOpensItsRewardPanelWhichPaysOnce) {
     WinAt(2);
     game::RewardedProgress* bar = Screen()->rewardedProgress.tryGet();
     ASSERT_TRUE(Until([&] { return NextButtonIn(); }, 10));
-    EXPECT_EQ(Get<engine::Text>("Canvas/Bar/Panel/Count")->text(), "20/20");
+    EXPECT_EQ(Get<engine::Text>("Canvas/Bar/Panel/Frame/Count")->text(), "20/20");
     ASSERT_TRUE(DataManager::instance()->ShouldGiveProgressBarReward);
     test::Tap(Find("Canvas/Bar/Panel"));
     ASSERT_TRUE(bar->IsRewardPanelOpen());
