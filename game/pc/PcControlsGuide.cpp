@@ -65,7 +65,9 @@ void PcControlsMenu::OnMouseRead() {
 
 void PcControlsMenu::OnMouseExplained() {
     OnMouseRead();
-    if (_guideEntry < 0) _pointOutUntil = Now() + PointOutSeconds;
+    // The motion button is pointed out only where the level may want it: in a pinch or
+    // Together level it would send the player to the wrong control.
+    if (_guideEntry < 0 && !PcLevelNeeds::IsMouse(_need)) _pointOutUntil = Now() + PointOutSeconds;
     _helpFrom = Now() + 0.3f;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/time/Time.h"
 #include "game/families/tricky/LevelTricky1.h"
 #include "game/levels/Level1/Level1.h"
+#include "game/levels/Level112/Level112.h"
 #include "game/pc/PcControlsMenu.h"
 #include "game/pc/PcFirstUse.h"
 #include "game/pc/PcLevelView.h"
@@ -270,6 +271,22 @@ TEST_F(PcControlsTest, TheTutorialOpensByItselfOnceAndNeverAfterGotIt) {
     Open<LevelTricky1>("LevelTricky1");
     Seconds(2);
     EXPECT_FALSE(PcMouseTutorial::IsOpen());
+}
+
+// In a pinch level the tutorial that opened by itself explains the hold wheel; once read, no
+// tip sends the player to the motion button, which this level does not want.
+TEST_F(PcControlsTest, APinchLevelPointsToNoMotionAfterItsTutorial) {
+    Open<Level112>("Level112");
+    ASSERT_TRUE(Until([] { return PcMouseTutorial::IsOpen(); }, 3));
+    engine::GameObject* button = Find("CanvasUI/PcMouseTutorial/Card/Button");
+    for (int i = 0; i < 4 && PcMouseTutorial::IsOpen(); ++i) mouse.Tap(At(button));
+    ASSERT_FALSE(PcMouseTutorial::IsOpen());
+    PcControlsMenu* menu = Menu();
+    for (int i = 0; i < 90; ++i) {
+        Frames(1);
+        ASSERT_FALSE(menu->tooltip()->IsShown() && menu->tooltip()->Target.tryGet() == menu->button()) << "frame " << i;
+        ASSERT_FALSE(menu->halo()->gameObject()->activeSelf()) << "frame " << i;
+    }
 }
 
 TEST_F(PcControlsTest, ATutorialDestroyedWithItsSceneGivesTheTimeScaleBack) {
