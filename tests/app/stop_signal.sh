@@ -15,13 +15,20 @@ wait_for() {
   for _ in $(seq 400); do grep -q "$2" "$1" 2>/dev/null && return 0; kill -0 $pid 2>/dev/null || return 1; sleep 0.05; done
   return 1
 }
+rows() {  # the count of rows in the SQLite file's table; fails when it cannot be read
+  python3 -c 'import sqlite3, sys; print(sqlite3.connect(sys.argv[1]).execute("SELECT COUNT(*) FROM " + sys.argv[2]).fetchone()[0])' "$1" "$2" 2>/dev/null
+}
 closed() {  # the SQLite file has rows in its table and no write-ahead log left
   local file=$1 table=$2
   [ -s "$file" ] || { echo "no $file" >&2; return 1; }
   [ -s "$file-wal" ] && { echo "$file was left with a write-ahead log" >&2; return 1; }
-  local rows
-  rows=$(python3 -c 'import sqlite3, sys; print(sqlite3.connect(sys.argv[1]).execute("SELECT COUNT(*) FROM " + sys.argv[2]).fetchone()[0])' "$file" "$table" 2>/dev/null) || { echo "cannot read $file" >&2; return 1; }
-  [ "$rows" -gt 0 ] || { echo "$file holds no rows" >&2; return 1; }
+  local count
+  count=$(rows "$file" "$table") || { echo "cannot read $file" >&2; return 1; }
+  [ "$count" -gt 0 ] || { echo "$file holds no rows" >&2; return 1; }
+}
+saved() {  # the store has taken its first rows (its file alone only holds the empty table)
+  for _ in $(seq 400); do [ "$(rows "$1" prefs)" ] && [ "$(rows "$1" prefs)" -gt 0 ] && return 0; sleep 0.05; done
+  return 1
 }
 
 for signal in TERM INT; do
@@ -30,7 +37,7 @@ for signal in TERM INT; do
     SDL_VIDEODRIVER=offscreen "$puzzle" window --software --data "$data" --backend "$backend" >"$dir/out" 2>"$dir/err" &
     pid=$!
     # The window is open and the game has saved what a first start saves.
-    if ! wait_for "$dir/out" "^window:" || ! { for _ in $(seq 400); do [ -s "$data/prefs.sqlite" ] && break; sleep 0.05; done; [ -s "$data/prefs.sqlite" ]; }; then
+    if ! wait_for "$dir/out" "^window:" || ! saved "$data/prefs.sqlite"; then
       echo "$signal, $backend: the window did not start" >&2; cat "$dir/err" >&2; failed=1; kill -9 $pid; wait $pid 2>/dev/null; pid=; continue
     fi
     start=$(date +%s%N)

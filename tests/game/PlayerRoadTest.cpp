@@ -29,6 +29,7 @@
 #include "support/AdStandIns.h"
 #include "support/InputScript.h"
 #include "support/HomeStartTest.h"
+#include "support/TutorialQuestion.h"
 
 namespace {
 
@@ -47,7 +48,11 @@ protected:
         StartToHome();
         if (HasFatalFailure()) return;
         Frames(2);
-        if (engine::GameObject* question = engine::GameObject::Find("Canvas/TutorialConsent/Window/NoButton")) test::Tap(question);
+        if (engine::GameObject::Find("Canvas/TutorialConsent")) {
+            ASSERT_TRUE(Until(test::TutorialQuestionOpen, 2));
+            test::Tap(Find("Canvas/TutorialConsent/Window/NoButton"));
+            ASSERT_TRUE(Until(test::TutorialQuestionClosed, 1));
+        }
         if (engine::GameObject* news = engine::GameObject::Find("Canvas/NewLevels")) test::Tap(news);
     }
     bool At(const std::string& scene, double seconds = 5) {

@@ -24,6 +24,7 @@
 #include "platform/AndroidDevice.h"
 #include "support/InputScript.h"
 #include "support/KitStartTest.h"
+#include "support/TutorialQuestion.h"
 
 namespace {
 
@@ -228,7 +229,7 @@ TEST_F(HomeTest, TutorialAnswersSendTheirEventsWithTheButtonSound) {
         const platform::AnalyticsEvent* tutorial = platform::AnalyticsRecorder::Last("c_tutorial");
         EXPECT_EQ(tutorial->Text("result"), c.result);
         EXPECT_EQ(tutorial->Text("step"), "01");
-        EXPECT_EQ(engine::AudioLog::CountPlayed("button_press"), 1);
+        EXPECT_EQ(engine::AudioLog::CountPlayed("button"), 1);
         EXPECT_EQ(game::TutorialConsent::IsTutorialsOn(), c.on);
         EXPECT_TRUE(Shown("Canvas/TutorialConsent"));  // still shrinking
         ASSERT_TRUE(Until([] { return !Shown("Canvas/TutorialConsent"); }, 1));
@@ -290,8 +291,9 @@ TEST_F(HomeRoadTest, FreshInstallReachesTheHomeScreenAndTapsThroughIt) {
     ASSERT_TRUE(Until([&] { return ActiveScene() == "Home" && !engine::SceneManager::GetSceneByName("StartingScene").IsValid(); }, 10));
     ASSERT_NE(Get<game::Home>("Screen"), nullptr);
     // A new player answers the tutorial question first.
-    ASSERT_TRUE(Until([] { return engine::GameObject::Find("Canvas/TutorialConsent") != nullptr; }, 2));
+    ASSERT_TRUE(Until(test::TutorialQuestionOpen, 2));
     test::Tap(Find("Canvas/TutorialConsent/Window/YesButton"));
+    ASSERT_TRUE(Until(test::TutorialQuestionClosed, 1));
     int reached = DataManager::playerData().LastReachedLevel();
     std::string level = DataManager::PeekLevelNameByIndex(reached);
     test::Tap(Find("Canvas/TapToStart"));

@@ -96,18 +96,20 @@ TEST_F(PcMousePlayTest, ThePinchLevelIsWonByHoldingTheWordAndSlidingRight) {
 
 // Held still on the rock, the wheel opens; sliding to its Together entry and letting go there
 // switches the mode and leaves the rock where it lay: the wheel took the press from the drag.
+// The rock can be dragged once the opening talk is over.
 TEST_F(PcMousePlayTest, ChoosingTogetherOnADraggableThingDragsNothing) {
-    Open<Level1>("Level1");
+    auto* level = Open<Level1>("Level1");
+    ASSERT_TRUE(Until([&] { return level->isTextMainOver(); }, 15));
     engine::GameObject* rock = Obj("rock");
     const engine::Vector3 lay = rock->transform()->position();
-    Vector2 at = At(rock);
-    auto h = mouse.Press(at);
+    Vector2 at = AtPcMousePlay(rock);
+    auto h = desktopMouse.Press(at);
     Seconds(0.6);
     PcRadialMenu* wheel = Menu()->radialMenu();
     ASSERT_EQ(wheel->state(), PcRadialMenu::State::Open);
     engine::Transform* together = wheel->root()->Find("Wheel/Together");
     ASSERT_NE(together, nullptr);
-    Vector2 to = At(together->gameObject());
+    Vector2 to = AtPcMousePlay(together->gameObject());
     for (int i = 1; i <= 10; ++i) {
         engine::InputDriver::Move(h, at + (to - at) * (static_cast<float>(i) / 10));
         Frames(1);
@@ -119,7 +121,7 @@ TEST_F(PcMousePlayTest, ChoosingTogetherOnADraggableThingDragsNothing) {
     EXPECT_EQ(rock->transform()->position(), lay);
     // Once the mode is left, the rock is dragged as before.
     PcMouseInput::SetMode(PcMouseInput::Mode::None);
-    auto drag = mouse.Press(At(rock));
+    auto drag = desktopMouse.Press(AtPcMousePlay(rock));
     for (int i = 1; i <= 6; ++i) {
         engine::InputDriver::Move(drag, at + Vector2{0, -20.0f * static_cast<float>(i)});
         Frames(1);

@@ -68,7 +68,7 @@ TEST_F(AdjustEventManagerTest, AWonLevelReachesTheLevelProgressServiceOnce) {
 
     Open<game::Level2>("Level2");
     Skip();
-    ASSERT_TRUE(WinScreenWithin(20));
+    ASSERT_TRUE(WinScreenWithin(25));  // the played solution, after the offer held the level still
     EXPECT_EQ(DataManager::playerData().LastReachedLevel(), 3);
     ASSERT_TRUE(WaitFor([&] { return !RecordedLevels().empty(); }));
     kit::BackendWorkers::JoinAll();

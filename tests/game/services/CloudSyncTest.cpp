@@ -437,6 +437,7 @@ protected:
 // device) and, once the comparison with the cloud that follows it has ended (a restore reloads
 // the settings with the panel open again), the panel and the settings closed, back to Home.
 constexpr const char* SignInFromTheSettings = R"(
+wait 1
 tap Canvas/TutorialConsent/Window/NoButton
 wait 1
 tap Canvas/SettingsButton

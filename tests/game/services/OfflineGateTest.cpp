@@ -10,6 +10,7 @@
 #include "game/core/util/PauseRequests.h"
 #include "game/services/MyInternetCheckManager.h"
 #include "game/services/PopupRewarded.h"
+#include "kit/internetcheck/InternetConnectionMonitor.h"
 #include "kit/internetcheck/InternetGate.h"
 #include "support/AdStandIns.h"
 #include "support/InputScript.h"
@@ -90,16 +91,21 @@ TEST_F(OfflineGateTest, TheStudioValueBlocksWhileTheBackEndIsDownAndLetsThePlaye
     ASSERT_TRUE(kit::internetcheck::InternetGate::IsArmed());
     Seconds(8);
     EXPECT_FALSE(PopupShown()) << "the back end answers";
+    // Each check asks the back end over real HTTP, which simulated frames would outrun: the
+    // game's time is let run only while no request is in flight.
     backend->server.SetAvailable(false);
-    ASSERT_TRUE(Until(PopupShown, 15));  // at most a check interval after the next request is due
+    const double downAt = engine::Time::unscaledTimeAsDouble();
+    ASSERT_TRUE(WaitFor(PopupShown));
+    EXPECT_LE(engine::Time::unscaledTimeAsDouble() - downAt, 15) << "at most a check interval after the next request is due";
     EXPECT_EQ(engine::Time::timeScale(), 0);
     Seconds(1);
     test::Tap(Retry());
+    ASSERT_TRUE(WaitFor([] { return !kit::internetcheck::InternetConnectionMonitor::IsProbeInFlight(); }));
     Seconds(1);
     EXPECT_TRUE(PopupShown());
     backend->server.SetAvailable(true);
     test::Tap(Retry());
-    ASSERT_TRUE(Until([] { return !PopupShown(); }, 2));
+    ASSERT_TRUE(WaitFor([] { return !PopupShown(); }));
     EXPECT_EQ(engine::Time::timeScale(), 1);
 }
 

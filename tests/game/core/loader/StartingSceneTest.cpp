@@ -21,6 +21,7 @@
 #include "support/GameTest.h"
 #include "support/InputScript.h"
 #include "support/HomeStartTest.h"
+#include "support/TutorialQuestion.h"
 
 namespace {
 
@@ -88,8 +89,9 @@ TEST_F(StartingSceneTest, FreshInstallGoesThroughLoaderAndIntroToHomeAtTheFirstL
     EXPECT_EQ(game::DataManager::playerData().LastReachedLevel(), 1);
     ExpectCleanLog();
     // The first visit asks the tutorial question in front of it.
-    ASSERT_TRUE(Until([] { return engine::GameObject::Find("Canvas/TutorialConsent") != nullptr; }, 5));
+    ASSERT_TRUE(Until(test::TutorialQuestionOpen, 5));
     test::Tap(Find("Canvas/TutorialConsent/Window/NoButton"));
+    ASSERT_TRUE(Until(test::TutorialQuestionClosed, 1));
     test::Tap(Find("Canvas/TapToStart"));
     EXPECT_TRUE(Until([&] { return ActiveScene() == "Level1"; }, 2));
 }

@@ -163,8 +163,10 @@ TEST_F(Level1Test, Level1NewShowsItsTutorialFingerAfterFiveIdleSecondsAndIsWonBy
     Skip();
     EXPECT_EQ(DataManager::playerData().Coins(), 0);
     EXPECT_TRUE(Until([&] { return level->borrickDraggedFlag(); }, 2));
-    Frames(1);
-    EXPECT_EQ(engine::GameObject::Find("Canvas/tutorialFinger"), nullptr);
+    // The offer held the level's time, so the finger's wait before its swipe may still run:
+    // it goes once that wait is over.
+    EXPECT_TRUE(Until([] { return engine::GameObject::Find("Canvas/tutorialFinger") == nullptr; },
+                      Level1_new::FingerAnimationDelay));
     EXPECT_TRUE(WinScreenWithin(4));
 }
 
