@@ -23,6 +23,7 @@
 #include "platform/AndroidDevice.h"
 #include "game/core/screens/ScreensTestSupport.h"
 #include "support/InputScript.h"
+#include "support/ScreenBox.h"
 
 namespace {
 
@@ -100,6 +101,38 @@ TEST_F(NextLevelWinTest, ALevelOpenedDirectlyShowsItsOwnClosingTextAndAmount) {
     EXPECT_EQ(LevelEndText(), Upper(game::Strings::Get("end_3")));
     EXPECT_EQ(Screen()->rewardAmountText->text(), "x25");
     EXPECT_TRUE(engine::PlayerPrefs::HasKey("level_end_bulb_claimed_Level3"));
+}
+
+// The win screen as it shows with the studio's other games (from the third level on): the
+// clapping hands come to rest clear of Liora, the bar and the closing text, and the games'
+// strip keeps a gap to the bottom row of buttons, so that neither takes the other's taps.
+TEST_F(NextLevelWinTest, TheClappingHandsAndTheGamesStripLeaveTheTextAndTheButtonsClear) {
+    SetRemote("show_cross_promo_ratio", int64_t{100});
+    SetRemote("show_cross_promo_after_level", int64_t{3});
+    SetRemote("show_cross_promo_every_x_levels", int64_t{1});
+    game::LevelStart::OpenLevelAt(3);
+    Frames(1);
+    Get<test::ScriptedLevel>("Canvas/Level")->Win(nullptr);
+    ASSERT_TRUE(Until([&] { return ActiveScene() == "NextLevelWin"; }, 5));
+    Seconds(0.6);  // the hands' way in
+    auto box = [&](const std::string& path) {
+        auto b = test::DrawnBox(Find(path), path);
+        EXPECT_TRUE(b) << path;
+        return b.value_or(test::Box{});
+    };
+    const test::Box hands = box("Canvas/ClappingSpot/ClappingHands");
+    for (const char* covered : {"Canvas/Bar/LevelEndText", "Canvas/BorrickStuff", "Canvas/Liora", "Canvas/Bar/Panel/Frame"})
+        EXPECT_FALSE(hands.Overlaps(box(covered))) << "the hands " << hands << " cover " << covered << " " << box(covered);
+
+    ASSERT_TRUE(Until([&] { return NextButtonIn(); }, 10));
+    ASSERT_TRUE(Find("Canvas/CrossPromo")->activeInHierarchy());
+    test::Box strip = box("Canvas/CrossPromo");
+    constexpr float Gap = 20;  // screen pixels
+    strip.y0 -= Gap;
+    strip.y1 += Gap;
+    for (const char* button : {"Canvas/NonActionButtons/HomeButton", "Canvas/NonActionButtons/ShareButton",
+                               "Canvas/NonActionButtons/NextButton"})
+        EXPECT_FALSE(strip.Overlaps(box(button))) << "the strip " << strip << " reaches " << button << " " << box(button);
 }
 
 TEST_F(NextLevelWinTest, FirstWinMovesTheBarOnceAndLaterWinsOnlyShowIt) {
