@@ -18,6 +18,7 @@
 #include "game/core/localization/Language.h"
 #include "game/families/action/ActionPlay.h"
 #include "platform/AnalyticsRecorder.h"
+#include "support/InputScript.h"
 
 using namespace game;
 using STM = game::SceneTransitionManager;
@@ -65,6 +66,29 @@ TEST_F(ActionRunTest, TheDifficultyBandsFollowTheNextActionLevel) {
         const char* band = n < 14 ? "action_main_difficulty_easy" : n < 27 ? "action_main_difficulty_medium" : "action_main_difficulty_hard";
         EXPECT_EQ(text.substr(0, text.find('\n')), Strings::Format("action_main_difficulty_1", Strings::Get(band)));
     }
+}
+
+// Every action level, entered from the entry screen, is left the same way: the back arrow and
+// the back key both end the run on the home screen, as its home button does.
+TEST_F(ActionRunTest, EveryActionLevelGoesBackToTheHomeScreen) {
+    RegisterEmptyScenes({"Home", "AllLevels"});
+    int left = 0;
+    for (const auto& [scene, number] : DataManager::actionOrder()) {
+        for (bool byKey : {false, true}) {
+            SCOPED_TRACE(scene + (byKey ? " by the back key" : " by the back arrow"));
+            EnterTheRun(number);
+            TapPlay();
+            ASSERT_TRUE(Until([&] { return ActiveScene() == scene; }, 3));
+            Seconds(0.5);
+            if (byKey) test::Back();
+            else test::Tap(Find("CanvasUI/AndroidBackButton"));
+            ASSERT_TRUE(Until([&] { return ActiveScene() != scene; }, 3));
+            EXPECT_EQ(ActiveScene(), "Home");
+            EXPECT_FALSE(DataManager::playingActionLevels);
+            ++left;
+        }
+    }
+    EXPECT_EQ(left, 8) << "four action levels, each left two ways";
 }
 
 // The help button's skip offer, paid for, ends each of them as a win without a solution to play.
