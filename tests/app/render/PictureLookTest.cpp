@@ -73,6 +73,21 @@ TEST_F(PictureLookTest, NamesAndCatalogueEntriesDrawPicturesShapesAndFigures) {
     EXPECT_EQ(Count(800, 900, 900, 1000, red), 100 * 100);
 }
 
+// The strip of the studio's other games is drawn in its own colour: "cross" alone dresses a
+// placeholder as a wrong-answer cross, which a cross-promotion strip is not.
+TEST_F(PictureLookTest, ACrossPromotionStripKeepsItsColour) {
+    ASSERT_TRUE(LoadText("Shot", Scene(R"(
+        { "name": "CrossPromo", "rect": [0, -600, 1000, 200], "components": [ { "type": "Image", "sprite": "teal" } ] },
+        { "name": "cross", "rect": [0, 300, 300, 300], "components": [ { "type": "Image", "sprite": "teal" } ] })")));
+    Shoot();
+    auto teal = [](Rgba p) { return p.r == 0 && p.g == 128 && p.b == 128; };
+    auto red = [](Rgba p) { return p.r > 180 && p.g < 90 && p.b < 90; };
+    EXPECT_GT(Count(100, 300, 980, 420, teal), 880 * 120 - 10);
+    EXPECT_EQ(Count(40, 260, 1040, 460, red), 0);
+    // A thing named a cross alone still shows the cross.
+    EXPECT_GT(Count(390, 1110, 690, 1410, red), 1000);
+}
+
 // A character whose face is a sibling of its own ("liora" beside "lioraFace0") is that face's
 // body: one face, not a second face picture drawn over the body.
 TEST_F(PictureLookTest, ACharacterBesideItsFaceIsTheBodyUnderIt) {
