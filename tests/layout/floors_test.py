@@ -1,0 +1,116 @@
+"""scripts/check-floors on small trees: what it lets through and what it names when it fails."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+CHECKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'scripts', 'check-floors')
+
+FLOORS = """\
+# layer floor folders
+engine base   math
+engine top    ui
+game   ground core core/save
+game   meta   meta
+game   frame  core/level
+"""
+
+# A tree that keeps its floors: same floor, floors beneath, other layers, relative includes.
+CLEAN = {
+    'engine/math/Vec.h': '#pragma once\n',
+    'engine/ui/Button.h': '#include "engine/math/Vec.h"\n',
+    'game/core/save/Store.h': '#include "engine/ui/Button.h"\n',
+    'game/core/Data.h': '#include "game/core/save/Store.h"\n#include "Local.h"\n',
+    'game/meta/Home.cpp': '#include "game/core/Data.h"\n#include <vector>\n',
+    'game/core/level/LevelBase.cpp': '#include "game/meta/Home.h"\n#include "game/core/Data.h"\n',
+}
+
+
+def run_checker(files, floors=FLOORS, pending=None):
+    with tempfile.TemporaryDirectory() as root:
+        for path, text in files.items():
+            os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
+            with open(os.path.join(root, path), 'w', encoding='utf-8') as out:
+                out.write(text)
+        with open(os.path.join(root, 'floors.txt'), 'w', encoding='utf-8') as out:
+            out.write(floors)
+        if pending is not None:
+            with open(os.path.join(root, 'floors-pending.txt'), 'w', encoding='utf-8') as out:
+                out.write(pending)
+        done = subprocess.run([sys.executable, CHECKER, '--root', root], capture_output=True, text=True)
+        return done.returncode, done.stdout
+
+
+class FloorsTest(unittest.TestCase):
+    def test_a_tree_on_its_floors_passes(self):
+        self.assertEqual(run_checker(CLEAN), (0, ''))
+
+    def test_faults_are_named_with_file_line_and_floors(self):
+        cases = [
+            ('an include of a higher floor',
+             {'game/core/save/Store.h': '#pragma once\n\n#include "game/meta/Home.h"\n'},
+             ['game/core/save/Store.h:3: includes game/meta/Home.h:',
+              'floor "ground" (game/core/save) is beneath floor "meta" (game/meta)']),
+            ('the longest listed folder decides: core/level stands above core',
+             {'game/core/Data.h': '#include "game/core/level/LevelBase.h"\n'},
+             ['game/core/Data.h:1: includes game/core/level/LevelBase.h:',
+              'floor "ground" (game/core) is beneath floor "frame" (game/core/level)']),
+            ('an upward include inside the engine',
+             {'engine/math/Vec.h': '#include "engine/ui/Button.h"\n'},
+             ['engine/math/Vec.h:1: includes engine/ui/Button.h:',
+              'floor "base" (engine/math) is beneath floor "top" (engine/ui)']),
+            ('two folders of one floor in a circle',
+             {'game/core/save/Store.h': '#include "engine/ui/Button.h"\n#include "game/core/Data.h"\n'},
+             ['in a circle',
+              'game/core/Data.h:1 includes game/core/save/Store.h',
+              'game/core/save/Store.h:2 includes game/core/Data.h',
+              'floor "ground" (game/core) -> floor "ground" (game/core/save)']),
+            ('a source on no floor',
+             {'game/pc/Mouse.cpp': '#pragma once\n'},
+             ['game/pc/Mouse.cpp: stands on no floor']),
+        ]
+        for name, changes, expected in cases:
+            with self.subTest(name):
+                files = dict(CLEAN)
+                files.update(changes)
+                code, out = run_checker(files)
+                self.assertEqual(code, 1, out)
+                for text in expected:
+                    self.assertIn(text, out)
+
+    def test_pending_list_lets_named_includes_through_and_only_shrinks(self):
+        files = dict(CLEAN)
+        files['game/core/save/Store.h'] = '#include "game/meta/Home.h"\n'
+        self.assertEqual(run_checker(files, pending='game/core/save/Store.h game/meta/Home.h\n'), (0, ''))
+
+        other = 'game/core/Data.h game/meta/Home.h\n'
+        code, out = run_checker(files, pending=other)
+        self.assertEqual(code, 1)
+        self.assertIn('game/core/save/Store.h:1: includes game/meta/Home.h', out)
+        self.assertIn('"game/core/Data.h game/meta/Home.h" is no longer an upward include', out)
+
+    def test_pending_circles_break_no_floor(self):
+        # The upward half of a circle that is pending does not count as part of a circle.
+        files = dict(CLEAN)
+        files['game/core/save/Store.h'] = '#include "game/meta/Home.h"\n'
+        files['game/meta/Home.h'] = '#include "game/core/save/Store.h"\n'
+        self.assertEqual(run_checker(files, pending='game/core/save/Store.h game/meta/Home.h\n'), (0, ''))
+
+    def test_faults_of_the_floors_file_itself(self):
+        cases = [
+            ('a folder that does not exist', FLOORS + 'game levels levels\n', 'game/levels is no folder'),
+            ('a folder on two floors', FLOORS + 'game top meta\n', 'game/meta is listed twice'),
+            ('a floor named twice', FLOORS + 'game meta core/util\n', 'floor "meta" of game/ is listed twice'),
+            ('a line without folders', FLOORS + 'game lonely\n', 'expected "layer floor folder..."'),
+        ]
+        for name, floors, expected in cases:
+            with self.subTest(name):
+                code, out = run_checker(CLEAN, floors=floors)
+                self.assertEqual(code, 1, out)
+                self.assertIn(expected, out)
+
+
+if __name__ == '__main__':
+    unittest.main()
