@@ -230,6 +230,7 @@ InputCommand ParseCommand(LineReader& r, const std::string& verb, bool& fingerDo
         c.fromDistance = static_cast<float>(r.Ranged("the distance from", 0, kMaxPinchDistance));
         c.toDistance = static_cast<float>(r.Ranged("the distance to", 0, kMaxPinchDistance));
         c.frames = r.more() ? r.Count("frames", kMaxGestureFrames) : 10;
+        if (r.more()) c.angle = static_cast<float>(r.Ranged("degrees", -360, 360));
     } else if (verb == "shake") {
         c.kind = Kind::Shake;
         c.frames = r.more() ? r.Count("frames", kMaxGestureFrames) : 10;
@@ -388,7 +389,7 @@ int InputScript::Run(const std::function<bool()>& stop) const {
             case Kind::Tap: driver.Tap(Resolve(c.from, c)); break;
             case Kind::Hold: driver.Hold(Resolve(c.from, c), static_cast<float>(c.seconds)); break;
             case Kind::Pinch:
-                engine::InputDriver::Pinch(Resolve(c.from, c), c.fromDistance, c.toDistance, c.frames);
+                engine::InputDriver::Pinch(Resolve(c.from, c), c.fromDistance, c.toDistance, c.frames, c.angle);
                 break;
             case Kind::Key:
                 engine::InputDriver::KeyDown(c.key);

@@ -13,9 +13,12 @@
 //                             arrows as UpArrow ...); back is the Escape key, the phone's back key
 //   tilt X Y Z                the device's acceleration in g (upright: 0 -1 0)
 //   hold POINT SECONDS        a finger held still on POINT for that many simulated seconds
-//   pinch POINT FROM TO [N]   two fingers on either side of POINT, FROM pixels apart, moved
+//   pinch POINT FROM TO [N [DEGREES]]
+//                             two fingers on either side of POINT, FROM pixels apart, moved
 //                             to TO pixels apart over N frames (default 10): a pinch when TO
-//                             is the smaller, a spread when it is the larger
+//                             is the smaller, a spread when it is the larger, two fingers
+//                             held still when they are equal; the fingers' line lies DEGREES
+//                             counter-clockwise from the horizontal (default 0)
 //   shake [N] [G]             a shake over N frames (default 10) of G g (default 4)
 //   turn ORIENTATION          Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight,
 //                             FaceUp or FaceDown
@@ -65,6 +68,7 @@ struct InputCommand {
     int frames = 0;
     ScriptPoint from, to;
     float fromDistance = 0, toDistance = 0;  // pinch
+    float angle = 0;                         // pinch: degrees of the fingers' line
     float strength = 4;                      // shake
     std::string scene;                       // until
     engine::KeyCode key = engine::KeyCode::None;

@@ -83,6 +83,7 @@ until NextLevelLose
     EXPECT_FLOAT_EQ(c[2].fromDistance, 100);
     EXPECT_FLOAT_EQ(c[2].toDistance, 600);
     EXPECT_EQ(c[2].frames, 20);
+    EXPECT_FLOAT_EQ(c[2].angle, 0) << "the fingers side by side";
     EXPECT_EQ(c[3].frames, 12);
     EXPECT_FLOAT_EQ(c[3].strength, 2.5f);
     EXPECT_EQ(c[4].scene, "NextLevelWin");
@@ -141,6 +142,7 @@ TEST(InputScriptParseTest, RefusesWhatItCannotReadNamingTheLine) {
         {"settle soon", "line 1: "},
         {"pinch 540 960 100", "pinch expects the distance to"},
         {"pinch 540 960 -5 100", "the distance from must be between 0 and 4000"},
+        {"pinch 540 960 100 100 4 400", "degrees must be between -360 and 360"},
         {"hold 540 960", "hold expects seconds"},
         {"press 1 2\nhold 3 4 1", "line 2: hold needs no finger down"},
         {"until", "until expects a scene name"},
@@ -225,6 +227,23 @@ TEST_F(InputScriptRunTest, PlaysPinchesHoldsAndWaitsForAScene) {
     engine::SceneManager::LoadScene("Next");
     EXPECT_EQ(InputScript::Parse("until Next 1\nwait 0.1").Run([] { return engine::SceneManager::GetActiveScene().name() == "Next"; }), 1)
         << "the stop is checked before each command";
+}
+
+// Two fingers held still along a slanted line press two controls that lie on it at once, one
+// finger each; side by side they miss both.
+TEST_F(InputScriptRunTest, PlaysTwoFingersAlongASlantedLine) {
+    ASSERT_TRUE(LoadText("Pair", R"({ "scene": "Pair", "objects": [
+      { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
+        { "name": "low", "rect": [-150, -200, 100, 100], "components": [ { "type": "Image" }, { "type": "Button" } ] },
+        { "name": "high", "rect": [150, 200, 100, 100], "components": [ { "type": "Image" }, { "type": "Button" } ] } ] } ] })"));
+    int low = 0, high = 0;
+    Get<engine::Button>("Canvas/low")->onClick.AddListener([&] { ++low; });
+    Get<engine::Button>("Canvas/high")->onClick.AddListener([&] { ++high; });
+    InputScript::Parse("pinch 540 960 500 500 2").Run();
+    EXPECT_EQ(low + high, 0);
+    InputScript::Parse("pinch 540 960 500 500 2 53.13").Run();
+    EXPECT_EQ(low, 1);
+    EXPECT_EQ(high, 1);
 }
 
 TEST_F(InputScriptRunTest, AMissingObjectStopsTheScriptWithItsLine) {
