@@ -17,6 +17,7 @@
 #include <SDL_image.h>
 
 #include "app/AppLifecycle.h"
+#include "app/audio/SoundDevice.h"
 #include "app/FontLanguage.h"
 #include "app/GameStart.h"
 #include "app/OptionChecks.h"
@@ -25,6 +26,7 @@
 #include "app/render/ImageDiff.h"
 #include "app/render/Renderer.h"
 #include "app/render/SoftwareTarget.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/FrameEvents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -93,7 +95,8 @@ struct FrameTimes {
 
 class Window {
 public:
-    Window(const WindowOptions& o, render::FontLibrary& fonts) : o_(o), fonts_(fonts) {}
+    Window(const WindowOptions& o, render::FontLibrary& fonts, audio::SoundDevice& sound)
+        : o_(o), fonts_(fonts), sound_(sound) {}
     ~Window() {
         renderer_.reset();
         if (sdl_) SDL_DestroyRenderer(sdl_);
@@ -294,10 +297,12 @@ private:
             case SDL_WINDOWEVENT_MINIMIZED:
                 if (!paused_) LeaveApp(engine);
                 paused_ = true;
+                sound_.Hold(true);
                 break;
             case SDL_WINDOWEVENT_RESTORED:
                 if (paused_) ReturnToApp(engine);
                 paused_ = false;
+                sound_.Hold(false);
                 break;
             default: break;
         }
@@ -348,6 +353,7 @@ private:
 
     const WindowOptions& o_;
     render::FontLibrary& fonts_;
+    audio::SoundDevice& sound_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<render::Renderer> renderer_;
@@ -394,8 +400,12 @@ int RunWindow(const WindowOptions& o) {
         render::FontLibrary fonts;
         auto engine = StartGame(o.run, std::make_unique<engine::SteadyClock>(), o.sceneFile);
         if (engine) {
-            Window window(o, fonts);
+            audio::SoundDevice sound;
+            auto* system = engine->System<engine::AudioSystem>();
+            if (sound.open() && system) system->setOutput(&sound);
+            Window window(o, fonts, sound);
             code = window.Open() ? window.Run(*engine) : 3;
+            if (system) system->setOutput(nullptr);
         }
     } catch (const render::FontError& e) {
         std::fprintf(stderr, "window: %s\n", e.what());

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioMixer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -51,6 +52,25 @@ std::vector<std::string> AudioMixer::exposedParameters() const {
     return out;
 }
 
+float AudioMixer::DecibelsToGain(float decibels) {
+    if (!(decibels > -80.0f)) return 0;
+    return std::min(1.0f, std::pow(10.0f, decibels / 20.0f));
+}
+
+float AudioMixer::GroupDecibels(const AudioMixerGroup& group) const {
+    auto volumeOf = [&](const std::string& name) {
+        for (const auto& [g, parameter] : volumes_)
+            if (g == name)
+                if (const Parameter* p = Find(parameter)) return p->value;
+        return 0.0f;
+    };
+    float dB = volumeOf(group.name());
+    if (!groups_.empty() && groups_.front()->name() != group.name()) dB += volumeOf(groups_.front()->name());
+    return dB;
+}
+
+float AudioMixerGroup::level() const { return mixer_ ? AudioMixer::DecibelsToGain(mixer_->GroupDecibels(*this)) : 1.0f; }
+
 // --- groups ---
 
 std::shared_ptr<AudioMixerGroup> AudioMixer::FindGroup(std::string_view groupName) {
@@ -98,12 +118,23 @@ std::shared_ptr<AudioMixer> AudioMixer::Read(const SceneValue& v, LoadContext& c
                 float dB = static_cast<float>(d.AsNumber());
                 m->parameters_.push_back(Parameter{name, dB, dB});
             }
+        } else if (key == "volumes") {
+            if (!value.IsObject()) ctx.Fail("expected an object of group names and the parameters of their volumes");
+            for (const auto& group : value.Keys()) {
+                SceneValue p = *value.Get(group);
+                if (!p.IsString()) ctx.Fail("the volume of group \"" + group + "\" is a parameter's name");
+                m->volumes_.emplace_back(group, p.AsString());
+            }
         } else {
-            ctx.Fail("unknown key \"" + key + "\" of a mixer (known: name, groups, parameters)");
+            ctx.Fail("unknown key \"" + key + "\" of a mixer (known: name, groups, parameters, volumes)");
         }
     }
     ctx.fieldName = field;
     if (m->groups_.empty()) m->groups_.push_back(std::make_unique<AudioMixerGroup>(m.get(), "Master"));
+    for (const auto& [group, parameter] : m->volumes_) {
+        if (!m->FindGroup(group)) ctx.Fail("\"volumes\" names no group of the mixer: \"" + group + "\"");
+        if (!m->Find(parameter)) ctx.Fail("\"volumes\" names no parameter of the mixer: \"" + parameter + "\"");
+    }
     return m;
 }
 

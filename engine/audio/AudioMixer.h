@@ -3,14 +3,18 @@
 // assets/audio/mixers/<name>.json, or inline in a scene field:
 //
 //   { "name": "Master", "groups": ["Master", "Music", "Sound"],
-//     "parameters": { "musicvol": 0, "soundvol": 0 } }
+//     "parameters": { "musicvol": 0, "soundvol": 0 },
+//     "volumes": { "Music": "musicvol", "Sound": "soundvol" } }
 //
-// "groups" defaults to ["Master"]; each parameter maps to its default in dB. A mixer of a
-// file is one shared object for the whole engine run, so every scene sees the same values.
-// Headless there is no signal path: the values are kept and read back.
+// "groups" defaults to ["Master"]; each parameter maps to its default in dB; "volumes" names
+// the parameter that sets a group's volume (the first group is the one all others mix into,
+// so its volume adds to theirs). A mixer of a file is one shared object for the whole engine
+// run, so every scene sees the same values. Headless nothing is heard: the values are kept
+// and read back, and give the level of what an output would hear.
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/FieldCodec.h"
@@ -24,6 +28,8 @@ public:
     AudioMixerGroup(AudioMixer* mixer, std::string name) : mixer_(mixer), name_(std::move(name)) {}
     const std::string& name() const { return name_; }
     AudioMixer* audioMixer() const { return mixer_; }
+    // The linear gain (0..1) of what plays through this group, by the mixer's parameters now.
+    float level() const;
 
 private:
     AudioMixer* mixer_;
@@ -40,6 +46,10 @@ public:
     // Back to the parameter's default.
     bool ClearFloat(std::string_view parameter);
     std::vector<std::string> exposedParameters() const;
+    // The decibels a group's volume parameter gives it, with the first group's for the others.
+    float GroupDecibels(const AudioMixerGroup& group) const;
+    // Decibels as a linear gain; -80 dB, the bottom of a volume fader, and below are silence.
+    static float DecibelsToGain(float decibels);
 
     // A group by name; the handle keeps the mixer alive. Null when absent.
     std::shared_ptr<AudioMixerGroup> FindGroup(std::string_view groupName);
@@ -68,6 +78,8 @@ private:
     std::string name_;
     std::vector<std::unique_ptr<AudioMixerGroup>> groups_;
     std::vector<Parameter> parameters_;
+    // Group name, and the parameter that sets its volume.
+    std::vector<std::pair<std::string, std::string>> volumes_;
 };
 
 // A mixer field: a shared mixer's name, an inline mixer object, or null.

@@ -83,14 +83,16 @@ void AudioSource::Play() {
     playing_ = true;
     paused_ = false;
     time_ = 0;
+    voice_ = AudioSystem::NextVoiceId();
     Record(AudioLogEntry::Kind::Play, clip_, volume_);
     Listen();
 }
 
 void AudioSource::PlayOneShot(const AudioClip& clip, float volumeScale) {
     if (!CanPlay("PlayOneShot") || !clip) return;
-    oneShots_.push_back(OneShot{clip, clip.length()});
-    Record(AudioLogEntry::Kind::PlayOneShot, clip, volume_ * std::max(0.0f, volumeScale));
+    const float scale = std::max(0.0f, volumeScale);
+    oneShots_.push_back(OneShot{clip, clip.length(), scale, AudioSystem::NextVoiceId()});
+    Record(AudioLogEntry::Kind::PlayOneShot, clip, volume_ * scale);
     Listen();
 }
 
@@ -138,6 +140,18 @@ void AudioSource::Advance(double seconds) {
     }
     for (auto& s : oneShots_) s.remaining -= step;
     std::erase_if(oneShots_, [](const OneShot& s) { return s.remaining <= kEps; });
+}
+
+float AudioSource::Gain(float volume) const {
+    if (mute_) return 0;
+    return std::clamp(volume, 0.0f, 1.0f) * (output_ ? output_->level() : 1.0f);
+}
+
+void AudioSource::AppendVoices(std::vector<AudioVoice>& out) const {
+    if (paused_ || !isActiveAndEnabled()) return;
+    if (playing_) out.push_back(AudioVoice{voice_, clip_, loop_, time_, Gain(volume_)});
+    for (const auto& s : oneShots_)
+        out.push_back(AudioVoice{s.voice, s.clip, false, s.clip.length() - s.remaining, Gain(volume_ * s.volumeScale)});
 }
 
 }  // namespace engine

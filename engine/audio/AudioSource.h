@@ -15,6 +15,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioVoice.h"
 #include "engine/core/Behaviour.h"
 #include "engine/scene/TypeRegistry.h"
 
@@ -59,6 +60,8 @@ public:
     // For the audio system: moves every sound on by `seconds` of real time.
     void Advance(double seconds);
     bool isSounding() const { return !paused_ && (playing_ || !oneShots_.empty()); }
+    // For the audio system: appends what the source sounds now (nothing while paused).
+    void AppendVoices(std::vector<AudioVoice>& out) const;
 
     static void Describe(TypeBuilder<AudioSource>& t);
 
@@ -66,7 +69,10 @@ private:
     struct OneShot {
         AudioClip clip;
         double remaining;
+        float volumeScale;
+        uint64_t voice;
     };
+    float Gain(float volume) const;
     bool CanPlay(const char* what);
     void Record(AudioLogEntry::Kind kind, const AudioClip& clip, float volume) const;
     void Listen();
@@ -84,6 +90,7 @@ private:
     bool playing_ = false;
     bool paused_ = false;
     double time_ = 0;
+    uint64_t voice_ = 0;
     std::vector<OneShot> oneShots_;
 };
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioLog.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -60,6 +61,22 @@ void AudioSystem::BeginFrame() {
     for (size_t i = 0; i < sounding_.size(); ++i)
         if (AudioSource* s = sounding_[i].tryGet()) s->Advance(delta);
     std::erase_if(sounding_, [](const Ref<AudioSource>& r) { return !r || !r->isSounding(); });
+}
+
+uint64_t AudioSystem::NextVoiceId() {
+    AudioSystem* sys = Current();
+    return sys ? ++sys->lastVoice_ : 0;
+}
+
+std::vector<AudioVoice> AudioSystem::Voices() const {
+    std::vector<AudioVoice> voices;
+    for (const auto& r : sounding_)
+        if (const AudioSource* s = r.tryGet()) s->AppendVoices(voices);
+    return voices;
+}
+
+void AudioSystem::EndFrame() {
+    if (output_) output_->Update(Voices());
 }
 
 }  // namespace engine

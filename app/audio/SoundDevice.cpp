@@ -1,0 +1,144 @@
+#include "app/audio/SoundDevice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include <SDL.h>
+
+namespace app::audio {
+namespace {
+constexpr int kRate = 44100;
+constexpr int kChannels = 2;
+constexpr int kFrameBytes = kChannels * 2;
+constexpr int kMixChannels = 32;
+
+int MixVolume(float gain) { return std::clamp(static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME); }
+}  // namespace
+
+SoundDevice::SoundDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, 1024, nullptr, 0) != 0) {
+        std::fprintf(stderr, "audio: no sound device could be opened (%s); the game plays silent\n", SDL_GetError());
+        return;
+    }
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_MOD);
+    Mix_AllocateChannels(kMixChannels);
+    open_ = true;
+    bank_ = SoundBank::FromAssets();
+}
+
+SoundDevice::~SoundDevice() {
+    if (!open_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_HaltMusic();
+    Mix_HaltChannel(-1);
+    playing_.clear();
+    bank_.reset();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SoundDevice::Hold(bool held) {
+    if (!open_) return;
+    if (held) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
+}
+
+void SoundDevice::Update(std::span<const engine::AudioVoice> voices) {
+    if (!open_) return;
+    std::vector<uint64_t> gone;
+    for (const auto& [id, p] : playing_)
+        if (std::none_of(voices.begin(), voices.end(), [id = id](const auto& v) { return v.id == id; })) gone.push_back(id);
+    if (moduleVoice_ && std::none_of(voices.begin(), voices.end(), [&](const auto& v) { return v.id == moduleVoice_; }))
+        gone.push_back(moduleVoice_);
+    for (uint64_t id : gone) Halt(id);
+    for (const auto& v : voices) {
+        if (auto it = playing_.find(v.id); it != playing_.end()) Keep(it->second, v);
+        else if (v.id == moduleVoice_) {
+            if (int volume = MixVolume(v.gain); volume != moduleVolume_) Mix_VolumeMusic(moduleVolume_ = volume);
+        } else Start(v);
+    }
+}
+
+void SoundDevice::Halt(uint64_t id) {
+    if (id == moduleVoice_) {
+        Mix_HaltMusic();
+        moduleVoice_ = 0;
+        return;
+    }
+    auto it = playing_.find(id);
+    if (it == playing_.end()) return;
+    if (it->second.stillOurs()) Mix_HaltChannel(it->second.channel);
+    playing_.erase(it);
+}
+
+void SoundDevice::Start(const engine::AudioVoice& voice) {
+    const Sound& sound = bank_->Get(voice.clip);
+    if (sound.module) return StartModule(voice, sound);
+    Playing p;
+    p.sound = &sound;
+    // A silent sound, or one that starts past its end, is still the voice's: nothing is started.
+    if (sound.chunk && StartOnChannel(p, voice, voice.position, voice.loop && voice.position <= 0 ? -1 : 0))
+        p.volume = MixVolume(voice.gain);
+    playing_.emplace(voice.id, std::move(p));
+}
+
+bool SoundDevice::StartOnChannel(Playing& p, const engine::AudioVoice& voice, double from, int loops) {
+    const Mix_Chunk* whole = p.sound->chunk;
+    const Uint32 offset = std::min<Uint32>(whole->alen, static_cast<Uint32>(std::max(0.0, from) * kRate) * kFrameBytes);
+    if (offset >= whole->alen) return false;
+    auto* part = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
+    if (!part) return false;
+    *part = Mix_Chunk{0, whole->abuf + offset, whole->alen - offset, static_cast<Uint8>(MixVolume(voice.gain))};
+    int channel = Mix_PlayChannel(-1, part, loops);
+    if (channel < 0) {
+        // Every channel is busy: make room for as many again.
+        Mix_AllocateChannels(Mix_AllocateChannels(-1) * 2);
+        channel = Mix_PlayChannel(-1, part, loops);
+    }
+    if (channel < 0) {
+        SDL_free(part);
+        return false;
+    }
+    if (p.stillOurs()) Mix_HaltChannel(p.channel);
+    p.part.reset(part);
+    p.channel = channel;
+    Mix_Volume(channel, MixVolume(voice.gain));
+    return true;
+}
+
+void SoundDevice::Keep(Playing& p, const engine::AudioVoice& voice) {
+    if (!p.sound || !p.sound->chunk) return;
+    const bool ours = p.stillOurs();
+    // A loop that started part-way played to the clip's end once: from there it loops whole.
+    if (!ours && voice.loop) {
+        if (StartOnChannel(p, voice, 0, -1)) p.volume = MixVolume(voice.gain);
+        return;
+    }
+    const int volume = MixVolume(voice.gain);
+    if (ours && volume != p.volume) Mix_Volume(p.channel, p.volume = volume);
+}
+
+void SoundDevice::StartModule(const engine::AudioVoice& voice, const Sound& sound) {
+    if (Mix_PlayMusic(sound.module, voice.loop ? -1 : 0) != 0) {
+        std::fprintf(stderr, "audio: clip \"%s\" cannot be played (%s); it plays silence\n", voice.clip.name().c_str(),
+                     Mix_GetError());
+        playing_.emplace(voice.id, Playing{});
+        return;
+    }
+    if (voice.position > 0.05) Mix_SetMusicPosition(voice.position);
+    Mix_VolumeMusic(moduleVolume_ = MixVolume(voice.gain));
+    moduleVoice_ = voice.id;
+}
+
+}  // namespace app::audio
