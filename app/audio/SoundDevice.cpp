@@ -64,9 +64,8 @@ void SoundDevice::Update(std::span<const engine::AudioVoice> voices) {
     for (uint64_t id : gone) Halt(id);
     for (const auto& v : voices) {
         if (auto it = playing_.find(v.id); it != playing_.end()) Keep(it->second, v);
-        else if (v.id == moduleVoice_) {
-            if (int volume = MixVolume(v.gain); volume != moduleVolume_) Mix_VolumeMusic(moduleVolume_ = volume);
-        } else Start(v);
+        else if (v.id == moduleVoice_) KeepModule(v);
+        else Start(v);
     }
 }
 
@@ -74,6 +73,7 @@ void SoundDevice::Halt(uint64_t id) {
     if (id == moduleVoice_) {
         Mix_HaltMusic();
         moduleVoice_ = 0;
+        moduleVolume_ = 0;
         return;
     }
     auto it = playing_.find(id);
@@ -130,15 +130,30 @@ void SoundDevice::Keep(Playing& p, const engine::AudioVoice& voice) {
 }
 
 void SoundDevice::StartModule(const engine::AudioVoice& voice, const Sound& sound) {
-    if (Mix_PlayMusic(sound.module, voice.loop ? -1 : 0) != 0) {
-        std::fprintf(stderr, "audio: clip \"%s\" cannot be played (%s); it plays silence\n", voice.clip.name().c_str(),
-                     Mix_GetError());
-        playing_.emplace(voice.id, Playing{});
-        return;
-    }
-    if (voice.position > 0.05) Mix_SetMusicPosition(voice.position);
-    Mix_VolumeMusic(moduleVolume_ = MixVolume(voice.gain));
+    Mix_HaltMusic();
     moduleVoice_ = voice.id;
+    moduleSound_ = &sound;
+    moduleVolume_ = 0;
+    KeepModule(voice);
+}
+
+// The module player cannot play a module at volume 0 silent: at 0 the module stops, and it
+// starts again where the voice is once it is to be heard.
+void SoundDevice::KeepModule(const engine::AudioVoice& voice) {
+    const int volume = MixVolume(voice.gain);
+    if (volume == moduleVolume_) return;
+    if (volume == 0) {
+        Mix_HaltMusic();
+    } else if (moduleVolume_ == 0) {
+        if (Mix_PlayMusic(moduleSound_->module, voice.loop ? -1 : 0) != 0) {
+            std::fprintf(stderr, "audio: clip \"%s\" cannot be played (%s); it plays silence\n", voice.clip.name().c_str(),
+                         Mix_GetError());
+        } else if (voice.position > 0.05) {
+            Mix_SetMusicPosition(voice.position);
+        }
+    }
+    Mix_VolumeMusic(volume);
+    moduleVolume_ = volume;
 }
 
 }  // namespace app::audio

@@ -40,6 +40,7 @@ private:
     void Start(const engine::AudioVoice& voice);
     bool StartOnChannel(Playing& p, const engine::AudioVoice& voice, double from, int loops);
     void StartModule(const engine::AudioVoice& voice, const Sound& sound);
+    void KeepModule(const engine::AudioVoice& voice);
     void Keep(Playing& p, const engine::AudioVoice& voice);
     void Halt(uint64_t id);
 
@@ -47,7 +48,8 @@ private:
     std::unique_ptr<SoundBank> bank_;
     std::map<uint64_t, Playing> playing_;
     uint64_t moduleVoice_ = 0;
-    int moduleVolume_ = -1;
+    const Sound* moduleSound_ = nullptr;
+    int moduleVolume_ = 0;  // 0: not playing
 };
 
 }  // namespace app::audio

@@ -121,14 +121,17 @@ TEST_F(SoundBankTest, TheDevicePlaysWhatTheEngineListsAtItsLevel) {
     EXPECT_EQ(Mix_Playing(-1), 2);
     EXPECT_TRUE(Mix_PlayingMusic()) << "a tracker module streams as the device's music";
     EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
-    track.gain = 0;  // the music switched off in the settings
-    device().Update(std::vector<AudioVoice>{hint, track, tone});
-    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
-    EXPECT_TRUE(Mix_PlayingMusic());
     device().Hold(true);
     EXPECT_TRUE(Mix_PausedMusic());
     device().Hold(false);
     EXPECT_FALSE(Mix_PausedMusic());
+    track.gain = 0;  // the music switched off in the settings: the module player is never quite silent
+    device().Update(std::vector<AudioVoice>{hint, track, tone});
+    EXPECT_FALSE(Mix_PlayingMusic());
+    track.gain = 0.5f;
+    device().Update(std::vector<AudioVoice>{hint, track, tone});
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
     device().Update(std::vector<AudioVoice>{tone});
     EXPECT_EQ(Mix_Playing(-1), 1);
     EXPECT_FALSE(Mix_PlayingMusic());
