@@ -17,7 +17,7 @@ constexpr int kMixChannels = 32;
 int MixVolume(float gain) { return std::clamp(static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME); }
 }  // namespace
 
-SoundDevice::SoundDevice() {
+SoundDevice::SoundDevice(std::unique_ptr<SoundBank> bank) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
         Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, 1024, nullptr, 0) != 0) {
         std::fprintf(stderr, "audio: no sound device could be opened (%s); the game plays silent\n", SDL_GetError());
@@ -26,7 +26,7 @@ SoundDevice::SoundDevice() {
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MOD);
     Mix_AllocateChannels(kMixChannels);
     open_ = true;
-    bank_ = SoundBank::FromAssets();
+    bank_ = bank ? std::move(bank) : SoundBank::FromAssets();
 }
 
 SoundDevice::~SoundDevice() {

@@ -18,7 +18,8 @@ namespace app::audio {
 
 class SoundDevice : public engine::AudioOutput {
 public:
-    SoundDevice();  // opens the device
+    // Opens the device; the clips sound as `bank` has them (null: assets/audio/sounds.json).
+    explicit SoundDevice(std::unique_ptr<SoundBank> bank = nullptr);
     ~SoundDevice() override;
     SoundDevice(const SoundDevice&) = delete;
     SoundDevice& operator=(const SoundDevice&) = delete;

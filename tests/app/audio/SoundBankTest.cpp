@@ -31,7 +31,11 @@ protected:
     void SetUp() override {
         if (const char* v = std::getenv("SDL_AUDIODRIVER")) driver_ = v;
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        device_.emplace();
+        Reopen(nullptr);
+    }
+    void Reopen(std::unique_ptr<SoundBank> bank) {
+        device_.reset();
+        device_.emplace(std::move(bank));
         ASSERT_TRUE(device_->open()) << SDL_GetError();
     }
     void TearDown() override {
@@ -84,8 +88,12 @@ TEST_F(SoundBankTest, AnUnmappedClipIsAToneOfItsOwnLength) {
 
 // A sound file that is gone or unreadable costs its clip's sound and one line, nothing else.
 TEST_F(SoundBankTest, AMissingOrDamagedFilePlaysSilenceAfterOneLine) {
-    const auto dir = std::filesystem::temp_directory_path() / ("soundbank-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    struct TempDir {
+        std::filesystem::path path = std::filesystem::temp_directory_path() / ("soundbank-" + std::to_string(::getpid()));
+        TempDir() { std::filesystem::create_directories(path); }
+        ~TempDir() { std::filesystem::remove_all(path); }
+    } temp;
+    const auto& dir = temp.path;
     std::ofstream(dir / "broken.ogg") << "OggS but nothing of a stream";
     std::ofstream(dir / "broken.mod") << "not a module";
     nlohmann::json mapping = {{"sets", {{"here", {{"folder", dir.string()}}}}},
@@ -104,12 +112,16 @@ TEST_F(SoundBankTest, AMissingOrDamagedFilePlaysSilenceAfterOneLine) {
             EXPECT_NE(said.find(std::string("clip \"") + name + "\""), std::string::npos) << said;
             EXPECT_NE(said.find("plays silence"), std::string::npos) << said;
         }
-        // The device plays on: a silent voice is kept, and others still sound.
-        const AudioVoice voices[] = {{1, AudioClip("gone", 1), false, 0, 1}, {2, AudioClip("beep", 0.5f), false, 0, 1}};
-        device().Update(voices);
-        EXPECT_EQ(Mix_Playing(-1), 1);
     }
-    std::filesystem::remove_all(dir);
+    // The device plays on: the silent voice takes no channel, the others sound.
+    Reopen(std::make_unique<SoundBank>(mapping.dump()));
+    const AudioVoice voices[] = {{1, AudioClip("gone", 1), false, 0, 1}, {2, AudioClip("broken", 1), true, 0, 1},
+                                 {3, AudioClip("beep", 0.5f), true, 0, 1}};
+    testing::internal::CaptureStderr();
+    device().Update(voices);
+    device().Update(voices);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
 // The device follows the engine's list: a voice starts, takes its level, and stops when unlisted.
