@@ -26,8 +26,9 @@ fail() { echo "$*" >&2; exit 1; }
 # The settings button's point on the 1080 x 1920 screen (origin bottom-left).
 "$puzzle" run --data "$dir/on" >/dev/null 2>&1 || fail "the first session failed"
 "$puzzle" screenshot --scene Home --point Canvas/SettingsButton --out "$dir/home.png" >"$dir/points" 2>/dev/null
-read -r sx sy < <(awk '$1 == "point" && $2 == "Canvas/SettingsButton" { print $3, $4 }' "$dir/points")
-[ -n "${sx:-}" ] || fail "no settings button on the home screen"
+# In the window's pixels: half size, y down.
+read -r wx wy < <(awk '$1 == "point" && $2 == "Canvas/SettingsButton" { printf "%d %d\n", $3 / 2, (1920 - $4) / 2 }' "$dir/points")
+[ -n "${wx:-}" ] || fail "no settings button on the home screen"
 
 # Sound and music switched off as a player does it, on the settings screen.
 cat >"$dir/off.txt" <<'SCRIPT'
@@ -86,7 +87,7 @@ record() {
   if [ -n "$tap" ]; then
     local display
     display=$(tr '\0' '\n' </proc/"$(pgrep -P "$game" -x Xvfb)"/cmdline | grep '^:' | head -n1)
-    DISPLAY=$display xdotool mousemove --sync "$((sx / 2))" "$(((1920 - sy) / 2))" click 1
+    DISPLAY=$display xdotool mousemove --sync "$wx" "$wy" click 1
   fi
   # Two seconds of 16-bit stereo samples at 44.1 kHz after that.
   await 300 grown "$raw" $((at + 2 * 44100 * 4)) || fail "$name: the sound stopped being written"
