@@ -5,8 +5,8 @@
 #   its settings button adds the button's sound: the recording after the tap is not silent.
 # - With sound and music switched off on the settings screen, the same tap leaves it silent.
 # - Once the player's progress has reached the next band of levels, the home screen plays a
-#   different track: its spectrum is further from the first band's than a second recording of
-#   the first band is.
+#   different track: the loudness of a second recording of the first band follows the first's
+#   (the tracks play the same way each time), the second band's does not.
 # Usage: window_sound.sh PUZZLE
 set -u
 puzzle=$1
@@ -89,8 +89,10 @@ record() {
     display=$(tr '\0' '\n' </proc/"$(pgrep -P "$game" -x Xvfb)"/cmdline | grep '^:' | head -n1)
     DISPLAY=$display xdotool mousemove --sync "$wx" "$wy" click 1
   fi
-  # Two seconds of 16-bit stereo samples at 44.1 kHz after that.
-  await 300 grown "$raw" $((at + 2 * 44100 * 4)) || fail "$name: the sound stopped being written"
+  # Two seconds of 16-bit stereo samples at 44.1 kHz after that, and twelve in all.
+  local until=$((at + 2 * 44100 * 4))
+  [ $until -ge $((12 * 44100 * 4)) ] || until=$((12 * 44100 * 4))
+  await 600 grown "$raw" "$until" || fail "$name: the sound stopped being written"
   kill -TERM "$pid"
   wait "$game"
   game=
@@ -103,60 +105,59 @@ record band2 "$dir/band2"
 grep -h "^audio:" "$dir"/*.log >&2
 
 python3 - "$dir" <<'PY'
-import cmath, math, os, struct, sys
+import math, os, struct, sys
 d = sys.argv[1]
 
-def samples(name, skip_to_tap=False):
+def samples(name, from_home=False):
     data = open(os.path.join(d, name + ".raw"), "rb").read()
-    start = int(open(os.path.join(d, name + ".at")).read()) if skip_to_tap else 0
+    start = int(open(os.path.join(d, name + ".at")).read()) if from_home else 0
     start -= start % 4
     part = data[start:]
     part = part[: len(part) - len(part) % 4]
-    pairs = struct.unpack("<%dh" % (len(part) // 2), part)
-    return [(pairs[i] + pairs[i + 1]) / 2 for i in range(0, len(pairs), 2)]
+    p = struct.unpack("<%dh" % (len(part) // 2), part)
+    return [(p[i] + p[i + 1]) / 2 for i in range(0, len(p), 2)]
 
 def rms(x):
     return math.sqrt(sum(v * v for v in x) / max(1, len(x)))
 
-def fft(x):
-    n = len(x)
-    if n == 1:
-        return x
-    even, odd = fft(x[0::2]), fft(x[1::2])
-    tw = [cmath.exp(-2j * math.pi * k / n) * odd[k] for k in range(n // 2)]
-    return [even[k] + tw[k] for k in range(n // 2)] + [even[k] - tw[k] for k in range(n // 2)]
+def envelope(x, step=220):
+    # The loudness every 5 ms, from the first sound on.
+    first = next((i for i, v in enumerate(x) if abs(v) > 50), len(x))
+    x = x[first:]
+    return [math.sqrt(sum(v * v for v in x[i:i + step]) / step) for i in range(0, len(x) - step, step)]
 
-def spectrum(x, size=2048, windows=24):
-    # The mean magnitude in 32 bands, each window of the whole recording taken alike.
-    step = max(size, (len(x) - size) // windows)
-    acc = [0.0] * 32
-    for s in range(0, len(x) - size, step):
-        mags = [abs(c) for c in fft(x[s:s + size])[: size // 2]]
-        for b in range(32):
-            acc[b] += sum(mags[b * 32:(b + 1) * 32])
-    total = sum(acc) or 1
-    return [math.log(1e-6 + a / total) for a in acc]
-
-def distance(a, b):
-    return math.sqrt(sum((p - q) ** 2 for p, q in zip(a, b)))
+def likeness(a, b, lags=800, n=1000):
+    # The best correlation of the two loudness curves, one shifted against the other by up
+    # to 4 s: the track starts wherever the game had got to when the device opened.
+    best = 0
+    for lag in range(-lags, lags + 1):
+        pa, pb = a[max(0, lag):][:n], b[max(0, -lag):][:n]
+        m = min(len(pa), len(pb))
+        if m < n // 2:
+            continue
+        pa, pb = pa[:m], pb[:m]
+        ma, mb = sum(pa) / m, sum(pb) / m
+        num = sum((p - ma) * (q - mb) for p, q in zip(pa, pb))
+        den = math.sqrt(sum((p - ma) ** 2 for p in pa) * sum((q - mb) ** 2 for q in pb)) or 1
+        best = max(best, num / den)
+    return best
 
 ok = True
-after_tap = samples("on", True)
-print("music and the button's sound: rms %.1f over %.1f s" % (rms(after_tap), len(after_tap) / 44100))
-if rms(after_tap) < 100:
+after_home = samples("on", True)
+print("music and the button's sound: rms %.1f over %.1f s" % (rms(after_home), len(after_home) / 44100))
+if rms(after_home) < 100:
     print("no sound while the music and the button's sound play", file=sys.stderr); ok = False
 off = samples("off")
 peak = max((abs(v) for v in off), default=0)
 print("sound and music off: peak %d over %.1f s" % (peak, len(off) / 44100))
 if len(off) < 44100 or peak > 0:
     print("sound with sound and music switched off (or too short a recording)", file=sys.stderr); ok = False
-first, again, second = (samples(n, True) for n in ("on", "band1", "band2"))
-if rms(second) < 100:
+first, again, second = (envelope(samples(n)) for n in ("band1", "on", "band2"))
+if rms(samples("band2", True)) < 100:
     print("no music in the second band", file=sys.stderr); ok = False
-same = distance(spectrum(first), spectrum(again))
-other = distance(spectrum(first), spectrum(second))
-print("spectrum distance: first band twice %.2f, first and second band %.2f" % (same, other))
-if not other > 2 * same:
-    print("the second band's track does not sound different", file=sys.stderr); ok = False
+same, other = likeness(first, again), likeness(first, second)
+print("likeness to the first band's track: the first band again %.2f, the second band %.2f" % (same, other))
+if not (same > 0.6 and other < 0.5):
+    print("the second band's track does not sound different from the first's", file=sys.stderr); ok = False
 sys.exit(0 if ok else 1)
 PY
