@@ -23,8 +23,20 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "$*" >&2; exit 1; }
 
+# A first session on each data folder, as a new player's: its home screen asks whether to
+# give tutorial hints, over the whole screen, until that is answered. Its window grows in
+# before it takes a tap and shrinks away after.
+cat >"$dir/first.txt" <<'SCRIPT'
+wait 1
+tap Canvas/TutorialConsent/Window/NoButton
+wait 1
+SCRIPT
+for data in on off; do
+  "$puzzle" run --data "$dir/$data" --input "$dir/first.txt" >"$dir/first-$data.log" 2>&1 ||
+    { cat "$dir/first-$data.log" >&2; fail "the first session on $data failed"; }
+done
+
 # The settings button's point on the 1080 x 1920 screen (origin bottom-left).
-"$puzzle" run --data "$dir/on" >/dev/null 2>&1 || fail "the first session failed"
 "$puzzle" screenshot --scene Home --point Canvas/SettingsButton --out "$dir/home.png" >"$dir/points" 2>/dev/null
 # In the window's pixels: half size, y down.
 read -r wx wy < <(awk '$1 == "point" && $2 == "Canvas/SettingsButton" { printf "%d %d\n", $3 / 2, (1920 - $4) / 2 }' "$dir/points")
@@ -33,7 +45,7 @@ read -r wx wy < <(awk '$1 == "point" && $2 == "Canvas/SettingsButton" { printf "
 # Sound and music switched off as a player does it, on the settings screen.
 cat >"$dir/off.txt" <<'SCRIPT'
 tap Canvas/SettingsButton
-wait 2
+until Settings 10
 tap Canvas/SoundButton
 tap Canvas/MusicButton
 wait 1

@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-const char* kMaster = R"({ "groups": ["Master", "Music", "Sound"], "parameters": { "mastervol": 0, "musicvol": 0, "soundvol": 0 },
+const char* kVoicesMixer = R"({ "groups": ["Master", "Music", "Sound"], "parameters": { "mastervol": 0, "musicvol": 0, "soundvol": 0 },
                            "volumes": { "Master": "mastervol", "Music": "musicvol", "Sound": "soundvol" } })";
 
 // What a sound device was told at the end of each frame.
@@ -26,7 +26,7 @@ class AudioVoicesTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        AudioMixer::RegisterText("Master", kMaster);
+        AudioMixer::RegisterText("Master", kVoicesMixer);
         mixer = AudioMixer::Load("Master");
         system()->setOutput(&output);
     }
