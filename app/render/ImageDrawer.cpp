@@ -28,6 +28,7 @@ constexpr int kGradientBands = 16;
 constexpr float kMaxCornerRadius = 28;  // local units (screen pixels of the 1080-wide canvas)
 constexpr float kFullWidth = 1000;      // panels this wide are backgrounds: square corners
 constexpr float kBadgeShare = 0.6f;     // a mood badge's height, of its face picture's
+constexpr float kIconPictureShare = 0.7f;  // an icon's picture, of its disc
 
 // A rounded rectangle as one convex polygon, in local units.
 Polygon RoundedOutline(const Rect& r, float radius) {
@@ -146,7 +147,10 @@ void ImageDrawer::DrawLook(const Space& space, const Rect& rect, const SpriteLoo
             if (const TextureCache::Picture* pic = ctx_.textures.Emoji(look.picture); pic && pic->height > 0) {
                 // Fitted whole into the rectangle, centred, keeping its proportions.
                 float aspect = static_cast<float>(pic->width) / static_cast<float>(pic->height);
-                float w = std::min(std::fabs(rect.width), std::fabs(rect.height) * aspect);
+                // An icon's disc fills the rectangle; its picture keeps clear of the rim.
+                float inset = look.disc ? kIconPictureShare : 1.0f;
+                if (look.disc) ctx_.painter.Fill(mapped(EllipseOutline(rect)), Tint(look.top, color));
+                float w = std::min(std::fabs(rect.width), std::fabs(rect.height) * aspect) * inset;
                 float h = w / aspect;
                 Rect fit{rect.center().x - w * 0.5f, rect.center().y - h * 0.5f, w, h};
                 // The picture keeps its colours; a see-through placeholder colour still hides it.

@@ -105,7 +105,14 @@ SpriteLook FromEntry(const CatalogueEntry& e, const engine::GameObject& object, 
         case CatalogueEntry::Kind::Shape: return FromShape(e);
         case CatalogueEntry::Kind::Figure: return FromFigure(e, object, cat);
         case CatalogueEntry::Kind::Mood: return FromMood(e, object, cat);
-        default: return Picture(e.picture);
+        default: {
+            SpriteLook l = Picture(e.picture);
+            if (e.disc) {
+                l.disc = true;
+                l.top = l.bottom = *e.disc;
+            }
+            return l;
+        }
     }
 }
 

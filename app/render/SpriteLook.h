@@ -3,7 +3,7 @@
 // rectangle. A sprite names its look through the sprite catalogue; a sprite that is only a
 // colour takes the look its object's name asks for (a "rock" shows the rock, a character's
 // face its figure's face over a body of the figure's colour) and is otherwise a rounded
-// panel of its colour. A mood sprite on a face is the figure's face with the mood as a badge. Looks are kept per object, checked against its name and sprite, so
+// panel of its colour. An icon is its picture on a disc of its colour. A mood sprite on a face is the figure's face with the mood as a badge. Looks are kept per object, checked against its name and sprite, so
 // that the words of names are not split again every frame.
 #include <string>
 #include <unordered_map>
@@ -22,6 +22,7 @@ struct SpriteLook {
     Kind kind = Kind::Rect;
     std::string picture{};  // Picture: the emoji
     std::string badge{};    // Picture: a small emoji on its top-right corner (a mood), or none
+    bool disc = false;      // Picture: drawn on a disc of the colour `top` (an icon)
     // Shapes: the fill (a gradient's top); none: the sprite's placeholder colour.
     bool ownColor = true;
     engine::Color top = engine::Color::white(), bottom = engine::Color::white();

@@ -104,7 +104,7 @@ SpriteCatalogue SpriteCatalogue::Parse(std::string_view text) {
     if (!doc.is_object()) throw CatalogueError("the catalogue is not a JSON object");
     for (const auto& [key, value] : doc.items())
         if (key != "pictures" && key != "shapes" && key != "figures" && key != "moods" && key != "dress" && key != "areas" && key != "plain" &&
-            key != "faces" && key != "inline" && key != "comment")
+            key != "faces" && key != "inline" && key != "icons" && key != "comment")
             throw CatalogueError("unknown section \"" + key + "\"");
     SpriteCatalogue cat;
     auto add = [&](CatalogueEntry e) {
@@ -119,6 +119,16 @@ SpriteCatalogue SpriteCatalogue::Parse(std::string_view text) {
         CatalogueEntry e;
         e.name = name;
         e.picture = TextAt(value, "picture \"" + name + "\"");
+        add(std::move(e));
+    }
+    for (const auto& [name, value] : ObjectAt(doc, "icons").items()) {
+        std::string where = "icon \"" + name + "\"";
+        if (!value.is_object() || !value.contains("picture") || !value.contains("disc") || value.size() != 2)
+            throw CatalogueError(where + ": expected {\"picture\": picture, \"disc\": colour}");
+        CatalogueEntry e;
+        e.name = name;
+        e.picture = TextAt(value["picture"], where + " picture");
+        e.disc = ColorAt(value["disc"], where + " disc");
         add(std::move(e));
     }
     for (const auto& [name, value] : ObjectAt(doc, "moods").items()) {

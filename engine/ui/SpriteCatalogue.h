@@ -2,6 +2,7 @@
 // The sprite catalogue (assets/sprites/catalogue.json): what a sprite name that is neither a
 // colour nor a picture file under assets/ stands for. An entry is
 //   a picture of the game's picture set (a colour emoji, written as the character itself),
+//   an icon: such a picture on a disc of its own colour (the controls of the mouse mode),
 //   a drawn shape (a rounded panel, a circle, a gradient sky or room), or
 //   a figure: a character's face picture over a rounded body of the character's colour, or
 //   a mood: the face of the figure around the object with the mood's picture as a badge on it
@@ -38,6 +39,7 @@ struct CatalogueEntry {
     // Shape: a gradient's top and bottom, or a panel's colour; none: the object's own colour.
     std::optional<Color> top, bottom;
     Color body = Color::white();  // Figure
+    std::optional<Color> disc;    // Picture: the disc of an icon under it
 };
 
 class SpriteCatalogue {

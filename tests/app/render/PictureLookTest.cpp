@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -127,6 +128,26 @@ TEST_F(PictureLookTest, AMoodOnAFaceIsTheCharactersFaceWithABadge) {
     EXPECT_GT(differ, 1500);
     // The mood alone on a thing that is no character: the sad face's yellow, not a grey panel.
     EXPECT_GT(Count(780, 880, 940, 1040, Yellowish), 8000);
+}
+
+// An icon of the mouse mode is its picture on a round disc of its colour: the disc's colour
+// near its rim but not in the rectangle's corners, the picture's colours in its middle.
+TEST_F(PictureLookTest, AnIconIsItsPictureOnADiscOfItsColour) {
+    ASSERT_TRUE(LoadText("Shot", Scene(R"(
+        { "name": "Shake", "rect": [0, 0, 300, 300], "components": [ { "type": "Image", "sprite": "pc_shake" } ] })")));
+    Shoot();
+    const auto* entry = engine::SpriteCatalogue::Current().Find("pc_shake");
+    ASSERT_TRUE(entry && entry->disc);
+    const engine::Color disc = *entry->disc;
+    auto isDisc = [&](Rgba p) {
+        return std::abs(p.r - int(disc.r * 255)) < 3 && std::abs(p.g - int(disc.g * 255)) < 3 && std::abs(p.b - int(disc.b * 255)) < 3;
+    };
+    // The rim: a band inside the circle left of the picture.
+    EXPECT_GT(Count(400, 950, 420, 970, isDisc), 380);
+    // The corners of the rectangle stay what lies behind.
+    EXPECT_EQ(Count(392, 812, 402, 822, isDisc), 0);
+    // The middle is the picture, not the disc.
+    EXPECT_LT(Count(510, 930, 570, 990, isDisc), 3600 / 2);
 }
 
 TEST_F(PictureLookTest, InlineSpriteTagsInTextsAreTheirIcons) {

@@ -1,0 +1,223 @@
+// What each scene of the level order shows of the things its level works with: every object the
+// level's code is given by path draws a picture (not a plain shape) unless the colour is the
+// puzzle there, and every thing a player taps or drags is drawn at a fingertip's size at least,
+// and at least as large as the area that takes the touch.
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/render/SpriteLook.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SpriteCatalogue.h"
+#include "support/FindInactive.h"
+#include "support/LevelPlay.h"
+#include "support/SourceDir.h"
+
+namespace {
+
+using app::render::SpriteLook;
+
+// A fingertip on the 1080 x 1920 screen.
+constexpr float kFingerPixels = 120;
+
+// Scenes where the things are told apart by their colours alone: they stay shapes of them.
+const std::set<std::string> kColourPuzzles = {
+    "Level121",  // the buttons of the powers' colours
+    "Level216",  // slimes of three colours mixed into the fourth
+    "Level233",  // the coloured stones in their order
+};
+
+// Scenes whose things are not all drawn as pictures yet, or not all at a finger's size: one a
+// line in tests/fixtures/pictures/not_yet_dressed.txt. A scene leaves it once it passes.
+std::set<std::string> NotYetDressed() {
+    std::set<std::string> out;
+    std::ifstream in(test::SourceDir() / "tests" / "fixtures" / "pictures" / "not_yet_dressed.txt");
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != '#') out.insert(line);
+    return out;
+}
+
+// Components whose fields are the engine's own (pictures, texts, buttons), not a level's.
+const std::set<std::string> kEngineComponents = {"Image", "Text", "Button", "RawImage", "Canvas", "CanvasScaler",
+                                                 "LocalizeMe", "Animator", "BoxCollider2D", "CircleCollider2D",
+                                                 "Rigidbody2D", "AudioSource", "Mask"};
+// Components a player touches the object through.
+const std::set<std::string> kTouched = {"Button", "ButtonExtended", "DraggableItem", "DraggableItemV2",
+                                        "SwipeableItem", "ButtonTrigger"};
+
+struct SceneObject {
+    const nlohmann::json* data = nullptr;
+    std::set<std::string> components;
+};
+
+using SceneObjects = std::map<std::string, SceneObject>;
+
+// The list under `key`, in place (value() would hand out a copy), or an empty one.
+const nlohmann::json& ListAt(const nlohmann::json& o, const char* key) {
+    static const nlohmann::json none = nlohmann::json::array();
+    auto it = o.find(key);
+    return it != o.end() && it->is_array() ? *it : none;
+}
+
+void Collect(const nlohmann::json& o, const std::string& parent, SceneObjects& out) {
+    const std::string path = parent.empty() ? o.value("name", "") : parent + "/" + o.value("name", "");
+    SceneObject& so = out[path];
+    so.data = &o;
+    for (const auto& c : ListAt(o, "components"))
+        if (c.is_object()) so.components.insert(c.value("type", ""));
+    for (const auto& child : ListAt(o, "children"))
+        if (child.is_object()) Collect(child, path, out);
+}
+
+// The objects a level's (or its helpers') fields name by path.
+void Referenced(const nlohmann::json& v, const SceneObjects& objects, std::set<std::string>& out) {
+    if (v.is_string()) {
+        if (objects.count(v.get<std::string>())) out.insert(v.get<std::string>());
+    } else if (v.is_array() || v.is_object()) {
+        for (const auto& e : v) Referenced(e, objects, out);
+    }
+}
+
+std::set<std::string> LookedUp(const SceneObjects& objects) {
+    std::set<std::string> out;
+    for (const auto& [path, so] : objects)
+        for (const auto& c : ListAt(*so.data, "components"))
+            if (c.is_object() && !kEngineComponents.count(c.value("type", ""))) Referenced(c, objects, out);
+    return out;
+}
+
+bool Labelled(const engine::GameObject& go) {
+    const engine::Transform* t = go.transform();
+    for (int i = 0; i < t->childCount(); ++i)
+        if (t->GetChild(i)->gameObject()->GetComponent<engine::Text>()) return true;
+    return go.GetComponent<engine::Text>() != nullptr;
+}
+
+// The image an object draws, or null when it draws nothing one can see.
+const engine::Image* Drawn(const engine::GameObject& go) {
+    const auto* image = go.GetComponent<engine::Image>();
+    if (!image || image->sprite.empty() || image->color().a <= 0.01f) return nullptr;
+    if (!image->sprite.isPicture() && image->sprite.placeholderColor.a <= 0.01f &&
+        !engine::SpriteCatalogue::Current().Find(image->sprite.name))
+        return nullptr;
+    return image;
+}
+
+// Whether it draws a picture fitted into its rectangle (rather than filling it).
+bool FitsAPicture(const engine::GameObject& go, const engine::Image& image) {
+    return !image.sprite.isPicture() && app::render::LookFor(go, image.sprite).kind == SpriteLook::Kind::Picture;
+}
+
+bool IsPicture(const engine::GameObject& go, const engine::Image& image) {
+    if (image.sprite.isPicture()) return true;
+    const SpriteLook look = app::render::LookFor(go, image.sprite);
+    // A picture, a drawn material (a sky, the sea, wood), or a character's body under its face.
+    return look.kind == SpriteLook::Kind::Picture || look.kind == SpriteLook::Kind::Gradient ||
+           (look.kind == SpriteLook::Kind::Rounded && !look.ownColor);
+}
+
+// Parts drawn as shapes by design: a place things are dropped on, a character's limb, a text's
+// panel, the window a mask shows its scene through, a backdrop or a fade over the whole screen.
+bool ShapeByDesign(const engine::GameObject& go, const SceneObject& so) {
+    const auto& cat = engine::SpriteCatalogue::Current();
+    if (cat.NamesArea(go.name()) || Labelled(go) || so.components.count("Mask")) return true;
+    for (const engine::Transform* t = go.transform(); t; t = t->parent())
+        if (cat.FigureIn(t->gameObject()->name()) && cat.NamesPlain(go.name())) return true;
+    const engine::Vector2 size = go.rectTransform() ? go.rectTransform()->rect().size() : engine::Vector2{};
+    return size.x >= 1080 && size.y >= 1920;
+}
+
+// What it draws on screen: a picture is fitted whole into its rectangle, about as wide as it
+// is high; anything else fills it.
+engine::Vector2 DrawnSize(const engine::GameObject& go, bool picture) {
+    const engine::Vector2 local = go.rectTransform()->rect().size();
+    const engine::Vector3 scale = go.transform()->lossyScale();
+    engine::Vector2 size{std::fabs(local.x * scale.x), std::fabs(local.y * scale.y)};
+    if (picture) size.x = size.y = std::min(size.x, size.y);
+    return size;
+}
+
+struct SceneFindings {
+    int lookedUp = 0;
+    std::vector<std::string> plain, small;
+};
+
+class ScenePicturesTest : public test::LevelPlayTest {
+protected:
+    SceneFindings Inspect(const std::string& scene) {
+        SceneFindings f;
+        std::ifstream in(test::SourceDir() / "assets" / "scenes" / (scene + ".json"));
+        auto doc = nlohmann::json::parse(in, nullptr, false);
+        if (doc.is_discarded()) {
+            ADD_FAILURE() << scene << ": the scene cannot be read";
+            return f;
+        }
+        SceneObjects objects;
+        for (const auto& o : ListAt(doc, "objects"))
+            if (o.is_object()) Collect(o, "", objects);
+        game::SceneTransitionManager::setCurrentLevelName(scene);
+        game::DataManager::setCurrentLevel(std::max(game::DataManager::GetLevelOrderIndexOf(scene), 0));
+        if (!Load(scene)) {
+            ADD_FAILURE() << scene << " does not load";
+            return f;
+        }
+        for (const std::string& path : LookedUp(objects)) {
+            const engine::GameObject* go = test::FindInactive(path);
+            const engine::Image* image = go ? Drawn(*go) : nullptr;
+            if (!image || path.starts_with("CanvasUI")) continue;
+            ++f.lookedUp;
+            if (!ShapeByDesign(*go, objects.at(path)) && !IsPicture(*go, *image))
+                f.plain.push_back(path + " (" + image->sprite.name + ")");
+        }
+        for (const auto& [path, so] : objects) {
+            if (path.starts_with("CanvasUI") || std::none_of(so.components.begin(), so.components.end(),
+                                                             [](const std::string& c) { return kTouched.count(c); }))
+                continue;
+            const engine::GameObject* go = test::FindInactive(path);
+            const engine::Image* image = go ? Drawn(*go) : nullptr;
+            if (!image || !go->rectTransform() || Labelled(*go)) continue;
+            const engine::Vector2 drawn = DrawnSize(*go, FitsAPicture(*go, *image));
+            engine::Vector2 touch{0, 0};
+            if (const auto* collider = go->GetComponent<engine::Collider2D>()) touch = collider->bounds().size();
+            if (std::min(drawn.x, drawn.y) + 0.5f < kFingerPixels || drawn.x + 0.5f < touch.x || drawn.y + 0.5f < touch.y)
+                f.small.push_back(path + " (" + std::to_string(int(drawn.x)) + " x " + std::to_string(int(drawn.y)) +
+                                  ", touched over " + std::to_string(int(touch.x)) + " x " + std::to_string(int(touch.y)) + ")");
+        }
+        return f;
+    }
+};
+
+std::string Joined(const std::vector<std::string>& v) {
+    std::string s;
+    for (const auto& e : v) s += "\n    " + e;
+    return s;
+}
+
+TEST_F(ScenePicturesTest, TheLevelsThingsArePicturesAtAFingersSize) {
+    const std::set<std::string> notYet = NotYetDressed();
+    std::set<std::string> dressed;
+    for (const std::string& scene : game::DataManager::levelOrder()) {
+        SceneFindings f = Inspect(scene);
+        if (kColourPuzzles.count(scene)) f.plain.clear();
+        std::printf("%-24s %3d looked up, %zu plain, %zu too small\n", scene.c_str(), f.lookedUp, f.plain.size(), f.small.size());
+        if (notYet.count(scene)) {
+            // Told, for whoever dresses it next.
+            for (const auto& p : f.plain) std::printf("    plain: %s\n", p.c_str());
+            for (const auto& p : f.small) std::printf("    small: %s\n", p.c_str());
+            if (f.plain.empty() && f.small.empty()) dressed.insert(scene);
+            continue;
+        }
+        EXPECT_TRUE(f.plain.empty()) << scene << ": looked up by its level but drawn as plain shapes:" << Joined(f.plain);
+        EXPECT_TRUE(f.small.empty()) << scene << ": touched but drawn smaller than a finger or its touch area:" << Joined(f.small);
+    }
+    for (const std::string& scene : dressed) ADD_FAILURE() << scene << " is dressed now: take it off the list";
+}
+
+}  // namespace
