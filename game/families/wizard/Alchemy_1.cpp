@@ -19,6 +19,7 @@ ENGINE_REGISTER_COMPONENT(Alchemy_1);
 void Alchemy_1::Start() {
     placeContents.assign(places.size(), -1);
     positions.clear();
+    touching_.clear();
     engine::Ref<Alchemy_1> self(this);
     for (size_t i = 0; i < numbers.size(); ++i) {
         int ingredient = static_cast<int>(i);
@@ -50,10 +51,15 @@ engine::Transform* Alchemy_1::RegisteredPlace(int ingredient) const {
 engine::Transform* Alchemy_1::Picture(int ingredient) const { return numbers.at(ingredient)->transform()->GetChild(0); }
 
 // Dragged straight from one place onto the next, an ingredient enters the new place before it
-// leaves the old one: it is taken off every other place here, so none is left holding it.
+// leaves the old one: it is taken off every other place in Register, so none is left holding it.
 void Alchemy_1::Entered(int ingredient, engine::Collider2D* other) {
     int place = PlaceOf(other);
-    if (place < 0 || placeContents[place] != -1) return;
+    if (place < 0) return;
+    touching_[ingredient].insert(place);
+    if (placeContents[place] == -1) Register(ingredient, place);
+}
+
+void Alchemy_1::Register(int ingredient, int place) {
     for (int& content : placeContents)
         if (content == ingredient) content = -1;
     positions[ingredient] = places[place];
@@ -65,12 +71,23 @@ void Alchemy_1::Entered(int ingredient, engine::Collider2D* other) {
     Win(1, nullptr);
 }
 
+// Leaving the place it counts on while it still lies over another free one (it touched both,
+// and the second took it from the first), the ingredient counts on that one: no new contact
+// would come for it.
 void Alchemy_1::Left(int ingredient, engine::Collider2D* other) {
     int place = PlaceOf(other);
-    if (place < 0 || RegisteredPlace(ingredient) != places[place].tryGet()) return;
+    if (place < 0) return;
+    std::set<int>& touched = touching_[ingredient];
+    touched.erase(place);
+    if (RegisteredPlace(ingredient) != places[place].tryGet()) return;
     positions.erase(ingredient);
     placeContents[place] = -1;
     Picture(ingredient)->setLocalPosition({});
+    for (int under : touched) {
+        if (placeContents[under] != -1) continue;
+        Register(ingredient, under);
+        return;
+    }
 }
 
 void Alchemy_1::Dropped(int ingredient) {

@@ -5,6 +5,7 @@
 // Nothing loses.
 #include <array>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -41,6 +42,7 @@ public:
 
 private:
     void Entered(int ingredient, engine::Collider2D* other);
+    void Register(int ingredient, int place);
     void Left(int ingredient, engine::Collider2D* other);
     void Dropped(int ingredient);
     int PlaceOf(const engine::Collider2D* other) const;
@@ -48,6 +50,9 @@ private:
     engine::Transform* Picture(int ingredient) const;
     bool Won() const;
     static bool Holds(const std::vector<Comb>& combs, int a, int b);
+
+    // Per ingredient, the places it lies over now, registered on or not.
+    std::map<int, std::set<int>> touching_;
 };
 
 }  // namespace game

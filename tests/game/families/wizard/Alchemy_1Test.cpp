@@ -78,6 +78,27 @@ TEST_F(Alchemy_1Test, APlaceAnIngredientLeftTakesAnotherAgain) {
     ExpectCleanLog();
 }
 
+// Over a free place, nudged onto the free one beside it (which takes it while it still touches
+// the first) and back: it counts where it lies, and the puzzle can be finished.
+TEST_F(Alchemy_1Test, AnIngredientNudgedOntoTheNextPlaceAndBackCountsWhereItLies) {
+    auto* level = Start();
+    Set(1, 0);
+    Set(0, 1);
+    const engine::Vector2 own = test::ScreenPointOf(place[2]);
+    const engine::Vector2 between = own + (test::ScreenPointOf(place[3]) - own) * 0.5f;
+    engine::PointerHandle finger = test::Press(ingredient[2]);
+    for (engine::Vector2 to : {own, between, own}) {
+        test::MoveTo(finger, to);
+        Frames(3);
+    }
+    EXPECT_EQ(level->placeContents, (std::vector<int>{1, 0, 2, -1}));
+    test::Release(finger);
+    Frames(2);
+    EXPECT_EQ(Position(ingredient[2]), Position(place[2]));
+    Set(3, 3);
+    EXPECT_TRUE(WinScreenWithin(5));
+}
+
 TEST_F(Alchemy_1Test, IsWonByTheSkip) {
     Start();
     Set(2, 2);
