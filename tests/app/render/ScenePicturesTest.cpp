@@ -29,9 +29,18 @@ constexpr float kFingerPixels = 120;
 
 // Scenes where the things are told apart by their colours alone: they stay shapes of them.
 const std::set<std::string> kColourPuzzles = {
-    "Level121",  // the buttons of the powers' colours
-    "Level216",  // slimes of three colours mixed into the fourth
-    "Level233",  // the coloured stones in their order
+    "Level13",         // the red, green and blue pieces of the code panel
+    "Level32",         // the gray item dipped to make it red
+    "Level121",        // the buttons of the powers' colours
+    "Level216",        // slimes of three colours mixed into the fourth
+    "Level233",        // the spices told apart by their colours
+    "Borrick_3",       // white gems dyed in the potions' colours for the dream
+    "Borrick_5",       // the recipe of coloured potions
+    "Borrick_6",       // the lamp's coloured light on the pictures' coloured parts
+    "Make_Potion_1",   // the liquids of the potion by their colours
+    "TapInOrder_1",    // the coloured buttons in the order shown
+    "Shape_Pieces_1",  // pieces told apart by their colours
+    "Shape_Pieces_4",
 };
 
 // Scenes whose things are not all drawn as pictures yet, or not all at a finger's size: one a
