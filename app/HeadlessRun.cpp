@@ -1,11 +1,11 @@
 #include "app/HeadlessRun.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "app/FreshDataFolder.h"
 #include "app/GameStart.h"
@@ -21,6 +21,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/SqlitePreferenceStore.h"
 #include "engine/math/Random.h"
+#include "engine/tasks/MainThreadDispatcher.h"
 #include "engine/time/Time.h"
 #include "game/core/DataManager.h"
 #include "game/meta/LevelStart.h"
@@ -76,16 +77,19 @@ bool KitStartEnded() {
     return !kit::StartRequests::AnyPending();
 }
 
-// Frames go on, paced on the wall clock so that the simulated clock does not race ahead, until
-// the kit's start has ended: what the back end answered (the registration's account above all)
-// is then stored, and the next session finds it. A back end that does not answer holds the run
-// StartWaitMs of wall time at most. Tells how each request of the start ended.
+// Frames go on until the kit's start has ended: what the back end answered (the registration's
+// account above all) is then stored, and the next session finds it. While a request runs on
+// another thread the next frame waits for its answer, 2 ms at most, so that the simulated clock
+// does not outrun it; it runs as soon as the answer is posted rather than after a fixed pause.
+// A back end that does not answer holds the run StartWaitMs of wall time at most. Tells how
+// each request of the start ended.
 void AwaitKitStart(engine::Engine& engine) {
-    const auto bound = std::chrono::steady_clock::now() + std::chrono::milliseconds(StartWaitMs);
+    using Clock = std::chrono::steady_clock;
+    const auto bound = Clock::now() + std::chrono::milliseconds(StartWaitMs);
     bool ended = KitStartEnded();
-    while (!ended && std::chrono::steady_clock::now() < bound && !engine::Application::quitRequested()) {
+    while (!ended && Clock::now() < bound && !engine::Application::quitRequested()) {
+        engine::MainThreadDispatcher::WaitWhileWorking(std::min(bound, Clock::now() + std::chrono::milliseconds(2)));
         engine.Frame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
         ended = KitStartEnded();
     }
     std::printf("back-end start: %s%s\n", kit::StartRequests::Summary().c_str(),

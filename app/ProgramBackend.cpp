@@ -118,6 +118,9 @@ bool StartBackend(const std::string& option) {
             loopback::LoopbackOptions options;
             options.DatabasePath = EmbeddedBackendDatabase(engine::Application::persistentDataPath());
             options.RecordRequests = false;
+            // Its one client sends a handful of requests at once; every worker is a thread to
+            // start and to join on the way to the home screen and out.
+            options.Workers = 8;
             // The sign-in stand-ins and this back end share the social token key; without one
             // set, this run makes its own.
             if (platform::SocialIdentity::SigningKey().empty())

@@ -69,6 +69,7 @@ struct LoopbackBackend::Impl {
     ServingLimits limits;
     limits.IdleTimeout = limits.RequestTimeout = options.ClientTimeout;
     limits.SocketTimeout = options.ClientTimeout + std::chrono::seconds(1);
+    limits.Workers = std::max<size_t>(1, options.Workers);
     return limits;
   }
 

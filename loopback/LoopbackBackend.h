@@ -63,6 +63,9 @@ struct LoopbackOptions {
   std::string DatabasePath;  // "" keeps the state in memory
   int Port = 0;              // 0: a free port
   bool RecordRequests = true;  // keep the latest requests and posts for Requests() and Posted()
+  // Requests answered at once (the server's pool of workers); a back end of one game process
+  // needs far fewer than one that serves many.
+  size_t Workers = 32;
   // A kept-alive connection that sends nothing this long after an answer, or a request not whole
   // this long after its first byte, is shut (neither holds a worker meanwhile).
   std::chrono::milliseconds ClientTimeout = std::chrono::seconds(5);

@@ -19,7 +19,9 @@
 namespace loopback {
 namespace {
 
+// One transaction: a fresh database commits its schema once rather than once a statement.
 constexpr const char* kSchema = R"(
+BEGIN;
 CREATE TABLE IF NOT EXISTS settings(name TEXT PRIMARY KEY, value TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS accounts(id TEXT PRIMARY KEY, username TEXT NOT NULL, device_id TEXT NOT NULL,
   vendor_ad_id TEXT NOT NULL, social_key TEXT UNIQUE, serial INTEGER NOT NULL);
@@ -37,6 +39,7 @@ CREATE TABLE IF NOT EXISTS records(kind TEXT NOT NULL, id TEXT NOT NULL, account
 CREATE INDEX IF NOT EXISTS records_by_parent ON records(kind, parent);
 DROP INDEX IF EXISTS records_by_account;
 CREATE INDEX IF NOT EXISTS records_by_account_kind ON records(account_id, kind);
+COMMIT;
 )";
 
 std::string Hex(const unsigned char* data, size_t size) {
