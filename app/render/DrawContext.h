@@ -3,6 +3,7 @@
 #include "app/render/Painter.h"
 #include "app/render/Space.h"
 #include "app/render/SpriteLook.h"
+#include "app/render/TextPlans.h"
 #include "app/render/TextureCache.h"
 
 namespace app::render {
@@ -19,6 +20,7 @@ struct DrawContext {
     const Viewport& viewport;
     const RenderOptions& options;
     LookCache& looks;
+    TextPlans& texts;
 };
 
 // The colour multiplied by another (alpha included).

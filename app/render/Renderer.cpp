@@ -94,10 +94,11 @@ Renderer::Stats Renderer::Draw(const Viewport& vp) {
     if (!engine::Engine::Current()) return stats;
     if (std::string scene = engine::SceneManager::GetActiveScene().name(); scene != sceneName_) {
         looks_.Clear();
+        texts_.Clear();
         sceneName_ = scene;
     }
     worlds_.Clear();
-    DrawContext ctx{painter_, textures_, vp, options_, looks_};
+    DrawContext ctx{painter_, textures_, vp, options_, looks_, texts_};
     Camera* cam = Camera::main();
 
     Polygon screen = {{vp.x, vp.y}, {vp.x + vp.screenWidth(), vp.y}, {vp.x + vp.screenWidth(), vp.y + vp.screenHeight()},
@@ -143,6 +144,7 @@ Renderer::Stats Renderer::Draw(const Viewport& vp) {
     for (const auto* b : overlay) DrawCanvas(ctx, b->canvas, b->graphics, stats);
     painter_.Flush();
     painter_.ClearClip();
+    texts_.EndFrame(textures_);
     textures_.EndFrame();
     return stats;
 }

@@ -51,6 +51,7 @@ private:
     TextureCache textures_;
     RenderOptions options_;
     LookCache looks_;
+    TextPlans texts_;  // as the looks: of the active scene
     WorldMaps worlds_;  // this frame's
     std::string sceneName_;  // the looks kept belong to this active scene
 };

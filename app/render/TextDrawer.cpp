@@ -105,33 +105,53 @@ float BaselineBelowTop(FontLibrary& fonts, float lineHeight, float largest, floa
     return (lineHeight - height) * 0.5f + static_cast<float>(TTF_FontAscent(f)) * upp;
 }
 
-void DrawPieces(DrawContext& ctx, const Space& space, std::vector<Piece>& pieces, float left, float baseline,
-                float squeeze, engine::Color multiplier) {
+// The quads of a line's pieces, in local units, into `marks`.
+void MarkPieces(TextureCache& textures, std::vector<Piece>& pieces, float left, float baseline, float squeeze,
+                std::vector<TextMark>& marks) {
     float x = left;
     for (Piece& p : pieces) {
         float w = p.width * squeeze;
         if (p.visible && p.sprite) {
             float side = p.size * 0.8f;
             float cx = x + w * 0.5f, cy = baseline + p.size * 0.3f;
-            const TextureCache::Picture* pic = p.picture.empty() ? nullptr : ctx.textures.Emoji(p.picture);
+            const TextureCache::Picture* pic = p.picture.empty() ? nullptr : textures.Emoji(p.picture);
+            TextMark m;
+            m.color = p.color;
             if (pic) {
                 // The icon keeps its own colours; only the text's fading reaches it.
                 side = p.size;
-                ctx.painter.Fill(space.Quad({cx - side * 0.5f, cy - side * 0.5f, side, side}),
-                                 engine::Color{1, 1, 1, p.color.a * multiplier.a}, pic->texture);
-            } else {
-                ctx.painter.Fill(space.Quad({cx - side * 0.5f, cy - side * 0.5f, side, side}), Tint(p.color, multiplier));
+                m.alphaOnly = true;
+                m.picture = pic->texture;
             }
+            m.rect = {cx - side * 0.5f, cy - side * 0.5f, side, side};
+            marks.push_back(m);
         } else if (p.visible && (p.ink || (p.style & (TTF_STYLE_UNDERLINE | TTF_STYLE_STRIKETHROUGH)))) {
-            const auto& run = ctx.textures.Text(p.utf8, p.face, p.px, p.style, true);
+            auto& run = textures.Text(p.utf8, p.face, p.px, p.style, true);
             if (run.texture) {
                 float top = baseline + static_cast<float>(run.ascent) * p.unitsPerPixel;
                 float h = static_cast<float>(run.height) * p.unitsPerPixel;
                 float rw = static_cast<float>(run.width) * p.unitsPerPixel * squeeze;
-                ctx.painter.Fill(space.Quad({x, top - h, rw, h}), Tint(p.color, multiplier), run.texture);
+                TextMark m;
+                m.rect = {x, top - h, rw, h};
+                m.color = p.color;
+                m.run = &run;
+                marks.push_back(m);
             }
         }
         x += w;
+    }
+}
+
+void FillMarks(DrawContext& ctx, const Space& space, const std::vector<TextMark>& marks, engine::Color multiplier) {
+    for (const TextMark& m : marks) {
+        if (m.run) {
+            ctx.textures.Keep(*m.run);
+            ctx.painter.Fill(space.Quad(m.rect), Tint(m.color, multiplier), m.run->texture);
+        } else if (m.alphaOnly) {
+            ctx.painter.Fill(space.Quad(m.rect), engine::Color{1, 1, 1, m.color.a * multiplier.a}, m.picture);
+        } else {
+            ctx.painter.Fill(space.Quad(m.rect), Tint(m.color, multiplier));
+        }
     }
 }
 
@@ -142,8 +162,18 @@ void TextDrawer::Draw(const engine::Text& text, const Space& space, engine::Colo
     float k = space.PixelsPerUnitY();
     if (info.characterCount == 0 || k <= 0 || space.degenerate()) return;
     const engine::RectTransform* rt = text.rectTransform();
-    engine::Rect rect = rt ? rt->rect() : engine::Rect{};
-    bool labelBold = text.isBold();
+    TextSource source{&info, rt ? rt->rect() : engine::Rect{}, text.alignment, text.isBold(), k};
+    bool fresh = false;
+    TextPlan& plan = ctx_.texts.Of(text, source, ctx_.textures, fresh);
+    if (!fresh) Plan(source, plan.marks);
+    FillMarks(ctx_, space, plan.marks, multiplier);
+}
+
+void TextDrawer::Plan(const TextSource& source, std::vector<TextMark>& marks) {
+    const engine::TextInfo& info = *source.info;
+    const engine::Rect& rect = source.rect;
+    const float k = source.pixelsPerUnit;
+    const bool labelBold = source.bold;
     FontLibrary& fonts = ctx_.textures.fonts();
     std::vector<Glyph> glyphs;
     for (const engine::TextLineInfo& line : info.lineInfo) {
@@ -170,9 +200,9 @@ void TextDrawer::Draw(const engine::Text& text, const Space& space, engine::Colo
         float width = Measure(ctx_.textures, pieces);
         float room = std::max(rect.width, line.width);
         float squeeze = width > room && room > 0 ? room / width : 1.0f;
-        float left = rect.xMin() + (rect.width - width * squeeze) * engine::HorizontalFraction(text.alignment);
+        float left = rect.xMin() + (rect.width - width * squeeze) * engine::HorizontalFraction(source.alignment);
         float baseline = line.top - BaselineBelowTop(fonts, line.height, largest, k);
-        DrawPieces(ctx_, space, pieces, left, baseline, squeeze, multiplier);
+        MarkPieces(ctx_.textures, pieces, left, baseline, squeeze, marks);
     }
 }
 
@@ -195,7 +225,9 @@ void TextDrawer::DrawCornerLabel(const Space& space, const engine::Rect& rect, s
     float squeeze = width > room ? room / width : 1.0f;
     float lineHeight = engine::TextLayout::kLineHeight * size;
     float baseline = rect.yMax() - pad * 0.5f - BaselineBelowTop(fonts, lineHeight, size, k);
-    DrawPieces(ctx_, space, pieces, rect.xMin() + pad, baseline, squeeze, color);
+    std::vector<TextMark> marks;
+    MarkPieces(ctx_.textures, pieces, rect.xMin() + pad, baseline, squeeze, marks);
+    FillMarks(ctx_, space, marks, color);
 }
 
 }  // namespace app::render

@@ -6,6 +6,7 @@
 // but the whole line is measured, so that typing text does not move.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/render/DrawContext.h"
 #include "engine/math/Color.h"
@@ -29,6 +30,9 @@ public:
                          engine::Color color);
 
 private:
+    // The quads of every line of a label, worked out from its layout and the fonts.
+    void Plan(const TextSource& source, std::vector<TextMark>& marks);
+
     DrawContext& ctx_;
 };
 

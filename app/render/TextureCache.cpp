@@ -14,8 +14,8 @@ TextureCache::TextureCache(SDL_Renderer* renderer, FontLibrary& fonts) : rendere
 
 TextureCache::~TextureCache() {
     for (auto& [name, p] : pictures_) SDL_DestroyTexture(p.texture);
-    for (auto& [key, e] : texts_)
-        if (e.run.texture) SDL_DestroyTexture(e.run.texture);
+    for (auto& [key, run] : texts_)
+        if (run.texture) SDL_DestroyTexture(run.texture);
 }
 
 const TextureCache::Picture* TextureCache::PictureAt(const std::string& assetPath) {
@@ -58,11 +58,11 @@ const TextureCache::Picture* TextureCache::Emoji(const std::string& utf8) {
     return &pictures_.emplace(key, p).first->second;
 }
 
-const TextureCache::TextRun& TextureCache::Text(const std::string& utf8, int face, int pixelSize, int ttfStyle,
-                                                bool withTexture) {
+TextureCache::TextRun& TextureCache::Text(const std::string& utf8, int face, int pixelSize, int ttfStyle,
+                                          bool withTexture) {
     std::string key = std::to_string(face) + '/' + std::to_string(pixelSize) + '/' + std::to_string(ttfStyle) + '/' + utf8;
-    Entry& e = texts_[key];
-    e.lastUsed = frame_;
+    TextRun& run = texts_[key];
+    run.lastUsed = frame_;
     TTF_Font* font = nullptr;
     auto styledFont = [&] {
         if (!font) {
@@ -71,36 +71,36 @@ const TextureCache::TextRun& TextureCache::Text(const std::string& utf8, int fac
         }
         return font;
     };
-    if (e.run.height == 0 && styledFont()) {
+    if (run.height == 0 && styledFont()) {
         int w = 0, h = 0;
         if (TTF_SizeUTF8(font, utf8.c_str(), &w, &h) == 0) {
-            e.run.width = w;
-            e.run.height = h;
+            run.width = w;
+            run.height = h;
         }
-        e.run.ascent = TTF_FontAscent(font);
-        if (e.run.height == 0) e.run.height = TTF_FontHeight(font);
+        run.ascent = TTF_FontAscent(font);
+        if (run.height == 0) run.height = TTF_FontHeight(font);
     }
-    if (withTexture && !e.run.rendered) {
-        e.run.rendered = true;
+    if (withTexture && !run.rendered) {
+        run.rendered = true;
         if (styledFont() && !utf8.empty()) {
             SDL_Surface* s = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
             if (s) {
-                e.run.texture = SDL_CreateTextureFromSurface(renderer_, s);
-                if (e.run.texture) SDL_SetTextureBlendMode(e.run.texture, SDL_BLENDMODE_BLEND);
-                e.run.width = s->w;
-                e.run.height = s->h;
+                run.texture = SDL_CreateTextureFromSurface(renderer_, s);
+                if (run.texture) SDL_SetTextureBlendMode(run.texture, SDL_BLENDMODE_BLEND);
+                run.width = s->w;
+                run.height = s->h;
                 SDL_FreeSurface(s);
             }
         }
     }
-    return e.run;
+    return run;
 }
 
 void TextureCache::EndFrame(int frames) {
     ++frame_;
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed > static_cast<uint64_t>(frames)) {
-            if (it->second.run.texture) SDL_DestroyTexture(it->second.run.texture);
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = texts_.erase(it);
         } else {
             ++it;

@@ -25,6 +25,7 @@ public:
         int width = 0, height = 0;       // pixels, as SDL_ttf lays the run out
         int ascent = 0;                  // pixels from the top to the baseline
         bool rendered = false;
+        uint64_t lastUsed = 0;  // the frame
     };
 
     TextureCache(SDL_Renderer* renderer, FontLibrary& fonts);
@@ -40,22 +41,24 @@ public:
     // is missing or has no glyph for it (logged once).
     const Picture* Emoji(const std::string& utf8);
     // A run of UTF-8 text in one face, pixel size and TTF style. The texture is made only
-    // when `withTexture` asks for it; measuring alone is cheaper.
-    const TextRun& Text(const std::string& utf8, int face, int pixelSize, int ttfStyle, bool withTexture);
+    // when `withTexture` asks for it; measuring alone is cheaper. The run stays where it is
+    // until EndFrame drops it.
+    TextRun& Text(const std::string& utf8, int face, int pixelSize, int ttfStyle, bool withTexture);
+    // Marks a run got from Text() as used in this frame, as Text() does, for whoever kept it.
+    void Keep(TextRun& run) { run.lastUsed = frame_; }
+    // Frames ended so far.
+    uint64_t frame() const { return frame_; }
 
     // Ages the text runs and fonts; drops what was not used for `frames` frames.
-    void EndFrame(int frames = 120);
+    static constexpr int kKeptFrames = 120;
+    void EndFrame(int frames = kKeptFrames);
 
 private:
-    struct Entry {
-        TextRun run;
-        uint64_t lastUsed = 0;
-    };
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
     std::unordered_map<std::string, Picture> pictures_;
     std::unordered_set<std::string> missing_;
-    std::unordered_map<std::string, Entry> texts_;
+    std::unordered_map<std::string, TextRun> texts_;
     uint64_t frame_ = 0;
 };
 

@@ -247,6 +247,51 @@ TEST_F(RenderTest, TextShowsItsVisibleCharactersWithoutMovingThem) {
     EXPECT_EQ(Bright(140, 860, 940, 1060), 0);
 }
 
+// One renderer frame after frame, as the window draws: what it keeps of a label between frames
+// follows every change of the label, of its characters' colours and of its fading.
+TEST_F(RenderTest, ALabelDrawnFrameAfterFrameFollowsEachChange) {
+    ASSERT_TRUE(LoadText("Shot", Scene(R"(
+        { "name": "panel", "rect": [0, 0, 800, 200], "components": [ { "type": "Image", "color": "black" },
+              { "type": "CanvasGroup" } ], "children": [
+          { "name": "label", "stretch": true, "components": [ { "type": "Text", "text": "HELLO",
+              "fontSize": 80, "alignment": "Center" } ] } ] })")));
+    auto* label = Get<engine::Text>("Canvas/panel/label");
+    target = std::make_unique<app::render::SoftwareTarget>(1080, 1920);
+    app::render::Renderer renderer(target->renderer(), *fonts);
+    auto frame = [&] {
+        renderer.Draw(app::render::Viewport::Fit(1080, 1920));
+        target->Present();
+        return Bright(140, 860, 940, 1060);
+    };
+    auto redInk = [&] {
+        int n = 0;
+        for (int x = 140; x < 940; ++x)
+            for (int y = 900; y < 1020; y += 4) {
+                Rgba p = At(x, y);
+                if (p.r > 200 && p.g < 60 && p.b < 60) ++n;
+            }
+        return n;
+    };
+    const int hello = frame();
+    ASSERT_GT(hello, 500);
+    EXPECT_EQ(frame(), hello) << "drawn again the same";
+
+    label->setText("HELLO HELLO");
+    EXPECT_GT(frame(), hello * 3 / 2) << "the new text, not the one kept";
+    EXPECT_EQ(redInk(), 0);
+    label->SetCharacterColor(0, engine::Color::red());
+    frame();
+    EXPECT_GT(redInk(), 20) << "a character's colour set after the layout";
+
+    Find("Canvas/panel")->GetComponent<engine::CanvasGroup>()->setAlpha(0);
+    EXPECT_EQ(frame(), 0) << "faded out";
+    Find("Canvas/panel")->GetComponent<engine::CanvasGroup>()->setAlpha(1);
+    label->setText("HI");
+    const int hi = frame();
+    EXPECT_GT(hi, 0);
+    EXPECT_LT(hi, hello / 2);
+}
+
 TEST_F(RenderTest, PlaceholdersCarryTheirNameAndPicturesComeFromAssets) {
     auto dir = std::filesystem::temp_directory_path() / ("render-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "pics");
