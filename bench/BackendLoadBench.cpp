@@ -3,7 +3,8 @@
 // the program on a database on disk. Held against the same writes made straight into SQLite in the
 // same run (one writer, the store's schema and settings), so a loaded machine slows both.
 // Goals: at least 0.3 of the raw writes' throughput, a p99 latency under 50 ms, every session
-// some writes through and none waiting 1 s. 500 sessions for 30 s; a short run takes 20 for 1 s.
+// some writes through and none waiting 1 s. 500 sessions for 30 s (PUZZLE_BENCH_LOAD_SECONDS sets
+// another time, for a quicker look); a short run takes 20 for 1 s.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -18,6 +19,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -48,7 +50,12 @@ struct LoadResult {
 };
 
 int Sessions() { return bench::Short() ? 20 : 500; }
-std::chrono::milliseconds Duration() { return bench::Short() ? std::chrono::seconds(1) : std::chrono::seconds(30); }
+std::chrono::milliseconds Duration() {
+    if (bench::Short()) return std::chrono::seconds(1);
+    const char* given = std::getenv("PUZZLE_BENCH_LOAD_SECONDS");
+    const int seconds = given ? std::atoi(given) : 0;
+    return std::chrono::seconds(seconds > 0 ? seconds : 30);
+}
 
 // `puzzle backend` on a folder, for as long as it lives; its port read from its first line.
 class BackendProcess {

@@ -32,7 +32,18 @@ LoopbackAccounts::LoopbackAccounts(LoopbackStore& store) : store_(store), key_(s
   store_.PruneTokens(Now());
 }
 
+void LoopbackAccounts::SetAccessLifetime(int seconds) {
+  std::unique_lock lock(settings_);
+  accessLifetime_ = seconds;
+}
+
+void LoopbackAccounts::SetClock(Clock clock) {
+  std::unique_lock lock(settings_);
+  clock_ = std::move(clock);
+}
+
 std::int64_t LoopbackAccounts::Now() const {
+  std::shared_lock lock(settings_);
   return std::chrono::duration_cast<std::chrono::seconds>(clock_().time_since_epoch()).count();
 }
 
@@ -49,6 +60,10 @@ bool LoopbackAccounts::Signed(const std::string& token) const {
 }
 
 ordered_json LoopbackAccounts::Grant(const std::string& accountId) {
+  const int accessLifetime = [&] {
+    std::shared_lock lock(settings_);
+    return accessLifetime_;
+  }();
   auto make = [&](const char* kind, int lifetime) {
     const std::int64_t expiry = Now() + lifetime;
     std::string token = MakeJwt(key_,
@@ -56,7 +71,7 @@ ordered_json LoopbackAccounts::Grant(const std::string& accountId) {
     store_.AddToken(Digest(token), {kind, accountId, expiry, false});
     return token;
   };
-  return {{"access_token", make("access", accessLifetime_)}, {"refresh_token", make("refresh", 30 * 24 * 3600)}};
+  return {{"access_token", make("access", accessLifetime)}, {"refresh_token", make("refresh", 30 * 24 * 3600)}};
 }
 
 ordered_json LoopbackAccounts::Answer(const LoopbackAccount& a, const std::string& result) {

@@ -6,7 +6,9 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <atomic>
 #include <optional>
+#include <shared_mutex>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +17,7 @@
 
 namespace loopback {
 
+// Thread-safe: the store takes its own lock, and the clock and lifetime theirs.
 class LoopbackAccounts {
  public:
   explicit LoopbackAccounts(LoopbackStore& store);
@@ -36,13 +39,13 @@ class LoopbackAccounts {
   std::optional<std::string> AccountOf(const std::string& accessToken);
   std::optional<LoopbackAccount> Find(const std::string& id) { return store_.Account(id); }
 
-  void SetAccessLifetime(int seconds) { accessLifetime_ = seconds; }
+  void SetAccessLifetime(int seconds);
   void Revoke(const std::string& token);
   int Registrations() const { return registrations_; }
 
   using Clock = std::function<std::chrono::system_clock::time_point()>;
   // What tokens expire by: the wall clock unless a test sets its own.
-  void SetClock(Clock clock) { clock_ = std::move(clock); }
+  void SetClock(Clock clock);
   std::int64_t Now() const;
   // A JSON web token with these claims, signed with `key`.
   static std::string MakeJwt(const std::string& key, const nlohmann::ordered_json& claims);
@@ -55,8 +58,9 @@ class LoopbackAccounts {
 
   LoopbackStore& store_;
   std::string key_;
+  mutable std::shared_mutex settings_;  // the lifetime and the clock, which a test may change while serving
   int accessLifetime_ = 3600;
-  int registrations_ = 0;
+  std::atomic<int> registrations_ = 0;
   Clock clock_ = [] { return std::chrono::system_clock::now(); };
 };
 

@@ -83,7 +83,7 @@ struct LoopbackBackend::Impl {
   // What arrived, for the tests; bounded in count and bytes so a long run or a flood cannot grow it.
   std::deque<RecordedRequest> requests;
   size_t recordedBytes = 0;
-  size_t requestCount = 0;
+  std::atomic<size_t> requestCount = 0;
   struct Scripted {
     std::string method, path;
     ScriptedAnswer answer;
@@ -119,11 +119,8 @@ struct LoopbackBackend::Impl {
   GeolocationService geolocation;
 
   void Record(const httplib::Request& req, const std::string& body) {
-    {
-      std::lock_guard lock(mutex);
-      ++requestCount;
-      if (!options.RecordRequests) return;
-    }
+    ++requestCount;
+    if (!options.RecordRequests) return;
     RecordedRequest r;
     r.Method = req.method;
     r.Target = req.target;
@@ -156,6 +153,7 @@ struct LoopbackBackend::Impl {
 
   void NotePosted(const std::string& path, const std::string& account, const std::string& body) {
     if (!options.RecordRequests) return;
+    std::lock_guard lock(mutex);
     posted.emplace_back(path, account, body.substr(0, kMaxRecordedBody));
     if (posted.size() > kMaxRecorded) posted.pop_front();
   }
@@ -167,17 +165,23 @@ struct LoopbackBackend::Impl {
   }
 
   void Handle(const httplib::Request& req, httplib::Response& res, const std::string& body) {
+    // Answered only once what it wrote, and what it read of the writes of others, is committed;
+    // the requests served at the same time share one commit.
+    LoopbackStore::Acknowledgement acknowledged(store);
+    Respond(req, res, body);
+    acknowledged.Settle();
+  }
+
+  void Respond(const httplib::Request& req, httplib::Response& res, const std::string& body) {
     Record(req, body);
     const std::string path = req.target.substr(0, req.target.find('?'));
+    std::optional<ScriptedAnswer> scripted;
+    std::optional<Fault> fault;
+    bool down = false;
     {
       // A held path answers once the test lets it go (or the server stops).
       std::unique_lock lock(mutex);
       released.wait(lock, [&] { return stopping || held.count(path) == 0; });
-    }
-    std::optional<ScriptedAnswer> scripted;
-    std::optional<Fault> fault;
-    {
-      std::lock_guard lock(mutex);
       for (auto it = scripts.begin(); it != scripts.end(); ++it) {
         if (it->method == req.method && (it->path.empty() || it->path == path)) {
           scripted = it->answer;
@@ -189,6 +193,7 @@ struct LoopbackBackend::Impl {
         fault = faults.front();
         faults.pop_front();
       }
+      down = !available;
     }
     if (scripted) {
       res.status = scripted->Status;
@@ -197,13 +202,10 @@ struct LoopbackBackend::Impl {
       return;
     }
     if (fault) return Inject(*fault, req, res);
-    {
-      std::lock_guard lock(mutex);
-      if (!available) {
-        res.status = 503;
-        res.set_content("back end unavailable", "text/plain");
-        return;
-      }
+    if (down) {
+      res.status = 503;
+      res.set_content("back end unavailable", "text/plain");
+      return;
     }
     // The connectivity check of the game's offline gate: an empty 204 while the back end serves.
     if (path == "/generate_204" && (req.method == "GET" || req.method == "HEAD")) {
@@ -270,7 +272,7 @@ struct LoopbackBackend::Impl {
   }
 
   // The account of a game service's caller (a valid token and the game id); otherwise the
-  // refusal is written to `res` and nothing is answered. Called with the lock held.
+  // refusal is written to `res` and nothing is answered.
   std::optional<std::string> GameCaller(const httplib::Request& req, httplib::Response& res, const std::string& path) {
     auto token = Bearer(req);
     std::optional<std::string> account = token ? accounts.AccountOf(*token) : std::nullopt;
@@ -380,7 +382,6 @@ struct LoopbackBackend::Impl {
   // The profile service: the signed-in account's own profile, stored as sent.
   bool ServeProfiles(const httplib::Request& req, httplib::Response& res, const std::string& path, const std::string& body) {
     if (path != "/v1/profiles") return false;
-    std::lock_guard lock(mutex);
     std::optional<std::string> account = GameCaller(req, res, path);
     if (!account) return true;
     if (req.method == "GET") {
@@ -502,15 +503,18 @@ struct LoopbackBackend::Impl {
         "/v1/qa/pairing", "/v1/qa/logs", "/v1/qa/remote-config", "/v1/eventlog/index", "/v1/deletion-requests",
         "/v1/user-tags", "/v1/profiler-log"};
     if (!kPaths.count(path) && path.rfind("/v1/eventlog/index/", 0) != 0) return false;
-    std::lock_guard lock(mutex);
     std::optional<std::string> account = GameCaller(req, res, path);
     if (!account) return true;
     if (req.method == "POST") NotePosted(path, *account, body);
     if (path == "/v1/user-tags") {
       if (req.method == "GET") {
         auto stored = store.Document("tag", *account);
-        if (!stored && newAccountTag)
-          return Json(res, 200, ordered_json{{"id", api::Guid::NewGuid().ToString()}, {"tag", *newAccountTag}, {"company", ""}}.dump()),
+        const std::optional<std::string> tagOfNew = [&] {
+          std::lock_guard lock(mutex);
+          return newAccountTag;
+        }();
+        if (!stored && tagOfNew)
+          return Json(res, 200, ordered_json{{"id", api::Guid::NewGuid().ToString()}, {"tag", *tagOfNew}, {"company", ""}}.dump()),
                  true;
         return Json(res, stored ? 200 : 404, stored ? *stored : ErrorBody(404, "Not Found", "No tag", path)), true;
       }
@@ -520,8 +524,11 @@ struct LoopbackBackend::Impl {
       return Text(res, "OK"), true;
     }
     // QA pairings belong to the account that made them: another account cannot read them.
-    ordered_json pairings = ParseBody(store.Document("qa-pairing", *account).value_or("{}")).value_or(ordered_json::object());
+    auto pairingsOf = [&] {
+      return ParseBody(store.Document("qa-pairing", *account).value_or("{}")).value_or(ordered_json::object());
+    };
     if (path == "/v1/qa/pairing" && req.method == "GET") {
+      const ordered_json pairings = pairingsOf();
       const std::string device = req.get_param_value("deviceId");
       if (!pairings.contains(device)) return Json(res, 404, ErrorBody(404, "Not Found", "Device not paired", path)), true;
       return Json(res, 200, ordered_json{{"paired", true}, {"ownerName", "qa"}, {"deviceAlias", pairings[device]},
@@ -532,6 +539,7 @@ struct LoopbackBackend::Impl {
     if (path == "/v1/deletion-requests") {
       // The account's data goes at once; the account itself stays signed in, so requests still
       // under way do not make the device register (and write account files) again.
+      std::lock_guard lock(mutex);
       for (const char* kind : {"wallet", "profile", "tag", "qa-pairing"}) store.DeleteDocument(kind, *account);
       store.DeleteRecordsOf("progress-log", *account);
       teams.Forget(*account);
@@ -555,6 +563,8 @@ struct LoopbackBackend::Impl {
       if (!HasText(*parsed, "deviceId") || (*parsed)["deviceId"].get<std::string>().empty())
         return Refuse(res, 400, "deviceId must be a non-empty string", path), true;
       if (auto wrong = TooLong(*parsed, {"deviceId", "deviceAlias"}, kMaxIdLength)) return Refuse(res, 400, *wrong, path), true;
+      const auto exclusive = store.Exclusive();  // the pairings read and written back whole
+      ordered_json pairings = pairingsOf();
       const std::string alias = parsed->value("deviceAlias", "");
       pairings[(*parsed)["deviceId"].get<std::string>()] = alias;
       if (pairings.size() > kMaxPairings) return Refuse(res, 409, "Too many paired devices", path), true;
@@ -578,10 +588,11 @@ struct LoopbackBackend::Impl {
       res.set_content(text, "application/json");
     };
     if (path.rfind("/v1/wallet", 0) != 0) return json(404, ErrorBody(404, "Not Found", "No such operation", path));
-    std::lock_guard lock(mutex);
     std::optional<std::string> account = GameCaller(req, res, path);
     if (!account) return;
-    // The wallet is the account's, whichever of its tokens reads it.
+    // The wallet is the account's, whichever of its tokens reads it; read and written back whole,
+    // with no other caller's write between.
+    const auto exclusive = store.Exclusive();
     ordered_json wallet = ParseBody(store.Document("wallet", *account).value_or("{}")).value_or(ordered_json::object());
     const std::string rest = path.substr(std::string("/v1/wallet").size());
     if (rest.empty() && req.method == "PUT") {

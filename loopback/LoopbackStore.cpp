@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <stdexcept>
 
@@ -51,6 +52,16 @@ std::string Hex(const unsigned char* data, size_t size) {
   }
   return out;
 }
+
+// How long an open group waits for the requests still under way before it commits without them:
+// long enough that a crowd's writes share commits, short beside an answer's time over the network.
+constexpr auto kGroupWindow = std::chrono::milliseconds(2);
+// A group this many requests wait for commits at once: a larger one saves little more.
+constexpr int kGroupSize = 8;
+constexpr size_t kFailedGroupsKept = 256;
+
+// The request this thread serves, if any.
+thread_local LoopbackStore::Acknowledgement* tServedRequest = nullptr;
 
 StoreOpenError::Kind OpenErrorKind(sqlite3* db) {
   switch (db ? sqlite3_errcode(db) & 0xff : SQLITE_NOMEM) {
@@ -121,6 +132,7 @@ LoopbackStore::LoopbackStore(const std::string& path) : path_(path.empty() ? ":m
 }
 
 void LoopbackStore::Close() {
+  if (group_ != 0) sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
   for (auto& [sql, stmt] : statements_) sqlite3_finalize(stmt);
   statements_.clear();
   sqlite3_close(db_);
@@ -151,18 +163,111 @@ std::string LoopbackStore::Holder(const std::string& path) {
   return who;
 }
 
+LoopbackStore::Acknowledgement::Acknowledgement(LoopbackStore& store) : store_(store), outer_(tServedRequest) {
+  ++store_.underWay_;  // makes no group ripe: nobody needs telling
+  tServedRequest = this;
+}
+
+LoopbackStore::Acknowledgement::~Acknowledgement() {
+  try {
+    Settle();
+  } catch (...) {
+    // The request already failed; what it wrote shares its group's fate.
+  }
+  tServedRequest = outer_;
+}
+
+void LoopbackStore::Acknowledgement::Settle() {
+  if (settled_) return;
+  settled_ = true;
+  std::unique_lock lock(store_.mutex_);
+  if (--store_.underWay_ == 0) store_.groupDone_.notify_all();  // a group waiting for this request commits now
+  const std::uint64_t mine = observed_;
+  // Groups settle in order, so a group of ours not yet settled is the open one.
+  if (store_.settledGroup_ < mine) ++store_.waiting_;
+  while (store_.settledGroup_ < mine) {
+    const auto deadline = store_.groupOpened_ + kGroupWindow;
+    const bool ripe = store_.underWay_ == 0 || store_.waiting_ >= kGroupSize || std::chrono::steady_clock::now() >= deadline;
+    if (store_.batchDepth_ == 0 && ripe) return store_.CommitGroup();
+    store_.groupDone_.wait_until(lock, deadline);
+  }
+  if (auto failed = store_.failedGroups_.find(mine); failed != store_.failedGroups_.end())
+    std::rethrow_exception(failed->second);
+}
+
+LoopbackStore::Acknowledgement* LoopbackStore::Current() {
+  return tServedRequest && &tServedRequest->store_ == this ? tServedRequest : nullptr;
+}
+
+void LoopbackStore::Exec(const char* sql) {
+  if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+    std::rethrow_exception(Failure(sqlite3_errcode(db_)));
+}
+
+void LoopbackStore::JoinGroup() {
+  if (group_ == 0) {
+    Exec("BEGIN IMMEDIATE");
+    group_ = ++lastGroup_;
+    groupOpened_ = std::chrono::steady_clock::now();
+  }
+  if (Acknowledgement* served = Current()) served->observed_ = group_;
+}
+
+void LoopbackStore::ObserveGroup() {
+  // What a request reads of a group not yet committed is answered only once the group is.
+  if (group_ == 0) return;
+  if (Acknowledgement* served = Current()) served->observed_ = group_;
+}
+
+void LoopbackStore::CommitGroup() {
+  std::exception_ptr failure;
+  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    failure = Failure(sqlite3_errcode(db_));
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  EndGroup(failure);
+  if (failure) std::rethrow_exception(failure);
+}
+
+void LoopbackStore::EndGroup(const std::exception_ptr& failure) {
+  if (failure) {
+    failedGroups_[group_] = failure;
+    if (failedGroups_.size() > kFailedGroupsKept) failedGroups_.erase(failedGroups_.begin());
+  }
+  settledGroup_ = group_;
+  group_ = 0;
+  waiting_ = 0;
+  groupWrites_.clear();
+  groupDone_.notify_all();
+}
+
 LoopbackStore::Batch::Batch(LoopbackStore& store) : store_(store), lock_(store.mutex_), outermost_(store.batchDepth_ == 0) {
-  if (outermost_) store_.Run("BEGIN IMMEDIATE");
+  if (outermost_) {
+    store_.JoinGroup();
+    store_.Exec("SAVEPOINT batch");
+    store_.batchStart_ = store_.groupWrites_.size();
+  }
   ++store_.batchDepth_;
 }
 
 LoopbackStore::Batch::~Batch() {
   --store_.batchDepth_;
-  if (outermost_ && !done_) sqlite3_exec(store_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  if (!outermost_) return;
+  // What the batch wrote goes; the group's other writes stay (unless SQLite undid the whole transaction).
+  if (!done_ && store_.group_ != 0 && !sqlite3_get_autocommit(store_.db_)) {
+    sqlite3_exec(store_.db_, "ROLLBACK TO batch", nullptr, nullptr, nullptr);
+    sqlite3_exec(store_.db_, "RELEASE batch", nullptr, nullptr, nullptr);
+    store_.groupWrites_.resize(std::min(store_.batchStart_, store_.groupWrites_.size()));
+  }
+  store_.CommitOutsideRequest(false);  // outside a request nobody settles the group later
 }
 
 void LoopbackStore::Batch::Commit() {
-  if (outermost_ && !done_) store_.Run("COMMIT");
+  if (outermost_ && !done_) {
+    store_.Exec("RELEASE batch");
+    done_ = true;
+    store_.CommitGroup();
+  }
   done_ = true;
 }
 
@@ -200,6 +305,10 @@ sqlite3_stmt* LoopbackStore::Statement(const char* sql, bool& kept) {
 std::vector<LoopbackStore::Row> LoopbackStore::Query(const char* sql, const std::vector<std::string>& args) {
   bool kept = false;
   sqlite3_stmt* stmt = Statement(sql, kept);
+  // A pragma stands outside the groups (some cannot run in a transaction).
+  const bool writes = kept && !sqlite3_stmt_readonly(stmt);
+  if (writes) JoinGroup();
+  else if (kept) ObserveGroup();
   for (size_t i = 0; i < args.size(); ++i)
     sqlite3_bind_text64(stmt, static_cast<int>(i + 1), args[i].data(), args[i].size(), SQLITE_TRANSIENT, SQLITE_UTF8);
   std::vector<Row> rows;
@@ -218,17 +327,62 @@ std::vector<LoopbackStore::Row> LoopbackStore::Query(const char* sql, const std:
   } else {
     sqlite3_finalize(stmt);
   }
-  if (code == SQLITE_FULL) {
+  if (code != SQLITE_DONE) {
+    const std::exception_ptr failure = Failure(code);
+    if (group_ != 0 && sqlite3_get_autocommit(db_)) Redo(failure);
+    if (writes) CommitOutsideRequest(false);
+    std::rethrow_exception(failure);
+  }
+  if (writes && group_ != 0) groupWrites_.emplace_back(sql, args);
+  if (writes) CommitOutsideRequest(true);
+  return rows;
+}
+
+void LoopbackStore::Redo(const std::exception_ptr& failure) {
+  // On some failures (the size limit, a full disk) SQLite undoes the whole transaction, and with it
+  // the writes of the group's other requests: they are made again, without the one that failed (a
+  // batch fails whole). Only when they fail too does the group fail.
+  if (batchDepth_ > 0) groupWrites_.resize(batchStart_);
+  bool redone = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  for (size_t w = 0; redone && w < groupWrites_.size(); ++w) {
+    const auto& [sql, args] = groupWrites_[w];
+    sqlite3_stmt* stmt = nullptr;
+    redone = sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) == SQLITE_OK;
+    for (size_t i = 0; redone && i < args.size(); ++i)
+      sqlite3_bind_text64(stmt, static_cast<int>(i + 1), args[i].data(), args[i].size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    int code = SQLITE_DONE;
+    while (redone && (code = sqlite3_step(stmt)) == SQLITE_ROW) {
+    }
+    sqlite3_finalize(stmt);
+    redone = redone && code == SQLITE_DONE;
+  }
+  if (redone) return;
+  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  EndGroup(failure);
+}
+
+void LoopbackStore::CommitOutsideRequest(bool throws) {
+  // A write outside a request is committed before the call returns, as it always was; a request's
+  // waits for its group, and a batch's for the batch.
+  if (group_ == 0 || batchDepth_ > 0 || Current()) return;
+  try {
+    CommitGroup();
+  } catch (...) {
+    if (throws) throw;
+  }
+}
+
+std::exception_ptr LoopbackStore::Failure(int code) {
+  if ((code & 0xff) == SQLITE_FULL) {
     // The system's reason tells a full disk (or a file past its size limit) from the store's own cap.
     const int reason = sqlite3_system_errno(db_);
     StoreFull full(reason == ENOSPC || reason == EFBIG || reason == EDQUOT
                        ? "the disk of the back end's database " + path_ + " has no room: " + std::strerror(reason)
                        : "the back end's database " + path_ + " reached its size limit");
     full.DiskFull = reason == ENOSPC || reason == EFBIG || reason == EDQUOT;
-    throw full;
+    return std::make_exception_ptr(full);
   }
-  if (code != SQLITE_DONE) throw std::runtime_error("back end database: " + engine::SqliteErrorText(db_));
-  return rows;
+  return std::make_exception_ptr(std::runtime_error("back end database: " + engine::SqliteErrorText(db_)));
 }
 
 void LoopbackStore::Run(const char* sql, const std::vector<std::string>& args) { Query(sql, args); }

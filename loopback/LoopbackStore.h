@@ -3,10 +3,17 @@
 // never in the clear), one JSON document per account and kind (wallet, profile, tag, QA pairing),
 // and the records of the team, competition and event services. A file keeps it across runs and lets one back end serve several game processes; an
 // empty path keeps it in memory. A file is held by one store at a time, across processes. Every
-// write is committed before the call returns. Thread-safe: every call takes the store's lock.
+// write is committed before the call returns, except on a thread that serves a request under an
+// Acknowledgement: its writes commit in a group with those of the requests served beside it, and
+// the request is answered once the group is committed. Thread-safe: every call takes the store's lock.
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <mutex>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -67,8 +74,30 @@ class LoopbackStore {
   LoopbackStore(const LoopbackStore&) = delete;
   LoopbackStore& operator=(const LoopbackStore&) = delete;
 
+  // One request served on this thread. Its writes, and what it reads of writes not yet committed,
+  // join the open group transaction instead of each committing alone: one commit then serves every
+  // request of the group. Settle() waits until the group is committed, and throws the group's
+  // failure (StoreFull, or what else failed), so that nothing is answered before it is on disk.
+  // The group commits once no other request is under way, or a short window after it opened.
+  class Acknowledgement {
+   public:
+    explicit Acknowledgement(LoopbackStore& store);
+    ~Acknowledgement();  // settles, without throwing, what Settle() was not called for
+    Acknowledgement(const Acknowledgement&) = delete;
+    Acknowledgement& operator=(const Acknowledgement&) = delete;
+    void Settle();
+
+   private:
+    friend class LoopbackStore;
+    LoopbackStore& store_;
+    Acknowledgement* outer_;
+    std::uint64_t observed_ = 0;  // the latest group it wrote in or read from
+    bool settled_ = false;
+  };
+
   // Writes made while a batch lives (on any thread's behalf: it holds the store) commit together when
-  // it commits, or none of them. A batch inside another joins it.
+  // it commits, or none of them. A batch inside another joins it. A batch's commit is made durable at
+  // once, with the group it stands in, so that a service's memory never runs ahead of a commit that failed.
   class Batch {
    public:
     explicit Batch(LoopbackStore& store);
@@ -82,6 +111,9 @@ class LoopbackStore {
     std::unique_lock<std::recursive_mutex> lock_;
     bool outermost_, done_ = false;
   };
+
+  // Keeps every other caller out while it lives: for a read and the write made from it.
+  std::unique_lock<std::recursive_mutex> Exclusive() { return std::unique_lock(mutex_); }
 
   // The database grows to at most this many bytes (0: as far as its disk allows).
   void SetSizeLimit(std::int64_t bytes);
@@ -133,12 +165,35 @@ class LoopbackStore {
   sqlite3_stmt* Statement(const char* sql, bool& kept);
   void Close();
 
+  // The group transaction, with mutex_ held.
+  void Exec(const char* sql);
+  void JoinGroup();
+  void ObserveGroup();
+  void CommitGroup();
+  void CommitOutsideRequest(bool throws);
+  void EndGroup(const std::exception_ptr& failure);
+  void Redo(const std::exception_ptr& failure);
+  std::exception_ptr Failure(int code);
+  Acknowledgement* Current();
+
   static std::string Holder(const std::string& path);
   void CheckBody(const std::string& body) const;
   void Unlock();
 
   std::recursive_mutex mutex_;
+  std::condition_variable_any groupDone_;
   int batchDepth_ = 0;
+  std::uint64_t group_ = 0;     // the open group transaction, 0 when none
+  std::uint64_t lastGroup_ = 0;  // the latest group opened: groups are numbered in order
+  std::uint64_t settledGroup_ = 0;  // every group up to this one is committed or failed
+  std::chrono::steady_clock::time_point groupOpened_;
+  std::atomic<int> underWay_ = 0;  // requests under an Acknowledgement that have not reached Settle()
+  int waiting_ = 0;   // requests waiting for the open group to commit
+  std::map<std::uint64_t, std::exception_ptr> failedGroups_;  // the latest few
+  // The open group's writes, in order, to be made again when SQLite undoes the whole transaction
+  // for one that failed; and where the open batch's start among them.
+  std::vector<std::pair<const char*, std::vector<std::string>>> groupWrites_;
+  size_t batchStart_ = 0;
   size_t bodyBytes_ = 0;
   long long recordsPerAccount_ = 0;
   sqlite3* db_ = nullptr;
