@@ -4,7 +4,7 @@
 
 #include "engine/input/InputDriver.h"
 #include "engine/ui/EventSystem.h"
-#include "game/core/loader/Intro.h"
+#include "game/flow/loader/Intro.h"
 
 namespace app {
 namespace {

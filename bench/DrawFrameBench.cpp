@@ -24,7 +24,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Resources.h"
 #include "game/core/DataManager.h"
-#include "game/core/SceneTransitionManager.h"
+#include "game/flow/SceneTransitionManager.h"
 #include "game/core/localization/Strings.h"
 #include "game/services/ServicesStartup.h"
 #include "platform/StandIns.h"

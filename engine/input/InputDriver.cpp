@@ -6,10 +6,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/input/CanvasScreenPoint.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransformUtility.h"
 
 namespace engine {
 
@@ -80,14 +79,19 @@ void InputDriver::SetOrientation(DeviceOrientation o) {
 
 void InputDriver::SetTouchSupported(bool supported) { Sys().touchSupported = supported; }
 
+CanvasScreenPoint& CanvasScreenPointRule() {
+    static CanvasScreenPoint rule;
+    return rule;
+}
+
 Vector2 InputDriver::ScreenPointOf(const GameObject* target) {
     if (!target) throw std::invalid_argument("InputDriver: no target object");
     Vector3 world = target->transform()->position();
     if (auto* rt = target->rectTransform()) {
         auto corners = rt->GetWorldCorners();
         world = (corners[0] + corners[2]) * 0.5f;
-        if (auto* canvas = target->GetComponentInParent<Canvas>())
-            return RectTransformUtility::WorldToScreenPoint(canvas->eventCamera(), world);
+        if (const CanvasScreenPoint& rule = CanvasScreenPointRule())
+            if (std::optional<Vector2> point = rule(*target, world)) return *point;
     }
     Camera* cam = Camera::main();
     return cam ? Vector2(cam->WorldToScreenPoint(world)) : Vector2(world);

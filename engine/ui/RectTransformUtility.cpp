@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/input/CanvasScreenPoint.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -15,6 +16,16 @@ Camera* RectTransformUtility::EventCameraOf(const Component* c) {
 namespace {
 
 float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+// The scripted driver presses at an object of a canvas through the canvas's event camera.
+[[maybe_unused]] const bool canvasScreenPointRegistered = [] {
+    CanvasScreenPointRule() = [](const GameObject& target, Vector3 world) -> std::optional<Vector2> {
+        Canvas* canvas = target.GetComponentInParent<Canvas>();
+        if (!canvas) return std::nullopt;
+        return RectTransformUtility::WorldToScreenPoint(canvas->eventCamera(), world);
+    };
+    return true;
+}();
 
 }  // namespace
 

@@ -7,25 +7,15 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
 #include "engine/io/Application.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Resources.h"
-#include "engine/math/Random.h"
 #include "engine/routines/Routine.h"
 #include "engine/time/DateTime.h"
 #include "game/core/LevelNames.h"
-#include "game/core/SceneTransitionManager.h"
 #include "game/core/localization/Strings.h"
 #include "game/core/save/PlayerDataLoader.h"
 #include "game/core/save/PreferenceHelpers.h"
-#include "game/meta/ShopPanel.h"
-#include "game/services/AchievementManager.h"
-#include "game/services/AndroidVersion.h"
-#include "game/services/FCMNotificationManager.h"
-#include "game/services/FirebaseController.h"
-#include "game/services/LocalNotificationManager.h"
-#include "game/services/NotchBottomScript.h"
 
 namespace game {
 namespace {
@@ -132,7 +122,8 @@ std::string DataManager::GetLevelNameByIndex(int index) {
         throw std::out_of_range("level index " + std::to_string(index) + " is outside the level order of " +
                                 std::to_string(order.size()));
     const std::string& name = order[static_cast<size_t>(index)];
-    if (auto n = LevelNames::MainLevelNumberOrZero(name)) SceneTransitionManager::currentMainLevelNo = *n;
+    if (auto n = LevelNames::MainLevelNumberOrZero(name))
+        if (const auto& resolved = Hooks::mainLevelResolved()) resolved(*n);
     return name;
 }
 
@@ -185,44 +176,14 @@ bool DataManager::IsTemp25Sale() { return IsSaleUntil("hint_sale25_until"); }
 bool DataManager::IsTemp20Sale() { return IsSaleUntil("hint_sale20_until"); }
 bool DataManager::IsTemp10Sale() { return IsSaleUntil("hint_sale10_until"); }
 
-bool DataManager::CanShowCrossPromo() {
-    if (!engine::PlayerPrefs::HasKey("cross_promo_id"))
-        engine::PlayerPrefs::SetInt("cross_promo_id", engine::Random::Range(0, 100));
-    int id = engine::PlayerPrefs::GetInt("cross_promo_id");
-    if (id >= FirebaseController::GetCrossPromoRatio()) return false;
-    int l = currentLevel(), a = FirebaseController::GetCrossPromoAfterLevel();
-    if (l - a < 0) return false;
-    int e = FirebaseController::GetCrossPromoEveryXLevels();
-    if (e == 0) return l == a;  // never a division by zero
-    if (e == -1) return true;
-    return (l - a) % e == 0;
+std::vector<std::function<void()>>& DataManager::Hooks::firstFrame() {
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
 }
 
-void DataManager::TryRequestNotificationPermissionForCompletedLevel(int completedLevel) {
-    if (engine::PlayerPrefs::GetInt(NOTIFICATION_PERMISSION_SAVE_KEY) == 1) return;
-    if (completedLevel != FirebaseController::GetNotificationAskLevel()) return;
-    if (AndroidVersion::SdkInt() < 33) return;
-    engine::Log::WarningF("====> LEVEL {} COMPLETED, REQUESTING NOTIFICATION PERMISSION", completedLevel);
-    if (auto* m = LocalNotificationManager::instance()) m->InitializeNotifications();
-    if (FirebaseController::dependencyStatus() == FirebaseController::DependencyStatus::Available) FCMNotificationManager::InitFCM2();
-    engine::PlayerPrefs::SetInt(NOTIFICATION_PERMISSION_SAVE_KEY, 1);
-    RegisterNotificationLanguageListener();
-}
-
-void DataManager::RegisterNotificationLanguageListener() {
-    Strings::OnLanguageChanged.AddListener([] {
-        if (auto* m = LocalNotificationManager::instance()) {
-            m->ClearAllNotifications();
-            m->ScheduleNotifications();
-        }
-    });
-}
-
-engine::Task<bool> DataManager::InitAds() {
-    engine::Log::Warning("====> INITALIZING ADS");
-    engine::SceneManager::sceneLoaded().AddListener(
-        [](engine::Scene scene, engine::LoadSceneMode mode) { NotchBottomScript::OnSceneLoadedStatic(scene, mode); });
-    co_return true;
+std::function<void(int)>& DataManager::Hooks::mainLevelResolved() {
+    static std::function<void(int)> hook;
+    return hook;
 }
 
 void DataManager::ResetForTests() {
@@ -245,19 +206,7 @@ void DataManager::Start() {
 }
 
 engine::Routine DataManager::FirstFrame() {
-    if (AndroidVersion::SdkInt() <= 32) engine::PlayerPrefs::SetInt(NOTIFICATION_PERMISSION_SAVE_KEY, 1);
-    if (engine::PlayerPrefs::GetInt(NOTIFICATION_PERMISSION_SAVE_KEY) == 1) {
-        if (auto* m = LocalNotificationManager::instance()) m->InitializeNotifications();
-        RegisterNotificationLanguageListener();
-    }
-    InitAds();  // not awaited; a failure is logged as an unobserved task error
-    AchievementManager::Init();
-    engine::SceneManager::activeSceneChanged().AddListener([](engine::Scene, engine::Scene next) {
-        if (next.name() != "Shop" && ShopPanel::isShopOpened) {
-            ShopPanel::isShopOpened = false;
-            ShopPanel::TryOpenCloseRewardedPopup(next.name());
-        }
-    });
+    for (const auto& hook : Hooks::firstFrame()) hook();
     co_return;
 }
 

@@ -2,6 +2,7 @@
 // The persistent owner of the game's data: the player record and when it is loaded and
 // saved, the position in the level order, the level tables, and the shared assets the
 // editor puts on it.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,11 +82,15 @@ public:
     static bool IsTemp25Sale();
     static bool IsTemp20Sale();
     static bool IsTemp10Sale();
-    static bool CanShowCrossPromo();
 
-    static void TryRequestNotificationPermissionForCompletedLevel(int completedLevel);
-    static void RegisterNotificationLanguageListener();
-    static engine::Task<bool> InitAds();
+    // Calls into the floors above, which install them where they are linked in: what the first
+    // frame starts (the notifications, the ads, the achievements, the shop's return), in the
+    // order installed, and the scene router, told the main level number of a "Level<N>" name
+    // resolved from the level order.
+    struct Hooks {
+        static std::vector<std::function<void()>>& firstFrame();
+        static std::function<void(int)>& mainLevelResolved();
+    };
 
     static inline bool playingActionLevels = false;
 

@@ -6,7 +6,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/util/ExtensionMethodsToolkit.h"
+#include "game/core/toolkit/ExtensionMethodsToolkit.h"
 #include "game/meta/CoinsPanel.h"
 #include "game/meta/GemsPanel.h"
 #include "game/services/CoreAccess.h"

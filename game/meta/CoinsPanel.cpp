@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/SceneManager.h"
-#include "game/core/SceneTransitionManager.h"
+#include "game/flow/SceneTransitionManager.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/ui/CanvasUIController.h"
 #include "game/services/CoreAccess.h"

@@ -11,7 +11,7 @@
 #include "game/core/audio/AudioManager.h"
 #include "game/core/localization/Strings.h"
 #include "game/core/util/ExtensionMethods.h"
-#include "game/core/util/ExtensionMethodsToolkit.h"
+#include "game/core/toolkit/ExtensionMethodsToolkit.h"
 #include "game/meta/CommonCoinAnimator.h"
 #include "game/meta/DailyStreak.h"
 #include "game/services/AchievementEventHandler.h"

@@ -1,6 +1,6 @@
 #include "game/meta/Gameplay_LevelsButton.h"
 
-#include "game/core/SceneTransitionManager.h"
+#include "game/flow/SceneTransitionManager.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/meta/LevelStart.h"
 

@@ -4,10 +4,10 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "game/core/DataManager.h"
-#include "game/core/SceneTransitionManager.h"
+#include "game/flow/SceneTransitionManager.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/localization/Strings.h"
-#include "game/core/util/ExtensionMethodsToolkit.h"
+#include "game/core/toolkit/ExtensionMethodsToolkit.h"
 #include "game/meta/PetsScene.h"
 #include "platform/AndroidDevice.h"
 

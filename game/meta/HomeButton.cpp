@@ -3,7 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/time/Time.h"
 #include "game/core/DataManager.h"
-#include "game/core/SceneTransitionManager.h"
+#include "game/flow/SceneTransitionManager.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/services/FirebaseController.h"
 #include "game/services/MyAdManager.h"

@@ -1,7 +1,7 @@
 #include "game/meta/Home_ActionButton.h"
 
 #include "game/core/DataManager.h"
-#include "game/core/SceneTransitionManager.h"
+#include "game/flow/SceneTransitionManager.h"
 #include "game/meta/LevelStart.h"
 #include "game/meta/LockNotice.h"
 #include "game/services/UiAnalytics.h"

@@ -1,7 +1,7 @@
 #include "game/meta/Home_HomeButton.h"
 
 #include "game/core/DataManager.h"
-#include "game/core/SceneTransitionManager.h"
+#include "game/flow/SceneTransitionManager.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/meta/LevelStart.h"
 

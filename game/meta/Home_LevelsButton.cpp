@@ -1,6 +1,6 @@
 #include "game/meta/Home_LevelsButton.h"
 
-#include "game/core/SceneTransitionManager.h"
+#include "game/flow/SceneTransitionManager.h"
 #include "game/core/audio/AudioManager.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/meta/Home_PetsButton.h"
 
-#include "game/core/SceneTransitionManager.h"
+#include "game/flow/SceneTransitionManager.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/meta/LockNotice.h"
 #include "game/meta/PetUnlocks.h"

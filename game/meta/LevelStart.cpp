@@ -1,7 +1,7 @@
 #include "game/meta/LevelStart.h"
 
 #include "game/core/DataManager.h"
-#include "game/core/SceneTransitionManager.h"
+#include "game/flow/SceneTransitionManager.h"
 
 namespace game {
 

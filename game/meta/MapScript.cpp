@@ -7,7 +7,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/DataManager.h"
-#include "game/core/SceneTransitionManager.h"
+#include "game/flow/SceneTransitionManager.h"
 #include "game/core/character/LioraAnim.h"
 #include "game/core/util/ScrollRectExtensions.h"
 #include "game/meta/MapLevelItem.h"

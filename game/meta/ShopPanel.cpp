@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
-#include "game/core/SceneTransitionManager.h"
+#include "game/core/DataManager.h"
+#include "game/flow/SceneTransitionManager.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/util/ExtensionMethods.h"
 #include "game/meta/CommonCoinAnimator.h"
@@ -14,6 +16,23 @@
 #include "game/core/text/AmountLabel.h"
 
 namespace game {
+namespace {
+
+// From the data manager's first frame on, leaving the shop's scene for another offers the
+// rewarded popup.
+[[maybe_unused]] const bool shopPanelReturnInstalled = [] {
+    DataManager::Hooks::firstFrame().push_back([] {
+        engine::SceneManager::activeSceneChanged().AddListener([](engine::Scene, engine::Scene next) {
+            if (next.name() != "Shop" && ShopPanel::isShopOpened) {
+                ShopPanel::isShopOpened = false;
+                ShopPanel::TryOpenCloseRewardedPopup(next.name());
+            }
+        });
+    });
+    return true;
+}();
+
+}  // namespace
 
 void ShopPanel::TryOpenCloseRewardedPopup(std::string_view returningSceneName) {
     if (returningSceneName == "Pets") return;

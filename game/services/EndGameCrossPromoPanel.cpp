@@ -4,9 +4,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/math/Random.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/core/DataManager.h"
 #include "game/core/util/ExtensionMethods.h"
 #include "game/meta/OutsideAddress.h"
+#include "game/services/FirebaseController.h"
 #include "game/services/UiAnalytics.h"
 
 namespace game {
@@ -68,5 +72,18 @@ void EndGameCrossPromoPanel::OpenGame(size_t index) {
 }
 
 void EndGameCrossPromoPanel::Close() { gameObject()->SetActive(false); }
+
+bool EndGameCrossPromoPanel::CanShowCrossPromo() {
+    if (!engine::PlayerPrefs::HasKey("cross_promo_id"))
+        engine::PlayerPrefs::SetInt("cross_promo_id", engine::Random::Range(0, 100));
+    int id = engine::PlayerPrefs::GetInt("cross_promo_id");
+    if (id >= FirebaseController::GetCrossPromoRatio()) return false;
+    int l = DataManager::currentLevel(), a = FirebaseController::GetCrossPromoAfterLevel();
+    if (l - a < 0) return false;
+    int e = FirebaseController::GetCrossPromoEveryXLevels();
+    if (e == 0) return l == a;  // never a division by zero
+    if (e == -1) return true;
+    return (l - a) % e == 0;
+}
 
 }  // namespace game

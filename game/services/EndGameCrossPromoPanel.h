@@ -25,6 +25,10 @@ public:
     std::vector<std::string> adjustLinks;
     std::vector<std::string> firebaseEvents;
 
+    // Whether the level-end screen shows the panel: for the share of players the remote
+    // configuration names, after its level and then every so many levels.
+    static bool CanShowCrossPromo();
+
     void OpenGame(size_t index);
     // The continue button.
     void Close();

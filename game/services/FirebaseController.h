@@ -17,7 +17,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "kit/analytics/AnalyticsParameter.h"
 #include "kit/analytics/ZelvoFirebaseService.h"
-#include "kit/remoteconfig/RemoteValue.h"
+#include "kit/core/RemoteValue.h"
 #include "game/services/InterstitialIntervals.h"
 #include "game/services/SocialLoginConfig.h"
 #include "game/services/SocialMediaUrls.h"

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "game/core/SceneTransitionManager.h"
-#include "game/core/level/IHelpableLevel.h"
-#include "game/core/level/SceneComponents.h"
+#include "game/flow/SceneTransitionManager.h"
+#include "game/flow/level/IHelpableLevel.h"
+#include "game/flow/level/SceneComponents.h"
 #include "game/core/toolkit/Inventory.h"
 #include "game/levels/Level5/Level5.h"
 #include "game/services/FirebaseController.h"

@@ -7,7 +7,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Image.h"
-#include "game/core/SceneTransitionManager.h"
+#include "game/flow/SceneTransitionManager.h"
 #include "game/core/util/ExtensionMethods.h"
 #include "kit/ads/AppOpenAdAdapter.h"
 #include "platform/AndroidDevice.h"

@@ -5,8 +5,11 @@
 #include "engine/math/Random.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
+#include "game/core/DataManager.h"
 #include "game/core/localization/Strings.h"
+#include "game/services/AndroidVersion.h"
 #include "game/services/FCMNotificationManager.h"
+#include "game/services/FirebaseController.h"
 #include "game/services/SingleInstance.h"
 #include "platform/AndroidDevice.h"
 #include "platform/LocalNotifications.h"
@@ -236,6 +239,26 @@ ENGINE_REGISTER_COMPONENT(LocalNotificationManager);
 void LocalNotificationManager::ResetForTests() {
     SingleInstance<LocalNotificationManager>::Clear();
     waitingForSettings = false;
+}
+
+void LocalNotificationManager::TryRequestNotificationPermissionForCompletedLevel(int completedLevel) {
+    if (engine::PlayerPrefs::GetInt(DataManager::NOTIFICATION_PERMISSION_SAVE_KEY) == 1) return;
+    if (completedLevel != FirebaseController::GetNotificationAskLevel()) return;
+    if (AndroidVersion::SdkInt() < 33) return;
+    engine::Log::WarningF("====> LEVEL {} COMPLETED, REQUESTING NOTIFICATION PERMISSION", completedLevel);
+    if (auto* m = LocalNotificationManager::instance()) m->InitializeNotifications();
+    if (FirebaseController::dependencyStatus() == FirebaseController::DependencyStatus::Available) FCMNotificationManager::InitFCM2();
+    engine::PlayerPrefs::SetInt(DataManager::NOTIFICATION_PERMISSION_SAVE_KEY, 1);
+    RegisterNotificationLanguageListener();
+}
+
+void LocalNotificationManager::RegisterNotificationLanguageListener() {
+    Strings::OnLanguageChanged.AddListener([] {
+        if (auto* m = LocalNotificationManager::instance()) {
+            m->ClearAllNotifications();
+            m->ScheduleNotifications();
+        }
+    });
 }
 
 }  // namespace game

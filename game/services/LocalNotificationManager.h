@@ -46,6 +46,10 @@ public:
     static void SyncNotificationPermissionWithSystem();
     static void HandleReturnFromNotificationSettings();
     static void SyncOnAppResume();
+    // After the level the remote configuration names (from API level 33, once): the permission
+    // is asked and the reminders set up, and a language change replaces their texts from then on.
+    static void TryRequestNotificationPermissionForCompletedLevel(int completedLevel);
+    static void RegisterNotificationLanguageListener();
     static PermissionType NotificationPermission();
     static void SetNotificationPermission(PermissionType permission);
 

@@ -21,7 +21,7 @@
 #include "kit/core/SdkInitResult.h"
 #include "kit/core/ZelvoThirdPartyInitiator.h"
 
-#include "game/core/SceneTransitionManager.h"
+#include "game/flow/SceneTransitionManager.h"
 
 namespace game {
 namespace {

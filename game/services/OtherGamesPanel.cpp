@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/Application.h"
-#include "game/core/SceneTransitionManager.h"
+#include "game/flow/SceneTransitionManager.h"
 #include "game/meta/OutsideAddress.h"
 #include "game/services/UiAnalytics.h"
 #include "kit/ads/AppOpenAdAdapter.h"

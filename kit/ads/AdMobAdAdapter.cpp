@@ -8,7 +8,7 @@
 #include "kit/ads/AdBlockHelper.h"
 #include "kit/ads/AdMobAdRequests.h"
 #include "kit/ads/ZelvoAdSettings.h"
-#include "kit/consent/ZelvoGdprManager.h"
+#include "kit/gdpr/ZelvoGdprManager.h"
 #include "kit/core/RoutineHost.h"
 #include "kit/core/RoutineHostExtensions.h"
 #include "kit/core/ThreadDispatcher.h"

@@ -1,7 +1,7 @@
 #include "kit/ads/AdMobAdRequests.h"
 
 #include "engine/core/Log.h"
-#include "kit/consent/ZelvoGdprManager.h"
+#include "kit/gdpr/ZelvoGdprManager.h"
 
 namespace kit {
 namespace {

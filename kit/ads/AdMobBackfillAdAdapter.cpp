@@ -12,7 +12,7 @@
 #include "kit/ads/AdMobAdRequests.h"
 #include "kit/ads/RetryBackoff.h"
 #include "kit/ads/ZelvoAdSettings.h"
-#include "kit/consent/ZelvoGdprManager.h"
+#include "kit/gdpr/ZelvoGdprManager.h"
 #include "kit/core/RoutineHost.h"
 #include "kit/core/RoutineHostExtensions.h"
 #include "kit/core/ThreadDispatcher.h"

@@ -10,7 +10,7 @@
 #include "kit/ads/ZelvoAdSettings.h"
 #include "kit/attribution/AdjustAdapter.h"
 #include "kit/consent/ZelvoConsentState.h"
-#include "kit/consent/ZelvoGdprManager.h"
+#include "kit/gdpr/ZelvoGdprManager.h"
 #include "kit/core/RoutineHost.h"
 #include "kit/core/RoutineHostExtensions.h"
 #include "kit/core/ThreadDispatcher.h"

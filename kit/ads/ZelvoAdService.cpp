@@ -8,7 +8,7 @@
 #include "kit/ads/ZelvoAdServiceConfig.h"
 #include "kit/ads/ZelvoAdSettings.h"
 #include "kit/consent/ZelvoConsentState.h"
-#include "kit/consent/ZelvoGdprManager.h"
+#include "kit/gdpr/ZelvoGdprManager.h"
 #include "kit/qa/ZelvoLoggingCollector.h"
 
 namespace kit {
@@ -44,6 +44,15 @@ void SetWatching(bool watching) {
     zelvoAdServiceState().watching = watching;
     if (ZelvoAdService::Hooks::setWatchingAdsStatus) ZelvoAdService::Hooks::setWatchingAdsStatus(watching);
 }
+
+// The QA heartbeat asks the ads how ready they are.
+[[maybe_unused]] const bool zelvoAdServiceReadinessRegistered = [] {
+    ZelvoLoggingCollector::AdReadinessSource() = [] {
+        return ZelvoLoggingCollector::AdReadiness{ZelvoAdService::IsInterstitialLoadedForQa(), ZelvoAdService::IsRewardedAdReady(),
+                                                  ZelvoAdService::IsBannerViewVisible()};
+    };
+    return true;
+}();
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 
 #include "kit/ads/IZelvoAdServiceConfigApplier.h"
 #include "kit/analytics/ZelvoFirebaseService.h"
-#include "kit/consent/ZelvoGdprManager.h"
+#include "kit/gdpr/ZelvoGdprManager.h"
 #include "kit/remoteconfig/RemoteConfigData.h"
 
 namespace kit {

@@ -3,7 +3,7 @@
 // out as 1 and 0, null as the text "null"), and the SDK's own ready-made parameters.
 #include <string>
 
-#include "kit/remoteconfig/RemoteValue.h"
+#include "kit/core/RemoteValue.h"
 #include "platform/AnalyticsRecorder.h"
 
 namespace kit {

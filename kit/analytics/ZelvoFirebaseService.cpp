@@ -21,7 +21,6 @@ struct ZelvoFirebaseServiceState {
     FirebaseConfig config;
     std::unique_ptr<FirebaseRemoteConfigAdapter> remoteConfig;
     std::unique_ptr<FirebaseAnalyticsAdapter> analytics;
-    std::map<std::string, RemoteValue> memo;
     int consentSubscription = 0;
     bool defaultsRegistered = false;
 };
@@ -222,11 +221,11 @@ engine::Task<bool> ZelvoFirebaseService::WaitForFirstRemoteConfigAsync(int timeo
 }
 
 std::map<std::string, RemoteValue>& ZelvoFirebaseService::CachedRemoteConfigValues() {
-    return zelvoFirebaseServiceState().memo;
+    return FirebaseRemoteConfigAdapter::CachedValues();
 }
 
 void ZelvoFirebaseService::ClearCache() {
-    zelvoFirebaseServiceState().memo.clear();
+    FirebaseRemoteConfigAdapter::CachedValues().clear();
     engine::Log::Info("Remote Config cache cleared");
 }
 
@@ -278,6 +277,7 @@ void ZelvoFirebaseService::ResetForTests() {
     zelvoFirebaseServiceState() = ZelvoFirebaseServiceState{};
     DoNotSellGetter = nullptr;
     FirebaseRemoteConfigAdapter::AdditionalParameters().clear();
+    FirebaseRemoteConfigAdapter::CachedValues().clear();
     OnInitialized.Clear();
     OnInitializationFailed.Clear();
     OnRemoteConfigReady.Clear();

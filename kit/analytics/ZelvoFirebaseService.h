@@ -20,7 +20,7 @@
 #include "kit/analytics/FirebaseEventKeys.h"
 #include "kit/core/KitEvent.h"
 #include "kit/remoteconfig/FirebaseRemoteConfigAdapter.h"
-#include "kit/remoteconfig/RemoteValue.h"
+#include "kit/core/RemoteValue.h"
 #include "platform/FirebaseApp.h"
 
 namespace kit {

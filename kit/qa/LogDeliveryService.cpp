@@ -2,13 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
 #include <thread>
 
 #include "api/ApiException.h"
 #include "engine/io/PlayerPrefs.h"
-#include "kit/backend/ZelvoApi.h"
 #include "kit/core/ThreadDispatcher.h"
 #include "kit/core/ZelvoLogger.h"
+#include "kit/qa/QaLogBackend.h"
 #include "kit/qa/RemoteConfigSnapshotMessage.h"
 #include "kit/qa/SdkInitMessage.h"
 #include "kit/qa/ZelvoLoggingCollector.h"
@@ -24,13 +25,15 @@ std::unique_ptr<LogDeliveryService>& Slot() {
 
 const char* Word(bool b) { return b ? "True" : "False"; }
 
-// The facade's getters throw before it exists.
 bool BackendReady() {
-    try {
-        return ZelvoApi::IsInitialized();
-    } catch (const std::exception&) {
-        return false;
-    }
+    QaLogBackend* backend = QaLogBackend::Current();
+    return backend && backend->IsReady();
+}
+
+// Throws without one; every caller is inside the guard of its delivery step.
+QaLogBackend& DeliveryBackend() {
+    if (QaLogBackend* backend = QaLogBackend::Current()) return *backend;
+    throw std::runtime_error("no back end for the QA log");
 }
 
 }  // namespace
@@ -38,13 +41,12 @@ bool BackendReady() {
 LogDeliveryService::LogDeliveryService() {
     // The facade announces its start where its start-up ends; the check writes the preference
     // store, so it runs on the main thread.
-    backendSubscription_ = ZelvoApi::OnInitialized.Add([] {
-        ThreadDispatcher::AddAction([] { Instance().BindToBackend(); });
-    });
+    if (QaLogBackend* backend = QaLogBackend::Current())
+        backendSubscription_ = backend->AddReadyListener([] { ThreadDispatcher::AddAction([] { Instance().BindToBackend(); }); });
 }
 
 void LogDeliveryService::BindToBackend() {
-    ZelvoApi::TestService().OnLogsRejected = [] { ThreadDispatcher::AddAction([] { Instance().OnLogsRejected(); }); };
+    DeliveryBackend().SetLogsRejectedListener([] { ThreadDispatcher::AddAction([] { Instance().OnLogsRejected(); }); });
     CheckPairingAsync();
 }
 
@@ -94,10 +96,10 @@ void LogDeliveryService::Deliver(const std::vector<std::shared_ptr<const LogMess
         std::vector<std::shared_ptr<const LogMessage>> logs;
         for (const auto& m : messages) {
             if (auto snapshot = std::dynamic_pointer_cast<const RemoteConfigSnapshotMessage>(m))
-                ZelvoApi::TestService().SendRemoteConfigSnapshot(snapshot);
+                DeliveryBackend().SendRemoteConfigSnapshot(snapshot);
             else logs.push_back(m);
         }
-        ZelvoApi::TestService().SendLogs(logs);
+        DeliveryBackend().SendLogs(logs);
     } catch (const std::exception& e) {
         ZelvoLogger::LogError(std::string("[ZelvoSdkCheck] LogDelivery error: ") + e.what());
     }
@@ -109,7 +111,7 @@ engine::Task<> LogDeliveryService::Start() {
     for (;;) {
         std::string failure;
         try {
-            if (LogDeliveryServiceEnabled()) co_await ZelvoApi::TestService().CreateSessionAsync();
+            if (LogDeliveryServiceEnabled()) co_await DeliveryBackend().CreateSessionAsync();
             if (LogDeliveryServiceEnabled()) {
                 isRunning_ = true;
                 Deliver(buffer_.GetAndClearSessionMessages());
@@ -128,7 +130,7 @@ engine::Task<> LogDeliveryService::Start() {
 }
 
 engine::Task<> LogDeliveryService::CheckPairingAsync() {
-    if (!TestService::PairingDeviceId()) {
+    if (!QaLogBackend::Current() || !QaLogBackend::Current()->PairingDeviceId()) {
         if (LogDeliveryServiceEnabled()) ZelvoLogger::LogWarning("[ZelvoSdkCheck] Pairing status skipped: no device id");
         co_return;
     }
@@ -136,7 +138,7 @@ engine::Task<> LogDeliveryService::CheckPairingAsync() {
     for (;;) {
         std::string failure;
         try {
-            auto answer = co_await ZelvoApi::TestService().GetPairingStatusAsync();
+            auto answer = co_await DeliveryBackend().GetPairingStatusAsync();
             if (!answer) throw std::runtime_error("empty response");
             ZelvoLogger::Log(fmt::format("[ZelvoSdkCheck] Pairing status: paired={} loggingEnabled={} owner={}", Word(answer->Paired),
                                          Word(answer->LoggingEnabled), answer->OwnerName.value_or("")));
@@ -224,7 +226,7 @@ void LogDeliveryService::Echo(const LogMessage& message) const {
 
 void LogDeliveryService::ResetForTests() {
     enabled_ = false;
-    if (Slot()) ZelvoApi::OnInitialized.Remove(Slot()->backendSubscription_);
+    if (Slot() && QaLogBackend::Current()) QaLogBackend::Current()->RemoveReadyListener(Slot()->backendSubscription_);
     Slot().reset();
     mainThread = std::this_thread::get_id();
 }

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "kit/remoteconfig/RemoteValue.h"
+#include "kit/core/RemoteValue.h"
 
 namespace kit {
 

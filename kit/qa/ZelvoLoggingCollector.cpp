@@ -9,7 +9,6 @@
 #include "engine/io/Application.h"
 #include "engine/io/Profiler.h"
 #include "engine/tasks/Task.h"
-#include "kit/ads/ZelvoAdService.h"
 #include "kit/core/ZelvoLogger.h"
 #include "kit/core/ZelvoThirdPartyInitiator.h"
 #include "kit/qa/LogDeliveryService.h"
@@ -19,7 +18,6 @@
 #include "kit/qa/RemoteConfigSnapshotMessage.h"
 #include "kit/qa/SdkInitMessage.h"
 #include "kit/qa/SecretMask.h"
-#include "kit/remoteconfig/RemoteConfigData.h"
 
 namespace kit {
 namespace {
@@ -92,7 +90,10 @@ std::string ReachabilityName(engine::NetworkReachability r) {
     }
 }
 
-LogData ToLogData(const RemoteConfigData::ValueMap& values) { return LogData(values.begin(), values.end()); }
+LogData CollectedRemoteConfigValues() {
+    const auto& source = ZelvoLoggingCollector::RemoteConfigParametersSource();
+    return source ? source() : LogData{};
+}
 
 // Rounded to one decimal, halves to even.
 double OneDecimal(double value) { return std::nearbyint(value * 10) / 10; }
@@ -272,9 +273,10 @@ void ZelvoLoggingCollector::LogAppResumed(double pausedSeconds) {
 }
 
 void ZelvoLoggingCollector::LogHeartbeat(double fps) {
-    const std::optional<bool> interstitialLoaded = ZelvoAdService::IsInterstitialLoadedForQa();
-    const bool rewardedReady = ZelvoAdService::IsRewardedAdReady();
-    const bool bannerVisible = ZelvoAdService::IsBannerViewVisible();
+    const AdReadiness ads = AdReadinessSource() ? AdReadinessSource()() : AdReadiness{};
+    const std::optional<bool> interstitialLoaded = ads.interstitialLoaded;
+    const bool rewardedReady = ads.rewardedReady;
+    const bool bannerVisible = ads.bannerVisible;
     const int64_t memoryMb = engine::Profiler::GetTotalAllocatedMemoryLong() / 1048576;
     const std::string internet = ReachabilityName(engine::Application::internetReachability());
     auto word = [](std::optional<bool> b) { return !b ? std::string() : *b ? std::string("True") : std::string("False"); };
@@ -289,6 +291,16 @@ void ZelvoLoggingCollector::LogHeartbeat(double fps) {
             {"internet", internet}});
 }
 
+std::function<ZelvoLoggingCollector::AdReadiness()>& ZelvoLoggingCollector::AdReadinessSource() {
+    static std::function<AdReadiness()> source;
+    return source;
+}
+
+std::function<LogData()>& ZelvoLoggingCollector::RemoteConfigParametersSource() {
+    static std::function<LogData()> source;
+    return source;
+}
+
 void ZelvoLoggingCollector::OnRemoteConfigDefaultsLoaded() {
     std::lock_guard lock(Rc().lock);
     Rc().defaultsLoaded = true;
@@ -297,7 +309,7 @@ void ZelvoLoggingCollector::OnRemoteConfigDefaultsLoaded() {
 void ZelvoLoggingCollector::OnRemoteConfigLoggingEnabled() {
     try {
         std::lock_guard lock(Rc().lock);
-        if (Rc().defaultsLoaded && !Rc().last) Rc().last = ToLogData(RemoteConfigData::GetAllParameters());
+        if (Rc().defaultsLoaded && !Rc().last) Rc().last = CollectedRemoteConfigValues();
     } catch (const std::exception& e) {
         ZelvoLogger::LogError(fmt::format("[ZelvoSdkCheck] OnRemoteConfigLoggingEnabled error: {}", e.what()));
     }
@@ -306,7 +318,7 @@ void ZelvoLoggingCollector::OnRemoteConfigLoggingEnabled() {
 std::optional<LogData> ZelvoLoggingCollector::CaptureRemoteConfigSnapshot() {
     if (!On()) return std::nullopt;
     try {
-        return ToLogData(RemoteConfigData::GetAllParameters());
+        return CollectedRemoteConfigValues();
     } catch (const std::exception& e) {
         ZelvoLogger::LogError(fmt::format("[ZelvoSdkCheck] CaptureRemoteConfigSnapshot error: {}", e.what()));
         return std::nullopt;
@@ -316,7 +328,7 @@ std::optional<LogData> ZelvoLoggingCollector::CaptureRemoteConfigSnapshot() {
 void ZelvoLoggingCollector::LogRemoteConfigSnapshot(const std::optional<LogData>& beforeFetch, bool success) {
     if (!On()) return;
     try {
-        LogData after = success ? ToLogData(RemoteConfigData::GetAllParameters()) : LogData{};
+        LogData after = success ? CollectedRemoteConfigValues() : LogData{};
         std::shared_ptr<RemoteConfigSnapshotMessage> message;
         {
             std::lock_guard lock(Rc().lock);

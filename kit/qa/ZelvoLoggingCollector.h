@@ -1,6 +1,7 @@
 #pragma once
 // Builds the typed QA messages at the points where the kit's services act, and hands them to
 // the delivery service. Every recording does nothing while QA logging is off. Any thread.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,6 +57,14 @@ public:
     static void LogAppPaused();
     static void LogAppResumed(double pausedSeconds);
     static void LogHeartbeat(double fps);
+    // What a heartbeat tells of the ads; the ad service, above the QA log, registers where it is
+    // read. Unregistered, nothing is loaded.
+    struct AdReadiness {
+        std::optional<bool> interstitialLoaded;
+        bool rewardedReady = false;
+        bool bannerVisible = false;
+    };
+    static std::function<AdReadiness()>& AdReadinessSource();
 
     // The remote-configuration values before and after every fetch.
     static void OnRemoteConfigDefaultsLoaded();
@@ -63,6 +72,8 @@ public:
     static std::optional<LogData> CaptureRemoteConfigSnapshot();
     static void LogRemoteConfigSnapshot(const std::optional<LogData>& beforeFetch, bool success);
     static void ResetRemoteConfigSnapshots();
+    // The remote configuration's current parameters, which it registers; unregistered, none.
+    static std::function<LogData()>& RemoteConfigParametersSource();
 
     static void SetMonitorEnabled(bool enabled);
 

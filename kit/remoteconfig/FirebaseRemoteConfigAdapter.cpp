@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
-#include "kit/analytics/ZelvoFirebaseService.h"
 #include "kit/core/ZelvoUtil.h"
 #include "kit/remoteconfig/RemoteConfigData.h"
 #include "platform/RemoteConfig.h"
@@ -63,6 +62,11 @@ FirebaseRemoteConfigAdapter::Parameters& FirebaseRemoteConfigAdapter::Additional
     return parameters;
 }
 
+std::map<std::string, RemoteValue>& FirebaseRemoteConfigAdapter::CachedValues() {
+    static std::map<std::string, RemoteValue> values;
+    return values;
+}
+
 void FirebaseRemoteConfigAdapter::SetAdditionalParameter(std::string key, RemoteValue value) {
     for (auto& [k, v] : AdditionalParameters())
         if (k == key) {
@@ -111,7 +115,7 @@ engine::Task<bool> FirebaseRemoteConfigAdapter::FetchAsync(double cacheExpiratio
     platform::RemoteConfig::FetchInfo info = platform::RemoteConfig::Info();
     switch (info.lastFetchStatus) {
         case Status::Success:
-            ZelvoFirebaseService::CachedRemoteConfigValues().clear();
+            CachedValues().clear();
             engine::Log::Info("\xE2\x9C\x85 [RemoteConfigService] Fetch+Activate OK (Last: " + Clock(info.fetchTime) + ")");
             co_return true;
         case Status::Failure:

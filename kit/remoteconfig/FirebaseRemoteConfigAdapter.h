@@ -2,12 +2,13 @@
 // Between the Firebase service and the remote-configuration SDK: registers the defaults (the
 // catalogue's, merged with the game's additional parameters) and fetches and activates.
 // Writes straight to the engine's log.
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/tasks/Task.h"
-#include "kit/remoteconfig/RemoteValue.h"
+#include "kit/core/RemoteValue.h"
 
 namespace kit {
 
@@ -28,6 +29,8 @@ public:
     // earlier. Emptied once registered.
     static Parameters& AdditionalParameters();
     static void SetAdditionalParameter(std::string key, RemoteValue value);
+    // Typed values read from the configuration, kept until the next successful fetch.
+    static std::map<std::string, RemoteValue>& CachedValues();
 
 private:
     bool initialized_ = false;

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/core/Log.h"
+#include "kit/qa/ZelvoLoggingCollector.h"
 
 namespace kit {
 namespace {
@@ -89,6 +90,15 @@ std::vector<std::string> Split(std::string_view text) {
         start = comma + 1;
     }
 }
+
+// The QA log's snapshots of the configuration read every parameter.
+[[maybe_unused]] const bool remoteConfigDataSnapshotsRegistered = [] {
+    ZelvoLoggingCollector::RemoteConfigParametersSource() = [] {
+        const RemoteConfigData::ValueMap values = RemoteConfigData::GetAllParameters();
+        return LogData(values.begin(), values.end());
+    };
+    return true;
+}();
 
 }  // namespace
 

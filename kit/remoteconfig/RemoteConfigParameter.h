@@ -12,7 +12,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "kit/remoteconfig/RemoteValue.h"
+#include "kit/core/RemoteValue.h"
 
 namespace kit {
 

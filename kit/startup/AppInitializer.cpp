@@ -15,7 +15,7 @@
 #include "kit/ads/ZelvoAdSettingsAsset.h"
 #include "kit/attribution/ZelvoUserSegmentationConfig.h"
 #include "kit/attribution/ZelvoUserSegmentationConfigBehaviourBase.h"
-#include "kit/consent/ZelvoGdprManager.h"
+#include "kit/gdpr/ZelvoGdprManager.h"
 #include "kit/core/KitErrors.h"
 #include "kit/core/SDKInitConfig.h"
 #include "kit/core/ZelvoConfig.h"

@@ -13,7 +13,7 @@
 #include "kit/attribution/ZelvoUserSegmentationService.h"
 #include "kit/backend/ZelvoApi.h"
 #include "kit/consent/ZelvoConsentState.h"
-#include "kit/consent/ZelvoGdprManager.h"
+#include "kit/gdpr/ZelvoGdprManager.h"
 #include "kit/core/StartupAnnouncement.h"
 #include "kit/qa/ZelvoLoggingCollector.h"
 #include "kit/social/FacebookService.h"

@@ -13,8 +13,8 @@
 #include "engine/core/RectTransform.h"
 #include "engine/io/Resources.h"
 #include "engine/ui/Image.h"
-#include "game/core/level/IHelpableLevel.h"
-#include "game/core/level/LevelEndTestSupport.h"
+#include "game/flow/level/IHelpableLevel.h"
+#include "game/flow/level/LevelEndTestSupport.h"
 #include "support/AdStandIns.h"
 #include "support/GameTest.h"
 

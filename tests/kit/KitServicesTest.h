@@ -12,7 +12,7 @@
 #include "kit/attribution/ZelvoUserSegmentationConfig.h"
 #include "kit/attribution/ZelvoUserSegmentationService.h"
 #include "kit/consent/DoNotSell.h"
-#include "kit/consent/ZelvoGdprManager.h"
+#include "kit/gdpr/ZelvoGdprManager.h"
 #include "kit/consent/ZelvoConsentState.h"
 #include "kit/crosspromo/CrossPromoController.h"
 #include "kit/debug/DebugOptionRegistry.h"

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "game/core/DataManager.h"
-#include "game/core/SceneTransitionManager.h"
-#include "game/core/hints/SkipLevelPanel.h"
-#include "game/core/level/LevelBase.h"
+#include "game/flow/SceneTransitionManager.h"
+#include "game/flow/hints/SkipLevelPanel.h"
+#include "game/flow/level/LevelBase.h"
 #include "game/core/localization/SelectLanguagePanel.h"
 #include "game/core/localization/Strings.h"
 #include "platform/AnalyticsRecorder.h"

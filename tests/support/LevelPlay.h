@@ -7,8 +7,8 @@
 #include "engine/core/SceneManager.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/DataManager.h"
-#include "game/core/SceneTransitionManager.h"
-#include "game/core/level/IHelpableLevel.h"
+#include "game/flow/SceneTransitionManager.h"
+#include "game/flow/level/IHelpableLevel.h"
 #include "support/GameTest.h"
 #include "support/InputScript.h"
 

@@ -12,7 +12,7 @@
 #include "engine/time/WallClock.h"
 #include "game/core/save/Crypto.h"
 #include "game/core/save/PlayerData.h"
-#include "game/core/screens/NextLevelWin.h"
+#include "game/flow/screens/NextLevelWin.h"
 #include "game/core/toolkit/Accelerometer.h"
 #include "game/meta/CoinsPanel.h"
 #include "game/meta/CommonCoinAnimator.h"

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/TextAnchor.h"
 #include "game/core/DataManager.h"
-#include "game/core/SceneTransitionManager.h"
+#include "game/flow/SceneTransitionManager.h"
 #include "game/core/localization/Strings.h"
 #include "game/services/MFDDebug.h"
 

@@ -7,7 +7,7 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
-#include "game/core/SceneTransitionManager.h"
+#include "game/flow/SceneTransitionManager.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/localization/Strings.h"
 #include "game/core/util/ExtensionMethods.h"

@@ -9,10 +9,10 @@
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/core/audio/AudioExtensions.h"
 #include "game/core/localization/Strings.h"
 #include "game/core/localization/Utf8.h"
 #include "game/core/util/ExtensionMethods.h"
-#include "game/core/util/ExtensionMethodsToolkit.h"
 
 namespace game {
 namespace {

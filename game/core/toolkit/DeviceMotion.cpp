@@ -1,17 +1,18 @@
 #include "game/core/toolkit/DeviceMotion.h"
 
 #include "engine/input/Input.h"
-#include "game/pc/PcMotionSimulator.h"
-#include "game/pc/PcPlatform.h"
+#include "game/core/toolkit/MouseControl.h"
 
 namespace game {
 
 engine::Vector3 DeviceMotion::Acceleration() {
-    return PcPlatform::IsPc() ? PcMotionSimulator::Acceleration() : engine::Input::acceleration();
+    const MouseControl* mouse = MouseControl::On();
+    return mouse ? mouse->Acceleration() : engine::Input::acceleration();
 }
 
 engine::DeviceOrientation DeviceMotion::Orientation() {
-    return PcPlatform::IsPc() ? PcMotionSimulator::Orientation() : engine::Input::deviceOrientation();
+    const MouseControl* mouse = MouseControl::On();
+    return mouse ? mouse->Orientation() : engine::Input::deviceOrientation();
 }
 
 }  // namespace game

@@ -1,13 +1,13 @@
 #include "game/core/toolkit/DevicePointer.h"
 
 #include "engine/input/Input.h"
-#include "game/pc/PcLevelView.h"
-#include "game/pc/PcPlatform.h"
+#include "game/core/toolkit/MouseControl.h"
 
 namespace game {
 
 engine::Vector2 DevicePointer::At(engine::Vector2 screenPoint) {
-    return PcPlatform::IsPc() ? PcLevelView::ToLevel(screenPoint) : screenPoint;
+    const MouseControl* mouse = MouseControl::On();
+    return mouse ? mouse->ToLevel(screenPoint) : screenPoint;
 }
 
 engine::Vector2 DevicePointer::RawMousePosition() {

@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
-#include "game/core/SceneTransitionManager.h"
+#include "game/flow/SceneTransitionManager.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/meta/CommonCoinAnimator.h"
 #include "game/services/BannerSafeBottom.h"

@@ -5,8 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
-#include "game/pc/PcMouseInput.h"
-#include "game/pc/PcPlatform.h"
+#include "game/core/toolkit/MouseControl.h"
 
 namespace game {
 
@@ -18,7 +17,7 @@ void PinchableItem::OnPointerUp(engine::PointerEventData&) { isPressing = false;
 void PinchableItem::OnDisable() { pcPaused = true; }
 
 void PinchableItem::Update() {
-    if (PcPlatform::IsPc()) PcPinch();
+    if (MouseControl::On()) PcPinch();
     TouchPinch();
 }
 
@@ -42,10 +41,11 @@ void PinchableItem::TouchPinch() {
 }
 
 void PinchableItem::PcPinch() {
+    const MouseControl* mouse = MouseControl::On();
     float spread = 1;
-    if (!PcMouseInput::TryGetPinch(gameObject(), spread)) return;
-    if (PcMouseInput::PinchCount() != pcPinch) {
-        pcPinch = PcMouseInput::PinchCount();
+    if (!mouse || !mouse->TryGetPinch(gameObject(), spread)) return;
+    if (mouse->PinchCount() != pcPinch) {
+        pcPinch = mouse->PinchCount();
         initialScale = transform()->localScale();
         pcFrom = 1;
         pcSpread = std::numeric_limits<float>::quiet_NaN();

@@ -5,8 +5,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/core/SceneTransitionManager.h"
-#include "game/core/level/EndScreenInterstitial.h"
+#include "game/flow/SceneTransitionManager.h"
+#include "game/flow/level/EndScreenInterstitial.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "engine/core/RectTransform.h"
-#include "game/core/hints/SkipLevelPanel.h"
-#include "game/core/hints/SkipSolutionButton.h"
+#include "game/flow/hints/SkipLevelPanel.h"
+#include "game/flow/hints/SkipSolutionButton.h"
 #include "game/core/toolkit/Inventory.h"
 #include "game/meta/InGameIntegratedShopPanel.h"
 #include "game/pc/PcControlsMenu.h"

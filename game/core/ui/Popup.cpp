@@ -5,7 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "game/core/localization/Strings.h"
-#include "game/core/util/ExtensionMethodsToolkit.h"
+#include "game/core/toolkit/ExtensionMethodsToolkit.h"
 
 namespace game {
 

@@ -6,9 +6,9 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Button.h"
 #include "game/core/DataManager.h"
-#include "game/core/SceneTransitionManager.h"
-#include "game/core/hints/HelpButton.h"
-#include "game/core/level/SceneComponents.h"
+#include "game/flow/SceneTransitionManager.h"
+#include "game/flow/hints/HelpButton.h"
+#include "game/flow/level/SceneComponents.h"
 #include "game/core/util/ExtensionMethods.h"
 #include "game/services/LevelAnalytics.h"
 

@@ -1,7 +1,7 @@
 #include "game/families/action/ActionMainScript.h"
 
 #include "game/core/DataManager.h"
-#include "game/core/SceneTransitionManager.h"
+#include "game/flow/SceneTransitionManager.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/localization/Strings.h"
 #include "game/services/LevelAnalytics.h"

@@ -4,8 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/core/DataManager.h"
-#include "game/core/SceneTransitionManager.h"
-#include "game/core/level/LevelBase.h"
+#include "game/flow/SceneTransitionManager.h"
+#include "game/flow/level/LevelBase.h"
 #include "game/core/util/ExtensionMethods.h"
 
 namespace game::bonus {

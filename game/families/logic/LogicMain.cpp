@@ -6,7 +6,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/UiTweens.h"
 #include "game/core/DataManager.h"
-#include "game/core/SceneTransitionManager.h"
+#include "game/flow/SceneTransitionManager.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/util/ExtensionMethods.h"
 #include "game/services/FirebaseController.h"

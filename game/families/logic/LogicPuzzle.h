@@ -11,7 +11,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/tasks/Task.h"
-#include "game/core/level/IHelpableLevel.h"
+#include "game/flow/level/IHelpableLevel.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
-#include "game/core/SceneTransitionManager.h"
+#include "game/flow/SceneTransitionManager.h"
 #include "game/services/LevelAnalytics.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "game/core/util/ExtensionMethods.h"
-#include "game/core/util/ExtensionMethodsToolkit.h"
+#include "game/core/toolkit/ExtensionMethodsToolkit.h"
 #include "game/families/wizard/WizardSeries.h"
 
 namespace game {

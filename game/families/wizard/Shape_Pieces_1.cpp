@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/core/audio/AudioManager.h"
-#include "game/core/level/SceneComponents.h"
+#include "game/flow/level/SceneComponents.h"
 #include "game/core/toolkit/DraggableItem.h"
 #include "game/families/wizard/WizardPuzzleRules.h"
 #include "game/levels/LevelHelpers.h"

@@ -5,8 +5,8 @@
 
 #include "engine/math/Random.h"
 #include "engine/tasks/Task.h"
-#include "game/core/SceneTransitionManager.h"
-#include "game/core/level/LevelBase.h"
+#include "game/flow/SceneTransitionManager.h"
+#include "game/flow/level/LevelBase.h"
 
 namespace game::wizard {
 

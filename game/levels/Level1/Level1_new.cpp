@@ -5,7 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/character/LioraAnim.h"
 #include "game/core/util/ExtensionMethods.h"
-#include "game/core/util/ExtensionMethodsToolkit.h"
+#include "game/core/toolkit/ExtensionMethodsToolkit.h"
 #include "game/services/TutorialConsent.h"
 
 namespace game {

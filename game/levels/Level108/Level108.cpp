@@ -1,7 +1,7 @@
 #include "game/levels/Level108/Level108.h"
 
 #include "game/core/util/ExtensionMethods.h"
-#include "game/core/util/ExtensionMethodsToolkit.h"
+#include "game/core/toolkit/ExtensionMethodsToolkit.h"
 #include "game/levels/LevelHelpers.h"
 
 namespace game {

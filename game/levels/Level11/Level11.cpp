@@ -2,7 +2,7 @@
 
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/SceneTransitionManager.h"
+#include "game/flow/SceneTransitionManager.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/toolkit/TriggerEmitter.h"
 #include "game/levels/LevelHelpers.h"

@@ -1,7 +1,7 @@
 #include "game/levels/Level111/Level111.h"
 
 #include "engine/time/Time.h"
-#include "game/core/util/ExtensionMethodsToolkit.h"
+#include "game/core/toolkit/ExtensionMethodsToolkit.h"
 #include "game/levels/LevelHelpers.h"
 
 namespace game {

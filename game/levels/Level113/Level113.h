@@ -12,8 +12,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/tasks/Task.h"
-#include "game/core/level/IHelpableLevel.h"
-#include "game/core/level/LevelBase.h"
+#include "game/flow/level/IHelpableLevel.h"
+#include "game/flow/level/LevelBase.h"
 #include "game/core/toolkit/DraggableItem.h"
 #include "game/core/toolkit/TriggerEmitter.h"
 

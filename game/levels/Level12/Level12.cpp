@@ -4,7 +4,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/character/LioraAnim.h"
-#include "game/core/util/ExtensionMethodsToolkit.h"
+#include "game/core/toolkit/ExtensionMethodsToolkit.h"
 #include "game/levels/LevelHelpers.h"
 
 namespace game {

@@ -4,11 +4,11 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/character/LioraAnim.h"
-#include "game/core/hints/SkipLevelPanel.h"
+#include "game/flow/hints/SkipLevelPanel.h"
 #include "game/core/toolkit/DraggableItem.h"
 #include "game/core/toolkit/Inventory.h"
 #include "game/core/util/ExtensionMethods.h"
-#include "game/core/util/ExtensionMethodsToolkit.h"
+#include "game/core/toolkit/ExtensionMethodsToolkit.h"
 #include "game/core/util/TweenHelpers.h"
 
 #include "game/levels/LevelHelpers.h"

@@ -10,8 +10,8 @@
 #include "engine/core/Transform.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/tasks/Task.h"
-#include "game/core/level/IHelpableLevel.h"
-#include "game/core/level/LevelBase.h"
+#include "game/flow/level/IHelpableLevel.h"
+#include "game/flow/level/LevelBase.h"
 #include "game/core/toolkit/ButtonExtended.h"
 #include "game/core/toolkit/TriggerEmitter.h"
 

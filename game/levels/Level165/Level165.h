@@ -14,8 +14,8 @@
 #include "engine/tasks/Task.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
-#include "game/core/level/IHelpableLevel.h"
-#include "game/core/level/LevelBase.h"
+#include "game/flow/level/IHelpableLevel.h"
+#include "game/flow/level/LevelBase.h"
 #include "game/core/toolkit/ButtonExtended.h"
 #include "game/core/toolkit/TriggerEmitter.h"
 

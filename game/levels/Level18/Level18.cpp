@@ -2,11 +2,11 @@
 
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/SceneTransitionManager.h"
+#include "game/flow/SceneTransitionManager.h"
 #include "game/core/character/LioraAnim.h"
 #include "game/core/toolkit/TriggerEmitter.h"
 #include "game/core/util/ExtensionMethods.h"
-#include "game/core/util/ExtensionMethodsToolkit.h"
+#include "game/core/toolkit/ExtensionMethodsToolkit.h"
 #include "game/services/TutorialConsent.h"
 
 #include "game/levels/LevelHelpers.h"

@@ -7,7 +7,7 @@
 #include "game/core/util/ExtensionMethods.h"
 #include "game/levels/LevelHelpers.h"
 #include "game/levels/frame/HopWalk.h"
-#include "game/core/util/ExtensionMethodsToolkit.h"
+#include "game/core/toolkit/ExtensionMethodsToolkit.h"
 
 namespace game {
 namespace {

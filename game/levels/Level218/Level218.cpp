@@ -4,7 +4,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/audio/AudioManager.h"
-#include "game/core/util/ExtensionMethodsToolkit.h"
+#include "game/core/toolkit/ExtensionMethodsToolkit.h"
 
 namespace game {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/core/character/LioraAnim.h"
-#include "game/core/util/ExtensionMethodsToolkit.h"
+#include "game/core/toolkit/ExtensionMethodsToolkit.h"
 
 namespace game {
 

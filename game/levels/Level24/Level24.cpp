@@ -6,7 +6,7 @@
 #include "game/core/character/LioraAnim.h"
 #include "game/core/toolkit/DraggableItem.h"
 #include "game/core/toolkit/Inventory.h"
-#include "game/core/util/ExtensionMethodsToolkit.h"
+#include "game/core/toolkit/ExtensionMethodsToolkit.h"
 
 #include "game/levels/LevelHelpers.h"
 #include "game/levels/frame/Speech.h"

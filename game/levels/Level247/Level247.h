@@ -10,8 +10,8 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
-#include "game/core/level/IHelpableLevel.h"
-#include "game/core/level/LevelBase.h"
+#include "game/flow/level/IHelpableLevel.h"
+#include "game/flow/level/LevelBase.h"
 #include "game/core/toolkit/TriggerEmitter.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/levels/Level3/Level3BarrelAnimator.h"
 
-#include "game/core/util/ExtensionMethodsToolkit.h"
+#include "game/core/toolkit/ExtensionMethodsToolkit.h"
 
 namespace game {
 

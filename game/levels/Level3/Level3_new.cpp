@@ -7,7 +7,7 @@
 #include "game/core/character/LioraAnim.h"
 #include "game/core/toolkit/DeviceMotion.h"
 #include "game/core/util/ExtensionMethods.h"
-#include "game/core/util/ExtensionMethodsToolkit.h"
+#include "game/core/toolkit/ExtensionMethodsToolkit.h"
 #include "game/levels/Level3/Level3BarrelAnimator.h"
 #include "game/services/TutorialConsent.h"
 

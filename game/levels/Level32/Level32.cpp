@@ -4,7 +4,7 @@
 #include "game/core/audio/AudioManager.h"
 #include "game/core/character/LioraAnim.h"
 #include "game/core/toolkit/Inventory.h"
-#include "game/core/util/ExtensionMethodsToolkit.h"
+#include "game/core/toolkit/ExtensionMethodsToolkit.h"
 #include "game/levels/LevelHelpers.h"
 #include "game/levels/frame/LevelHelp.h"
 #include "game/levels/frame/Speech.h"

@@ -10,9 +10,9 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/tasks/Task.h"
-#include "game/core/level/IHelpInSteps.h"
-#include "game/core/level/IHelpableLevel.h"
-#include "game/core/level/LevelBase.h"
+#include "game/flow/level/IHelpInSteps.h"
+#include "game/flow/level/IHelpableLevel.h"
+#include "game/flow/level/LevelBase.h"
 #include "game/core/text/AnimatingText.h"
 #include "game/core/toolkit/DraggableItem.h"
 

@@ -6,7 +6,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/SceneTransitionManager.h"
+#include "game/flow/SceneTransitionManager.h"
 #include "game/core/toolkit/DraggableItem.h"
 #include "game/core/toolkit/TriggerEmitter.h"
 #include "game/core/util/ExtensionMethods.h"

@@ -13,9 +13,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "game/core/level/IHelpInSteps.h"
-#include "game/core/level/IHelpableLevel.h"
-#include "game/core/level/LevelBase.h"
+#include "game/flow/level/IHelpInSteps.h"
+#include "game/flow/level/IHelpableLevel.h"
+#include "game/flow/level/LevelBase.h"
 #include "game/core/text/AnimatingText.h"
 #include "game/core/toolkit/ButtonExtended.h"
 

@@ -4,7 +4,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/SceneTransitionManager.h"
+#include "game/flow/SceneTransitionManager.h"
 #include "game/core/character/LioraAnim.h"
 #include "game/core/toolkit/TriggerEmitter.h"
 #include "game/core/util/ExtensionMethods.h"

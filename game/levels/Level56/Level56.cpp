@@ -2,7 +2,7 @@
 
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/UiTweens.h"
-#include "game/core/SceneTransitionManager.h"
+#include "game/flow/SceneTransitionManager.h"
 #include "game/core/character/LioraAnim.h"
 #include "game/core/toolkit/TriggerEmitter.h"
 #include "game/core/util/ExtensionMethods.h"

@@ -1,7 +1,7 @@
 #include "game/levels/Level80/Level80.h"
 
 #include "engine/tween/TransformTweens.h"
-#include "game/core/SceneTransitionManager.h"
+#include "game/flow/SceneTransitionManager.h"
 #include "game/core/toolkit/DraggableItem.h"
 #include "game/levels/LevelHelpers.h"
 

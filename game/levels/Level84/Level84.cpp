@@ -6,7 +6,7 @@
 #include "game/core/toolkit/DraggableItem.h"
 #include "game/core/toolkit/TriggerEmitter.h"
 #include "game/core/util/ExtensionMethods.h"
-#include "game/core/util/ExtensionMethodsToolkit.h"
+#include "game/core/toolkit/ExtensionMethodsToolkit.h"
 #include "game/levels/LevelHelpers.h"
 #include "game/levels/frame/Directions.h"
 

@@ -1,8 +1,8 @@
 #include "game/levels/frame/LevelHelp.h"
 
 #include "engine/tween/TransformTweens.h"
-#include "game/core/SceneTransitionManager.h"
-#include "game/core/level/LevelBase.h"
+#include "game/flow/SceneTransitionManager.h"
+#include "game/flow/level/LevelBase.h"
 
 namespace game::levels {
 

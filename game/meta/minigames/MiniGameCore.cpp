@@ -2,7 +2,7 @@
 
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Text.h"
-#include "game/core/SceneTransitionManager.h"
+#include "game/flow/SceneTransitionManager.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/services/DebugOptions.h"
 #include "game/services/FirebaseController.h"

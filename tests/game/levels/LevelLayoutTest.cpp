@@ -19,7 +19,7 @@
 #include "engine/ui/SpriteCatalogue.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataManager.h"
-#include "game/core/SceneTransitionManager.h"
+#include "game/flow/SceneTransitionManager.h"
 #include "game/core/toolkit/Inventory.h"
 #include "game/meta/LevelStart.h"
 #include "support/GameTest.h"

@@ -13,10 +13,10 @@
 
 #include "engine/time/Time.h"
 #include "game/core/DataManager.h"
-#include "game/core/SceneTransitionManager.h"
-#include "game/core/level/IHelpableLevel.h"
-#include "game/core/level/SceneComponents.h"
 #include "game/core/localization/LocalizeMe.h"
+#include "game/flow/SceneTransitionManager.h"
+#include "game/flow/level/IHelpableLevel.h"
+#include "game/flow/level/SceneComponents.h"
 #include "game/meta/LevelStart.h"
 #include "game/services/PopupRewarded.h"
 #include "support/GameTest.h"

@@ -11,7 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/DataManager.h"
-#include "game/core/SceneTransitionManager.h"
+#include "game/flow/SceneTransitionManager.h"
 #include "support/LevelPlay.h"
 #include "support/SourceDir.h"
 

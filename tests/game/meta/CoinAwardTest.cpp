@@ -10,7 +10,7 @@
 #include "engine/time/Time.h"
 #include "game/core/DataManager.h"
 #include "game/core/save/PlayerDataLoader.h"
-#include "game/core/screens/ScreensTestSupport.h"
+#include "game/flow/screens/ScreensTestSupport.h"
 #include "game/meta/CommonCoinAnimator.h"
 #include "game/services/TutorialConsent.h"
 #include "support/InputScript.h"

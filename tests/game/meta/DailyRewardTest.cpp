@@ -13,7 +13,7 @@
 #include "engine/time/WallClock.h"
 #include "game/core/DataManager.h"
 #include "game/core/save/PlayerDataLoader.h"
-#include "game/core/screens/ScreensTestSupport.h"
+#include "game/flow/screens/ScreensTestSupport.h"
 #include "game/meta/CommonCoinAnimator.h"
 #include "game/meta/DailyRewardController.h"
 #include "game/meta/DailyStreak.h"

@@ -5,8 +5,8 @@
 
 #include "engine/io/Resources.h"
 #include "game/core/DataManager.h"
-#include "game/core/SceneTransitionManager.h"
-#include "game/core/screens/ScreensTestSupport.h"
+#include "game/flow/SceneTransitionManager.h"
+#include "game/flow/screens/ScreensTestSupport.h"
 #include "game/meta/MapLevelItemBonus.h"
 #include "game/meta/MapLevelItemBorrick.h"
 #include "game/meta/MapLevelItemTricky.h"

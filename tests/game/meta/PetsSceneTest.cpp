@@ -7,7 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/DataManager.h"
 #include "game/core/localization/Strings.h"
-#include "game/core/screens/ScreensTestSupport.h"
+#include "game/flow/screens/ScreensTestSupport.h"
 #include "game/meta/PetUnlocks.h"
 #include "game/meta/PetsScene.h"
 #include "game/services/PopupRewardedGem.h"

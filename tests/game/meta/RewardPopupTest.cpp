@@ -3,7 +3,7 @@
 // without a button keeps it for the next visit.
 #include "engine/io/PlayerPrefs.h"
 #include "game/core/DataManager.h"
-#include "game/core/screens/ScreensTestSupport.h"
+#include "game/flow/screens/ScreensTestSupport.h"
 #include "game/meta/CommonCoinAnimator.h"
 #include "game/services/TutorialConsent.h"
 #include "support/AdStandIns.h"

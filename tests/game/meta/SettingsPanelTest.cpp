@@ -8,7 +8,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "game/core/DataManager.h"
 #include "game/core/audio/AudioManager.h"
-#include "game/core/screens/ScreensTestSupport.h"
+#include "game/flow/screens/ScreensTestSupport.h"
 #include "game/meta/OutsideAddress.h"
 #include "game/meta/SettingsPanel.h"
 #include "game/services/LocalNotificationManager.h"

@@ -3,8 +3,8 @@
 // when no ad was watched.
 #include "engine/time/Time.h"
 #include "game/core/DataManager.h"
-#include "game/core/level/LevelEndTestSupport.h"
-#include "game/core/screens/ScreensTestSupport.h"
+#include "game/flow/level/LevelEndTestSupport.h"
+#include "game/flow/screens/ScreensTestSupport.h"
 #include "game/meta/CommonCoinAnimator.h"
 #include "game/meta/ShopPanel.h"
 #include "game/services/MyAdManager.h"

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/DataManager.h"
-#include "game/core/loader/StartingScene.h"
+#include "game/flow/loader/StartingScene.h"
 #include "game/levels/Level2/Level2.h"
 #include "game/services/AdjustEventManager.h"
 #include "kit/backend/BackendWorkers.h"

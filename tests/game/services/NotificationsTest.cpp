@@ -80,14 +80,14 @@ TEST_F(NotificationsTest, RemindersFallOnTheirDaysAndNeverInThePast) {
 
 TEST_F(NotificationsTest, TheAskingLevelAsksOnceAndAGrantSchedulesBothRemindersFiveSecondsLater) {
     SetNow(2026, 3, 2, 10, 0);
-    DataManager::TryRequestNotificationPermissionForCompletedLevel(2);
+    LocalNotificationManager::TryRequestNotificationPermissionForCompletedLevel(2);
     EXPECT_EQ(AndroidDevice::PermissionRequests(), 0) << "only the asking level asks";
-    DataManager::TryRequestNotificationPermissionForCompletedLevel(1);
+    LocalNotificationManager::TryRequestNotificationPermissionForCompletedLevel(1);
     Frames(1);
     ASSERT_EQ(AndroidDevice::PendingPermissionRequest(), "android.permission.POST_NOTIFICATIONS");
     Seconds(2);
     AndroidDevice::AnswerPermissionRequest(Answer::Granted);
-    DataManager::TryRequestNotificationPermissionForCompletedLevel(1);
+    LocalNotificationManager::TryRequestNotificationPermissionForCompletedLevel(1);
     Frames(2);
     EXPECT_EQ(AndroidDevice::PermissionRequests(), 1);
     EXPECT_TRUE(LocalNotificationManager::IsInGameNotificationsEnabled());
@@ -123,7 +123,7 @@ TEST_F(NotificationsTest, ALanguageChangeReplacesBothRemindersWithTheNewTexts) {
     AndroidDevice::SetNotificationPermissionGranted(true);
     LocalNotificationManager::SetNotificationPermission(LocalNotificationManager::PermissionType::Granted);
     LocalNotificationManager::SetInGameNotificationsEnabled(true);
-    DataManager::RegisterNotificationLanguageListener();
+    LocalNotificationManager::RegisterNotificationLanguageListener();
     Seconds(5.5);
     ASSERT_EQ(LocalNotifications::Scheduled().size(), 2u);
     const std::string english = Reminder(0)->body;

@@ -7,7 +7,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "game/core/DataManager.h"
-#include "game/core/screens/ScreensTestSupport.h"
+#include "game/flow/screens/ScreensTestSupport.h"
 #include "game/meta/CommonCoinAnimator.h"
 #include "game/services/NetworkPopup.h"
 #include "game/services/PopupRewarded.h"

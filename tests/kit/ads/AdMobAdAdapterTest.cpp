@@ -6,7 +6,7 @@
 #include "kit/ads/AdMobTestFixture.h"
 #include "engine/io/PlayerPrefs.h"
 #include "kit/consent/DoNotSell.h"
-#include "kit/consent/ZelvoGdprManager.h"
+#include "kit/gdpr/ZelvoGdprManager.h"
 #include "platform/SdkAnswer.h"
 #include "platform/gma/BannerView.h"
 

@@ -7,7 +7,7 @@
 #include "engine/io/Resources.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataManager.h"
-#include "game/core/SceneTransitionManager.h"
+#include "game/flow/SceneTransitionManager.h"
 #include "game/core/localization/Strings.h"
 #include "support/GameTest.h"
 

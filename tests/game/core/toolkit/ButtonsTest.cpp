@@ -4,7 +4,7 @@
 
 #include "game/core/toolkit/ButtonExtended.h"
 #include "game/core/toolkit/ButtonTrigger.h"
-#include "game/core/util/ExtensionMethodsToolkit.h"
+#include "game/core/toolkit/ExtensionMethodsToolkit.h"
 #include "support/GameTest.h"
 #include "support/InputScript.h"
 

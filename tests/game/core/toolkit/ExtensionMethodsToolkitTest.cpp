@@ -11,7 +11,7 @@
 #include "game/core/toolkit/DraggableItem.h"
 #include "game/core/toolkit/Inventory.h"
 #include "game/core/toolkit/TriggerEmitter.h"
-#include "game/core/util/ExtensionMethodsToolkit.h"
+#include "game/core/toolkit/ExtensionMethodsToolkit.h"
 #include "support/GameTest.h"
 #include "support/InputScript.h"
 

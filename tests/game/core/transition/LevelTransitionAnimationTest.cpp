@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/time/Time.h"
-#include "game/core/SceneTransitionManager.h"
+#include "game/flow/SceneTransitionManager.h"
 #include "game/core/transition/LevelTransitionAnimation.h"
 #include "support/GameTest.h"
 

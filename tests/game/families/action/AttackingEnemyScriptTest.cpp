@@ -2,7 +2,7 @@
 
 #include "engine/io/Application.h"
 #include "engine/time/Time.h"
-#include "game/core/hints/SkipLevelPanel.h"
+#include "game/flow/hints/SkipLevelPanel.h"
 #include "game/families/action/ActionPlay.h"
 
 using namespace game;

@@ -1,5 +1,5 @@
 #include "engine/core/Transform.h"
-#include "game/core/hints/SkipLevelPanel.h"
+#include "game/flow/hints/SkipLevelPanel.h"
 #include "game/families/bonus/Bonus10.h"
 #include "platform/AnalyticsRecorder.h"
 #include "BonusPlay.h"

@@ -6,7 +6,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Resources.h"
 #include "game/core/DataManager.h"
-#include "game/core/SceneTransitionManager.h"
+#include "game/flow/SceneTransitionManager.h"
 #include "game/families/bonus/BonusRules.h"
 #include "game/meta/LevelStart.h"
 #include "support/AdStandIns.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/Text.h"
-#include "game/core/hints/LevelHints.h"
-#include "game/core/level/IHelpableLevel.h"
+#include "game/flow/hints/LevelHints.h"
+#include "game/flow/level/IHelpableLevel.h"
 #include "game/core/localization/Strings.h"
 #include "game/meta/LevelStart.h"
 #include "support/LevelPlay.h"

@@ -3,7 +3,7 @@
 // loss restarts it), and watching a loss restart it without the lose screen.
 #include <string>
 
-#include "game/core/SceneTransitionManager.h"
+#include "game/flow/SceneTransitionManager.h"
 #include "support/LevelPlay.h"
 
 namespace test {
