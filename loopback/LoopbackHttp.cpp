@@ -9,7 +9,9 @@
 namespace loopback {
 
 std::string Lower(std::string s) {
-  for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  // ASCII only, as HTTP's names are: no locale lookup per character (the event loop lowers every head).
+  for (auto& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return s;
 }
 
