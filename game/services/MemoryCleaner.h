@@ -17,6 +17,7 @@ public:
 
 private:
     static engine::Routine Run();
+    static void MarkEnded();
     static inline std::mutex lockObject;
     static inline bool running_ = false;
     static inline int runs_ = 0;

@@ -1,7 +1,9 @@
 // The memory clean-up runs once at a time; the splash labels the version as "v" and the
 // version string.
+#include "engine/core/GameObject.h"
 #include "engine/io/Application.h"
 #include "engine/ui/Text.h"
+#include "game/core/util/RoutineHost.h"
 #include "game/services/MemoryCleaner.h"
 #include "support/GameTest.h"
 
@@ -22,6 +24,21 @@ TEST_F(MemoryCleanerTest, TwoCallsInARowRunOnceAndACallAfterTheRunStartsAnother)
     ASSERT_TRUE(Until([] { return !MemoryCleaner::IsRunning(); }, 2));
     MemoryCleaner::CleanUp();
     EXPECT_EQ(MemoryCleaner::Runs(), before + 2);
+    ASSERT_TRUE(Until([] { return !MemoryCleaner::IsRunning(); }, 2));
+}
+
+// The engine's end, like the host's, drops the run without resuming it: no mark is left that
+// would refuse every later call.
+TEST_F(MemoryCleanerTest, ARunDroppedWithItsHostLeavesNothingRunning) {
+    ASSERT_TRUE(LoadText("Empty", R"({ "scene": "Empty", "objects": [] })"));
+    MemoryCleaner::CleanUp();
+    ASSERT_TRUE(MemoryCleaner::IsRunning());
+    engine::Destroy(game::RoutineHost::Instance()->gameObject());
+    Frames(1);
+    EXPECT_FALSE(MemoryCleaner::IsRunning());
+    const int before = MemoryCleaner::Runs();
+    MemoryCleaner::CleanUp();
+    EXPECT_EQ(MemoryCleaner::Runs(), before + 1);
     ASSERT_TRUE(Until([] { return !MemoryCleaner::IsRunning(); }, 2));
 }
 
