@@ -32,6 +32,8 @@
 #include "game/flow/hints/SkipLevelPanel.h"
 #include "game/flow/level/LevelBase.h"
 #include "game/flow/screens/NextLevelWin.h"
+#include "game/services/GDPRManager.h"
+#include "game/services/GdprScript.h"
 #include "game/services/SocialLoginPanelController.h"
 #include "game/meta/CommonCoinAnimator.h"
 #include "game/families/bonus/BonusMain.h"
@@ -107,7 +109,8 @@ public:
             if (SimNow() - runStart > options_.levelSeconds * (count_ + 2)) break;
             std::string active = ActiveScene();
             if (active != lastScene_) Changed();
-            if (inLevel_) DriveLevel(active);
+            if (Consent()) {
+            } else if (inLevel_) DriveLevel(active);
             else Between(active);
             if (!done_) engine_.Frame();
             CollectErrors();
@@ -310,6 +313,21 @@ private:
         });
     }
 
+    // The consent canvas may come over any screen, a level's too (a region lookup that failed
+    // asks for the consent): the player accepts it, as a player would, and plays on. True while
+    // it is shown.
+    bool Consent() {
+        game::GDPRManager* manager = game::GDPRManager::Instance();  // the canvas is kept across scenes with it
+        game::GdprScript* consent = manager ? manager->gdprCanvas.tryGet() : nullptr;
+        if (!consent || !consent->isActiveAndEnabled()) return false;
+        engine::Button* accept = consent->button.tryGet();
+        if (Player::CanTap(accept) && (consentTappedAt_ < 0 || SimNow() - consentTappedAt_ >= 1)) {
+            Player::Tap(accept->gameObject());
+            consentTappedAt_ = SimNow();
+        }
+        return true;
+    }
+
     // Taps the control `find` answers, again only when a tap a second ago led nowhere.
     template <class F>
     void TapOnce(F find) {
@@ -392,6 +410,7 @@ private:
     std::string lastScene_;
     double sceneSince_ = 0;
     double tappedAt_ = -1;
+    double consentTappedAt_ = -1;
     SceneLookup lookup_;
     MiniGamePlayer miniGame_{lookup_};
     std::string reportedPrize_;

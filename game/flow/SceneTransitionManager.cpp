@@ -292,7 +292,7 @@ engine::AsyncOperation SceneTransitionManager::OpenEndLevelSceneAsync(bool win) 
 void SceneTransitionManager::SendLevelLogs(int logLevel) {
     OnLevelStart.Invoke(logLevel);
     LevelAnalytics::StoryLevelStarted(logLevel);
-    engine::Log::Warning("===> SENDING LOG EVENTS");
+    engine::Log::Info("===> SENDING LOG EVENTS");
     try {
         auto it = adjustConversationLevels.find(logLevel);
         std::string flag = "adjust_log_sent_" + std::to_string(logLevel);
@@ -313,7 +313,7 @@ void SceneTransitionManager::SendLevelLogs(int logLevel) {
 void SceneTransitionManager::SendAdjustEvent(const std::string& token) {
     try {
         kit::ZelvoAdjustService::TrackEvent(token, token);
-        engine::Log::Warning("========> ADJUST EVENT SENT - LEVEL ");
+        engine::Log::Info("========> ADJUST EVENT SENT - LEVEL ");
     } catch (const std::exception&) {
         engine::Log::Error("Adjust EventLog Error.");
     }

@@ -14,7 +14,7 @@ namespace game {
 namespace {
 
 engine::Task<bool> InitAdsOnFirstFrame() {
-    engine::Log::Warning("====> INITALIZING ADS");
+    engine::Log::Info("====> INITALIZING ADS");
     engine::SceneManager::sceneLoaded().AddListener(
         [](engine::Scene scene, engine::LoadSceneMode mode) { NotchBottomScript::OnSceneLoadedStatic(scene, mode); });
     co_return true;

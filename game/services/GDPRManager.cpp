@@ -93,7 +93,7 @@ engine::Routine GDPRManager::RegionCheck() {
         if (answer) {
             info = *answer;
             where = ReadLocation(*answer);
-            if (where) engine::Log::Warning("GDPR COUNTRY ====> " + where->country);
+            if (where) engine::Log::Info("GDPR COUNTRY ====> " + where->country);
         }
         if (!where) {
             engine::Log::Error("======> GDPR INFO ERROR");

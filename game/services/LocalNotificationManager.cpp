@@ -245,7 +245,7 @@ void LocalNotificationManager::TryRequestNotificationPermissionForCompletedLevel
     if (engine::PlayerPrefs::GetInt(DataManager::NOTIFICATION_PERMISSION_SAVE_KEY) == 1) return;
     if (completedLevel != FirebaseController::GetNotificationAskLevel()) return;
     if (AndroidVersion::SdkInt() < 33) return;
-    engine::Log::WarningF("====> LEVEL {} COMPLETED, REQUESTING NOTIFICATION PERMISSION", completedLevel);
+    engine::Log::InfoF("====> LEVEL {} COMPLETED, REQUESTING NOTIFICATION PERMISSION", completedLevel);
     if (auto* m = LocalNotificationManager::instance()) m->InitializeNotifications();
     if (FirebaseController::dependencyStatus() == FirebaseController::DependencyStatus::Available) FCMNotificationManager::InitFCM2();
     engine::PlayerPrefs::SetInt(DataManager::NOTIFICATION_PERMISSION_SAVE_KEY, 1);

@@ -260,12 +260,12 @@ TEST(AutoplayReportTest, ALogLineDuringTerminalProgressGetsALineOfItsOwn) {
     engine::Log::SetProblemOutputEnabled(true);
     testing::internal::CaptureStderr();
     report.ShowProgress("Home");
-    engine::Log::Warning("===> SENDING LOG EVENTS");
+    engine::Log::Warning("Geolocation lookup failed: timed out");
     report.EndProgress();
     std::string out = testing::internal::GetCapturedStderr();
     engine::Log::SetProblemOutputEnabled(false);
     const std::string bar = "[------------------------------] 0/2 levels  won 0 forced 0 lost 0 stuck 0  Home";
-    EXPECT_EQ(out, "\r\033[K" + bar + "\r\033[Kwarning: ===> SENDING LOG EVENTS\n" + bar + "\n");
+    EXPECT_EQ(out, "\r\033[K" + bar + "\r\033[Kwarning: Geolocation lookup failed: timed out\n" + bar + "\n");
 }
 
 }  // namespace
