@@ -1,6 +1,7 @@
 #include "app/InputScript.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <chrono>
 #include <thread>
@@ -28,6 +29,9 @@ using Kind = InputCommand::Kind;
 
 constexpr double kMaxWaitSeconds = 3600;
 constexpr int kMaxFrames = 1000000;
+// A finger and a second one held beside it, as a hand holds one thing while moving another.
+constexpr int kFingers = 2;
+using FingersDown = std::array<bool, kFingers>;
 constexpr int kMaxGestureFrames = 10000;
 constexpr float kMaxAcceleration = 16;
 constexpr double kMaxPinchDistance = 4000;
@@ -167,12 +171,20 @@ engine::DeviceOrientation OrientationNamed(const std::string& name, const LineRe
     r.Fail(fmt::format("unknown orientation \"{}\"", name));
 }
 
-InputCommand ParseCommand(LineReader& r, const std::string& verb, bool& fingerDown, bool& offscreen) {
+// "finger 2" after a press, move or release: the second finger, held beside the first.
+int FingerOf(LineReader& r) {
+    if (!r.NextIsWord("finger")) return 0;
+    r.Word("finger");
+    return r.Count("finger", kFingers) - 1;
+}
+
+InputCommand ParseCommand(LineReader& r, const std::string& verb, FingersDown& fingersDown, bool& offscreen) {
     InputCommand c;
     c.offscreen = offscreen;
-    auto needFinger = [&](bool want) {
-        if (fingerDown == want) return;
-        r.Fail(want ? verb + " needs a finger down (press first)" : verb + " needs no finger down (release first)");
+    auto needFinger = [&](bool want, int finger = 0) {
+        if (fingersDown[finger] == want) return;
+        const std::string which = finger == 0 ? "a finger" : "finger " + std::to_string(finger + 1);
+        r.Fail(want ? verb + " needs " + which + " down (press first)" : verb + " needs " + (finger == 0 ? "no finger" : which + " not") + " down (release first)");
     };
     if (verb == "wait") {
         c.kind = Kind::Wait;
@@ -181,18 +193,21 @@ InputCommand ParseCommand(LineReader& r, const std::string& verb, bool& fingerDo
         c.kind = Kind::Frames;
         c.frames = r.Count("frames", kMaxFrames);
     } else if (verb == "press") {
-        needFinger(false);
         c.kind = Kind::Press;
         c.from = r.Point(offscreen);
-        fingerDown = true;
+        c.finger = FingerOf(r);
+        needFinger(false, c.finger);
+        fingersDown[c.finger] = true;
     } else if (verb == "move") {
-        needFinger(true);
         c.kind = Kind::Move;
         c.from = r.Point(offscreen);
+        c.finger = FingerOf(r);
+        needFinger(true, c.finger);
     } else if (verb == "release") {
-        needFinger(true);
         c.kind = Kind::Release;
-        fingerDown = false;
+        c.finger = FingerOf(r);
+        needFinger(true, c.finger);
+        fingersDown[c.finger] = false;
     } else if (verb == "drag") {
         needFinger(false);
         c.kind = Kind::Drag;
@@ -311,7 +326,8 @@ engine::Vector2 Resolve(const ScriptPoint& p, const InputCommand& c) {
 
 InputScript InputScript::Parse(std::string_view text) {
     InputScript script;
-    bool fingerDown = false, offscreen = false;
+    FingersDown fingersDown{};
+    bool offscreen = false;
     int lineNo = 0;
     size_t pos = 0;
     while (pos <= text.size()) {
@@ -324,7 +340,7 @@ InputScript InputScript::Parse(std::string_view text) {
         if (words.empty()) continue;
         std::string verb = Lower(words.front());
         LineReader reader(std::move(words), lineNo);
-        InputCommand c = ParseCommand(reader, verb, fingerDown, offscreen);
+        InputCommand c = ParseCommand(reader, verb, fingersDown, offscreen);
         c.line = lineNo;
         script.commands_.push_back(std::move(c));
     }
@@ -357,7 +373,7 @@ void InputScript::Run() const {
 int InputScript::Run(const std::function<bool()>& stop) const {
     engine::Engine& engine = engine::Engine::Get();
     engine::InputDriver driver(engine::PointerKind::Touch);
-    engine::PointerHandle finger;
+    std::array<engine::PointerHandle, kFingers> fingers;
     int reached = 0;
     for (const InputCommand& c : commands_) {
         if (stop()) break;
@@ -366,16 +382,16 @@ int InputScript::Run(const std::function<bool()>& stop) const {
             case Kind::Wait: engine.RunSeconds(c.seconds); break;
             case Kind::Frames: engine.RunFrames(c.frames); break;
             case Kind::Press:
-                finger = driver.Press(Resolve(c.from, c));
-                if (!finger.held) throw InputScriptError(fmt::format("line {}: the finger was refused", c.line));
+                fingers[c.finger] = driver.Press(Resolve(c.from, c));
+                if (!fingers[c.finger].held) throw InputScriptError(fmt::format("line {}: the finger was refused", c.line));
                 engine.Frame();
                 break;
             case Kind::Move:
-                engine::InputDriver::Move(finger, Resolve(c.from, c));
+                engine::InputDriver::Move(fingers[c.finger], Resolve(c.from, c));
                 engine.Frame();
                 break;
             case Kind::Release:
-                engine::InputDriver::Release(finger);
+                engine::InputDriver::Release(fingers[c.finger]);
                 engine.Frame();
                 break;
             case Kind::Drag: {

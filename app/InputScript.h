@@ -3,9 +3,10 @@
 //
 //   wait SECONDS              run the game for that many simulated seconds
 //   frames N                  run N frames
-//   press POINT               put a finger down (one frame)
-//   move POINT                move the finger that is down (one frame)
-//   release                   lift it (one frame)
+//   press POINT [finger 2]    put a finger down (one frame); finger 2 is a second finger, held
+//                             beside the first one (a hand holding one thing while the other moves)
+//   move POINT [finger 2]     move the finger that is down (one frame)
+//   release [finger 2]        lift it (one frame)
 //   drag POINT POINT [N]      press, move over N frames (default 10), release
 //   drag POINT by DX DY [N]   the same, to DX DY pixels away from the first point
 //   tap POINT                 press and release
@@ -76,6 +77,7 @@ struct InputCommand {
     engine::DeviceOrientation orientation = engine::DeviceOrientation::Portrait;
     bool offscreen = false;  // its points may lie off the screen
     bool by = false;         // drag: `to` is an offset from `from`
+    int finger = 0;          // press, move, release: 0 the first finger, 1 the second
 };
 
 class InputScript {

@@ -81,7 +81,7 @@ TEST(ClientCopies, ServerListsVersionsAndUserAgentsArePerClient) {
     const size_t count = c.second.empty() ? 1 : 2;
     ASSERT_EQ(servers.size(), count);
     EXPECT_EQ(servers[0], c.copy.basePath()) << "the first server is the base address";
-    if (count == 2) EXPECT_EQ(servers[1], c.second == "=" ? c.copy.basePath() : c.second);
+    if (count == 2) { EXPECT_EQ(servers[1], c.second == "=" ? c.copy.basePath() : c.second); }
     EXPECT_EQ(c.copy.badIndex(static_cast<int>(count)), "Invalid index " + std::to_string(count) +
                                                              " when selecting the server. Must be less than " +
                                                              std::to_string(count) + ".");

@@ -39,7 +39,7 @@ TEST(Configuration, MergeRules) {
   g->Timeout = std::chrono::seconds(5);
   auto c = std::make_shared<Config>();
   c->DefaultHeaders().Set("B", "3");
-  std::vector<ServerDescription> other{ServerDescription{"https://other.invalid"}};
+  std::vector<ServerDescription> other{apitest::Server("https://other.invalid")};
   c->SetServers(&other);
   auto merged = Config::MergeConfigurations(g, c);
   EXPECT_EQ(merged->DefaultHeaders().Snapshot(), (ConcurrentTextMap::Entries{{"A", "1"}, {"B", "3"}}));

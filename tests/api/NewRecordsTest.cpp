@@ -204,10 +204,10 @@ TEST(NewRecords, EveryRecordKeepsTheRecordRules) {
     EXPECT_EQ(c.roundTrip(c.full), c.full) << "order, wire strings and dates survive a round trip";
     EXPECT_EQ(c.roundTrip(c.minimal), c.minimal) << "optional members at their default are left out";
     EXPECT_NE(c.text(c.full).find(c.line), std::string::npos) << c.text(c.full);
-    if (!c.required.empty()) EXPECT_THROW(c.roundTrip(Without(c.full, c.required)), JsonReadError);
-    if (!c.nullText.empty()) EXPECT_NO_THROW(c.roundTrip(WithNull(c.full, c.nullText))) << "a null text is read";
+    if (!c.required.empty()) { EXPECT_THROW(c.roundTrip(Without(c.full, c.required)), JsonReadError); }
+    if (!c.nullText.empty()) { EXPECT_NO_THROW(c.roundTrip(WithNull(c.full, c.nullText))) << "a null text is read"; }
     if (!c.nullValue.empty()) {
-      if (c.strictNulls) EXPECT_THROW(c.roundTrip(WithNull(c.full, c.nullValue)), JsonReadError);
+      if (c.strictNulls) { EXPECT_THROW(c.roundTrip(WithNull(c.full, c.nullValue)), JsonReadError); }
       else EXPECT_NO_THROW(c.roundTrip(WithNull(c.full, c.nullValue))) << "a null value keeps its default";
     }
   }

@@ -1,5 +1,6 @@
 #include "app/InputScript.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/RectTransform.h"
@@ -126,6 +127,10 @@ TEST(InputScriptParseTest, RefusesWhatItCannotReadNamingTheLine) {
         {"release", "release needs a finger down"},
         {"press 1 2\npress 3 4", "line 2: press needs no finger down"},
         {"press 1 2\ntap 3 4", "line 2: tap needs no finger down"},
+        {"release finger 2", "release needs finger 2 down"},
+        {"press 1 2 finger 2\npress 3 4 finger 2", "line 2: press needs finger 2 not down"},
+        {"press 1 2 finger 3", "finger must be between 1 and 2"},
+        {"press 1 2 finger", "press expects finger"},
         {"drag 1 2 3 4 0", "frames must be between 1 and 10000"},
         {"drag 1 2 3 4 2.5", "frames must be a whole number"},
         {"frames 0", "frames must be between 1 and"},
@@ -192,6 +197,19 @@ wait 0.5)").Run();
     auto held = InputScript::Parse("press 540 1560\nframes 2");
     held.Run();
     EXPECT_EQ(engine::Input::touchCount(), 1) << "a script may end with the finger still down";
+}
+
+// A second finger is held while the first one presses, moves and lifts: both touch at once.
+TEST_F(InputScriptRunTest, HoldsASecondFingerBesideTheFirst) {
+    InputScript script = InputScript::Parse("press 100 100 finger 2\npress 540 1560\nmove 600 1500\nrelease\nframes 1");
+    EXPECT_EQ(script.commands()[0].finger, 1);
+    int most = 0;
+    script.Run([&] {
+        most = std::max(most, engine::Input::touchCount());
+        return false;
+    });
+    EXPECT_EQ(most, 2) << "both fingers touch at once";
+    EXPECT_EQ(engine::Input::touchCount(), 1) << "the second finger stays down once the first is lifted";
 }
 
 // A control slid off the screen to hide takes no presses: a script refuses to aim at it, and

@@ -301,7 +301,7 @@ TEST_F(SqlitePreferenceStoreTest, TheStoreIsPrivateAndAPathThatIsNoFileIsRefused
     EXPECT_EQ(fs::status(file_.parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
     for (const char* side : {"", "-wal", "-shm"}) {
         const fs::path f = file_.string() + side;
-        if (fs::exists(f)) EXPECT_EQ(fs::status(f).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write) << f;
+        if (fs::exists(f)) { EXPECT_EQ(fs::status(f).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write) << f; }
     }
     fs::remove_all(dir_);
     fs::create_directories(file_.parent_path());

@@ -167,7 +167,7 @@ TEST_F(PcControlsTest, TheRadialMenuPinchesOnlyOnceTheSlideLeavesTheDeadZoneMost
         Frames(1);
         float spread = 0;
         EXPECT_EQ(PcMouseInput::TryGetPinch(block, spread), pinches) << dx << "," << dy;
-        if (pinches) EXPECT_NEAR(spread, std::pow(8.0f, 4.0f / 200), 1e-3);
+        if (pinches) { EXPECT_NEAR(spread, std::pow(8.0f, 4.0f / 200), 1e-3); }
         engine::InputDriver::Release(h);
         Seconds(0.3);
         EXPECT_EQ(Menu()->radialMenu()->state(), PcRadialMenu::State::Idle);

@@ -190,11 +190,14 @@ TEST_F(AppInitializerTest, EveryStartEndsAndStartsAdsWhereItCan) {
         EXPECT_TRUE(Logged(c.failed.empty() ? "All SDKs initialized successfully!" : "Some SDKs failed: " + joined));
         EXPECT_EQ(kit::ZelvoAdService::IsAdManagerInitialized(), c.adsStarted);
         EXPECT_EQ(State("AdManager"), SdkInitializationState::Completed);
-        if (!c.withConfig)
+        if (!c.withConfig) {
             EXPECT_TRUE(Logged("ZelvoConfigAsset is not assigned on AppInitializer. Falling back to default/legacy ZelvoConfig values."));
-        for (const auto& id : kStepIds)
-            if (std::find(c.failed.begin(), c.failed.end(), id) == c.failed.end())
+        }
+        for (const auto& id : kStepIds) {
+            if (std::find(c.failed.begin(), c.failed.end(), id) == c.failed.end()) {
                 EXPECT_EQ(State(id), SdkInitializationState::Completed) << id << " waits on the failed step only softly";
+            }
+        }
     }
 }
 

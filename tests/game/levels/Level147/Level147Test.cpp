@@ -47,7 +47,7 @@ TEST_F(Level147Test, Level147sCodeDecidesAfterTheFourthPress) {
 
 // The skip after two wrong presses ignores them: it presses the whole code itself and wins.
 TEST_F(Level147Test, Level147sHelpIgnoresEarlierPresses) {
-    auto* level = Start();
+    Start();
     PressCode("21");
     Skip();
     EXPECT_TRUE(WinScreenWithin(8));

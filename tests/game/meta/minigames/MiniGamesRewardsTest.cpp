@@ -39,7 +39,7 @@ TEST(MiniGamesRewardsTable, EachPrizeShowsAndPaysItsOwnAmount) {
         {R::None, "", 0, 0, 0, ""},
     };
     for (const auto& c : cases) {
-        if (!c.label.empty()) EXPECT_EQ(MiniGamesRewards::LabelOf(c.reward), c.label);
+        if (!c.label.empty()) { EXPECT_EQ(MiniGamesRewards::LabelOf(c.reward), c.label); }
         EXPECT_EQ(MiniGamesRewards::CoinsOf(c.reward), c.coins);
         EXPECT_EQ(MiniGamesRewards::GemsOf(c.reward), c.gems);
         EXPECT_EQ(MiniGamesRewards::SaleOf(c.reward), c.sale);
