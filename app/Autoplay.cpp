@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -419,6 +420,8 @@ private:
 }  // namespace
 
 void PlayRoad(engine::Engine& engine, const AutoplayOptions& options, AutoplayReport& report) {
+    std::optional<WalkthroughSeeds> seeds;
+    if (!options.skipOnly && options.walkthroughs) seeds.emplace(options.run.seed);
     Driver(engine, options, report).Run();
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <system_error>
 
+#include "engine/core/SceneManager.h"
 #include "engine/io/Assets.h"
+#include "engine/math/Random.h"
 
 namespace app {
 namespace {
@@ -33,6 +35,21 @@ std::optional<InputScript> AssetWalkthrough(const std::string& scene) {
     std::optional<std::filesystem::path> file = WalkthroughFile(scene);
     if (!file) return std::nullopt;
     return InputScript::Load(*file);
+}
+
+WalkthroughSeeds::WalkthroughSeeds(uint64_t runSeed) : runSeed_(runSeed) {
+    listener_ = engine::SceneManager::sceneLoaded().AddListener([this](engine::Scene scene, engine::LoadSceneMode) {
+        const std::string name = scene.name();
+        if (WalkthroughFile(name) || WalkthroughFile(name, WalkthroughKind::Lose)) engine::Random::InitState(SeedOf(runSeed_, name));
+    });
+}
+
+WalkthroughSeeds::~WalkthroughSeeds() { engine::SceneManager::sceneLoaded().RemoveListener(listener_); }
+
+uint64_t WalkthroughSeeds::SeedOf(uint64_t runSeed, const std::string& scene) {
+    uint64_t h = 14695981039346656037ull;  // FNV-1a: the same on every machine, unlike std::hash
+    for (unsigned char c : scene) h = (h ^ c) * 1099511628211ull;
+    return h ^ (runSeed * 0x9E3779B97F4A7C15ull);
 }
 
 }  // namespace app

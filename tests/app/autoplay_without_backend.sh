@@ -10,10 +10,15 @@ trap 'rm -rf "$dir"' EXIT
 code=$?
 tail -1 "$dir/out"
 failed=0
-if [ "$code" -ne 0 ]; then tail -15 "$dir/out" >&2; grep -v "^warning" "$dir/err" | head -10 >&2; echo "autoplay exited $code" >&2; failed=1; fi
+# The unreachable back end's own failures are logged as errors (the region lookup, the sign-in),
+# so the verdict is the last line: every level won, none lost or stuck.
+if ! tail -n 1 "$dir/out" | grep -q "^297 of 297 levels won, .*0 forced, 0 lost, 0 stuck, 0 not reached"; then
+  tail -15 "$dir/out" >&2; grep -v "^warning" "$dir/err" | head -10 >&2; echo "autoplay exited $code" >&2; failed=1
+fi
 grep -q "the consent is asked" "$dir/err" || { echo "the consent screen was not asked: the case did not arise" >&2; failed=1; }
-if grep -E "^warning: .*(SENDING LOG EVENTS|ADJUST EVENT SENT|INITALIZING ADS|REQUESTING NOTIFICATION|GDPR COUNTRY)" "$dir/err" | head -3 >&2; then
-  echo "progress messages printed as warnings" >&2; failed=1
+progress="^warning: .*(SENDING LOG EVENTS|ADJUST EVENT SENT|INITALIZING ADS|REQUESTING NOTIFICATION|GDPR COUNTRY)"
+if grep -qE "$progress" "$dir/err"; then
+  grep -E "$progress" "$dir/err" | head -3 >&2; echo "progress messages printed as warnings" >&2; failed=1
 fi
 echo "$(grep -c "^warning:" "$dir/err") warning line(s)"
 exit $failed

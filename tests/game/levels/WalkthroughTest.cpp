@@ -1,9 +1,11 @@
 // Every walkthrough played from a fresh scene: a winning one wins within its time, and cut
 // before its last step of input it does not (a level won with half its solution fails here);
 // a losing one loses.
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/HeadlessRun.h"
 #include "app/InputScript.h"
 #include "app/Walkthrough.h"
 #include "support/LevelPlay.h"
@@ -28,12 +30,19 @@ double WaitingSeconds(const std::vector<InputCommand>& commands, size_t from) {
 class WalkthroughTest : public test::LevelPlayTest {
 protected:
     InputScript Open(const std::string& scene, WalkthroughKind kind) {
+        seeds_.emplace(app::RunOptions{}.seed);  // the scene's chances as on the road of a default run
         StartAudio();
         game::SceneTransitionManager::setCurrentLevelName(scene);
         game::DataManager::setCurrentLevel(game::DataManager::GetLevelOrderIndexOf(scene));
         EXPECT_TRUE(Load(scene));
         return InputScript::Load(*app::WalkthroughFile(scene, kind));
     }
+    // Its listener is on the engine's scene events: gone before the engine is.
+    void TearDown() override {
+        seeds_.reset();
+        LevelPlayTest::TearDown();
+    }
+    std::optional<app::WalkthroughSeeds> seeds_;
     // Plays `script`; the error of a command that could not run, or empty.
     static std::string Play(const InputScript& script) {
         try {
