@@ -57,6 +57,8 @@ protected:
         GameDebugOptions::Instance().ResetForTests();
         DebugOptionRegistry::ResetForTests();
         kit::ZelvoConfig::SetDevelopmentBuild(false);
+        // The ad SDK stand-ins count calls across tests: each test counts its own.
+        platform::max::MaxSdk::ResetForTests();
     }
     static game::PlayerData& Data() { return game::DataManager::playerData(); }
     static std::vector<std::string> NamesIn(const std::vector<game::DebugOption>& options, const std::string& category) {

@@ -25,6 +25,10 @@ using api::profileapi::model::Profile;
 
 class FacadeServicesTest : public test::BackendTest {
 protected:
+    void SetUp() override {
+        BackendTest::SetUp();
+        kit::AdAnalyticsService::ResetForTests();  // whatever an earlier test of the run started
+    }
     void TearDown() override {
         kit::AdAnalyticsService::ResetForTests();
         kit::AdjustAdapter::ResetForTests();

@@ -35,6 +35,7 @@ protected:
 
     void SetUp() override {
         BackendTest::SetUp();
+        kit::ZelvoFirebaseService::ResetForTests();  // Firebase not up, whatever an earlier test started
         platform::StandIns::ResetForTests();
         ZelvoPrivacy::ResetForTests();
         OpenStore();
