@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -245,6 +246,7 @@ private:
         if (lookup_.Find<game::LevelBase>()) return BeginLevel(active);
         if (Player::PassIntro()) return;
         if (miniGame_.Drive(SimNow())) return MiniGame();  // a mini-game takes its own time
+        if (active == "Home" && RegionUndecided()) return;
         if (active == "Home") Home();
         else if (active == "NextLevelWin" && DailyReward()) return;
         else if (active == "NextLevelWin" && lookup_.Find<game::SocialLoginPanelController>()) TapOnce([this]() -> engine::GameObject* {
@@ -326,6 +328,17 @@ private:
             Player::Tap(accept->gameObject());
             consentTappedAt_ = SimNow();
         }
+        return true;
+    }
+
+    // The region lookup answers on the wall clock, and a failed one asks for the consent over
+    // whatever screen is up by then: the player waits for it at Home (a few seconds at most, a
+    // failed lookup is tried again after 3) rather than have it come over a level's walkthrough.
+    bool RegionUndecided() {
+        if (!game::GDPRManager::Instance() || game::GDPRManager::isGdprChecked) return false;
+        if (!regionWaitStarted_) regionWaitStart_ = Clock::now(), regionWaitStarted_ = true;
+        if (Clock::now() - regionWaitStart_ > std::chrono::seconds(5)) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return true;
     }
 
@@ -412,6 +425,8 @@ private:
     double sceneSince_ = 0;
     double tappedAt_ = -1;
     double consentTappedAt_ = -1;
+    bool regionWaitStarted_ = false;
+    Clock::time_point regionWaitStart_{};
     SceneLookup lookup_;
     MiniGamePlayer miniGame_{lookup_};
     std::string reportedPrize_;
