@@ -34,7 +34,9 @@ saved() {  # the store has taken its first rows (its file alone only holds the e
 for signal in TERM INT; do
   for backend in loopback http://127.0.0.1:1; do
     data="$dir/$signal-${backend//[^a-z0-9]/_}"
-    SDL_VIDEODRIVER=offscreen "$puzzle" window --software --data "$data" --backend "$backend" >"$dir/out" 2>"$dir/err" &
+    # The display driver SDL loads and unloads leaves allocations the leak checker cannot name
+    # (as for scripts/window-check); the sanitizers' other checks stay on.
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_VIDEODRIVER=offscreen "$puzzle" window --software --data "$data" --backend "$backend" >"$dir/out" 2>"$dir/err" &
     pid=$!
     # The window is open and the game has saved what a first start saves.
     if ! wait_for "$dir/out" "^window:" || ! saved "$data/prefs.sqlite"; then
