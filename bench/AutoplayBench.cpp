@@ -114,11 +114,12 @@ std::vector<LevelCost> ReadPlayedLevels(const fs::path& table) {
     std::ifstream in(table);
     std::string line;
     while (std::getline(in, line)) {
+        // scene, outcome, how it was played ("walkthrough", "skip"), simulated s, wall ms, errors
         std::istringstream fields(line);
-        std::string scene, outcome;
+        std::string scene, outcome, how;
         LevelCost cost;
         int errors = 0;
-        if (!(fields >> scene >> outcome >> cost.simulatedSeconds >> cost.wallMs >> errors)) continue;
+        if (!(fields >> scene >> outcome >> how >> cost.simulatedSeconds >> cost.wallMs >> errors)) continue;
         if (outcome == "won" || outcome == "forced") rows.push_back(cost);
     }
     return rows;
