@@ -58,8 +58,10 @@ TEST_F(QaDeliveryTest, APairedDeviceDeliversOrdinaryMessagesWithinASecondAndErro
     ASSERT_TRUE(WaitFor([] { return Service().IsRunning(); }));
     EXPECT_EQ(engine::PlayerPrefs::GetInt(LogDeliveryService::QaTestLogsEnabledKey), 1);
     EXPECT_TRUE(logs().Contains("[ZelvoSdkCheck] LogDeliveryService started"));
-    // A flush the start itself queued goes out first; on a slow machine it could fall among the sends.
+    // A flush the start itself queued goes out first: on a loaded machine its request may still be
+    // on its way after a second, and would then fall among the sends.
     Seconds(1.1);
+    ASSERT_TRUE(WaitFor([this] { return !Batches().empty(); })) << "the start's own flush";
     const size_t before = Batches().size();
     for (int i = 0; i < 10; ++i) {
         Send("INFO");
