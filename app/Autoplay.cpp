@@ -111,9 +111,10 @@ public:
             if (SimNow() - runStart > options_.levelSeconds * (count_ + 2)) break;
             std::string active = ActiveScene();
             if (active != lastScene_) Changed();
-            if (Consent()) {
-            } else if (inLevel_) DriveLevel(active);
-            else Between(active);
+            if (!Consent()) {
+                if (inLevel_) DriveLevel(active);
+                else Between(active);
+            }
             if (!done_) engine_.Frame();
             CollectErrors();
         }
@@ -336,8 +337,8 @@ private:
     // failed lookup is tried again after 3) rather than have it come over a level's walkthrough.
     bool RegionUndecided() {
         if (!game::GDPRManager::Instance() || game::GDPRManager::isGdprChecked) return false;
-        if (!regionWaitStarted_) regionWaitStart_ = Clock::now(), regionWaitStarted_ = true;
-        if (Clock::now() - regionWaitStart_ > std::chrono::seconds(5)) return false;
+        if (!regionWaitStart_) regionWaitStart_ = Clock::now();
+        if (Clock::now() - *regionWaitStart_ > std::chrono::seconds(5)) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return true;
     }
@@ -425,8 +426,7 @@ private:
     double sceneSince_ = 0;
     double tappedAt_ = -1;
     double consentTappedAt_ = -1;
-    bool regionWaitStarted_ = false;
-    Clock::time_point regionWaitStart_{};
+    std::optional<Clock::time_point> regionWaitStart_;
     SceneLookup lookup_;
     MiniGamePlayer miniGame_{lookup_};
     std::string reportedPrize_;
