@@ -32,6 +32,7 @@ const std::set<std::string> kColourPuzzles = {
     "Level13",         // the red, green and blue pieces of the code panel
     "Level32",         // the gray item dipped to make it red
     "Level35",         // the wires and plugs joined by their colours
+    "Level106",        // the scoops filled in the order of the balloon's colours
     "Level121",        // the buttons of the powers' colours
     "Level216",        // slimes of three colours mixed into the fourth
     "Level233",        // the spices told apart by their colours
