@@ -20,7 +20,7 @@ namespace {
 // The earlier numbered levels whose skip is checked here alone; the others' tests check more
 // of their skip (the steps it plays, the coins it takes).
 const char* const kEarlierLevels[] = {"Level5",  "Level9",  "Level11", "Level12", "Level13", "Level14", "Level21",
-                                      "Level23", "Level24", "Level26", "Level28", "Level29", "Level30"};
+                                      "Level23", "Level24", "Level26", "Level27", "Level28", "Level29", "Level30"};
 
 std::vector<std::string> SkippedLevels() {
     std::ifstream in(test::SourceDir() / "assets/Resources/level_order.json");

@@ -55,11 +55,4 @@ TEST_F(Level193Test, Level193IsWonByTheGreenPotionThenUpsideDownAndBack) {
     ExpectCleanLog();
 }
 
-TEST_F(Level193Test, Level193SkipPlaysBothFlights) {
-    Start();
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(8));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace

@@ -88,11 +88,4 @@ TEST_F(Level27Test, Level27sSixthStopAfterALossDoesNotWin) {
     EXPECT_TRUE(LoseScreenWithin(4));
 }
 
-TEST_F(Level27Test, Level27IsWonByTheSkipBeforeTheGemIsTaken) {
-    Open<Level27>("Level27");
-    Skip();
-    EXPECT_TRUE(WinScreenWithin(3));
-    EXPECT_FALSE(SkipForcedTheWin());
-}
-
 }  // namespace
