@@ -436,7 +436,7 @@ private:
 
 void PlayRoad(engine::Engine& engine, const AutoplayOptions& options, AutoplayReport& report) {
     std::optional<WalkthroughSeeds> seeds;
-    if (!options.skipOnly && options.walkthroughs) seeds.emplace(options.run.seed);
+    if (!options.skipOnly && options.walkthroughs) seeds.emplace();
     Driver(engine, options, report).Run();
 }
 

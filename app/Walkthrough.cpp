@@ -37,19 +37,31 @@ std::optional<InputScript> AssetWalkthrough(const std::string& scene) {
     return InputScript::Load(*file);
 }
 
-WalkthroughSeeds::WalkthroughSeeds(uint64_t runSeed) : runSeed_(runSeed) {
-    listener_ = engine::SceneManager::sceneLoaded().AddListener([this](engine::Scene scene, engine::LoadSceneMode) {
-        const std::string name = scene.name();
-        if (WalkthroughFile(name) || WalkthroughFile(name, WalkthroughKind::Lose)) engine::Random::InitState(SeedOf(runSeed_, name));
-    });
+WalkthroughSeeds::WalkthroughSeeds() {
+    listener_ = engine::SceneManager::sceneLoaded().AddListener(
+        [this](engine::Scene scene, engine::LoadSceneMode mode) { Loaded(scene.name(), mode); });
 }
 
 WalkthroughSeeds::~WalkthroughSeeds() { engine::SceneManager::sceneLoaded().RemoveListener(listener_); }
 
-uint64_t WalkthroughSeeds::SeedOf(uint64_t runSeed, const std::string& scene) {
+// A scene added beside the level (an overlay) leaves the level's draws alone.
+void WalkthroughSeeds::Loaded(const std::string& scene, engine::LoadSceneMode mode) {
+    if (WalkthroughFile(scene) || WalkthroughFile(scene, WalkthroughKind::Lose)) {
+        if (!setAside_) setAside_ = RunDraws{engine::Random::seed(), engine::Random::Generator()};
+        engine::Random::InitState(SeedOf(scene));
+        return;
+    }
+    if (mode != engine::LoadSceneMode::Single || !setAside_) return;
+    engine::Random::InitState(setAside_->seed);
+    engine::Random::Generator() = setAside_->generator;
+    setAside_.reset();
+}
+
+uint64_t WalkthroughSeeds::SeedOf(const std::string& scene) {
     uint64_t h = 14695981039346656037ull;  // FNV-1a: the same on every machine, unlike std::hash
     for (unsigned char c : scene) h = (h ^ c) * 1099511628211ull;
-    return h ^ (runSeed * 0x9E3779B97F4A7C15ull);
+    // The walkthroughs were laid out on the seeds this gives; another one would move their chances.
+    return h ^ 0x9E3779B97F4A7C15ull;
 }
 
 }  // namespace app

@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "app/InputScript.h"
+#include "engine/core/SceneManager.h"
 
 namespace app {
 
@@ -27,20 +29,28 @@ using WalkthroughSource = std::function<std::optional<InputScript>(const std::st
 std::optional<InputScript> AssetWalkthrough(const std::string& scene);
 
 // While it lives, a scene with a walkthrough draws its random numbers from a seed of its own
-// from its load on: the run's seed mixed with the scene's name. A level whose chances its
-// walkthrough counts on then plays the same on the road as from a fresh scene, whatever the
-// levels before it drew, and a run still repeats exactly for its seed.
+// from its load on, made from the scene's name alone. A level whose chances its walkthrough
+// counts on then plays the same on the road as from a fresh scene, whatever the levels before
+// it drew and whatever the run's seed. The run's own draws are set aside meanwhile and go on
+// where they stopped at the next scene without a walkthrough, so the run's seed still decides
+// the road between the levels, and a run repeats exactly for its seed.
 class WalkthroughSeeds {
 public:
-    explicit WalkthroughSeeds(uint64_t runSeed);
+    WalkthroughSeeds();
     ~WalkthroughSeeds();
     WalkthroughSeeds(const WalkthroughSeeds&) = delete;
     WalkthroughSeeds& operator=(const WalkthroughSeeds&) = delete;
 
-    static uint64_t SeedOf(uint64_t runSeed, const std::string& scene);
+    static uint64_t SeedOf(const std::string& scene);
 
 private:
-    uint64_t runSeed_;
+    void Loaded(const std::string& scene, engine::LoadSceneMode mode);
+
+    struct RunDraws {
+        uint64_t seed;
+        std::mt19937_64 generator;
+    };
+    std::optional<RunDraws> setAside_;
     int listener_;
 };
 

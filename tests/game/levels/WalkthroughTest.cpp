@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/HeadlessRun.h"
 #include "app/InputScript.h"
 #include "app/Walkthrough.h"
 #include "support/LevelPlay.h"
@@ -30,7 +29,7 @@ double WaitingSeconds(const std::vector<InputCommand>& commands, size_t from) {
 class WalkthroughTest : public test::LevelPlayTest {
 protected:
     InputScript Open(const std::string& scene, WalkthroughKind kind) {
-        seeds_.emplace(app::RunOptions{}.seed);  // the scene's chances as on the road of a default run
+        seeds_.emplace();  // the scene's chances as on the road
         StartAudio();
         game::SceneTransitionManager::setCurrentLevelName(scene);
         game::DataManager::setCurrentLevel(game::DataManager::GetLevelOrderIndexOf(scene));
