@@ -36,6 +36,7 @@ const std::set<std::string> kColourPuzzles = {
     "Level121",        // the buttons of the powers' colours
     "Level216",        // slimes of three colours mixed into the fourth
     "Level233",        // the spices told apart by their colours
+    "Radial_1",        // three discs told apart by their shades, turned until their marks line up
     "Borrick_3",       // white gems dyed in the potions' colours for the dream
     "Borrick_5",       // the recipe of coloured potions
     "Borrick_6",       // the lamp's coloured light on the pictures' coloured parts
