@@ -104,7 +104,7 @@ int ShootOne(const ScreenshotOptions& o) {
     try {
         render::SoftwareTarget target(PictureSize(engine::Screen::width(), o.scale),
                                       PictureSize(engine::Screen::height(), o.scale));
-        render::Renderer renderer(target.renderer(), *fonts);
+        render::Renderer renderer(target.renderer(), *fonts, target.pixelFormat());
         renderer.options().labelPlaceholders = o.labels;
         MatchFontsToLanguage(*fonts);
         auto stats = renderer.Draw(render::Viewport::Fit(target.width(), target.height()));

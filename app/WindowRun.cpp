@@ -116,7 +116,8 @@ public:
         SDL_GetRendererInfo(sdl_, &info);
         std::printf("window: %d x %d, drawing with SDL's %s renderer\n", w, h, info.name);
         std::fflush(stdout);
-        renderer_ = std::make_unique<render::Renderer>(sdl_, fonts_);
+        const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        renderer_ = std::make_unique<render::Renderer>(sdl_, fonts_, software ? SDL_GetWindowPixelFormat(window_) : 0);
         renderer_->options().labelPlaceholders = o_.labels;
         return true;
     }

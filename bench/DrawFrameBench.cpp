@@ -57,7 +57,7 @@ void BM_DrawBusiestScene(benchmark::State& state) {
         engine.RunFrames(3);
         app::render::FontLibrary fonts;
         app::render::SoftwareTarget target(1080 * percent / 100, 1920 * percent / 100);
-        app::render::Renderer renderer(target.renderer(), fonts);
+        app::render::Renderer renderer(target.renderer(), fonts, target.pixelFormat());
         auto vp = app::render::Viewport::Fit(target.width(), target.height());
         for (int i = 0; i < 10; ++i) renderer.Draw(vp);  // the pictures and text runs made once
         double game = 0, draw = 0;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <SDL.h>
 
+#include "app/render/ShapeTextures.h"
 #include "engine/core/Log.h"
 
 namespace app::render {
@@ -48,6 +50,13 @@ Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
 
 Painter::~Painter() = default;
 
+void Painter::KeepShapes(uint32_t targetFormat) { shapes_ = std::make_unique<ShapeTextures>(renderer_, targetFormat); }
+
+int Painter::EndFrame() {
+    if (shapes_) shapes_->EndFrame();
+    return std::exchange(keptDrawn_, 0);
+}
+
 // Sutherland-Hodgman against each edge of the clip polygon, taken counter-clockwise.
 Polygon Painter::ClipConvex(const Polygon& polygon, const Polygon& clipIn) {
     if (clipIn.size() < 3) return {};
@@ -84,11 +93,12 @@ void Painter::Fill(std::span<const PaintVertex> polygon, engine::Color color, SD
     }
     if (std::fabs(SignedArea(shape)) < 1e-4f) return;
     if (!texture && FillAxisAligned(shape, color)) return;
+    uint8_t rgba[4] = {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+    if (!texture && FillKept(shape, rgba)) return;
     if (texture != batchTexture_) {
         Flush();
         batchTexture_ = texture;
     }
-    uint8_t rgba[4] = {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
     auto push = [&](const PaintVertex& p) {
         xy_.push_back(p.x);
         xy_.push_back(p.y);
@@ -129,6 +139,23 @@ bool Painter::FillAxisAligned(const Polygon& shape, engine::Color color) {
     SDL_FRect r{x0, y0, x1 - x0, y1 - y0};
     SDL_RenderFillRectF(renderer_, &r);
     if (alpha == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+// Quads and triangles cost SDL little; shapes of more corners are worth a kept texture.
+bool Painter::FillKept(const Polygon& shape, const uint8_t rgba[4]) {
+    if (!shapes_ || shape.size() <= 4) return false;
+    const std::vector<ShapeTextures::Layer> layers = shapes_->Find(shape, rgba);
+    if (layers.empty()) return false;
+    Flush();
+    ++keptDrawn_;
+    for (const ShapeTextures::Layer& layer : layers) {
+        const SDL_Rect at{layer.x, layer.y, layer.width, layer.height};
+        if (SDL_RenderCopy(renderer_, layer.texture, nullptr, &at) != 0 && !reportedFailure_) {
+            reportedFailure_ = true;
+            engine::Log::WarningF("drawing: SDL_RenderCopy failed ({}); some shapes are missing", SDL_GetError());
+        }
+    }
     return true;
 }
 

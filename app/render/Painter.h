@@ -2,6 +2,7 @@
 // Filled and textured convex polygons in output pixels (origin top-left), clipped against a
 // stack of convex clip polygons, batched into SDL_RenderGeometry calls by texture.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct PaintVertex {
 
 using Polygon = std::vector<PaintVertex>;
 
+class ShapeTextures;
+
 class Painter {
 public:
     explicit Painter(SDL_Renderer* renderer);
@@ -27,6 +30,13 @@ public:
     Painter& operator=(const Painter&) = delete;
 
     SDL_Renderer* renderer() const { return renderer_; }
+
+    // For a renderer that draws in software into pixels of `targetFormat`: one-colour shapes of
+    // many corners that stay put are drawn from textures kept of them (see ShapeTextures).
+    void KeepShapes(uint32_t targetFormat);
+    // Ends a frame: drops the kept shapes that were not drawn in it. Answers how many shapes it
+    // drew from kept textures.
+    int EndFrame();
 
     // Clip polygons (convex, any winding); a polygon is drawn only inside all of them.
     void SetClip(std::vector<Polygon> clips) { clips_ = std::move(clips); }
@@ -43,6 +53,7 @@ public:
 
 private:
     bool FillAxisAligned(const Polygon& shape, engine::Color color);
+    bool FillKept(const Polygon& shape, const uint8_t rgba[4]);
 
     SDL_Renderer* renderer_;
     std::vector<Polygon> clips_;
@@ -50,6 +61,8 @@ private:
     std::vector<float> xy_, uv_;
     std::vector<uint8_t> rgba_;
     bool reportedFailure_ = false;
+    std::unique_ptr<ShapeTextures> shapes_;
+    int keptDrawn_ = 0;  // this frame's
 };
 
 }  // namespace app::render

@@ -80,17 +80,28 @@ bool OutsideAll(const Polygon& quad, const std::vector<Polygon>& clips, bool tex
     return false;
 }
 
+// Whether the screen fills the output to its whole pixels: the opaque background then paints
+// every pixel, and clearing the output first would only be painted over.
+bool CoversOutput(const Viewport& vp) {
+    return vp.x == 0 && vp.y == 0 && vp.screenWidth() == static_cast<float>(vp.outputWidth) &&
+           vp.screenHeight() == static_cast<float>(vp.outputHeight);
+}
+
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer, FontLibrary& fonts)
-    : sdl_(renderer), painter_(renderer), textures_(renderer, fonts) {}
+Renderer::Renderer(SDL_Renderer* renderer, FontLibrary& fonts, uint32_t softwareFormat)
+    : sdl_(renderer), painter_(renderer), textures_(renderer, fonts) {
+    if (softwareFormat != 0) painter_.KeepShapes(softwareFormat);
+}
 
 Renderer::~Renderer() = default;
 
 Renderer::Stats Renderer::Draw(const Viewport& vp) {
     Stats stats;
-    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-    SDL_RenderClear(sdl_);
+    if (!engine::Engine::Current() || !CoversOutput(vp)) {
+        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+        SDL_RenderClear(sdl_);
+    }
     if (!engine::Engine::Current()) return stats;
     if (std::string scene = engine::SceneManager::GetActiveScene().name(); scene != sceneName_) {
         looks_.Clear();
@@ -144,6 +155,7 @@ Renderer::Stats Renderer::Draw(const Viewport& vp) {
     for (const auto* b : overlay) DrawCanvas(ctx, b->canvas, b->graphics, stats);
     painter_.Flush();
     painter_.ClearClip();
+    stats.keptShapes = painter_.EndFrame();
     texts_.EndFrame(textures_);
     textures_.EndFrame();
     return stats;

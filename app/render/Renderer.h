@@ -6,6 +6,7 @@
 //
 // The engine's screen (Screen::width() x height()) maps into a Viewport of the output; what
 // lies outside it (bars of a window of another aspect) is black.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -30,10 +31,13 @@ public:
     struct Stats {
         int graphics = 0;  // UI graphics drawn
         int sprites = 0;   // world sprites drawn
+        int keptShapes = 0;  // shapes drawn from the textures kept of them
     };
 
-    // The SDL renderer and the fonts must outlive this.
-    Renderer(SDL_Renderer* renderer, FontLibrary& fonts);
+    // The SDL renderer and the fonts must outlive this. `softwareFormat`: for a renderer that
+    // draws in software, the pixel format it draws into (its shapes are then kept as textures
+    // between frames); 0 for any other.
+    Renderer(SDL_Renderer* renderer, FontLibrary& fonts, uint32_t softwareFormat = 0);
     ~Renderer();
 
     RenderOptions& options() { return options_; }

@@ -47,6 +47,8 @@ SoftwareTarget::~SoftwareTarget() {
     SDL_FreeSurface(surface_);
 }
 
+uint32_t SoftwareTarget::pixelFormat() const { return surface_->format->format; }
+
 void SoftwareTarget::Present() { SDL_RenderPresent(renderer_); }
 
 }  // namespace app::render

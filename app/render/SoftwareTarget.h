@@ -30,6 +30,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     SDL_Renderer* renderer() const { return renderer_; }
+    // The SDL_PixelFormatEnum of the pixels.
+    uint32_t pixelFormat() const;
     // The pixels drawn so far (call SDL_RenderPresent or Flush first: the software renderer
     // writes them on present).
     SDL_Surface* surface() const { return surface_; }
