@@ -13,7 +13,6 @@
 #include "engine/routines/Routine.h"
 #include "engine/time/DateTime.h"
 #include "game/core/LevelNames.h"
-#include "game/core/localization/Strings.h"
 #include "game/core/save/PlayerDataLoader.h"
 #include "game/core/save/PreferenceHelpers.h"
 
@@ -148,16 +147,6 @@ const OrderedMap<std::string, int>& DataManager::logicPlaces() {
 const OrderedMap<std::string, int>& DataManager::actionOrder() {
     if (!dataManagerState().actionOrder) dataManagerState().actionOrder = ReadIntMap("action_order");
     return *dataManagerState().actionOrder;
-}
-
-int DataManager::GetTotalLevelCount() {
-    auto has = [](int n) {
-        return Strings::HasKey("hint" + std::to_string(n) + "_0") || Strings::HasKey("dialog" + std::to_string(n) + "_0");
-    };
-    if (!has(3)) return 2;
-    int n = 3;
-    while (has(n + 1)) ++n;
-    return n;
 }
 
 bool DataManager::IsSaleUntil(std::string_view key) {

@@ -76,7 +76,6 @@ public:
     static const OrderedMap<std::string, int>& logicPlaces();
     static const OrderedMap<std::string, int>& actionOrder();
     static const std::vector<std::string>& levelOrder();
-    static int GetTotalLevelCount();
 
     static bool IsTemp50Sale();
     static bool IsTemp25Sale();

@@ -10,7 +10,7 @@
 #include "engine/math/Random.h"
 #include "engine/time/Time.h"
 #include "game/core/DataManager.h"
-#include "game/core/LevelNames.h"
+#include "game/core/SceneNavigator.h"
 #include "game/meta/Home.h"
 #include "game/meta/minigames/MiniGamesRewards.h"
 #include "game/services/AchievementEventHandler.h"
@@ -21,7 +21,6 @@
 
 namespace game {
 
-using LT = SceneTransitionManager::Level_Type;
 using AfterAd = MyAdManager::LoadingSceneAfterInterstitial;
 
 const std::vector<int> SceneTransitionManager::firebaseConversationLevels = {10, 20, 30, 40, 50, 60, 100, 150, 200, 250};
@@ -40,63 +39,35 @@ namespace {
     return true;
 }();
 
+// The floors beneath reach the router through this.
+class RouterNavigator final : public SceneNavigator {
+public:
+    void OpenScene(const std::string& name) override { SceneTransitionManager::OpenScene(name); }
+    void OpenNextLevel() override { SceneTransitionManager::OpenNextLevel(); }
+    engine::AsyncOperation OpenEndLevelSceneAsync(bool win) override {
+        return SceneTransitionManager::OpenEndLevelSceneAsync(win);
+    }
+    void SendLevelLogs(int levelIndex) override { SceneTransitionManager::SendLevelLogs(levelIndex); }
+    void LoadAdScene(SceneAfterAd after) override { SceneTransitionManager::LoadAdScene(after); }
+    void UnLoadAdScene() override { SceneTransitionManager::UnLoadAdScene(); }
+};
+
+[[maybe_unused]] const bool routerNavigatorInstalled = [] {
+    SceneNavigator::Install(std::make_unique<RouterNavigator>());
+    return true;
+}();
+
 }  // namespace
 
-void SceneTransitionManager::EnsureInitialised() {
-    if (initialised_) return;
-    initialised_ = true;
-    currentMainLevelNo = DataManager::playerData().lastPlayedLevel;
-}
-
 void SceneTransitionManager::ResetForTests() {
-    lastSceneName = "Home";
-    watchingAdSceneName = "WatchingAdScene";
+    SceneRouteState::ResetForTests();
     loadingSceneTypeAfterInterstitial = AfterAd::Home;
-    currentMainLevelNo = 0;
-    isBorrickLevel = isBonusLevel = isLogicLevel = isTrickyLevel = false;
-    currentLogicLevelOrder = 0;
     openMiniGame = true;
     skipBonusLevel = false;
-    currentLevelName_.clear();
-    hasCurrentLevelName_ = false;
-    initialised_ = false;
     lastAgentCreditedLevel_ = -1;
     endReported_ = false;
     for (auto* e : {&OnLevelStart, &OnLevelRestart, &OnLevelFailed, &OnLevelWin}) e->RemoveAllListeners();
     OnPlayerGoToMapScene.RemoveAllListeners();
-}
-
-std::string SceneTransitionManager::currentLevelName() {
-    EnsureInitialised();
-    if (hasCurrentLevelName_) return currentLevelName_;
-    int reached = DataManager::playerData().LastReachedLevel();
-    // Past the end of the level order there is no current level: answer "" rather than fail.
-    if (reached < 0 || reached >= DataManager::GetLevelOrderCount()) return {};
-    return DataManager::GetLevelNameByIndex(reached);
-}
-
-void SceneTransitionManager::setCurrentLevelName(const std::string& name) {
-    EnsureInitialised();
-    currentLevelName_ = name;
-    hasCurrentLevelName_ = true;
-    if (auto n = LevelNames::MainLevelNumberOrZero(name)) currentMainLevelNo = *n;
-}
-
-int SceneTransitionManager::currentLogicPuzzleNo() { return engine::PlayerPrefs::GetInt("last_logic_puzzle", 0); }
-void SceneTransitionManager::setCurrentLogicPuzzleNo(int value) { engine::PlayerPrefs::SetInt("last_logic_puzzle", value); }
-
-SceneTransitionManager::Level_Type SceneTransitionManager::GetLevelType(std::string_view name) {
-    if (name.empty()) return LT::Others;
-    if (name.starts_with("Level")) return LT::Level;
-    if (name.starts_with("Bonus")) return LT::Bonus;
-    if (name.starts_with("LogicPuzzle")) return LT::Tricky;
-    if (name.starts_with("MGG_")) return LT::MiniGamblingGames;
-    for (auto p : {"AttackingEnemy", "CarChase", "Obstacle", "ShootTarget1"})
-        if (name.starts_with(p)) return LT::DovirAction;
-    for (auto p : {"Alchemy", "Catch_Bats", "CleanUp", "Diamonds", "Falling_Objects", "Find_Pairs", "Make_Potion",
-                   "Radial", "Shape_Pieces", "TapInOrder", "Borrick_"})
-        if (name.starts_with(p)) return LT::BorrickPuzzle;
-    return LT::Others;
 }
 
 void SceneTransitionManager::LoadWhole(const std::string& name) {

@@ -3,14 +3,15 @@
 #include <string>
 
 #include "engine/core/SceneManager.h"
-#include "game/flow/SceneTransitionManager.h"
+#include "game/core/SceneNavigator.h"
+#include "game/core/SceneRouteState.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/ui/CanvasUIController.h"
 #include "game/services/CoreAccess.h"
 
 namespace game {
 
-using STM = SceneTransitionManager;
+using STM = SceneRouteState;
 
 void CoinsPanel::Describe(engine::TypeBuilder<CoinsPanel>& t) {
     t.Field("textField", &CoinsPanel::textField).Method("ShopButtonAction", &CoinsPanel::ShopButtonAction);
@@ -38,7 +39,7 @@ void CoinsPanel::ShopButtonAction() {
     std::string scene = engine::SceneManager::GetActiveScene().name();
     bool hub = STM::GetLevelType(scene) == STM::Level_Type::Others && scene != "NextLevelWin" && scene != "NextLevelLose";
     if (hub) {
-        STM::OpenScene("Shop", false);
+        SceneNavigator::Get().OpenScene("Shop");
     } else if (CanvasUIController* canvas = CanvasUIController::instance()) {
         canvas->EnableDisableShopPanel(true);
     }

@@ -1,6 +1,6 @@
 #include "game/meta/Gameplay_LevelsButton.h"
 
-#include "game/flow/SceneTransitionManager.h"
+#include "game/core/SceneNavigator.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/meta/LevelStart.h"
 
@@ -19,7 +19,7 @@ void Gameplay_LevelsButton::Start() {
 void Gameplay_LevelsButton::OnTap() {
     AudioManager::PlayClick();
     LevelStart::ClearLevelKindFlags();
-    SceneTransitionManager::OpenScene("AllLevels");
+    SceneNavigator::Get().OpenScene("AllLevels");
 }
 
 }  // namespace game

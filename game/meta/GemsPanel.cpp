@@ -3,14 +3,15 @@
 #include <string>
 
 #include "engine/core/SceneManager.h"
-#include "game/flow/SceneTransitionManager.h"
+#include "game/core/SceneNavigator.h"
+#include "game/core/SceneRouteState.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/ui/CanvasUIController.h"
 #include "game/services/CoreAccess.h"
 
 namespace game {
 
-using STM = SceneTransitionManager;
+using STM = SceneRouteState;
 
 void GemsPanel::Describe(engine::TypeBuilder<GemsPanel>& t) {
     t.Field("btn", &GemsPanel::btn).Field("textField", &GemsPanel::textField).Method("ShopAction", &GemsPanel::ShopAction);
@@ -45,7 +46,7 @@ void GemsPanel::ShopAction() {
         if (CanvasUIController* canvas = CanvasUIController::instance()) canvas->EnableDisableShopPanel(true);
         return;
     }
-    STM::OpenScene("Shop", false);
+    SceneNavigator::Get().OpenScene("Shop");
 }
 
 }  // namespace game

@@ -4,7 +4,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "game/core/DataManager.h"
-#include "game/flow/SceneTransitionManager.h"
+#include "game/core/SceneNavigator.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/localization/Strings.h"
 #include "game/core/toolkit/ExtensionMethodsToolkit.h"
@@ -12,8 +12,6 @@
 #include "platform/AndroidDevice.h"
 
 namespace game {
-
-using STM = SceneTransitionManager;
 
 void Home::Describe(engine::TypeBuilder<Home>& t) {
     t.Field("belirmeAudio", &Home::belirmeAudio)
@@ -35,7 +33,7 @@ ENGINE_REGISTER_COMPONENT(Home);
 void Home::Start() { StartCoroutine(StartRoutine()); }
 
 engine::Routine Home::StartRoutine() {
-    mainMenuStarted = true;
+    MyAdManager::mainMenuStarted = true;
     if (AudioManager* audio = AudioManager::instance()) audio->ChangeMusic();
     ShowFlagPopup();
     if (!DataManager::playerData().flags.Contains(std::string(NewLevelPopupFlag))) ShowNewLevelsPopup();
@@ -83,17 +81,17 @@ void Home::PopIn(engine::RectTransform* background, ButtonExtended* popup) {
     });
 }
 
-void Home::OpenLevelsScene() { STM::OpenScene("AllLevels"); }
+void Home::OpenLevelsScene() { SceneNavigator::Get().OpenScene("AllLevels"); }
 
 void Home::GoToSettings() {
     AudioManager::PlayButton();
-    STM::OpenScene("Settings");
+    SceneNavigator::Get().OpenScene("Settings");
 }
 
 void Home::ButtonEndGameActionLevels() {
     AudioManager::PlayClick();
     DataManager::playingActionLevels = true;
-    STM::OpenScene("ActionMain");
+    SceneNavigator::Get().OpenScene("ActionMain");
 }
 
 void Home::EndGameCrossPromoPlayNow(std::string link) { platform::AndroidDevice::OpenUrl(link); }

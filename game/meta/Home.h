@@ -12,6 +12,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Text.h"
 #include "game/core/toolkit/ButtonExtended.h"
+#include "game/services/MyAdManager.h"
 #include "game/services/TutorialConsent.h"
 
 namespace game {
@@ -27,8 +28,6 @@ public:
     static inline bool openActionTutorial = false;
     // The level order is exhausted: the end-of-game panel at the next visit.
     static inline bool openEndGameText = false;
-    // Set when the home screen first starts; never cleared.
-    static inline bool mainMenuStarted = false;
 
     // Editor-set.
     engine::AudioClip belirmeAudio;
@@ -51,7 +50,10 @@ public:
 
     void Start() override;
     static void Describe(engine::TypeBuilder<Home>& t);
-    static void ResetForTests() { openPetsTutorial = openActionTutorial = openEndGameText = mainMenuStarted = false; }
+    static void ResetForTests() {
+        openPetsTutorial = openActionTutorial = openEndGameText = false;
+        MyAdManager::mainMenuStarted = false;
+    }
 
 private:
     engine::Routine StartRoutine();

@@ -3,14 +3,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/time/Time.h"
 #include "game/core/DataManager.h"
-#include "game/flow/SceneTransitionManager.h"
+#include "game/core/SceneNavigator.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/services/FirebaseController.h"
 #include "game/services/MyAdManager.h"
 
 namespace game {
-
-using STM = SceneTransitionManager;
 
 void HomeButton::Describe(engine::TypeBuilder<HomeButton>& t) { t.Field("button", &HomeButton::button); }
 ENGINE_REGISTER_COMPONENT(HomeButton);
@@ -37,14 +35,14 @@ void HomeButton::OnTap() {
 
 void HomeButton::OpenHome() {
     if (!WantsInterstitial()) {
-        STM::OpenScene("Home");
+        SceneNavigator::Get().OpenScene("Home");
         return;
     }
     // The ad rules open "Home" after the ad; the callback is their answer when none shows.
     MyAdManager::ShowInterstitial(
         [](bool) {
             engine::Time::setTimeScale(1);
-            STM::OpenScene("Home");
+            SceneNavigator::Get().OpenScene("Home");
         },
         MyAdManager::LoadingSceneAfterInterstitial::Home);
 }

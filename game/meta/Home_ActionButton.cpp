@@ -1,7 +1,7 @@
 #include "game/meta/Home_ActionButton.h"
 
 #include "game/core/DataManager.h"
-#include "game/flow/SceneTransitionManager.h"
+#include "game/core/SceneNavigator.h"
 #include "game/meta/LevelStart.h"
 #include "game/meta/LockNotice.h"
 #include "game/services/UiAnalytics.h"
@@ -32,7 +32,7 @@ void Home_ActionButton::OnTap() {
     DataManager::playingActionLevels = true;
     LevelStart::ClearLevelKindFlags();
     UiAnalytics::ScreenOpened("action_levels");
-    SceneTransitionManager::OpenScene("ActionMain");
+    SceneNavigator::Get().OpenScene("ActionMain");
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "game/meta/Home_HomeButton.h"
 
 #include "game/core/DataManager.h"
-#include "game/flow/SceneTransitionManager.h"
+#include "game/core/SceneNavigator.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/meta/LevelStart.h"
 
@@ -21,7 +21,7 @@ void Home_HomeButton::OnTap() {
     DataManager::playingActionLevels = false;
     LevelStart::ClearLevelKindFlags();
     AudioManager::PlayClick();
-    SceneTransitionManager::OpenScene("Home");
+    SceneNavigator::Get().OpenScene("Home");
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "game/meta/Home_LevelsButton.h"
 
-#include "game/flow/SceneTransitionManager.h"
+#include "game/core/SceneNavigator.h"
 #include "game/core/audio/AudioManager.h"
 
 namespace game {
@@ -17,7 +17,7 @@ void Home_LevelsButton::Start() {
 
 void Home_LevelsButton::OnTap() {
     AudioManager::PlayClick();
-    SceneTransitionManager::OpenScene("AllLevels");
+    SceneNavigator::Get().OpenScene("AllLevels");
 }
 
 }  // namespace game

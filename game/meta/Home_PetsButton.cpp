@@ -1,6 +1,6 @@
 #include "game/meta/Home_PetsButton.h"
 
-#include "game/flow/SceneTransitionManager.h"
+#include "game/core/SceneNavigator.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/meta/LockNotice.h"
 #include "game/meta/PetUnlocks.h"
@@ -25,7 +25,7 @@ void Home_PetsButton::Start() {
 
 void Home_PetsButton::DecideAction(bool unlocked) {
     AudioManager::PlayClick();
-    if (unlocked) SceneTransitionManager::OpenScene("Pets");
+    if (unlocked) SceneNavigator::Get().OpenScene("Pets");
     else LockNotice::Show(*this, button, unlockPetsPopup);
 }
 

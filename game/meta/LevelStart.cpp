@@ -1,11 +1,12 @@
 #include "game/meta/LevelStart.h"
 
 #include "game/core/DataManager.h"
-#include "game/flow/SceneTransitionManager.h"
+#include "game/core/SceneNavigator.h"
+#include "game/core/SceneRouteState.h"
 
 namespace game {
 
-using STM = SceneTransitionManager;
+using STM = SceneRouteState;
 
 LevelStart::Kind LevelStart::KindOf(const std::string& name) {
     if (name.starts_with("LevelTricky")) return Kind::Tricky;
@@ -32,8 +33,8 @@ void LevelStart::OpenLevel(int index, const std::string& name, Kind kind) {
     SetLevelKindFlags(kind);
     STM::setCurrentLevelName(name);
     DataManager::setCurrentLevel(index);
-    STM::SendLevelLogs(DataManager::currentLevel());
-    STM::OpenScene(kind == Kind::Bonus ? "BonusMain" : name);
+    SceneNavigator::Get().SendLevelLogs(DataManager::currentLevel());
+    SceneNavigator::Get().OpenScene(kind == Kind::Bonus ? "BonusMain" : name);
 }
 
 void LevelStart::TakeDirectlyOpened(const std::string& scene) {

@@ -7,7 +7,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/DataManager.h"
-#include "game/flow/SceneTransitionManager.h"
+#include "game/core/SceneNavigator.h"
+#include "game/core/SceneRouteState.h"
 #include "game/core/character/LioraAnim.h"
 #include "game/core/util/ScrollRectExtensions.h"
 #include "game/meta/MapLevelItem.h"
@@ -18,7 +19,7 @@
 
 namespace game {
 
-using STM = SceneTransitionManager;
+using STM = SceneRouteState;
 using Kind = LevelStart::Kind;
 
 void MapScript::Describe(engine::TypeBuilder<MapScript>& t) {
@@ -125,7 +126,7 @@ void MapScript::PlaceLogicButton(int reached) {
             STM::isLogicLevel = true;
             STM::setCurrentLevelName(DataManager::GetLevelNameByIndex(i));
             DataManager::setCurrentLevel(i + 1);
-            STM::OpenScene("LogicMain");
+            SceneNavigator::Get().OpenScene("LogicMain");
         });
         if (reached == i + 1) {
             logicLevel->interactable = true;

@@ -8,7 +8,7 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/DataManager.h"
-#include "game/flow/SceneTransitionManager.h"
+#include "game/core/SceneNavigator.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/localization/Strings.h"
 #include "game/core/util/ExtensionMethods.h"
@@ -19,8 +19,6 @@
 #include "game/services/UiAnalytics.h"
 
 namespace game {
-
-using STM = SceneTransitionManager;
 
 void PetData::Describe(engine::TypeBuilder<PetData>& t) {
     t.Field("pet", &PetData::pet)
@@ -83,7 +81,7 @@ int Selected(PlayerData::PetType pet) {
 
 void PetsScene::GoHome() {
     AudioManager::PlayButton();
-    STM::OpenScene("Home");
+    SceneNavigator::Get().OpenScene("Home");
 }
 
 // --- start ---
@@ -263,7 +261,7 @@ void PetsScene::Buy() {
     PlayerData& player = DataManager::playerData();
     if (player.Gems() < price) {
         AudioManager::PlayButton();
-        STM::OpenScene("Shop");
+        SceneNavigator::Get().OpenScene("Shop");
         return;
     }
     ExtensionMethods::Play(buyAudio, false);

@@ -11,12 +11,12 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
 #include "game/core/DataManager.h"
-#include "game/flow/SceneTransitionManager.h"
+#include "game/core/SceneNavigator.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/localization/Language.h"
 #include "game/core/localization/Strings.h"
 #include "game/core/util/ExtensionMethods.h"
-#include "game/meta/OutsideAddress.h"
+#include "game/core/util/OutsideAddress.h"
 #include "game/services/FirebaseController.h"
 #include "game/services/LocalNotificationManager.h"
 #include "game/services/MyAdManager.h"
@@ -261,12 +261,12 @@ void SettingsPanel::OpenAdStats() {
 
 void SettingsPanel::OpenOtherGames() {
     AudioManager::PlayButton();
-    SceneTransitionManager::OpenScene("OtherGames");
+    SceneNavigator::Get().OpenScene("OtherGames");
 }
 
 void SettingsPanel::Close() {
     AudioManager::PlayButton();
-    SceneTransitionManager::OpenScene("Home");
+    SceneNavigator::Get().OpenScene("Home");
 }
 
 void SettingsPanel::Describe(engine::TypeBuilder<SettingsPanel>& t) {

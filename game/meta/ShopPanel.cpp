@@ -5,7 +5,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "game/core/DataManager.h"
-#include "game/flow/SceneTransitionManager.h"
+#include "game/core/SceneNavigator.h"
+#include "game/core/SceneRouteState.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/util/ExtensionMethods.h"
 #include "game/meta/CommonCoinAnimator.h"
@@ -79,7 +80,7 @@ void ShopPanel::OnRewardedEarned() {
 
 void ShopPanel::Back() {
     AudioManager::PlayButton();
-    SceneTransitionManager::OpenScene(SceneTransitionManager::lastSceneName);
+    SceneNavigator::Get().OpenScene(SceneRouteState::lastSceneName);
 }
 
 void ShopPanel::Describe(engine::TypeBuilder<ShopPanel>& t) {

@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/scene/SceneLoader.h"
-#include "game/flow/SceneTransitionManager.h"
+#include "game/core/SceneRouteState.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/localization/Strings.h"
 
@@ -63,7 +63,7 @@ CloudSaveConflictPopup* CloudSaveConflictPopup::Current() { return OpenOne().try
 
 bool CloudSaveConflictPopup::CanShowNow() {
     const std::string scene = engine::SceneManager::GetActiveScene().name();
-    return scene != "StartingScene" && scene != SceneTransitionManager::watchingAdSceneName;
+    return scene != "StartingScene" && scene != SceneRouteState::watchingAdSceneName;
 }
 
 void CloudSaveConflictPopup::Awake() {

@@ -1,7 +1,7 @@
 #include "game/services/CoreAccess.h"
 
 #include "game/core/DataManager.h"
-#include "game/flow/SceneTransitionManager.h"
+#include "game/core/SceneRouteState.h"
 
 namespace game {
 
@@ -15,24 +15,24 @@ int CoreAccess::GetLevelOrderIndexOf(std::string_view levelName) { return DataMa
 void CoreAccess::SetCurrentLevel(int index) { DataManager::setCurrentLevel(index); }
 void CoreAccess::SetPlayingActionLevels(bool playing) { DataManager::playingActionLevels = playing; }
 
-bool CoreAccess::isLogicLevel() { return SceneTransitionManager::isLogicLevel; }
-bool CoreAccess::isBonusLevel() { return SceneTransitionManager::isBonusLevel; }
-bool CoreAccess::isTrickyLevel() { return SceneTransitionManager::isTrickyLevel; }
-bool CoreAccess::isBorrickLevel() { return SceneTransitionManager::isBorrickLevel; }
-int CoreAccess::currentMainLevelNo() { return SceneTransitionManager::currentMainLevelNo; }
+bool CoreAccess::isLogicLevel() { return SceneRouteState::isLogicLevel; }
+bool CoreAccess::isBonusLevel() { return SceneRouteState::isBonusLevel; }
+bool CoreAccess::isTrickyLevel() { return SceneRouteState::isTrickyLevel; }
+bool CoreAccess::isBorrickLevel() { return SceneRouteState::isBorrickLevel; }
+int CoreAccess::currentMainLevelNo() { return SceneRouteState::currentMainLevelNo; }
 void CoreAccess::SetLevelKind(LevelKind kind) {
-    SceneTransitionManager::isLogicLevel = kind.logic;
-    SceneTransitionManager::isBonusLevel = kind.bonus;
-    SceneTransitionManager::isTrickyLevel = kind.tricky;
-    SceneTransitionManager::isBorrickLevel = kind.borrick;
+    SceneRouteState::isLogicLevel = kind.logic;
+    SceneRouteState::isBonusLevel = kind.bonus;
+    SceneRouteState::isTrickyLevel = kind.tricky;
+    SceneRouteState::isBorrickLevel = kind.borrick;
 }
-void CoreAccess::SetCurrentMainLevelNo(int number) { SceneTransitionManager::currentMainLevelNo = number; }
-int CoreAccess::currentLogicPuzzleNo() { return SceneTransitionManager::currentLogicPuzzleNo(); }
-void CoreAccess::SetCurrentLogicPuzzleNo(int turn) { SceneTransitionManager::setCurrentLogicPuzzleNo(turn); }
+void CoreAccess::SetCurrentMainLevelNo(int number) { SceneRouteState::currentMainLevelNo = number; }
+int CoreAccess::currentLogicPuzzleNo() { return SceneRouteState::currentLogicPuzzleNo(); }
+void CoreAccess::SetCurrentLogicPuzzleNo(int turn) { SceneRouteState::setCurrentLogicPuzzleNo(turn); }
 
 void CoreAccess::ResetForTests() {
     DataManager::ResetForTests();
-    SceneTransitionManager::ResetForTests();
+    SceneRouteState::ResetForTests();
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 // The game core's state as the services and the meta game read it: the player record, the
-// place in the level order and the scene router's level-kind flags, forwarded to the core's
-// DataManager and SceneTransitionManager.
+// place in the level order and the scene router's level-kind flags, forwarded to the ground's
+// DataManager and SceneRouteState.
 #include <string>
 #include <string_view>
 
@@ -23,7 +23,7 @@ public:
     // The level-order index of that scene, or -1.
     static int GetLevelOrderIndexOf(std::string_view levelName);
 
-    // SceneTransitionManager's state.
+    // SceneRouteState's state.
     static bool isLogicLevel();
     static bool isBonusLevel();
     static bool isTrickyLevel();

@@ -120,7 +120,7 @@ void DebugOptions::UnlockAllLevels() {
 
 void DebugOptions::UnlockAllHints() {
     PlayerData& data = DataManager::playerData();
-    const int total = DataManager::GetTotalLevelCount();
+    const int total = Strings::GetTotalLevelCount();
     for (int level = 1; level <= total; ++level)
         for (int index = 0; Strings::TryGet(fmt::format("hint{}_{}", level, index)); ++index) data.SetHintOpen(level, index, false);
     for (const auto& [key, text] : Strings::cur())

@@ -9,7 +9,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/core/DataManager.h"
 #include "game/core/util/ExtensionMethods.h"
-#include "game/meta/OutsideAddress.h"
+#include "game/core/util/OutsideAddress.h"
 #include "game/services/FirebaseController.h"
 #include "game/services/UiAnalytics.h"
 

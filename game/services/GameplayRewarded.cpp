@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "game/flow/SceneTransitionManager.h"
+#include "game/core/SceneRouteState.h"
 #include "game/flow/level/IHelpableLevel.h"
 #include "game/flow/level/SceneComponents.h"
 #include "game/core/toolkit/Inventory.h"
@@ -24,7 +24,7 @@ ENGINE_REGISTER_COMPONENT(GameplayRewarded);
 bool GameplayRewarded::Offered() const {
     engine::Scene scene = SceneComponents::SceneOf(*this);
     if (SceneComponents::All<IHelpableLevel>(scene).empty()) return false;
-    if (SceneTransitionManager::isBorrickLevel || SceneTransitionManager::isLogicLevel) return false;
+    if (SceneRouteState::isBorrickLevel || SceneRouteState::isLogicLevel) return false;
     return SceneComponents::First<Level5>(scene) == nullptr;
 }
 

@@ -7,7 +7,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Image.h"
-#include "game/flow/SceneTransitionManager.h"
+#include "game/core/SceneNavigator.h"
 #include "game/core/util/ExtensionMethods.h"
 #include "kit/ads/AppOpenAdAdapter.h"
 #include "platform/AndroidDevice.h"
@@ -81,7 +81,7 @@ void LevelRate::Submit() {
         if (shown && third) shown->transform()->setPosition(third->transform()->position());
         if (shown) shown->SetActive(true);
     }
-    ExtensionMethods::WaitAndDo(ExtensionMethods::Owner(this), ContinueSeconds, [] { SceneTransitionManager::OpenNextLevel(); });
+    ExtensionMethods::WaitAndDo(ExtensionMethods::Owner(this), ContinueSeconds, [] { SceneNavigator::Get().OpenNextLevel(); });
 }
 
 // The game moves on without waiting for the review.

@@ -10,7 +10,6 @@
 #include "engine/time/Time.h"
 #include "game/core/localization/Language.h"
 #include "game/core/localization/Strings.h"
-#include "game/meta/Home.h"
 #include "game/services/AdAnalytics.h"
 #include "game/services/CoreAccess.h"
 #include "game/services/FirebaseController.h"
@@ -20,8 +19,6 @@
 #include "kit/ads/ZelvoAdService.h"
 #include "kit/core/SdkInitResult.h"
 #include "kit/core/ZelvoThirdPartyInitiator.h"
-
-#include "game/flow/SceneTransitionManager.h"
 
 namespace game {
 namespace {
@@ -62,12 +59,12 @@ Relays& EnsureRelays() {
 
 void LoadAdScene(AfterAd type) {
     if (MyAdManager::Hooks::loadAdScene) return MyAdManager::Hooks::loadAdScene(type);
-    SceneTransitionManager::LoadAdScene(type);
+    SceneNavigator::Get().LoadAdScene(type);
 }
 
 void UnLoadAdScene() {
     if (MyAdManager::Hooks::unLoadAdScene) return MyAdManager::Hooks::unLoadAdScene();
-    SceneTransitionManager::UnLoadAdScene();
+    SceneNavigator::Get().UnLoadAdScene();
 }
 
 void OnInterstitialClosed(bool shown, AfterAd type) {
@@ -108,7 +105,7 @@ void MyAdManager::Init() {
 }
 
 bool MyAdManager::BannerMustBeOff() {
-    if (!Home::mainMenuStarted) return true;
+    if (!mainMenuStarted) return true;
     NotchBottomScript* notch = NotchBottomScript::notSingletonInstance.tryGet();
     return notch && notch->gameObject()->activeInHierarchy();
 }

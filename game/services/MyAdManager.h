@@ -10,6 +10,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/tasks/Task.h"
+#include "game/core/SceneNavigator.h"
 
 namespace game {
 
@@ -35,7 +36,9 @@ public:
         _dailydouble = 13, _map = 14, _progress = 15,
     };
     // Where the game goes once an interstitial closes.
-    enum class LoadingSceneAfterInterstitial { None = 0, Home = 1, Win = 2, Lose = 3, NextLevel = 4 };
+    using LoadingSceneAfterInterstitial = SceneAfterAd;
+    // Set when the home screen first starts, never cleared: the banner may show from then on.
+    static inline bool mainMenuStarted = false;
 
     static constexpr std::string_view AdManagerStepId = "AdManager";
     static constexpr std::string_view InterstitialCountKey = "adDisplayed";
@@ -99,7 +102,7 @@ public:
     static std::string_view ToString(AdLocation location);
     static std::string ToString(AdType adType);
 
-    // The scene router's two ad-scene calls; empty means SceneTransitionManager's. Tests
+    // The scene router's two ad-scene calls; empty means the installed SceneNavigator's. Tests
     // put their own here to watch the road.
     struct Hooks {
         static inline std::function<void(LoadingSceneAfterInterstitial)> loadAdScene;

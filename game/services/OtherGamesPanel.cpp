@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/Application.h"
-#include "game/flow/SceneTransitionManager.h"
-#include "game/meta/OutsideAddress.h"
+#include "game/core/SceneNavigator.h"
+#include "game/core/util/OutsideAddress.h"
 #include "game/services/UiAnalytics.h"
 #include "kit/ads/AppOpenAdAdapter.h"
 
@@ -92,7 +92,7 @@ void OtherGamesPanel::SendFirebaseEvents(Games gameType) {
 }
 
 void OtherGamesPanel::GoBack() {
-    SceneTransitionManager::OpenScene("Settings");
+    SceneNavigator::Get().OpenScene("Settings");
 }
 
 }  // namespace game

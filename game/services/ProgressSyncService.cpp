@@ -17,7 +17,7 @@
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
 #include "game/core/DataManager.h"
-#include "game/flow/SceneTransitionManager.h"
+#include "game/core/SceneRouteState.h"
 #include "game/flow/level/LevelBase.h"
 #include "game/services/CloudConflictPolicy.h"
 #include "game/services/CloudSaveConflictPopup.h"
@@ -53,7 +53,7 @@ const char* TrueFalse(bool b) { return b ? "True" : "False"; }
 std::string ActiveSceneName() { return engine::SceneManager::GetActiveScene().name(); }
 
 bool IsPlayableScene(const std::string& scene) {
-    return scene != ProgressSyncService::StartingSceneName && scene != SceneTransitionManager::watchingAdSceneName;
+    return scene != ProgressSyncService::StartingSceneName && scene != SceneRouteState::watchingAdSceneName;
 }
 
 // A moment at which the restored progress can be shown: a playable scene that is not a level,

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/meta/OutsideAddress.h"
+#include "game/core/util/OutsideAddress.h"
 #include "game/services/UiAnalytics.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/services/UpdatePopup.h"
 
 #include "engine/io/Application.h"
-#include "game/meta/OutsideAddress.h"
+#include "game/core/util/OutsideAddress.h"
 #include "kit/ads/AppOpenAdAdapter.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "game/flow/SceneTransitionManager.h"
 #include "game/flow/hints/SkipLevelPanel.h"
 #include "game/flow/level/LevelBase.h"
-#include "game/core/localization/SelectLanguagePanel.h"
+#include "game/meta/SelectLanguagePanel.h"
 #include "game/core/localization/Strings.h"
 #include "platform/AnalyticsRecorder.h"
 #include "platform/Attribution.h"

@@ -12,6 +12,7 @@
 #include "engine/time/WallClock.h"
 #include "game/core/save/Crypto.h"
 #include "game/core/save/PlayerData.h"
+#include "game/flow/SceneTransitionManager.h"
 #include "game/flow/screens/NextLevelWin.h"
 #include "game/core/toolkit/Accelerometer.h"
 #include "game/meta/CoinsPanel.h"
@@ -81,6 +82,7 @@ inline void ResetGameServices() {
     SocialLoginService::ResetForTests();
     AudioAdsController::ResetForTests();
     CoreAccess::ResetForTests();
+    SceneTransitionManager::ResetForTests();
     Home::ResetForTests();
     MapScript::ResetForTests();
     PetsScene::ResetForTests();

@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/PlayerPrefs.h"
-#include "game/flow/SceneTransitionManager.h"
+#include "game/core/SceneRouteState.h"
 
 namespace game {
 namespace {
@@ -121,8 +121,8 @@ void AudioManager::Awake() {
     musicSource = music;
     // Reading the level number makes the router's state (and loads the player data) if
     // nothing has yet.
-    SceneTransitionManager::EnsureInitialised();
-    if (const engine::AudioClip* track = MusicClipOf(MusicTypeForLevel(SceneTransitionManager::currentMainLevelNo)))
+    SceneRouteState::EnsureInitialised();
+    if (const engine::AudioClip* track = MusicClipOf(MusicTypeForLevel(SceneRouteState::currentMainLevelNo)))
         music->setClip(*track);
     music->setLoop(true);
     music->Play();
@@ -297,7 +297,7 @@ AudioManager::MusicType AudioManager::MusicTypeForLevel(int mainLevelNo) {
 }
 
 void AudioManager::ChangeMusic() {
-    const int level = SceneTransitionManager::currentMainLevelNo;
+    const int level = SceneRouteState::currentMainLevelNo;
     const engine::AudioClip* track = MusicClipOf(MusicTypeForLevel(level));
     if (!track || !musicSource) return;
     if (musicSource->clip() == *track) return;

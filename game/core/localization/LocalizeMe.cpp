@@ -5,14 +5,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/TextAnchor.h"
 #include "game/core/DataManager.h"
-#include "game/flow/SceneTransitionManager.h"
+#include "game/core/SceneRouteState.h"
 #include "game/core/localization/Strings.h"
-#include "game/services/MFDDebug.h"
+#include "game/core/util/MFDDebug.h"
 
 namespace game {
 namespace {
 
-using STM = SceneTransitionManager;
+using STM = SceneRouteState;
 
 // The same row of the field with another horizontal place (0 left, 1 centre, 2 right).
 engine::TextAnchor WithColumn(engine::TextAnchor anchor, int column) {

@@ -157,6 +157,16 @@ Strings::Language Strings::LanguageForSystem(engine::SystemLanguage systemLangua
 
 bool Strings::HasKey(std::string_view key) { return cur().find(key) != cur().end(); }
 
+int Strings::GetTotalLevelCount() {
+    auto has = [](int n) {
+        return HasKey("hint" + std::to_string(n) + "_0") || HasKey("dialog" + std::to_string(n) + "_0");
+    };
+    if (!has(3)) return 2;
+    int n = 3;
+    while (has(n + 1)) ++n;
+    return n;
+}
+
 std::optional<std::string> Strings::TryGet(std::string_view key) {
     auto it = cur().find(key);
     if (it == cur().end()) return std::nullopt;

@@ -70,6 +70,9 @@ public:
     static Language LanguageForSystem(engine::SystemLanguage systemLanguage);
 
     static bool HasKey(std::string_view key);
+    // The main levels the table has a first hint or dialogue for, counted up to the first gap
+    // past level 3 (2 when level 3 has none).
+    static int GetTotalLevelCount();
     static std::optional<std::string> TryGet(std::string_view key);
     // The text of key, or key itself (logged) when the table lacks it.
     static std::string Get(std::string_view key);

@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
-#include "game/flow/SceneTransitionManager.h"
+#include "game/core/SceneRouteState.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/meta/CommonCoinAnimator.h"
 #include "game/services/BannerSafeBottom.h"
@@ -24,7 +24,7 @@ void Inventory::Awake() {
 }
 
 void Inventory::Start() {
-    int level = SceneTransitionManager::currentMainLevelNo;
+    int level = SceneRouteState::currentMainLevelNo;
     if (level == 26 || level == 61) {
         if (engine::Button* button = rewarded.tryGet()) button->gameObject()->SetActive(false);
         return;

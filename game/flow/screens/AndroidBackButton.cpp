@@ -7,7 +7,7 @@
 #include "game/flow/SceneTransitionManager.h"
 #include "game/flow/hints/HintPanel.h"
 #include "game/flow/hints/SkipLevelPanel.h"
-#include "game/core/localization/SelectLanguagePanel.h"
+#include "game/meta/SelectLanguagePanel.h"
 #include "game/flow/screens/LastLevelScene.h"
 #include "game/core/toolkit/ExtensionMethodsToolkit.h"
 #include "game/core/ui/CanvasUIController.h"

@@ -17,7 +17,7 @@
 #include "game/core/audio/AudioManager.h"
 #include "game/core/localization/Strings.h"
 #include "game/flow/screens/LastLevelScene.h"
-#include "game/core/transition/LevelTransitionAnimation.h"
+#include "game/flow/level/LevelTransitionAnimation.h"
 #include "game/core/util/ExtensionMethods.h"
 #include "game/meta/DailyRewardController.h"
 #include "game/meta/Home.h"
@@ -407,7 +407,7 @@ void NextLevelWin::ActionMainStory() {
     if (!Leave()) return;
     DataManager::playingActionLevels = false;
     PlayerData& player = DataManager::playerData();
-    if (player.lastPlayedLevel > DataManager::GetTotalLevelCount()) player.lastPlayedLevel = 1;
+    if (player.lastPlayedLevel > Strings::GetTotalLevelCount()) player.lastPlayedLevel = 1;
     int reached = player.LastReachedLevel();
     if (reached < 0 || reached >= DataManager::GetLevelOrderCount()) {
         // The story is played to its end: home with the end-of-game text, as the router does.

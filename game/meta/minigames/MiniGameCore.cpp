@@ -2,7 +2,7 @@
 
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Text.h"
-#include "game/flow/SceneTransitionManager.h"
+#include "game/core/SceneNavigator.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/services/DebugOptions.h"
 #include "game/services/FirebaseController.h"
@@ -19,7 +19,7 @@ void MiniGameCore::BindToGame() {
     ButtonSound.AddListener([] { AudioManager::PlayButton(); });
     NetworkConnectionCheck = [] { return NetworkPopup::Instance().CheckConnection(true); };
     LogFirebaseEvent.AddListener([](std::string name) { FirebaseController::LogFirebaseEvent(name); });
-    NextSceneEvent.AddListener([] { SceneTransitionManager::OpenNextLevel(); });
+    NextSceneEvent.AddListener([] { SceneNavigator::Get().OpenNextLevel(); });
     PlayAudioClip.AddListener([](engine::AudioClip clip) { PlaySound(clip); });
 }
 

@@ -12,7 +12,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/DataManager.h"
-#include "game/flow/SceneTransitionManager.h"
+#include "game/core/SceneNavigator.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/localization/Strings.h"
 #include "game/core/save/PreferenceHelpers.h"
@@ -179,7 +179,7 @@ void MiniGamesRewards::Describe(engine::TypeBuilder<MiniGamesRewards>& t) {
 ENGINE_REGISTER_COMPONENT(MiniGamesRewards);
 
 void MiniGamesRewards::Awake() {
-    OpenNextScene.AddListener([] { SceneTransitionManager::OpenNextLevel(); });
+    OpenNextScene.AddListener([] { SceneNavigator::Get().OpenNextLevel(); });
     LogFirebaseEvent.AddListener([](std::string name) { FirebaseController::LogFirebaseEvent(name); });
 }
 

@@ -5,6 +5,7 @@
 #include "engine/io/Resources.h"
 #include "engine/time/Time.h"
 #include "game/core/DataManager.h"
+#include "game/core/SceneNavigator.h"
 #include "game/flow/SceneTransitionManager.h"
 #include "game/meta/Home.h"
 #include "support/GameTest.h"
@@ -171,6 +172,41 @@ TEST_F(SceneTransitionManagerTest, ASceneOpenedThroughTheRouterRunsAtTimeScaleOn
     STM::OpenScene("Home");
     Frames(1);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+// The floors beneath the router move through the navigator it installs: the same scenes open and
+// the same events are raised as through the router itself.
+TEST_F(SceneTransitionManagerTest, TheInstalledNavigatorIsTheRouter) {
+    SceneNavigator& navigator = SceneNavigator::Get();
+    int homeVisits = 0, starts = 0, wins = 0;
+    STM::OnPlayerGoToMapScene.AddListener([&] { ++homeVisits; });
+    STM::OnLevelStart.AddListener([&](int) { ++starts; });
+    STM::OnLevelWin.AddListener([&](int) { ++wins; });
+
+    navigator.OpenScene("Home");
+    Frames(1);
+    EXPECT_EQ(ActiveScene(), "Home");
+    EXPECT_EQ(STM::lastSceneName, "Home");
+    EXPECT_EQ(homeVisits, 1);
+
+    DataManager::setCurrentLevel(1);
+    navigator.OpenNextLevel();
+    Frames(1);
+    EXPECT_EQ(ActiveScene(), "Level3");
+    EXPECT_EQ(starts, 1);
+    navigator.SendLevelLogs(20);
+    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(AttributionEvents("wq4hzu"), 1);
+
+    auto held = navigator.OpenEndLevelSceneAsync(true);
+    held.setAllowSceneActivation(false);
+    navigator.LoadAdScene(SceneAfterAd::Win);
+    Frames(1);
+    EXPECT_EQ(ActiveScene(), "WatchingAdScene");
+    navigator.UnLoadAdScene();
+    Seconds(0.5);
+    EXPECT_EQ(ActiveScene(), "NextLevelWin");
+    EXPECT_EQ(wins, 1);
 }
 
 }  // namespace

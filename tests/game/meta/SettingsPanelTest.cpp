@@ -9,7 +9,7 @@
 #include "game/core/DataManager.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/flow/screens/ScreensTestSupport.h"
-#include "game/meta/OutsideAddress.h"
+#include "game/core/util/OutsideAddress.h"
 #include "game/meta/SettingsPanel.h"
 #include "game/services/LocalNotificationManager.h"
 #include "game/services/MyAdManager.h"

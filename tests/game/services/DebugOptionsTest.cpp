@@ -14,6 +14,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Resources.h"
 #include "game/core/DataManager.h"
+#include "game/core/localization/Strings.h"
 #include "game/services/DebugOptions.h"
 #include "game/services/GameDebugOptions.h"
 #include "game/services/LocalNotificationManager.h"
@@ -144,7 +145,7 @@ TEST_F(DebugOptionsTest, UnlockAllHintsFollowsTheTextTable) {
                                 R"({"hint1_0": "a", "hint1_1": "b", "hint1_3": "after a gap", "dialog2_0": "no hints here",
                                     "hint3_0": "c", "hint_tip": "t", "hint_coins": "u", "home_play": "Play"})");
     game::Strings::ResetForTests();
-    ASSERT_EQ(game::DataManager::GetTotalLevelCount(), 3);
+    ASSERT_EQ(game::Strings::GetTotalLevelCount(), 3);
     DebugOptions::UnlockAllHints();
     auto opened = [](int level) {
         std::vector<int> hints;

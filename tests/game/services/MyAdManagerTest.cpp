@@ -211,7 +211,7 @@ TEST_F(MyAdManagerTest, BannerStaysOffUntilHomeStartedAndWhileABannerFreeElement
     EXPECT_TRUE(MyAdManager::BannerMustBeOff());
     game::NotchBottomScript::OnSceneLoadedStatic({}, engine::LoadSceneMode::Single);
     EXPECT_FALSE(kit::ZelvoAdService::ShouldDisplayBannerView());
-    game::Home::mainMenuStarted = true;
+    game::MyAdManager::mainMenuStarted = true;
     game::NotchBottomScript::OnSceneLoadedStatic({}, engine::LoadSceneMode::Single);
     EXPECT_TRUE(kit::ZelvoAdService::ShouldDisplayBannerView());
     auto* panel = engine::GameObject::Create("FullScreenPanel");

@@ -38,7 +38,7 @@ TEST_F(NotchAndAudioAdsTest, ABottomElementStandsHigherOnTallOrCutOutScreensAndF
     ASSERT_TRUE(LoadText("Bottom", R"({ "scene": "Bottom", "objects": [
         { "name": "Canvas", "components": [ {"type": "Canvas"}, {"type": "CanvasScaler"} ],
           "children": [ { "name": "Row", "rect": [0, -800, 600, 120], "components": [ {"type": "NotchBottomScript"} ] } ] } ] })"));
-    game::Home::mainMenuStarted = true;  // before it, the banner is off anyway
+    game::MyAdManager::mainMenuStarted = true;  // before it, the banner is off anyway
     Frames(1);
     auto* row = Find("Canvas/Row")->rectTransform();
     auto* notch = Get<NotchBottomScript>("Canvas/Row");

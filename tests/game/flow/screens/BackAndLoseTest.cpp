@@ -6,7 +6,7 @@
 #include "game/core/DataManager.h"
 #include "game/flow/SceneTransitionManager.h"
 #include "game/flow/hints/SkipLevelPanel.h"
-#include "game/core/localization/SelectLanguagePanel.h"
+#include "game/meta/SelectLanguagePanel.h"
 #include "game/flow/screens/LevelEndSuccesPanel.h"
 #include "game/meta/LevelStart.h"
 #include "game/services/PrivacyRightsPopup.h"

@@ -1,4 +1,4 @@
-#include "game/meta/OutsideAddress.h"
+#include "game/core/util/OutsideAddress.h"
 
 #include <array>
 #include <cctype>

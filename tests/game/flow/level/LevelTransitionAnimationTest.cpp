@@ -3,7 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/time/Time.h"
 #include "game/flow/SceneTransitionManager.h"
-#include "game/core/transition/LevelTransitionAnimation.h"
+#include "game/flow/level/LevelTransitionAnimation.h"
 #include "support/GameTest.h"
 
 using namespace game;

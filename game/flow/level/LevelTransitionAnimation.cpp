@@ -1,4 +1,4 @@
-#include "game/core/transition/LevelTransitionAnimation.h"
+#include "game/flow/level/LevelTransitionAnimation.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "game/core/localization/SelectLanguagePanel.h"
+#include "game/meta/SelectLanguagePanel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/core/localization/SelectLanguagePanel.h"
+#include "game/meta/SelectLanguagePanel.h"
 
 #include <fmt/format.h>
 
@@ -7,7 +7,7 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
-#include "game/flow/SceneTransitionManager.h"
+#include "game/core/SceneNavigator.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/localization/Strings.h"
 #include "game/core/util/ExtensionMethods.h"
@@ -90,7 +90,7 @@ void SelectLanguagePanel::ChangeLanguage(Language lang) {
     isOpened = false;
     Strings::setCurLang(lang);
     UiAnalytics::Settings("language", "clicked");
-    SceneTransitionManager::OpenScene(kSettingsScene);
+    SceneNavigator::Get().OpenScene(kSettingsScene);
 }
 
 }  // namespace game
