@@ -37,7 +37,7 @@
 #include "game/services/GDPRManager.h"
 #include "game/services/GdprScript.h"
 #include "game/services/SocialLoginPanelController.h"
-#include "game/meta/CommonCoinAnimator.h"
+#include "game/core/ui/CommonCoinAnimator.h"
 #include "game/families/bonus/BonusMain.h"
 #include "game/families/logic/LogicMain.h"
 #include "game/families/logic/LogicPuzzleUI.h"

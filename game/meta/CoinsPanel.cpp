@@ -6,7 +6,7 @@
 #include "game/core/SceneNavigator.h"
 #include "game/core/SceneRouteState.h"
 #include "game/core/audio/AudioManager.h"
-#include "game/core/ui/CanvasUIController.h"
+#include "game/meta/InGameIntegratedShopPanel.h"
 #include "game/services/CoreAccess.h"
 
 namespace game {
@@ -40,8 +40,8 @@ void CoinsPanel::ShopButtonAction() {
     bool hub = STM::GetLevelType(scene) == STM::Level_Type::Others && scene != "NextLevelWin" && scene != "NextLevelLose";
     if (hub) {
         SceneNavigator::Get().OpenScene("Shop");
-    } else if (CanvasUIController* canvas = CanvasUIController::instance()) {
-        canvas->EnableDisableShopPanel(true);
+    } else {
+        InGameIntegratedShopPanel::OpenInLevel();
     }
 }
 

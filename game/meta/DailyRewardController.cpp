@@ -12,12 +12,12 @@
 #include "game/core/localization/Strings.h"
 #include "game/core/util/ExtensionMethods.h"
 #include "game/core/toolkit/ExtensionMethodsToolkit.h"
-#include "game/meta/CommonCoinAnimator.h"
+#include "game/core/ui/CommonCoinAnimator.h"
 #include "game/meta/DailyStreak.h"
 #include "game/services/AchievementEventHandler.h"
 #include "game/services/MyAdManager.h"
 #include "game/services/NetworkPopup.h"
-#include "game/services/SingleInstance.h"
+#include "game/core/util/SingleInstance.h"
 
 namespace game {
 namespace {

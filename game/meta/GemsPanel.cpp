@@ -6,7 +6,7 @@
 #include "game/core/SceneNavigator.h"
 #include "game/core/SceneRouteState.h"
 #include "game/core/audio/AudioManager.h"
-#include "game/core/ui/CanvasUIController.h"
+#include "game/meta/InGameIntegratedShopPanel.h"
 #include "game/services/CoreAccess.h"
 
 namespace game {
@@ -43,7 +43,7 @@ void GemsPanel::ShopAction() {
     AudioManager::PlayButton();
     std::string scene = engine::SceneManager::GetActiveScene().name();
     if (STM::GetLevelType(scene) != STM::Level_Type::Others) {
-        if (CanvasUIController* canvas = CanvasUIController::instance()) canvas->EnableDisableShopPanel(true);
+        InGameIntegratedShopPanel::OpenInLevel();
         return;
     }
     SceneNavigator::Get().OpenScene("Shop");

@@ -33,6 +33,15 @@ void InGameIntegratedShopPanel::DisableShopPanel() {
     }
 }
 
+std::function<void()>& InGameIntegratedShopPanel::openInLevel() {
+    static std::function<void()> open;
+    return open;
+}
+
+void InGameIntegratedShopPanel::OpenInLevel() {
+    if (const auto& open = openInLevel()) open();
+}
+
 void InGameIntegratedShopPanel::OnEnable() {
     ShopPanel::OnEnable();
     isShopOpened = true;

@@ -2,6 +2,8 @@
 // The in-level coin shop overlay: opening pauses the game and pops the panel in on real time,
 // closing resumes the game and applies the leave rule once per opening; a level left while
 // it is open does not stay paused.
+#include <functional>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/util/PauseRequests.h"
@@ -21,6 +23,11 @@ public:
 
     void EnableShopPanel();
     void DisableShopPanel();
+
+    // Opens the shop of the level on the screen, if one is; the level canvas above the meta
+    // game installs it where it is linked in.
+    static std::function<void()>& openInLevel();
+    static void OpenInLevel();
 
     void OnEnable() override;
     void Start() override;

@@ -65,7 +65,7 @@ engine::GameObject* MapScript::TemplateOf(Kind kind) const {
 }
 
 int MapScript::StateOf(int index, const std::string& name, Kind kind) const {
-    if (unlockAllLevels) return MapLevelItemBase::Completed;
+    if (DebugOptions::unlockAllLevels) return MapLevelItemBase::Completed;
     const PlayerData& player = DataManager::playerData();
     if (kind == Kind::Bonus) {
         if (player.flags.Contains("bonus_" + name + "_played")) return MapLevelItemBase::Completed;

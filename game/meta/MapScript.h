@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/meta/MapLevelItemBase.h"
+#include "game/services/DebugOptions.h"
 
 namespace game {
 
@@ -24,9 +25,6 @@ public:
     static constexpr int WeddingLevel = 319;
     // How far left of its place the logic button moves when it is the one to play now.
     static constexpr float LogicButtonShift = 150;
-
-    // Set by the debug options: every node is built completed.
-    static inline bool unlockAllLevels = false;
 
     // Editor-set.
     engine::Ref<engine::ScrollRect> scrollRect;
@@ -52,7 +50,7 @@ public:
     void Awake() override;
     void Start() override;
     static void Describe(engine::TypeBuilder<MapScript>& t);
-    static void ResetForTests() { unlockAllLevels = false; }
+    static void ResetForTests() { DebugOptions::unlockAllLevels = false; }
 
 private:
     engine::Routine StartRoutine();

@@ -19,7 +19,7 @@
 #include "game/core/toolkit/ButtonExtended.h"
 #include "game/meta/CoinAnimator.h"
 #include "game/meta/Pets_Tut.h"
-#include "game/services/PopupRewardedGem.h"
+#include "game/meta/PopupRewardedGem.h"
 
 ENGINE_ENUM_NAMES(game::PlayerData::PetType, {"cat", game::PlayerData::PetType::cat}, {"dog", game::PlayerData::PetType::dog},
                   {"bird", game::PlayerData::PetType::bird}, {"frog", game::PlayerData::PetType::frog});

@@ -10,7 +10,7 @@
 #include "game/core/localization/Strings.h"
 #include "game/core/util/ExtensionMethods.h"
 #include "game/core/toolkit/ExtensionMethodsToolkit.h"
-#include "game/meta/CommonCoinAnimator.h"
+#include "game/core/ui/CommonCoinAnimator.h"
 #include "game/services/FirebaseController.h"
 #include "game/services/MyAdManager.h"
 

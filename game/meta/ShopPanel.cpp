@@ -9,7 +9,7 @@
 #include "game/core/SceneRouteState.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/util/ExtensionMethods.h"
-#include "game/meta/CommonCoinAnimator.h"
+#include "game/core/ui/CommonCoinAnimator.h"
 #include "game/services/FirebaseController.h"
 #include "game/services/MyAdManager.h"
 #include "game/services/NetworkPopup.h"

@@ -11,7 +11,8 @@
 #include "game/flow/SceneTransitionManager.h"
 #include "game/flow/level/LevelBase.h"
 #include "game/core/toolkit/Inventory.h"
-#include "game/core/ui/CanvasUIController.h"
+#include "game/flow/hints/CanvasUIController.h"
+#include "game/flow/screens/AndroidBackButton.h"
 #include "game/pc/PcControlsUi.h"
 #include "game/pc/PcLevelView.h"
 #include "game/pc/PcMotionSimulator.h"
@@ -23,6 +24,13 @@
 
 namespace game {
 namespace {
+
+// The menu adds itself to each level canvas and takes the back key first while it is open.
+[[maybe_unused]] const bool pcControlsMenuInstalled = [] {
+    CanvasUIController::startHooks().push_back([](CanvasUIController& canvas) { PcControlsMenu::AddTo(&canvas); });
+    AndroidBackButton::AddKeyTaker(AndroidBackButton::KeyTurn::First, &PcControlsMenu::TakeBackKey);
+    return true;
+}();
 
 using engine::DeviceOrientation;
 using engine::Mathf::Clamp01;

@@ -9,7 +9,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "game/core/DataManager.h"
 #include "game/services/ProgressSnapshot.h"
-#include "game/services/SingleInstance.h"
+#include "game/core/util/SingleInstance.h"
 #include "kit/backend/ZelvoApi.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/services/CoreAccess.h"
 #include "game/services/FirebaseController.h"
-#include "game/services/SingleInstance.h"
+#include "game/core/util/SingleInstance.h"
 #include "platform/AudioAdSdk.h"
 
 namespace game {

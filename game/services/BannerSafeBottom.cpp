@@ -4,9 +4,19 @@
 #include "engine/math/Mathf.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/BannerClearance.h"
 #include "game/services/MyAdManager.h"
 
 namespace game {
+namespace {
+
+// The widgets beneath the services ask for their bottom rows to clear the banner through this.
+[[maybe_unused]] const bool bannerClearanceInstalled = [] {
+    BannerClearance::Install([](engine::RectTransform* row) { BannerSafeBottom::Add(row); });
+    return true;
+}();
+
+}  // namespace
 
 BannerSafeBottom* BannerSafeBottom::Add(engine::RectTransform* row, float rowBottomFromCentre, float maxLift) {
     if (!row) return nullptr;

@@ -11,8 +11,7 @@
 #include "engine/time/DateTime.h"
 #include "game/core/DataManager.h"
 #include "game/core/localization/Strings.h"
-#include "game/meta/CommonCoinAnimator.h"
-#include "game/meta/MapScript.h"
+#include "game/core/ui/CommonCoinAnimator.h"
 #include "game/services/AchievementManager.h"
 #include "game/services/LocalNotificationManager.h"
 #include "game/services/ZelvoStudioPlayerTagChangePanelController.h"
@@ -114,7 +113,7 @@ void DebugOptions::Get5KGems() {
 }
 
 void DebugOptions::UnlockAllLevels() {
-    MapScript::unlockAllLevels = true;
+    unlockAllLevels = true;
     engine::SceneManager::LoadScene("Home");
 }
 

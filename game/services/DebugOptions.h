@@ -33,6 +33,8 @@ public:
     // Every mini-game play starts without a rewarded ad.
     static inline bool passRewaardedForMiniGames = false;
     static inline bool RewardedAdShortcut = false;
+    // Set by UnlockAllLevels: the map builds every node completed.
+    static inline bool unlockAllLevels = false;
 
     static DebugOptions& Current();
 

@@ -10,7 +10,7 @@
 #include "kit/remoteconfig/FirebaseRemoteConfigAdapter.h"
 #include "kit/remoteconfig/RemoteConfigValues.h"
 #include "game/services/FCMNotificationManager.h"
-#include "game/services/SingleInstance.h"
+#include "game/core/util/SingleInstance.h"
 
 namespace game {
 namespace {

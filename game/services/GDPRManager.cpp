@@ -11,7 +11,7 @@
 #include "engine/io/Application.h"
 #include "engine/io/PlayerPrefs.h"
 #include "game/services/GdprScript.h"
-#include "game/services/SingleInstance.h"
+#include "game/core/util/SingleInstance.h"
 #include "kit/backend/GeolocationLookup.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/services/ImmersiveAdBuilder.h"
 #include "game/services/MyAdManager.h"
-#include "game/services/SingleInstance.h"
+#include "game/core/util/SingleInstance.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "game/core/util/ExtensionMethods.h"
 #include "game/services/CoreAccess.h"
 #include "game/services/FirebaseController.h"
-#include "game/services/SingleInstance.h"
+#include "game/core/util/SingleInstance.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "game/services/AndroidVersion.h"
 #include "game/services/FCMNotificationManager.h"
 #include "game/services/FirebaseController.h"
-#include "game/services/SingleInstance.h"
+#include "game/core/util/SingleInstance.h"
 #include "platform/AndroidDevice.h"
 #include "platform/LocalNotifications.h"
 

@@ -10,7 +10,7 @@
 #include "game/core/audio/AudioManager.h"
 #include "game/core/localization/Strings.h"
 #include "game/core/util/PauseRequests.h"
-#include "game/services/SingleInstance.h"
+#include "game/core/util/SingleInstance.h"
 
 namespace game {
 namespace {

@@ -12,12 +12,12 @@
 #include "engine/time/Time.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/core/util/PauseRequests.h"
-#include "game/meta/CommonCoinAnimator.h"
+#include "game/core/ui/CommonCoinAnimator.h"
 #include "game/services/CoreAccess.h"
 #include "game/services/FirebaseController.h"
 #include "game/services/MyAdManager.h"
 #include "game/services/NetworkPopup.h"
-#include "game/services/SingleInstance.h"
+#include "game/core/util/SingleInstance.h"
 #include "game/core/text/AmountLabel.h"
 
 namespace game {

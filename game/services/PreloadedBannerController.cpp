@@ -8,7 +8,7 @@
 #include "engine/io/Application.h"
 #include "game/services/CrossPromoContent.h"
 #include "game/services/RemoteBannerManager.h"
-#include "game/services/SingleInstance.h"
+#include "game/core/util/SingleInstance.h"
 #include "platform/AndroidDevice.h"
 
 namespace game {

@@ -11,7 +11,7 @@
 #include "game/core/audio/AudioManager.h"
 #include "game/core/localization/Strings.h"
 #include "game/services/ProgressSyncService.h"
-#include "game/services/SingleInstance.h"
+#include "game/core/util/SingleInstance.h"
 #include "kit/ads/AppOpenAdAdapter.h"
 #include "kit/privacy/ZelvoPrivacy.h"
 #include "kit/remoteconfig/RemoteConfigParameter.h"

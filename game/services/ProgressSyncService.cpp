@@ -18,7 +18,6 @@
 #include "engine/time/WallClock.h"
 #include "game/core/DataManager.h"
 #include "game/core/SceneRouteState.h"
-#include "game/flow/level/LevelBase.h"
 #include "game/services/CloudConflictPolicy.h"
 #include "game/services/CloudSaveConflictPopup.h"
 #include "game/services/PreferenceTracker.h"
@@ -61,9 +60,8 @@ bool IsPlayableScene(const std::string& scene) {
 bool IsRestoreMoment() {
     const engine::Scene scene = engine::SceneManager::GetActiveScene();
     if (!IsPlayableScene(scene.name())) return false;
-    for (engine::GameObject* root : scene.GetRootGameObjects())
-        if (!root->GetComponentsInChildren<LevelBase>(true).empty()) return false;
-    return true;
+    const auto& holdsLevel = ProgressSyncService::sceneHoldsLevel();
+    return !(holdsLevel && holdsLevel(scene));
 }
 
 bool IsAuthenticated() {
@@ -815,6 +813,11 @@ bool ProgressSyncService::choicePending() const { return s_->choice.has_value();
 bool ProgressSyncService::restorePending() const { return s_->deferredRestore.has_value() || s_->homeReloadPending; }
 
 void ProgressSyncService::SetStartupCheckPending(std::optional<bool> pending) { G().startupCheckOverride = pending; }
+
+std::function<bool(const engine::Scene&)>& ProgressSyncService::sceneHoldsLevel() {
+    static std::function<bool(const engine::Scene&)> holdsLevel;
+    return holdsLevel;
+}
 
 void ProgressSyncService::ResetForTests() {
     if (ProgressSyncService* s = Instance()) engine::DestroyImmediate(s->gameObject());

@@ -5,11 +5,13 @@
 // when both sides moved, and deletes the cloud copy on a data-deletion request. One persistent
 // object, made after the first scene; main thread only.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/Scene.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/tasks/Task.h"
 #include "game/services/ProgressSnapshot.h"
@@ -88,6 +90,10 @@ public:
     bool syncInProgress() const;
     bool choicePending() const;
     bool restorePending() const;
+
+    // Whether a scene holds a level, so that no restored progress is shown under it; the level
+    // frame above the services installs it where it is linked in.
+    static std::function<bool(const engine::Scene&)>& sceneHoldsLevel();
 
     // Tests: forces the answer of IsStartupCheckPending; nullopt: the service decides.
     static void SetStartupCheckPending(std::optional<bool> pending);

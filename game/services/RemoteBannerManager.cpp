@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Application.h"
 #include "game/services/CrossPromoContent.h"
-#include "game/services/SingleInstance.h"
+#include "game/core/util/SingleInstance.h"
 #include "kit/crosspromo/ContentRequest.h"
 #include "kit/crosspromo/CrossPromoController.h"
 #include "kit/crosspromo/CrossPromoLanguage.h"

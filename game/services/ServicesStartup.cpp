@@ -10,7 +10,6 @@
 #include "game/services/MyInternetCheckManager.h"
 #include "game/services/PrivacyRightsPopup.h"
 #include "game/services/ZelvoAdServiceConfigBehaviour.h"
-#include "game/services/debug/GameDebugPanels.h"
 
 namespace game {
 namespace {
@@ -36,7 +35,12 @@ void ServicesStartup::BeforeFirstScene() {
     PlayerData::Hooks::coinsSpent = [](int32_t amount) { LevelAnalytics::CoinsSpent(amount); };
     PlayerData::Hooks::coinsEarned = [](int32_t amount) { AchievementEventHandler::OnCoinsEarned(amount); };
     PlayerData::Hooks::hintUsed = [] { AchievementEventHandler::OnHintUsed(); };
-    GameDebugPanels::Register();
+    for (const auto& hook : beforeFirstSceneHooks()) hook();
+}
+
+std::vector<std::function<void()>>& ServicesStartup::beforeFirstSceneHooks() {
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
 }
 
 }  // namespace game

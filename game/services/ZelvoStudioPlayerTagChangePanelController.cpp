@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneLoader.h"
-#include "game/services/SingleInstance.h"
+#include "game/core/util/SingleInstance.h"
 
 namespace game {
 

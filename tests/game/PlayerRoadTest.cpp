@@ -12,7 +12,7 @@
 #include "game/core/DataManager.h"
 #include "game/core/localization/Strings.h"
 #include "game/core/save/PlayerDataLoader.h"
-#include "game/meta/CommonCoinAnimator.h"
+#include "game/core/ui/CommonCoinAnimator.h"
 #include "game/meta/MapLevelItemBase.h"
 #include "game/meta/MapScript.h"
 #include "game/services/InterstitialIntervalController.h"

@@ -6,21 +6,21 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
+#include "game/core/BannerClearance.h"
 #include "game/core/SceneRouteState.h"
 #include "game/core/audio/AudioManager.h"
-#include "game/meta/CommonCoinAnimator.h"
-#include "game/services/BannerSafeBottom.h"
-#include "game/services/FirebaseController.h"
-#include "game/services/MyAdManager.h"
-#include "game/services/RewardedCoins.h"
-#include "game/services/NetworkPopup.h"
 #include "game/core/text/AmountLabel.h"
 
 namespace game {
 
+Inventory::CoinAd& Inventory::coinAd() {
+    static CoinAd ad;
+    return ad;
+}
+
 void Inventory::Awake() {
     cur = this;
-    BannerSafeBottom::Add(gameObject()->rectTransform());
+    BannerClearance::KeepAbove(gameObject()->rectTransform());
 }
 
 void Inventory::Start() {
@@ -35,12 +35,12 @@ void Inventory::Start() {
             if (Inventory* bar = self.tryGet()) bar->OnRewardedClick();
         });
     }
-    if (engine::Text* text = rewardAmountText.tryGet())
-        text->setText(AmountLabel(FirebaseController::GetGivingBulbAmountForRewardedAd()));
+    engine::Text* text = rewardAmountText.tryGet();
+    if (text && coinAd().coins) text->setText(AmountLabel(coinAd().coins()));
 }
 
 void Inventory::OnRewardedClick() {
-    RewardedCoins::Offer("LevelIn", std::nullopt, rewarded ? rewarded->transform()->position() : transform()->position());
+    if (coinAd().offer) coinAd().offer(rewarded ? rewarded->transform()->position() : transform()->position());
 }
 
 engine::Transform* Inventory::FreeSlot() const {

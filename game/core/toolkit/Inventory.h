@@ -2,11 +2,13 @@
 // The inventory bar at the bottom of a level screen: picked-up things are shown in its first
 // empty slot (a slot is empty while it has no child object), dragged out of it onto their use
 // and taken out when used. It also carries the rewarded-ad button that gives coins.
+#include <functional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -21,6 +23,14 @@ public:
     std::vector<engine::Ref<engine::Transform>> slots;
     engine::Ref<engine::Button> rewarded;
     engine::Ref<engine::Text> rewardAmountText;
+
+    // The bar's coin ad, which the ad services above the toolkit install where they are linked
+    // in: the coins one ad gives, and the offer of one whose coins fly from `from`.
+    struct CoinAd {
+        std::function<int()> coins;
+        std::function<void(engine::Vector3 from)> offer;
+    };
+    static CoinAd& coinAd();
 
     // How far PutAway moves the bar down, in canvas units.
     static constexpr float AwayDistance = 1000;

@@ -5,9 +5,19 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "game/flow/SceneTransitionManager.h"
+#include "game/flow/screens/AndroidBackButton.h"
 #include "game/services/LevelAnalytics.h"
 
 namespace game {
+namespace {
+
+// A logic puzzle's skip popup closes on the back key once the level's own popups are closed.
+[[maybe_unused]] const bool logicSkipPopupTakesTheBackKey = [] {
+    AndroidBackButton::AddKeyTaker(AndroidBackButton::KeyTurn::AfterLevelPopups, &LogicPuzzleUI::TakeBackKey);
+    return true;
+}();
+
+}  // namespace
 
 using STM = SceneTransitionManager;
 

@@ -4,8 +4,9 @@
 #include "engine/core/Log.h"
 #include "game/flow/SceneTransitionManager.h"
 #include "game/flow/level/IHelpableLevel.h"
+#include "game/flow/level/LevelBase.h"
 #include "game/flow/level/SceneComponents.h"
-#include "game/core/ui/CanvasUIController.h"
+#include "game/flow/hints/CanvasUIController.h"
 #include "game/services/LevelAnalytics.h"
 
 namespace game {
@@ -18,6 +19,19 @@ void HelpButton::Describe(engine::TypeBuilder<HelpButton>& t) {
         .Method("Init", &HelpButton::Init);
 }
 ENGINE_REGISTER_COMPONENT(HelpButton);
+
+namespace {
+
+// A level that ends makes its scene's help button dead.
+[[maybe_unused]] const bool helpButtonDisablerInstalled = [] {
+    LevelBase::helpButtonDisabler() = [](const LevelBase& level) {
+        HelpButton* help = SceneComponents::First<HelpButton>(SceneComponents::SceneOf(level));
+        if (help && help->button) help->button->interactable = false;
+    };
+    return true;
+}();
+
+}  // namespace
 
 void HelpButton::Start() {
     auto levels = SceneComponents::All<IHelpableLevel>(SceneComponents::SceneOf(*this));

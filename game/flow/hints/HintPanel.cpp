@@ -8,7 +8,7 @@
 #include "game/flow/SceneTransitionManager.h"
 #include "game/core/audio/AudioManager.h"
 #include "game/flow/hints/LevelHints.h"
-#include "game/core/ui/CanvasUIController.h"
+#include "game/flow/hints/CanvasUIController.h"
 #include "game/services/LevelAnalytics.h"
 
 namespace game {

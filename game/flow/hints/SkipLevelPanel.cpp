@@ -15,7 +15,7 @@
 #include "game/flow/level/IHelpableLevel.h"
 #include "game/flow/level/LevelBase.h"
 #include "game/flow/level/SceneComponents.h"
-#include "game/core/ui/CanvasUIController.h"
+#include "game/flow/hints/CanvasUIController.h"
 #include "game/core/util/ExtensionMethods.h"
 #include "game/core/util/PauseRequests.h"
 #include "game/meta/PetUnlocks.h"

@@ -11,6 +11,8 @@ public:
     // Completes with true when it played a step of the solution (or all of it), false when it
     // had nothing left to play.
     virtual engine::Task<bool> GetHelp() = 0;
+    // The level asks the player for coins of its own, so the level canvas offers no coin ad.
+    virtual bool AsksForCoinsItself() const { return false; }
 };
 
 }  // namespace game

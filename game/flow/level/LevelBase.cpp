@@ -11,15 +11,25 @@
 #include "engine/scene/LoadContext.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/core/DataManager.h"
-#include "game/flow/hints/HelpButton.h"
 #include "game/flow/level/SceneComponents.h"
+#include "game/core/toolkit/MouseControl.h"
 #include "game/core/util/ExtensionMethods.h"
-#include "game/pc/PcPlatform.h"
 #include "game/services/LevelAnalytics.h"
+#include "game/services/ProgressSyncService.h"
 #include "engine/ui/Button.h"
 
 namespace game {
 namespace {
+
+// Cloud sync shows no restored progress under a level.
+[[maybe_unused]] const bool levelScenesKnownToCloudSync = [] {
+    ProgressSyncService::sceneHoldsLevel() = [](const engine::Scene& scene) {
+        for (engine::GameObject* root : scene.GetRootGameObjects())
+            if (!root->GetComponentsInChildren<LevelBase>(true).empty()) return true;
+        return false;
+    };
+    return true;
+}();
 
 // The icon template the data manager holds, or the prefab of that name when there is no data
 // manager in this run (a level scene opened on its own).
@@ -107,7 +117,7 @@ void LevelBase::CannotLoseAnymore() {
 }
 
 bool LevelBase::WaitOnPc(std::function<void()> end, bool loss) {
-    if (!PcPlatform::IsPc() || pcEndWaited) return false;
+    if (!MouseControl::On() || pcEndWaited) return false;
     if (pcEndStarted) return true;
     pcEndStarted = true;
     pcEndIsLoss = loss;
@@ -130,9 +140,13 @@ void LevelBase::PlaceIcon(bool win, const Target& target) {
     DisableHelpButton();
 }
 
+std::function<void(const LevelBase&)>& LevelBase::helpButtonDisabler() {
+    static std::function<void(const LevelBase&)> disable;
+    return disable;
+}
+
 void LevelBase::DisableHelpButton() {
-    HelpButton* help = SceneComponents::First<HelpButton>(SceneComponents::SceneOf(*this));
-    if (help && help->button) help->button->interactable = false;
+    if (const auto& disable = helpButtonDisabler()) disable(*this);
 }
 
 void LevelBase::SetReferences() {

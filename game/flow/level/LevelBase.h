@@ -48,6 +48,10 @@ public:
     // at the first object of the level's tree (inactive ones included) named like the field.
     void SetReferences();
 
+    // Makes the help button of the level's scene dead as the level ends; the hints above the
+    // level frame install it where they are linked in.
+    static std::function<void(const LevelBase&)>& helpButtonDisabler();
+
     static void Describe(engine::TypeBuilder<LevelBase>& t);
     // Drops the listeners of the static notifications, as at the start of a run.
     static void ResetForTests();

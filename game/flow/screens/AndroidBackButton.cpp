@@ -1,5 +1,8 @@
 #include "game/flow/screens/AndroidBackButton.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/io/Application.h"
@@ -10,15 +13,13 @@
 #include "game/meta/SelectLanguagePanel.h"
 #include "game/flow/screens/LastLevelScene.h"
 #include "game/core/toolkit/ExtensionMethodsToolkit.h"
-#include "game/core/ui/CanvasUIController.h"
-#include "game/families/logic/LogicPuzzleUI.h"
+#include "game/flow/hints/CanvasUIController.h"
 #include "game/meta/HomeButton.h"
 #include "game/meta/InGameIntegratedShopPanel.h"
-#include "game/pc/PcControlsMenu.h"
 #include "game/services/CloudSaveConflictPopup.h"
 #include "game/services/MyInternetCheckManager.h"
 #include "game/services/PopupRewarded.h"
-#include "game/services/PopupRewardedGem.h"
+#include "game/meta/PopupRewardedGem.h"
 #include "game/services/PrivacyRightsPopup.h"
 #include "game/services/UiAnalytics.h"
 
@@ -39,6 +40,17 @@ ENGINE_REGISTER_COMPONENT(AndroidBackButton);
 
 namespace {
 
+std::vector<std::function<bool()>>& BackKeyTakers(AndroidBackButton::KeyTurn turn) {
+    static std::vector<std::function<bool()>> first, afterLevelPopups;
+    return turn == AndroidBackButton::KeyTurn::First ? first : afterLevelPopups;
+}
+
+bool BackKeyTaken(AndroidBackButton::KeyTurn turn) {
+    for (const auto& take : BackKeyTakers(turn))
+        if (take()) return true;
+    return false;
+}
+
 // The level's hint panel and its coin shop hold the level's time still while open: the key
 // closes them, as it closes the skip offer, rather than leaving a stopped scene behind.
 bool CloseLevelPopup() {
@@ -57,9 +69,13 @@ bool CloseLevelPopup() {
 
 }  // namespace
 
+void AndroidBackButton::AddKeyTaker(KeyTurn turn, std::function<bool()> take) {
+    BackKeyTakers(turn).push_back(std::move(take));
+}
+
 void AndroidBackButton::Update() {
     bool released = engine::Input::GetKeyUp(engine::KeyCode::Escape);
-    if ((released && PcControlsMenu::TakeBackKey()) || CloudSaveConflictPopup::IsOpen()) return;
+    if ((released && BackKeyTaken(KeyTurn::First)) || CloudSaveConflictPopup::IsOpen()) return;
     if (PrivacyRightsPopup::IsOpen()) {
         if (released) PrivacyRightsPopup::Back();
         return;
@@ -72,7 +88,7 @@ void AndroidBackButton::Update() {
     if (SkipLevelPanel* skip = SkipLevelPanel::instance(); skip && skip->isSkipped) return;
     if (CloseLevelPopup()) return;
     // A logic puzzle's skip popup only closes.
-    if (LogicPuzzleUI::TakeBackKey()) return;
+    if (BackKeyTaken(KeyTurn::AfterLevelPopups)) return;
     if (engine::SceneManager::GetActiveScene().name() != "Home") {
         GoToPreviousScene();
         return;

@@ -27,6 +27,7 @@ public:
     static void ResetForTests();
 
     engine::Task<bool> GetHelp() override;
+    bool AsksForCoinsItself() const override { return true; }
     void Start() override;
     static void Describe(engine::TypeBuilder<Level5>& t);
 

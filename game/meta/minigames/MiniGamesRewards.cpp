@@ -16,7 +16,7 @@
 #include "game/core/audio/AudioManager.h"
 #include "game/core/localization/Strings.h"
 #include "game/core/save/PreferenceHelpers.h"
-#include "game/meta/CommonCoinAnimator.h"
+#include "game/core/ui/CommonCoinAnimator.h"
 #include "game/services/AdAnalytics.h"
 #include "game/services/FirebaseController.h"
 #include "game/services/MyAdManager.h"

@@ -10,6 +10,7 @@
 #include "game/core/DataManager.h"
 #include "game/services/DebugOptions.h"
 #include "game/services/GameDebugOptions.h"
+#include "game/services/ServicesStartup.h"
 #include "game/services/debug/GameDebugPanels.h"
 #include "kit/debug/DebugOptionRegistry.h"
 #include "kit/debug/QaPairingDebugOptions.h"
@@ -21,6 +22,12 @@ namespace {
 using Kind = DebugOption::Kind;
 using Name = DebugOptions::DisplayNameAttribute;
 using Sort = DebugOptions::SortAttribute;
+
+// The services' start-up puts the options into the debug panel's registry.
+[[maybe_unused]] const bool debugPanelsRegisteredAtStart = [] {
+    ServicesStartup::beforeFirstSceneHooks().push_back(&GameDebugPanels::Register);
+    return true;
+}();
 
 [[maybe_unused]] DebugOption Action(const char* category, const char* member, void (*run)(), std::optional<Name> name = {},
                                     std::optional<Sort> sort = {}) {

@@ -11,7 +11,7 @@
 #include "game/core/DataManager.h"
 #include "game/core/save/PlayerDataLoader.h"
 #include "game/flow/screens/ScreensTestSupport.h"
-#include "game/meta/CommonCoinAnimator.h"
+#include "game/core/ui/CommonCoinAnimator.h"
 #include "game/services/TutorialConsent.h"
 #include "support/InputScript.h"
 

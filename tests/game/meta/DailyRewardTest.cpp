@@ -14,7 +14,7 @@
 #include "game/core/DataManager.h"
 #include "game/core/save/PlayerDataLoader.h"
 #include "game/flow/screens/ScreensTestSupport.h"
-#include "game/meta/CommonCoinAnimator.h"
+#include "game/core/ui/CommonCoinAnimator.h"
 #include "game/meta/DailyRewardController.h"
 #include "game/meta/DailyStreak.h"
 #include "support/AdStandIns.h"

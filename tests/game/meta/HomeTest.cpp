@@ -134,7 +134,7 @@ TEST_F(HomeTest, OneFlagPopupPerVisitInOrderWithTheNewLevelsPopupOnce) {
     Home::openPetsTutorial = true;
     Home::openEndGameText = true;
     Visit(true);
-    EXPECT_TRUE(MyAdManager::mainMenuStarted);
+    EXPECT_TRUE(game::MyAdManager::mainMenuStarted);
     EXPECT_TRUE(Shown("Canvas/PetsTutorial"));
     EXPECT_FALSE(Shown("Canvas/EndGame"));
     EXPECT_TRUE(Shown("Canvas/NewLevels"));

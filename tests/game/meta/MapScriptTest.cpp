@@ -64,7 +64,7 @@ TEST_F(MapScriptTest, NodesTakeTheirKindAndState) {
     EXPECT_EQ(map->liora->transform()->position(), map->NodeAt(4)->transform()->position());
     EXPECT_EQ(map->NodeAt(5)->bg->colors.pressedColor, engine::Color::white());
 
-    MapScript::unlockAllLevels = true;
+    game::DebugOptions::unlockAllLevels = true;
     map = Open(4);
     for (int i = 1; i < 8; ++i) EXPECT_EQ(map->NodeAt(i)->state(), B::Completed) << i;
 }

@@ -10,7 +10,7 @@
 #include "game/flow/screens/ScreensTestSupport.h"
 #include "game/meta/PetUnlocks.h"
 #include "game/meta/PetsScene.h"
-#include "game/services/PopupRewardedGem.h"
+#include "game/meta/PopupRewardedGem.h"
 #include "support/AdStandIns.h"
 #include "support/InputScript.h"
 

@@ -4,7 +4,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "game/core/DataManager.h"
 #include "game/flow/screens/ScreensTestSupport.h"
-#include "game/meta/CommonCoinAnimator.h"
+#include "game/core/ui/CommonCoinAnimator.h"
 #include "game/services/TutorialConsent.h"
 #include "support/AdStandIns.h"
 #include "support/InputScript.h"

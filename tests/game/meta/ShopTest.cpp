@@ -5,7 +5,7 @@
 #include "game/core/DataManager.h"
 #include "game/flow/level/LevelEndTestSupport.h"
 #include "game/flow/screens/ScreensTestSupport.h"
-#include "game/meta/CommonCoinAnimator.h"
+#include "game/core/ui/CommonCoinAnimator.h"
 #include "game/meta/ShopPanel.h"
 #include "game/services/MyAdManager.h"
 #include "game/services/PopupRewarded.h"

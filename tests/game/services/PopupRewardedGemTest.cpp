@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/io/Application.h"
-#include "game/services/PopupRewardedGem.h"
+#include "game/meta/PopupRewardedGem.h"
 #include "support/AdStandIns.h"
 #include "support/GameTest.h"
 

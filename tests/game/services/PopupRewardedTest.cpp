@@ -8,7 +8,7 @@
 #include "engine/time/Time.h"
 #include "game/core/DataManager.h"
 #include "game/flow/screens/ScreensTestSupport.h"
-#include "game/meta/CommonCoinAnimator.h"
+#include "game/core/ui/CommonCoinAnimator.h"
 #include "game/services/NetworkPopup.h"
 #include "game/services/PopupRewarded.h"
 #include "game/services/TutorialConsent.h"

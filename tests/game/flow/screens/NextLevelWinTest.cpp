@@ -13,7 +13,7 @@
 #include "game/core/save/SerializationHelper.h"
 #include "game/meta/MapScript.h"
 #include "game/flow/screens/NextLevelWin.h"
-#include "game/meta/CommonCoinAnimator.h"
+#include "game/core/ui/CommonCoinAnimator.h"
 #include "game/meta/DailyStreak.h"
 #include "game/meta/LevelStart.h"
 #include "game/services/MyAdManager.h"

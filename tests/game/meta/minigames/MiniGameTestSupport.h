@@ -7,7 +7,7 @@
 #include "engine/io/Resources.h"
 #include "engine/math/Random.h"
 #include "game/core/DataManager.h"
-#include "game/meta/CommonCoinAnimator.h"
+#include "game/core/ui/CommonCoinAnimator.h"
 #include "support/AdStandIns.h"
 #include "support/GameTest.h"
 #include "support/InputScript.h"

@@ -1,13 +1,14 @@
-#include "game/services/GameplayRewarded.h"
+#include "game/flow/level/GameplayRewarded.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "game/core/SceneRouteState.h"
 #include "game/flow/level/IHelpableLevel.h"
 #include "game/flow/level/SceneComponents.h"
 #include "game/core/toolkit/Inventory.h"
-#include "game/levels/Level5/Level5.h"
 #include "game/services/FirebaseController.h"
 #include "game/services/RewardedCoins.h"
 #include "game/core/text/AmountLabel.h"
@@ -20,12 +21,14 @@ void GameplayRewarded::Describe(engine::TypeBuilder<GameplayRewarded>& t) {
 }
 ENGINE_REGISTER_COMPONENT(GameplayRewarded);
 
-// Level5 asks the player for coins of its own, so no coin offer stands beside it.
+// A level that asks for coins of its own (Level5) has no coin offer beside it.
 bool GameplayRewarded::Offered() const {
     engine::Scene scene = SceneComponents::SceneOf(*this);
-    if (SceneComponents::All<IHelpableLevel>(scene).empty()) return false;
+    std::vector<IHelpableLevel*> levels = SceneComponents::All<IHelpableLevel>(scene);
+    if (levels.empty()) return false;
     if (SceneRouteState::isBorrickLevel || SceneRouteState::isLogicLevel) return false;
-    return SceneComponents::First<Level5>(scene) == nullptr;
+    return std::none_of(levels.begin(), levels.end(),
+                        [](const IHelpableLevel* level) { return level->AsksForCoinsItself(); });
 }
 
 void GameplayRewarded::Start() {

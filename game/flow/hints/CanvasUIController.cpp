@@ -1,15 +1,14 @@
-#include "game/core/ui/CanvasUIController.h"
+#include "game/flow/hints/CanvasUIController.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "engine/core/RectTransform.h"
+#include "game/core/BannerClearance.h"
+#include "game/core/toolkit/Inventory.h"
 #include "game/flow/hints/SkipLevelPanel.h"
 #include "game/flow/hints/SkipSolutionButton.h"
-#include "game/core/toolkit/Inventory.h"
 #include "game/meta/InGameIntegratedShopPanel.h"
-#include "game/pc/PcControlsMenu.h"
-#include "game/services/BannerSafeBottom.h"
 
 namespace game {
 
@@ -27,6 +26,23 @@ void CanvasUIController::Describe(engine::TypeBuilder<CanvasUIController>& t) {
         .Method("HideBottomButtons", &CanvasUIController::HideBottomButtons);
 }
 ENGINE_REGISTER_COMPONENT(CanvasUIController);
+
+namespace {
+
+// The meta game's coin and gem counters open the level's shop through this.
+[[maybe_unused]] const bool levelShopInstalled = [] {
+    InGameIntegratedShopPanel::openInLevel() = [] {
+        if (CanvasUIController* canvas = CanvasUIController::instance()) canvas->EnableDisableShopPanel(true);
+    };
+    return true;
+}();
+
+}  // namespace
+
+std::vector<std::function<void(CanvasUIController&)>>& CanvasUIController::startHooks() {
+    static std::vector<std::function<void(CanvasUIController&)>> hooks;
+    return hooks;
+}
 
 void CanvasUIController::PlaceButton(const char* name, engine::Vector2 place) {
     if ((place.x == 0 && place.y == 0) || !bottomButtonHolder) return;
@@ -77,8 +93,8 @@ void CanvasUIController::Start() {
     PlaceButton("HelpButton", helpButtonPlace);
     KeepButtonsAboveInventory();
     if (bottomButtonHolder)
-        if (engine::RectTransform* row = bottomButtonHolder->rectTransform()) BannerSafeBottom::Add(row);
-    PcControlsMenu::AddTo(this);
+        if (engine::RectTransform* row = bottomButtonHolder->rectTransform()) BannerClearance::KeepAbove(row);
+    for (const auto& hook : startHooks()) hook(*this);
 }
 
 void CanvasUIController::EnableDisableShopPanel(bool ON) {

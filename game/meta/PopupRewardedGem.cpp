@@ -1,4 +1,4 @@
-#include "game/services/PopupRewardedGem.h"
+#include "game/meta/PopupRewardedGem.h"
 
 #include "game/core/audio/AudioManager.h"
 #include "game/services/CoreAccess.h"

@@ -1,7 +1,6 @@
 #pragma once
-// One live component of a type at a time, for the scene singletons of the services and the
-// meta game: the first one created is the instance, a later one removes itself, and a
-// destroyed instance counts as none. (The core's singleton base takes this over once it lands.)
+// One live component of a type at a time, for the scene singletons of the game: the first one
+// created is the instance, a later one removes itself, and a destroyed instance counts as none.
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/ui/CanvasUIController.h"
+#include "game/flow/hints/CanvasUIController.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,9 @@
 // The controller of a level scene's canvas: the counters, the hint panel, the help button and
 // the skip offer open and close the in-level shop, the skip offer and the skip-solution button
 // through it, and it keeps the row of bottom buttons above the banner ad.
+#include <functional>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector2.h"
@@ -37,6 +40,10 @@ public:
     void HideBottomButtons();
 
     void Start() override;
+
+    // What the floors above add to each level canvas as it starts (the mouse mode's menu), in
+    // the order installed where they are linked in.
+    static std::vector<std::function<void(CanvasUIController&)>>& startHooks();
 
     static void Describe(engine::TypeBuilder<CanvasUIController>& t);
 

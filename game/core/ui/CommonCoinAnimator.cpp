@@ -1,4 +1,4 @@
-#include "game/meta/CommonCoinAnimator.h"
+#include "game/core/ui/CommonCoinAnimator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,8 +11,8 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/save/PlayerDataLoader.h"
 #include "game/core/toolkit/ExtensionMethodsToolkit.h"
-#include "game/services/CoreAccess.h"
-#include "game/services/SingleInstance.h"
+#include "game/core/DataManager.h"
+#include "game/core/util/SingleInstance.h"
 
 namespace game {
 
@@ -38,17 +38,17 @@ void CommonCoinAnimator::Reward(int coinAmount, engine::Vector3 from) {
         awards->Anim(coinAmount, from);
         return;  // Anim saves with the coins in flight
     }
-    PlayerData& player = CoreAccess::playerData();
+    PlayerData& player = DataManager::playerData();
     int64_t total = static_cast<int64_t>(player.Coins()) + coinAmount;
     player.SetCoins(static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max())));
-    CoreAccess::SavePlayerData();
+    DataManager::SavePlayerData();
 }
 
 int CommonCoinAnimator::Pledge(int coinAmount) {
     if (coinAmount < 1) return 0;
     pledges_.emplace_back(++nextPledge_, coinAmount);
     // The save counts coins in flight: kept from now on, whenever the game ends.
-    CoreAccess::SavePlayerData();
+    DataManager::SavePlayerData();
     return nextPledge_;
 }
 
@@ -74,7 +74,7 @@ void CommonCoinAnimator::Anim(int coinAmount, engine::Vector3 animPosition, engi
         return;
     }
     MeasureDistanceUnit();
-    int64_t target = static_cast<int64_t>(CoreAccess::playerData().Coins()) + coinAmount;
+    int64_t target = static_cast<int64_t>(DataManager::playerData().Coins()) + coinAmount;
     lastTempCoinValue = static_cast<int>(std::min<int64_t>(target, std::numeric_limits<int32_t>::max()));
 
     int count = coinAmount <= FewIconsUpTo ? FewIcons : ManyIcons;
@@ -82,7 +82,7 @@ void CommonCoinAnimator::Anim(int coinAmount, engine::Vector3 animPosition, engi
     auto award = std::make_shared<Award>(Award{coinAmount, 0, coinAmount / count, 0});
     awards_.push_back(award);
     // The save counts coins in flight: the award is kept from now on, whenever the game ends.
-    CoreAccess::SavePlayerData();
+    DataManager::SavePlayerData();
     launches_.resize(bulbs.size(), 0);
     for (int k = 0; k < count && k < static_cast<int>(bulbs.size()); ++k) {
         engine::RectTransform* icon = bulbs[static_cast<size_t>(k)].tryGet();
@@ -141,7 +141,7 @@ void CommonCoinAnimator::Credit(Award& award, int coins) {
     coins = std::min(coins, award.amount - award.credited);
     if (coins <= 0) return;
     award.credited += coins;
-    PlayerData& player = CoreAccess::playerData();
+    PlayerData& player = DataManager::playerData();
     int64_t total = static_cast<int64_t>(player.Coins()) + coins;
     player.SetCoins(static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max())));
 }
