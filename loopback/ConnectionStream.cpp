@@ -10,6 +10,10 @@
 #include <cstring>
 
 namespace loopback {
+namespace {
+// Gathered bytes past this are sent at once: a large body streams rather than waiting whole in memory.
+constexpr size_t kGatherLimit = 64 * 1024;
+}  // namespace
 
 void SocketEnd(int socket, bool peer, std::string& ip, int& port) {
   sockaddr_storage address{};
@@ -43,9 +47,14 @@ bool ConnectionStream::Wait(short events, std::chrono::milliseconds limit) const
   return ready > 0;
 }
 
-bool ConnectionStream::is_readable() const { return !buffered_.empty() || Wait(POLLIN, readTimeout_); }
+// What was written goes out before the stream waits: an interim answer ("100 Continue") before
+// the body it asks for, each piece of a streamed body as it comes.
+bool ConnectionStream::is_readable() const {
+  if (!buffered_.empty()) return true;
+  return Flush() && Wait(POLLIN, readTimeout_);
+}
 
-bool ConnectionStream::is_writable() const { return Wait(POLLOUT, writeTimeout_); }
+bool ConnectionStream::is_writable() const { return Flush() && Wait(POLLOUT, writeTimeout_); }
 
 ssize_t ConnectionStream::read(char* ptr, size_t size) {
   if (!buffered_.empty()) {
@@ -54,6 +63,7 @@ ssize_t ConnectionStream::read(char* ptr, size_t size) {
     buffered_.erase(0, n);
     return static_cast<ssize_t>(n);
   }
+  if (!Flush()) return -1;
   for (;;) {
     const ssize_t n = ::recv(socket_, ptr, size, 0);
     if (n >= 0) return n;
@@ -63,18 +73,26 @@ ssize_t ConnectionStream::read(char* ptr, size_t size) {
 }
 
 ssize_t ConnectionStream::write(const char* ptr, size_t size) {
+  gathered_.append(ptr, size);
+  if (gathered_.size() >= kGatherLimit && !Flush()) return -1;
+  return static_cast<ssize_t>(size);
+}
+
+bool ConnectionStream::Flush() const {
   size_t sent = 0;
-  while (sent < size) {
-    const ssize_t n = ::send(socket_, ptr + sent, size - sent, MSG_NOSIGNAL);
+  while (sent < gathered_.size()) {
+    const ssize_t n = ::send(socket_, gathered_.data() + sent, gathered_.size() - sent, MSG_NOSIGNAL);
     if (n > 0) {
       sent += static_cast<size_t>(n);
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && Wait(POLLOUT, writeTimeout_)) continue;
-    return -1;
+    gathered_.clear();
+    return false;
   }
-  return static_cast<ssize_t>(size);
+  gathered_.clear();
+  return true;
 }
 
 void ConnectionStream::get_remote_ip_and_port(std::string& ip, int& port) const { SocketEnd(socket_, true, ip, port); }

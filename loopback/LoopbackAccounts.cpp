@@ -111,13 +111,27 @@ bool LoopbackAccounts::IsLinked(const std::string& provider, const std::string& 
 }
 
 std::optional<std::string> LoopbackAccounts::Live(const std::string& token, const char* kind) {
-  if (!Signed(token)) return std::nullopt;
-  auto granted = store_.Token(Digest(token));
+  const std::string digest = Digest(token);
+  // A token seen before is known to be signed and granted: each request of a session is spared
+  // the signature and the store's lock, which every other request waits for.
+  std::optional<GrantedToken> granted = verified_.Find(digest);
+  if (!granted) {
+    if (!Signed(token)) return std::nullopt;
+    // Under the store's lock, so that a revocation cannot fall between the read and the keeping.
+    const auto exclusive = store_.Exclusive();
+    granted = store_.Token(digest);
+    if (granted) verified_.Keep(digest, *granted);
+  }
   if (!granted || granted->Kind != kind || granted->Revoked || Now() >= granted->Expiry) return std::nullopt;
   return granted->AccountId;
 }
 
-void LoopbackAccounts::Revoke(const std::string& token) { store_.RevokeToken(Digest(token)); }
+void LoopbackAccounts::Revoke(const std::string& token) {
+  const std::string digest = Digest(token);
+  const auto exclusive = store_.Exclusive();
+  store_.RevokeToken(digest);
+  verified_.Forget(digest);
+}
 
 std::optional<ordered_json> LoopbackAccounts::Refresh(const std::string& refreshToken) {
   auto account = Live(refreshToken, "refresh");

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "loopback/LoopbackStore.h"
+#include "loopback/VerifiedTokens.h"
 
 namespace loopback {
 
@@ -58,6 +59,7 @@ class LoopbackAccounts {
 
   LoopbackStore& store_;
   std::string key_;
+  VerifiedTokens verified_;
   mutable std::shared_mutex settings_;  // the lifetime and the clock, which a test may change while serving
   int accessLifetime_ = 3600;
   std::atomic<int> registrations_ = 0;

@@ -16,6 +16,7 @@
 
 #include "engine/io/SqliteErrorText.h"
 #include "loopback/StoreOpenError.h"
+#include "loopback/WalCheckpointer.h"
 
 namespace loopback {
 namespace {
@@ -59,6 +60,11 @@ constexpr auto kGroupWindow = std::chrono::milliseconds(2);
 // A group this many requests wait for commits at once: a larger one saves little more.
 constexpr int kGroupSize = 8;
 constexpr size_t kFailedGroupsKept = 256;
+// The log's pages past which the checkpointer is asked to copy it back (SQLite's own default), and
+// past which the commit itself catches it up; the log's file is cut back to the bytes of the latter.
+constexpr int kCheckpointFrames = 1000;
+constexpr int kLogLimitFrames = 16384;
+constexpr long long kLogLimitBytes = 64LL * 1024 * 1024;
 
 // The request this thread serves, if any.
 thread_local LoopbackStore::Acknowledgement* tServedRequest = nullptr;
@@ -123,6 +129,13 @@ LoopbackStore::LoopbackStore(const std::string& path) : path_(path.empty() ? ":m
       sqlite3_free(error);
       throw std::runtime_error(engine::SqliteErrorText(db_));
     }
+    if (!path.empty()) {
+      // The log is copied back beside the writes, not by the commit that finds it grown; once it
+      // starts over, a log that a crowd grew large is cut back.
+      Run(("PRAGMA journal_size_limit=" + std::to_string(kLogLimitBytes)).c_str());
+      checkpointer_ = std::make_unique<WalCheckpointer>(path_);
+      sqlite3_wal_hook(db_, &LoopbackStore::LogCommitted, this);
+    }
   } catch (const std::exception& e) {
     const StoreOpenError::Kind kind = OpenErrorKind(db_);
     Close();
@@ -133,9 +146,19 @@ LoopbackStore::LoopbackStore(const std::string& path) : path_(path.empty() ? ":m
 
 void LoopbackStore::Close() {
   if (group_ != 0) sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  checkpointer_.reset();  // before the store's connection, whose close copies the rest of the log
   for (auto& [sql, stmt] : statements_) sqlite3_finalize(stmt);
   statements_.clear();
   sqlite3_close(db_);
+}
+
+int LoopbackStore::LogCommitted(void* self, sqlite3* db, const char*, int frames) {
+  auto* store = static_cast<LoopbackStore*>(self);
+  // A log the checkpointer never sees end (writes keep coming while it copies) is caught up here,
+  // with the store's lock held and no group open, so that the next write can start it over.
+  if (frames >= kLogLimitFrames) sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  else if (frames >= kCheckpointFrames && store->checkpointer_) store->checkpointer_->Ask();
+  return SQLITE_OK;
 }
 
 LoopbackStore::~LoopbackStore() {
@@ -180,19 +203,44 @@ LoopbackStore::Acknowledgement::~Acknowledgement() {
 void LoopbackStore::Acknowledgement::Settle() {
   if (settled_) return;
   settled_ = true;
-  std::unique_lock lock(store_.mutex_);
-  if (--store_.underWay_ == 0) store_.groupDone_.notify_all();  // a group waiting for this request commits now
   const std::uint64_t mine = observed_;
-  // Groups settle in order, so a group of ours not yet settled is the open one.
+  if (--store_.underWay_ == 0) store_.Nudge();  // a group waiting for this request commits now
+  // Groups settle in order, so a group of ours not yet settled is the open one. Only the request
+  // that finds it ripe takes the store's lock to commit it: the others wait apart from the
+  // requests still writing, and a committed group wakes them at once.
   if (store_.settledGroup_ < mine) ++store_.waiting_;
   while (store_.settledGroup_ < mine) {
-    const auto deadline = store_.groupOpened_ + kGroupWindow;
-    const bool ripe = store_.underWay_ == 0 || store_.waiting_ >= kGroupSize || std::chrono::steady_clock::now() >= deadline;
-    if (store_.batchDepth_ == 0 && ripe) return store_.CommitGroup();
-    store_.groupDone_.wait_until(lock, deadline);
+    const std::uint64_t nudged = store_.nudges_;
+    const auto deadline = store_.groupOpened_.load() + kGroupWindow;
+    if (store_.Ripe(deadline)) {
+      std::unique_lock lock(store_.mutex_);
+      if (store_.settledGroup_ >= mine) break;
+      if (store_.batchDepth_ == 0 && store_.Ripe(store_.groupOpened_.load() + kGroupWindow)) return store_.CommitGroup();
+    }
+    store_.AwaitSettled(mine, nudged, deadline);
   }
+  std::lock_guard settledLock(store_.settleMutex_);
   if (auto failed = store_.failedGroups_.find(mine); failed != store_.failedGroups_.end())
     std::rethrow_exception(failed->second);
+}
+
+bool LoopbackStore::Ripe(std::chrono::steady_clock::time_point deadline) const {
+  return underWay_ == 0 || waiting_ >= kGroupSize || std::chrono::steady_clock::now() >= deadline;
+}
+
+bool LoopbackStore::AwaitSettled(std::uint64_t group, std::uint64_t nudged,
+                                 std::chrono::steady_clock::time_point deadline) {
+  std::unique_lock lock(settleMutex_);
+  settled_.wait_until(lock, deadline, [&] { return settledGroup_ >= group || nudges_ != nudged; });
+  return settledGroup_ >= group;
+}
+
+void LoopbackStore::Nudge() {
+  {
+    std::lock_guard lock(settleMutex_);
+    ++nudges_;
+  }
+  settled_.notify_all();
 }
 
 LoopbackStore::Acknowledgement* LoopbackStore::Current() {
@@ -230,15 +278,18 @@ void LoopbackStore::CommitGroup() {
 }
 
 void LoopbackStore::EndGroup(const std::exception_ptr& failure) {
-  if (failure) {
-    failedGroups_[group_] = failure;
-    if (failedGroups_.size() > kFailedGroupsKept) failedGroups_.erase(failedGroups_.begin());
+  {
+    std::lock_guard lock(settleMutex_);
+    if (failure) {
+      failedGroups_[group_] = failure;
+      if (failedGroups_.size() > kFailedGroupsKept) failedGroups_.erase(failedGroups_.begin());
+    }
+    settledGroup_ = group_;
   }
-  settledGroup_ = group_;
+  settled_.notify_all();
   group_ = 0;
   waiting_ = 0;
   groupWrites_.clear();
-  groupDone_.notify_all();
 }
 
 LoopbackStore::Batch::Batch(LoopbackStore& store) : store_(store), lock_(store.mutex_), outermost_(store.batchDepth_ == 0) {

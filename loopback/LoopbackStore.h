@@ -25,6 +25,8 @@ struct sqlite3_stmt;
 
 namespace loopback {
 
+class WalCheckpointer;
+
 struct LoopbackAccount {
   std::string Id;  // GUID text
   std::string Username;
@@ -172,24 +174,35 @@ class LoopbackStore {
   void CommitGroup();
   void CommitOutsideRequest(bool throws);
   void EndGroup(const std::exception_ptr& failure);
+  // Waits, without the store's lock, until `group` is settled (true), a nudge since `nudged`, or `deadline`.
+  bool AwaitSettled(std::uint64_t group, std::uint64_t nudged, std::chrono::steady_clock::time_point deadline);
+  void Nudge();
+  // Whether the open group, opened a window before `deadline`, should commit now.
+  bool Ripe(std::chrono::steady_clock::time_point deadline) const;
   void Redo(const std::exception_ptr& failure);
   std::exception_ptr Failure(int code);
   Acknowledgement* Current();
 
   static std::string Holder(const std::string& path);
+  // After each commit, with the log's length in pages.
+  static int LogCommitted(void* self, sqlite3* db, const char* name, int frames);
   void CheckBody(const std::string& body) const;
   void Unlock();
 
   std::recursive_mutex mutex_;
-  std::condition_variable_any groupDone_;
+  // What a request waiting for its group reads, under a lock of its own: the committed (or failed)
+  // groups and the nudges that tell a waiter to look whether its group is ripe.
+  std::mutex settleMutex_;
+  std::condition_variable settled_;
+  std::atomic<std::uint64_t> nudges_ = 0;
   int batchDepth_ = 0;
   std::uint64_t group_ = 0;     // the open group transaction, 0 when none
   std::uint64_t lastGroup_ = 0;  // the latest group opened: groups are numbered in order
-  std::uint64_t settledGroup_ = 0;  // every group up to this one is committed or failed
-  std::chrono::steady_clock::time_point groupOpened_;
+  std::atomic<std::uint64_t> settledGroup_ = 0;  // every group up to this one is committed or failed
+  std::atomic<std::chrono::steady_clock::time_point> groupOpened_{};
   std::atomic<int> underWay_ = 0;  // requests under an Acknowledgement that have not reached Settle()
-  int waiting_ = 0;   // requests waiting for the open group to commit
-  std::map<std::uint64_t, std::exception_ptr> failedGroups_;  // the latest few
+  std::atomic<int> waiting_ = 0;   // requests waiting for the open group to commit
+  std::map<std::uint64_t, std::exception_ptr> failedGroups_;  // the latest few, under settleMutex_
   // The open group's writes, in order, to be made again when SQLite undoes the whole transaction
   // for one that failed; and where the open batch's start among them.
   std::vector<std::pair<const char*, std::vector<std::string>>> groupWrites_;
@@ -199,6 +212,7 @@ class LoopbackStore {
   sqlite3* db_ = nullptr;
   std::unordered_map<std::string, sqlite3_stmt*> statements_;
   int lock_ = -1;  // the database file, locked while this store serves it
+  std::unique_ptr<WalCheckpointer> checkpointer_;  // for a file
   std::string path_;
 };
 

@@ -279,7 +279,7 @@ void PooledServer::Serve(const Link& c) {
   ConnectionStream stream(c->Socket, c->Buffered, limits_.SocketTimeout, limits_.SocketTimeout);
   bool closed = false;
   const bool last = ++c->Served >= limits_.RequestsPerConnection;
-  const bool answered = process_request(stream, last, closed, nullptr);
+  const bool answered = process_request(stream, last, closed, nullptr) && stream.Flush();
   std::lock_guard lock(mutex_);
   if (stopping_) return;  // the stop closes it
   if (!answered || closed || last) return Forget(c);

@@ -119,6 +119,19 @@ TEST_F(LoopbackGroupCommitTest, AFailedWriteOrAnUndoneBatchTakesOnlyItsOwnWrites
     }
 }
 
+TEST_F(LoopbackGroupCommitTest, TheLogIsCopiedBackIntoTheDatabaseFileWhileTheStoreServes) {
+    LoopbackStore store(file.string());
+    const std::string body(3000, 'x');
+    constexpr int kWrites = 1500;  // some 4,000 log pages, past the point where a checkpoint is asked for
+    for (int i = 0; i < kWrites; ++i) store.PutDocument("wallet", "account-" + std::to_string(i), body);
+    // Only a checkpoint moves the pages out of the log into the file; the store stays open meanwhile.
+    const auto copied = [&] { return std::filesystem::file_size(file) >= kWrites * body.size(); };
+    for (int i = 0; i < 600 && !copied(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(copied()) << std::filesystem::file_size(file) << " bytes in the file";
+    EXPECT_EQ(OnDisk("account-0"), body);
+    EXPECT_EQ(OnDisk("account-" + std::to_string(kWrites - 1)), body);
+}
+
 // `puzzle backend` on a folder, for as long as this lives or until it is killed.
 class BackendUnderKill {
 public:

@@ -121,6 +121,32 @@ TEST_F(LoopbackServiceTest, OnlyTokensItSignedAndIssuedOpenAnAccountsData) {
     EXPECT_EQ(debug.body.find(token), std::string::npos) << "the caller's credentials are not echoed";
 }
 
+// A token that has opened data before is refused from the moment it is revoked, spent or expired,
+// however often it was taken until then.
+TEST_F(LoopbackServiceTest, ATokenInUseIsRefusedOnceRevokedSpentOrExpired) {
+    auto now = std::make_shared<std::atomic<std::int64_t>>(1'700'000'000);
+    server->SetClock([now] { return std::chrono::system_clock::time_point(std::chrono::seconds(now->load())); });
+    const json account = Register("device-1");
+    const std::string refreshToken = account["token"]["refresh_token"];
+    struct Case {
+        const char* name;
+        std::string token;
+        std::function<void(const std::string&)> end;
+    } cases[] = {
+        {"revoked", Access(account), [&](const std::string& token) { server->RevokeToken(token); }},
+        {"expired", Access(Register("device-2")), [&](const std::string&) { *now += 3601; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < 3; ++i) ASSERT_EQ(Call("GET", "/v1/wallet", "", c.token).status, 200);
+        c.end(c.token);
+        ExpectServiceError(Call("GET", "/v1/wallet", "", c.token), 401);
+    }
+    // A refresh token serves once.
+    ASSERT_EQ(Refresh(refreshToken).status, 200);
+    EXPECT_EQ(Refresh(refreshToken).status, 401);
+}
+
 TEST_F(LoopbackServiceTest, RegistrationNeedsADeviceIdAndHandsAKnownDeviceItsAccountOnlyWithProof) {
     const json first = Register("device-1");
     const json stranger = Register("device-1");

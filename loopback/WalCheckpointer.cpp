@@ -1,0 +1,54 @@
+#include "loopback/WalCheckpointer.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+#include "engine/io/SqliteErrorText.h"
+
+namespace loopback {
+
+WalCheckpointer::WalCheckpointer(const std::string& path) {
+  if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    const std::string message = engine::SqliteErrorText(db_);
+    sqlite3_close(db_);
+    throw std::runtime_error("the back end's database " + path + " has no checkpoint connection: " + message);
+  }
+  // The log is synced before it is copied, and the file after: the same safety as the store's own.
+  sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+  thread_ = std::thread([this] { Run(); });
+}
+
+WalCheckpointer::~WalCheckpointer() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_one();
+  thread_.join();
+  sqlite3_close(db_);
+}
+
+void WalCheckpointer::Ask() {
+  {
+    std::lock_guard lock(mutex_);
+    asked_ = true;
+  }
+  wake_.notify_one();
+}
+
+void WalCheckpointer::Run() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [&] { return asked_ || stopping_; });
+    if (stopping_) return;
+    asked_ = false;
+    lock.unlock();
+    // Passive: it copies what no reader still needs and never waits for the writer. A busy
+    // answer (a checkpoint of the store's own under way) leaves the work to that one.
+    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    lock.lock();
+  }
+}
+
+}  // namespace loopback
