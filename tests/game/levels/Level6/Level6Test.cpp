@@ -19,7 +19,8 @@ protected:
     void TapTimes(const std::string& path, int times) {
         for (int i = 0; i < times; ++i) test::Tap(Obj(path));
     }
-    std::string Lamp() const { return level_->light->sprite.name; }
+    // The lamp shows the same bulb dimmed or lit: its state is which of the two looks it wears.
+    bool Lit() const { return level_->light->sprite == level_->lightOn; }
     engine::Vector2 BgAt() const { return level_->bg->anchoredPosition(); }
     bool Help(double seconds = 15) {
         engine::Task<bool> task = level_->GetHelp();
@@ -40,9 +41,9 @@ TEST_F(Level6Test, Level6IsWonBySettingThePanelsAndPluggingTheHandleIn) {
 
     TapTimes("bg/btn1", 3);  // round the three pictures
     EXPECT_EQ(level->img1Ind, 0);
-    EXPECT_EQ(level->img1->sprite.name, "crimson");
+    EXPECT_EQ(level->img1->sprite.name, "apple");
     TapTimes("bg/btn1", 2);
-    EXPECT_EQ(level->img1->sprite.name, "blue");
+    EXPECT_EQ(level->img1->sprite.name, "fish");
 
     test::Tap(Obj("arrowRight"));
     EXPECT_TRUE(level->isOnRight());
@@ -53,11 +54,11 @@ TEST_F(Level6Test, Level6IsWonBySettingThePanelsAndPluggingTheHandleIn) {
     EXPECT_TRUE(Shown("text2"));
 
     TapTimes("bg/btn2", 2);  // 2 -> 0 -> 1: lit, but the handle is missing
-    EXPECT_EQ(Lamp(), "yellow");
+    EXPECT_TRUE(Lit());
     test::Tap(Obj("bg/btn2"));
-    EXPECT_EQ(Lamp(), "darkgray");
+    EXPECT_FALSE(Lit());
     TapTimes("bg/btn2", 2);
-    EXPECT_EQ(Lamp(), "yellow");
+    EXPECT_TRUE(Lit());
     Seconds(1);
     EXPECT_FALSE(level->IsOver());
 
@@ -76,7 +77,7 @@ TEST_F(Level6Test, Level6IsWonBySettingThePanelsAndPluggingTheHandleIn) {
     // After the end the panels and the arrows answer no more.
     test::Tap(Obj("bg/btn2"));
     EXPECT_EQ(level->img2Ind, 1);
-    EXPECT_EQ(Lamp(), "yellow");
+    EXPECT_TRUE(Lit());
     ASSERT_TRUE(Until([&] { return Shown("door2"); }, 2));
     EXPECT_FALSE(Shown("door1"));
     EXPECT_TRUE(WinScreenWithin(5));
@@ -116,7 +117,7 @@ TEST_F(Level6Test, Level6sHelpPlaysOneStepPerCallOnEitherHalfAndAnswersFalseOnce
     EXPECT_FALSE(level->IsOver());
     EXPECT_TRUE(Help());
     EXPECT_EQ(level->img2Ind, 1);
-    EXPECT_EQ(level->img2->sprite.name, "forestgreen");
+    EXPECT_EQ(level->img2->sprite.name, "tree");
     EXPECT_TRUE(level->IsOver());
     EXPECT_FALSE(Help());
     // The arrow pressed during the end pans nothing.

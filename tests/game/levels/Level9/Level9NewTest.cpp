@@ -30,7 +30,7 @@ protected:
     void WaitForTurns() { Seconds(2); }
     void PlaceBall5() { test::DragTo(Obj("ball5Fake"), Obj("trig")); }
     ButtonExtended* Button() { return Get<ButtonExtended>("Canvas/btn"); }
-    bool Green() { return Get<engine::Image>("Canvas/btn")->sprite.name == "green"; }
+    bool Green() { return Get<engine::Image>("Canvas/btn")->sprite.name == "green_circle"; }
     bool Help(double seconds = 5) {
         engine::Task<bool> task = level_->GetHelp();
         EXPECT_TRUE(Until([&] { return task.IsCompleted(); }, seconds));
