@@ -60,8 +60,8 @@ constexpr auto kGroupWindow = std::chrono::milliseconds(2);
 // A group this many requests wait for commits at once: a larger one saves little more.
 constexpr int kGroupSize = 8;
 constexpr size_t kFailedGroupsKept = 256;
-// The log's pages past which the checkpointer is asked to copy it back (SQLite's own default), and
-// past which the commit itself catches it up; the log's file is cut back to the bytes of the latter.
+// The log's growth in pages after which the checkpointer copies it back (SQLite's own default), and
+// the length past which the commit itself catches it up; the log's file is cut back to the bytes of the latter.
 constexpr int kCheckpointFrames = 1000;
 constexpr int kLogLimitFrames = 16384;
 constexpr long long kLogLimitBytes = 64LL * 1024 * 1024;
@@ -133,7 +133,7 @@ LoopbackStore::LoopbackStore(const std::string& path) : path_(path.empty() ? ":m
       // The log is copied back beside the writes, not by the commit that finds it grown; once it
       // starts over, a log that a crowd grew large is cut back.
       Run(("PRAGMA journal_size_limit=" + std::to_string(kLogLimitBytes)).c_str());
-      checkpointer_ = std::make_unique<WalCheckpointer>(path_);
+      checkpointer_ = std::make_unique<WalCheckpointer>(path_, kCheckpointFrames);
       sqlite3_wal_hook(db_, &LoopbackStore::LogCommitted, this);
     }
   } catch (const std::exception& e) {
@@ -157,7 +157,7 @@ int LoopbackStore::LogCommitted(void* self, sqlite3* db, const char*, int frames
   // A log the checkpointer never sees end (writes keep coming while it copies) is caught up here,
   // with the store's lock held and no group open, so that the next write can start it over.
   if (frames >= kLogLimitFrames) sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-  else if (frames >= kCheckpointFrames && store->checkpointer_) store->checkpointer_->Ask();
+  else if (store->checkpointer_) store->checkpointer_->Committed(frames);
   return SQLITE_OK;
 }
 

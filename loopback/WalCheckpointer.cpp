@@ -2,13 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/io/SqliteErrorText.h"
 
 namespace loopback {
 
-WalCheckpointer::WalCheckpointer(const std::string& path) {
+WalCheckpointer::WalCheckpointer(const std::string& path, int stepFrames) : stepFrames_(stepFrames) {
   if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
     const std::string message = engine::SqliteErrorText(db_);
     sqlite3_close(db_);
@@ -29,9 +30,11 @@ WalCheckpointer::~WalCheckpointer() {
   sqlite3_close(db_);
 }
 
-void WalCheckpointer::Ask() {
+void WalCheckpointer::Committed(int frames) {
   {
     std::lock_guard lock(mutex_);
+    if (frames < copiedFrames_) copiedFrames_ = 0;  // the log started over
+    if (asked_ || frames - copiedFrames_ < stepFrames_) return;
     asked_ = true;
   }
   wake_.notify_one();
@@ -46,8 +49,10 @@ void WalCheckpointer::Run() {
     lock.unlock();
     // Passive: it copies what no reader still needs and never waits for the writer. A busy
     // answer (a checkpoint of the store's own under way) leaves the work to that one.
-    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    int frames = 0;
+    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, nullptr);
     lock.lock();
+    copiedFrames_ = std::max(copiedFrames_, frames);
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Copies a database's write-ahead log back into its file on a thread and connection of its own,
 // so that the syncs a checkpoint makes keep no request waiting: the store's writes go on beside it.
-// Asked after each commit once the log has grown; a request is never answered from it.
+// Told the log's length after each commit, it copies once the log has grown by a step since its
+// last copy: not after every commit, whose syncs would keep the disk busy for nothing.
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -14,13 +15,14 @@ namespace loopback {
 class WalCheckpointer {
  public:
   // Opens its own connection to the database at `path` (in WAL mode already); throws when it cannot.
-  explicit WalCheckpointer(const std::string& path);
+  WalCheckpointer(const std::string& path, int stepFrames);
   ~WalCheckpointer();  // lets a checkpoint under way end, then closes its connection
   WalCheckpointer(const WalCheckpointer&) = delete;
   WalCheckpointer& operator=(const WalCheckpointer&) = delete;
 
-  // Starts a checkpoint once the one under way (if any) has ended; returns at once.
-  void Ask();
+  // The log holds `frames` pages now: a checkpoint starts (after the one under way, if any) once
+  // they are a step past the last one's. Returns at once.
+  void Committed(int frames);
 
  private:
   void Run();
@@ -28,6 +30,8 @@ class WalCheckpointer {
   sqlite3* db_ = nullptr;
   std::mutex mutex_;
   std::condition_variable wake_;
+  const int stepFrames_;
+  int copiedFrames_ = 0;  // the log's length at the last checkpoint
   bool asked_ = false, stopping_ = false;
   std::thread thread_;
 };
