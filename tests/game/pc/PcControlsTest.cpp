@@ -6,6 +6,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
+#include "game/core/SceneRouteState.h"
 #include "game/families/tricky/LevelTricky1.h"
 #include "game/levels/Level1/Level1.h"
 #include "game/levels/Level112/Level112.h"
@@ -231,6 +232,20 @@ TEST_F(PcControlsTest, TheBackKeyClosesTheControlsOneLayerAtATime) {
     EXPECT_TRUE(PcControlsMenu::TakeBackKey()) << "the Together mode";
     EXPECT_EQ(PcMouseInput::Current(), PcMouseInput::Mode::None);
     EXPECT_FALSE(PcControlsMenu::TakeBackKey()) << "the game's own back handling";
+}
+
+// The level's own back key asks the controls first: an open panel closes and the level is not
+// left for the map.
+TEST_F(PcControlsTest, TheLevelsBackKeyClosesTheOpenPanelFirst) {
+    PcControlsMenu* menu = Tilted();
+    OpenPanel();
+    ASSERT_TRUE(menu->panel()->activeSelf());
+    const std::string lastScene = game::SceneRouteState::lastSceneName;
+    test::Back();
+    Frames(2);
+    EXPECT_EQ(game::SceneRouteState::lastSceneName, lastScene);
+    EXPECT_EQ(ActiveScene(), "LevelTricky1");
+    EXPECT_FALSE(menu->panel()->activeSelf());
 }
 
 TEST_F(PcControlsTest, TheGuidePointsAtTheButtonThenRingsTheRightMotionUntilItIsUsed) {

@@ -16,6 +16,7 @@
 #include "game/flow/hints/HintPanel.h"
 #include "game/core/util/PauseRequests.h"
 #include "game/core/ui/CommonCoinAnimator.h"
+#include "game/core/toolkit/Inventory.h"
 #include "game/flow/level/GameplayRewarded.h"
 #include "game/services/MyAdManager.h"
 #include "game/services/NetworkPopup.h"
@@ -82,6 +83,15 @@ TEST_F(RewardedPlacementsTest, ALevelWithAnInventoryKeepsTheLevelCoinAdHidden) {
     EXPECT_FALSE(test::FindInactive("CanvasUI/RewardedCoins")->activeSelf());
     EXPECT_EQ(test::FindInactive("CanvasUI/RewardedCoins/Amount")->GetComponent<engine::Text>()->text(),
               "x" + std::to_string(game::FirebaseController::GetGivingBulbAmountForRewardedAd()));
+}
+
+// Level5 asks the player for coins of its own: no coin ad stands beside it, bar or none.
+TEST_F(RewardedPlacementsTest, ALevelThatAsksForCoinsItselfHasNoLevelCoinAd) {
+    SetRemote("giving_bulb_rewarded_ad", int64_t{37});
+    OpenLevel("Level5");
+    ASSERT_EQ(game::Inventory::cur.tryGet(), nullptr);
+    EXPECT_FALSE(test::FindInactive("CanvasUI/RewardedCoins")->activeSelf());
+    EXPECT_NE(test::FindInactive("CanvasUI/RewardedCoins/Amount")->GetComponent<engine::Text>()->text(), "x37");
 }
 
 TEST_F(RewardedPlacementsTest, TheMapCoinAdPaysTheRemoteAmount) {
