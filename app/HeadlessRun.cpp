@@ -34,11 +34,14 @@ namespace app {
 std::unique_ptr<engine::Engine> StartHeadless(const RunOptions& o) {
     engine::Random::InitState(o.seed);
     auto engine = std::make_unique<engine::Engine>();
-    if (o.memoryPrefs || o.dataDir.empty()) {
+    const bool inMemory = o.memoryPrefs || o.dataDir.empty();
+    if (inMemory) UseFreshDataFolder();
+    else engine::Application::setPersistentDataPath(o.dataDir);
+    // The back end opens its database while the player's store opens its own.
+    BeginBackendStart(o.backend);
+    if (inMemory) {
         engine::PlayerPrefs::Use(std::make_unique<engine::MemoryPreferenceStore>());
-        UseFreshDataFolder();
     } else {
-        engine::Application::setPersistentDataPath(o.dataDir);
         engine::PlayerPrefs::Use(std::make_unique<engine::SqlitePreferenceStore>(
             std::filesystem::path(engine::Application::persistentDataPath()) / "prefs.sqlite"));
     }
@@ -47,7 +50,7 @@ std::unique_ptr<engine::Engine> StartHeadless(const RunOptions& o) {
     engine::Log::SetOutputEnabled(false);
     if (!ApplyLanguageOption(o.language)) return nullptr;
     ApplyDesktopOption(o);
-    if (!StartBackend(o.backend)) return nullptr;
+    if (!FinishBackendStart()) return nullptr;
     BootServices();
     game::LevelStart::TakeDirectlyOpened(o.scene);
     if (!LoadFirstScene(o.scene)) return nullptr;

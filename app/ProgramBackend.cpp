@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,8 @@ namespace {
 struct ProgramBackendState {
     std::unique_ptr<loopback::LoopbackBackend> server;
     std::string address;
+    std::string option;  // of the start begun
+    std::future<std::unique_ptr<loopback::LoopbackBackend>> starting;  // the loopback one's
 };
 
 ProgramBackendState& programBackendState() {
@@ -108,35 +111,47 @@ void ApplyDesktopOption(const RunOptions& options) {
 }
 
 bool StartBackend(const std::string& option) {
+    BeginBackendStart(option);
+    return FinishBackendStart();
+}
+
+void BeginBackendStart(const std::string& option) {
     StopBackend();
     api::TrafficGate::Open();
-    std::string address = option;
-    if (option == LoopbackBackendOption) {
+    programBackendState().option = option;
+    if (option != LoopbackBackendOption) return;
+    // The embedded back end keeps its accounts beside the player's data, so that the next
+    // session on the same folder finds the account its stored tokens belong to.
+    loopback::LoopbackOptions options;
+    options.DatabasePath = EmbeddedBackendDatabase(engine::Application::persistentDataPath());
+    options.RecordRequests = false;
+    // Its one client sends a handful of requests at once; every worker is a thread to
+    // start and to join on the way to the home screen and out.
+    options.Workers = 8;
+    // The sign-in stand-ins and this back end share the social token key; without one
+    // set, this run makes its own.
+    if (platform::SocialIdentity::SigningKey().empty())
+        platform::SocialIdentity::SetSigningKey(platform::SocialIdentity::NewKey());
+    options.SocialTokenKey = platform::SocialIdentity::SigningKey();
+    programBackendState().starting = std::async(std::launch::async, [options] { return StartEmbedded(options); });
+}
+
+bool FinishBackendStart() {
+    ProgramBackendState& state = programBackendState();
+    std::string address = state.option;
+    if (state.starting.valid()) {
         try {
-            // The embedded back end keeps its accounts beside the player's data, so that the next
-            // session on the same folder finds the account its stored tokens belong to.
-            loopback::LoopbackOptions options;
-            options.DatabasePath = EmbeddedBackendDatabase(engine::Application::persistentDataPath());
-            options.RecordRequests = false;
-            // Its one client sends a handful of requests at once; every worker is a thread to
-            // start and to join on the way to the home screen and out.
-            options.Workers = 8;
-            // The sign-in stand-ins and this back end share the social token key; without one
-            // set, this run makes its own.
-            if (platform::SocialIdentity::SigningKey().empty())
-                platform::SocialIdentity::SetSigningKey(platform::SocialIdentity::NewKey());
-            options.SocialTokenKey = platform::SocialIdentity::SigningKey();
-            programBackendState().server = StartEmbedded(options);
+            state.server = state.starting.get();
         } catch (const std::exception& e) {
             std::fprintf(stderr, "could not start the loopback back end: %s\n", e.what());
             return false;
         }
         // A new player belongs to the default segment, as on the studio's back end.
-        programBackendState().server->SetNewAccountTag("default");
-        address = programBackendState().server->BaseUrl();
+        state.server->SetNewAccountTag("default");
+        address = state.server->BaseUrl();
     }
     kit::BackendAddress::PointAt(address);
-    programBackendState().address = address;
+    state.address = address;
     return true;
 }
 
@@ -153,6 +168,13 @@ void StopBackend() {
     // Nothing at the exit waits for the back end: requests in flight and retries end now.
     api::TrafficGate::Close();
     kit::BackendWorkers::JoinAll();
+    // A start begun and not finished (the run ended before) still ends here, its server with it.
+    if (programBackendState().starting.valid()) {
+        try {
+            programBackendState().starting.get();
+        } catch (...) {  // told by no one: the run has ended without it
+        }
+    }
     programBackendState().server.reset();
     if (programBackendState().address.empty()) return;
     const api::TrafficGate::Counts traffic = api::TrafficGate::Traffic();

@@ -24,6 +24,12 @@ void ApplyDesktopOption(const RunOptions& options);
 // points every back-end client at it or at the given address. Prints why and answers false
 // when the loopback server cannot start.
 bool StartBackend(const std::string& option);
+// StartBackend in two halves: the loopback back end opens its database and starts its server on
+// a thread of its own, which takes a few disk writes that the rest of the start (the player's
+// store) spends meanwhile; the data folder must be set before. The second half waits for it and
+// points the clients at it; nothing may send a request before.
+void BeginBackendStart(const std::string& option);
+bool FinishBackendStart();
 // The address the clients were pointed at; empty before StartBackend.
 std::string BackendAddress();
 
