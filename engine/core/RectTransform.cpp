@@ -28,18 +28,21 @@ Vector3 RectTransform::localPosition() const {
 void RectTransform::setLocalPosition(Vector3 p) {
     anchoredPosition_ = Vector2{p.x, p.y} - anchorReference();
     localPosition_.z = p.z;
+    MarkChanged();
 }
 
 void RectTransform::setOffsetMin(Vector2 v) {
     Vector2 offset = v - offsetMin();
     sizeDelta_ -= offset;
     anchoredPosition_ += Vector2::Scale(offset, Vector2::one() - pivot_);
+    MarkChanged();
 }
 
 void RectTransform::setOffsetMax(Vector2 v) {
     Vector2 offset = v - offsetMax();
     sizeDelta_ += offset;
     anchoredPosition_ += Vector2::Scale(offset, pivot_);
+    MarkChanged();
 }
 
 void RectTransform::Stretch() {
@@ -47,6 +50,7 @@ void RectTransform::Stretch() {
     anchorMax_ = {1, 1};
     sizeDelta_ = {};
     anchoredPosition_ = {};
+    MarkChanged();
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
@@ -60,6 +64,7 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     float anchorSpan = axis == 0 ? anchorMax_.x - anchorMin_.x : anchorMax_.y - anchorMin_.y;
     float delta = size - parentSize * anchorSpan;
     if (axis == 0) sizeDelta_.x = delta; else sizeDelta_.y = delta;
+    MarkChanged();
 }
 
 }  // namespace engine

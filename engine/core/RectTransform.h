@@ -19,12 +19,13 @@ public:
     Vector2 anchoredPosition() const { return anchoredPosition_; }
     Vector3 anchoredPosition3D() const { return {anchoredPosition_.x, anchoredPosition_.y, localPosition_.z}; }
     Vector2 sizeDelta() const { return sizeDelta_; }
-    void setAnchorMin(Vector2 v) { anchorMin_ = v; }
-    void setAnchorMax(Vector2 v) { anchorMax_ = v; }
-    void setPivot(Vector2 v) { pivot_ = v; }
-    void setAnchoredPosition(Vector2 v) { anchoredPosition_ = v; }
-    void setAnchoredPosition3D(Vector3 v) { anchoredPosition_ = {v.x, v.y}; localPosition_.z = v.z; }
-    void setSizeDelta(Vector2 v) { sizeDelta_ = v; }
+    // Each of these moves the rectangle, and its children with it.
+    void setAnchorMin(Vector2 v) { anchorMin_ = v; MarkChanged(); }
+    void setAnchorMax(Vector2 v) { anchorMax_ = v; MarkChanged(); }
+    void setPivot(Vector2 v) { pivot_ = v; MarkChanged(); }
+    void setAnchoredPosition(Vector2 v) { anchoredPosition_ = v; MarkChanged(); }
+    void setAnchoredPosition3D(Vector3 v) { anchoredPosition_ = {v.x, v.y}; localPosition_.z = v.z; MarkChanged(); }
+    void setSizeDelta(Vector2 v) { sizeDelta_ = v; MarkChanged(); }
 
     Vector2 offsetMin() const { return anchoredPosition_ - Vector2::Scale(sizeDelta_, pivot_); }
     Vector2 offsetMax() const { return anchoredPosition_ + Vector2::Scale(sizeDelta_, Vector2::one() - pivot_); }

@@ -43,6 +43,7 @@ void Transform::DetachFromParent() {
             roots.erase(std::remove(roots.begin(), roots.end(), gameObject()), roots.end());
         }
     }
+    MarkChanged();
     Engine::TouchHierarchy();
 }
 
@@ -73,6 +74,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
         setPosition(worldPos);
     }
+    MarkChanged();
     OnParentChanged();
     bool parentActive = parent_ ? parent_->gameObject()->activeInHierarchy() : true;
     if (gameObject()->isActivated()) gameObject()->UpdateActiveInHierarchy(parentActive);
@@ -154,7 +156,7 @@ void Transform::setPosition(Vector3 p) { setLocalPosition(parent_ ? parent_->Inv
 
 Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
-void Transform::setRotation(Quaternion q) { localRotation_ = parent_ ? parent_->rotation().Inverse() * q : q; }
+void Transform::setRotation(Quaternion q) { setLocalRotation(parent_ ? parent_->rotation().Inverse() * q : q); }
 
 Vector3 Transform::lossyScale() const {
     return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -12,7 +13,7 @@ class RectTransform;
 
 class Transform : public Component {
 public:
-    Transform() = default;
+    Transform() { MarkChanged(); }
     ~Transform() override;
 
     Transform* parent() const { return parent_; }
@@ -37,13 +38,22 @@ public:
     bool IsChildOf(const Transform* other) const;
 
     virtual Vector3 localPosition() const { return localPosition_; }
-    virtual void setLocalPosition(Vector3 p) { localPosition_ = p; }
+    virtual void setLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        MarkChanged();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void setLocalRotation(Quaternion q) { localRotation_ = q; }
+    void setLocalRotation(Quaternion q) {
+        localRotation_ = q;
+        MarkChanged();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void setLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void setLocalEulerAngles(Vector3 e) { setLocalRotation(Quaternion::Euler(e)); }
     Vector3 localScale() const { return localScale_; }
-    void setLocalScale(Vector3 s) { localScale_ = s; }
+    void setLocalScale(Vector3 s) {
+        localScale_ = s;
+        MarkChanged();
+    }
 
     Vector3 position() const;
     void setPosition(Vector3 p);
@@ -62,7 +72,7 @@ public:
     Vector3 InverseTransformVector(Vector3 world) const;
 
     void Translate(Vector3 delta) { setPosition(position() + delta); }
-    void Rotate(Vector3 eulerDegrees) { localRotation_ = localRotation_ * Quaternion::Euler(eulerDegrees); }
+    void Rotate(Vector3 eulerDegrees) { setLocalRotation(localRotation_ * Quaternion::Euler(eulerDegrees)); }
 
     Vector3 up() const { return rotation() * Vector3::up(); }
     Vector3 right() const { return rotation() * Vector3::right(); }
@@ -70,12 +80,26 @@ public:
     // Unlinks from the parent or the scene's roots; for the engine.
     void DetachFromParent();
 
+    // Change marks, so that a reader of world poses can tell cheaply that nothing moved:
+    // every write to a transform's local state or parent stamps it with the next tick of one
+    // clock. A world pose read at tick `mark` still holds while no transform from this one up
+    // to the root carries a later stamp.
+    static std::uint64_t ChangeClock() { return changeClock_; }
+    bool ChangedSince(std::uint64_t mark) const {
+        for (const Transform* t = this; t; t = t->parent_)
+            if (t->changed_ > mark) return true;
+        return false;
+    }
+
 protected:
     // Called after the parent changed or a child was added or removed.
     virtual void OnParentChanged() {}
+    void MarkChanged() { changed_ = ++changeClock_; }
     Vector3 localPosition_{};
 
 private:
+    static inline std::uint64_t changeClock_ = 0;
+    std::uint64_t changed_ = 0;
     friend class GameObject;
     friend class Engine;
     friend class SceneManager;

@@ -40,6 +40,7 @@ bool PoseFrom(Vector3 p, Quaternion q, Pose2D& out) {
     out.read = true;
     out.readPosition = p;
     out.readRotation = q;
+    out.readAt = Transform::ChangeClock();
     return true;
 }
 
@@ -54,11 +55,16 @@ bool SameRead(const Pose2D& cached, Vector3 p, Quaternion q) {
 enum class Reading { Unchanged, Changed, NotFinite };
 
 // The transform's pose into `now`, unless the transform reads exactly as when `cached` was
-// last read: nothing moved then.
-Reading ReadChangedPose(const Transform* t, const Pose2D& cached, Pose2D& now) {
+// last read: nothing moved then. Sleeping bodies and still colliders are most of a scene, and
+// their transforms are not even computed while no write reached them.
+Reading ReadChangedPose(const Transform* t, Pose2D& cached, Pose2D& now) {
+    if (cached.read && !t->ChangedSince(cached.readAt)) return Reading::Unchanged;
     Vector3 p = t->position();
     Quaternion q = t->rotation();
-    if (SameRead(cached, p, q)) return Reading::Unchanged;
+    if (SameRead(cached, p, q)) {
+        cached.readAt = Transform::ChangeClock();
+        return Reading::Unchanged;
+    }
     return PoseFrom(p, q, now) ? Reading::Changed : Reading::NotFinite;
 }
 
@@ -68,6 +74,7 @@ void KeepRead(Pose2D& cached, const Pose2D& now) {
     cached.read = now.read;
     cached.readPosition = now.readPosition;
     cached.readRotation = now.readRotation;
+    cached.readAt = now.readAt;
 }
 
 bool SamePose(const Pose2D& a, const Pose2D& b) {
@@ -255,6 +262,8 @@ void PhysicsWorld::Unregister(Rigidbody2D* rb) {
 void PhysicsWorld::Register(Collider2D* c) {
     auto rec = std::make_unique<ColliderRecord>();
     rec->component = c;
+    rec->object = c->gameObject();
+    rec->transform = c->transform();
     rec->id = c->GetInstanceID();
     c->record_ = rec.get();
     colliders_.push_back(std::move(rec));
@@ -332,6 +341,8 @@ b2Body* PhysicsWorld::EnsureBody(BodyRecord* rec) {
     def.enabled = rb->simulated_ && go->activeInHierarchy();
     def.userData.pointer = reinterpret_cast<uintptr_t>(rec);
     rec->body = world_->CreateBody(&def);
+    rec->object = go;
+    rec->transform = rb->transform();
     rec->pose = pose;
     ApplyMass(rec);
     return rec->body;
@@ -388,10 +399,10 @@ void PhysicsWorld::SyncBody(BodyRecord* rec) {
     Rigidbody2D* rb = rec->component;
     b2Body* body = EnsureBody(rec);
     if (!body) return;
-    bool want = rb->simulated_ && rb->gameObject()->activeInHierarchy();
+    bool want = rb->simulated_ && rec->object->activeInHierarchy();
     if (want) {
         Pose2D now;
-        if (ReadChangedPose(rb->transform(), rec->pose, now) == Reading::Changed) {
+        if (ReadChangedPose(rec->transform, rec->pose, now) == Reading::Changed) {
             if (!SamePose(now, rec->pose)) {
                 Teleport(body, rec->pose, now);
                 rec->moved = true;
@@ -436,11 +447,15 @@ bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
     return ra && rb && CanContact(ra, rb);
 }
 
-bool PhysicsWorld::ChainChanged(const ColliderRecord* rec) const {
+// Parents change only with the hierarchy's version: while it stays, so does the chain.
+bool PhysicsWorld::ChainChanged(ColliderRecord* rec) const {
+    if (rec->chainAt == Engine::hierarchyVersion()) return false;
     size_t i = 0;
-    for (const Transform* t = rec->component->transform(); t; t = t->parent(), ++i)
+    for (const Transform* t = rec->transform; t; t = t->parent(), ++i)
         if (i >= rec->chain.size() || rec->chain[i] != t) return true;
-    return i != rec->chain.size();
+    if (i != rec->chain.size()) return true;
+    rec->chainAt = Engine::hierarchyVersion();
+    return false;
 }
 
 void PhysicsWorld::Resolve(ColliderRecord* rec) {
@@ -462,7 +477,9 @@ void PhysicsWorld::Resolve(ColliderRecord* rec) {
     }
     rec->chain.clear();
     for (const Transform* t = c->transform(); t; t = t->parent()) rec->chain.push_back(t);
+    rec->chainAt = Engine::hierarchyVersion();
     rec->onRect = c->gameObject()->rectTransform() != nullptr;
+    rec->shapeRead = false;
     rec->resolve = false;
     rec->moved = true;
 }
@@ -548,11 +565,12 @@ void PhysicsWorld::DestroyOwnBody(ColliderRecord* rec) {
     world_->DestroyBody(body);
 }
 
-// Whether what the shape was built from changed: scale, the rect it follows, its place on
-// the body, the layer (which only needs a new filter).
-bool PhysicsWorld::ShapeSourceChanged(ColliderRecord* rec) {
-    Collider2D* c = rec->component;
-    Transform* t = c->transform();
+// Scale and rect follow from the transforms up to the root alone: unstamped since they were
+// last compared, they are as they were.
+bool PhysicsWorld::ScaleOrRectChanged(ColliderRecord* rec, Transform* t) {
+    if (rec->shapeRead && !rec->rebuild && !t->ChangedSince(rec->shapeReadAt)) return false;
+    rec->shapeRead = true;
+    rec->shapeReadAt = Transform::ChangeClock();
     bool changed = false;
     Vector3 s3 = t->lossyScale();
     Vector2 s{s3.x, s3.y};
@@ -560,14 +578,22 @@ bool PhysicsWorld::ShapeSourceChanged(ColliderRecord* rec) {
         rec->scale = s;
         changed = true;
     }
-    if (rec->onRect && c->FollowsRect()) {
+    if (rec->onRect && rec->component->FollowsRect()) {
         Rect r = static_cast<RectTransform*>(t)->rect();
         if (!(r == rec->rect)) {
             rec->rect = r;
             changed = true;
         }
     }
-    if (rec->attached && t != rec->attached->component->transform()) {
+    return changed;
+}
+
+// Whether what the shape was built from changed: scale, the rect it follows, its place on
+// the body, the layer (which only needs a new filter).
+bool PhysicsWorld::ShapeSourceChanged(ColliderRecord* rec) {
+    Transform* t = rec->transform;
+    bool changed = ScaleOrRectChanged(rec, t);
+    if (rec->attached && t != rec->attached->transform) {
         Pose2D mine;
         const Pose2D& body = rec->attached->pose;
         if (ReadPose(t, mine) && body.valid) {
@@ -584,7 +610,7 @@ bool PhysicsWorld::ShapeSourceChanged(ColliderRecord* rec) {
             }
         }
     }
-    int layer = c->gameObject()->layer();
+    int layer = rec->object->layer();
     if (layer != rec->layer) {
         rec->layer = layer;
         rec->moved = true;
@@ -608,7 +634,7 @@ void PhysicsWorld::SyncCollider(ColliderRecord* rec) {
         owner = EnsureBody(rec->attached);
         if (!owner) return;
     } else {
-        Transform* t = rec->component->transform();
+        Transform* t = rec->transform;
         Pose2D now;
         Reading reading = ReadChangedPose(t, rec->pose, now);
         if (reading == Reading::NotFinite) return;

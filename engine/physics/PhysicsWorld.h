@@ -58,11 +58,18 @@ struct Pose2D {
     bool read = false;
     Vector3 readPosition;
     Quaternion readRotation;
+    // The transforms' change clock at that reading: while none of the chain is stamped later,
+    // the transform still reads the same, without computing it.
+    std::uint64_t readAt = 0;
 };
 
 struct BodyRecord {
     Rigidbody2D* component = nullptr;
     b2Body* body = nullptr;
+    // The component's object and transform, for life, known once the body is made: the sync
+    // reads them every step and spares the calls through the component.
+    GameObject* object = nullptr;
+    Transform* transform = nullptr;
     Pose2D pose;
     std::vector<ColliderRecord*> colliders;
     bool moveQueued = false, rotateQueued = false;
@@ -89,6 +96,8 @@ struct ReceiverCache {
 
 struct ColliderRecord {
     Collider2D* component = nullptr;
+    GameObject* object = nullptr;  // the component's, as for a body
+    Transform* transform = nullptr;
     int id = 0;
     BodyRecord* attached = nullptr;  // null: a static collider without a body
     b2Body* ownBody = nullptr;       // solid colliders without a body
@@ -103,6 +112,11 @@ struct ColliderRecord {
     bool onRect = false;
     // What the shape was last built from.
     std::vector<const Transform*> chain;
+    std::uint64_t chainAt = 0;  // the hierarchy version `chain` was last found in
+    // The change clock when scale and rect were last compared; a shape to rebuild or a new
+    // attachment compares them again.
+    std::uint64_t shapeReadAt = 0;
+    bool shapeRead = false;
     Vector2 scale;
     Rect rect;
     Vector2 relPosition;
@@ -204,8 +218,9 @@ private:
     void SyncCollider(ColliderRecord* rec);
     void SyncJoint(JointRecord* rec);
     void Resolve(ColliderRecord* rec);
-    bool ChainChanged(const ColliderRecord* rec) const;
+    bool ChainChanged(ColliderRecord* rec) const;
     bool ShapeSourceChanged(ColliderRecord* rec);
+    bool ScaleOrRectChanged(ColliderRecord* rec, Transform* t);
     void Rebuild(ColliderRecord* rec, b2Body* target);
     void DestroyFixtures(ColliderRecord* rec);
     void DestroyOwnBody(ColliderRecord* rec);

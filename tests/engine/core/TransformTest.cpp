@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <functional>
+
 #include "engine/core/RectTransform.h"
 #include "support/EngineTest.h"
 
@@ -93,6 +96,58 @@ TEST_F(TransformTest, PointsThroughLongChainsOfRectangles) {
         EXPECT_EQ(last->anchoredPosition(), Vector2(-50, -50)) << "world units are twice the local ones";
         EXPECT_EQ(last->position(), Vector3(1000, 900, 0));
     }
+}
+
+// Every write that can move a transform or what hangs below it stamps it, later than any mark
+// read before; reads stamp nothing. A write that forgets its stamp leaves readers of world
+// poses (the physics) with a stale pose.
+TEST_F(TransformTest, EveryWriteStampsTheTransformAndReadsDoNot) {
+    GameObject* rootObject = GameObject::Create("root", true);
+    GameObject* other = GameObject::Create("other", true);
+    GameObject* leaf = GameObject::Create("leaf");
+    RectTransform* root = rootObject->rectTransform();
+    leaf->transform()->SetParent(root);
+    Transform* t = leaf->transform();
+    struct Write {
+        const char* what;
+        std::function<void()> write;
+    };
+    const Write writes[] = {
+        {"setLocalPosition", [&] { t->setLocalPosition({1, 2, 3}); }},
+        {"setPosition", [&] { t->setPosition({4, 5, 6}); }},
+        {"Translate", [&] { t->Translate({1, 0, 0}); }},
+        {"setLocalRotation", [&] { t->setLocalRotation(Quaternion::Euler(0, 0, 10)); }},
+        {"setRotation", [&] { t->setRotation(Quaternion::Euler(0, 0, 20)); }},
+        {"setLocalEulerAngles", [&] { t->setLocalEulerAngles({0, 0, 30}); }},
+        {"setEulerAngles", [&] { t->setEulerAngles({0, 0, 40}); }},
+        {"Rotate", [&] { t->Rotate({0, 0, 5}); }},
+        {"setLocalScale", [&] { t->setLocalScale({2, 2, 1}); }},
+        {"SetParent keeping world", [&] { t->SetParent(other->transform(), true); }},
+        {"SetParent keeping local", [&] { t->SetParent(root, false); }},
+        {"root setAnchorMin", [&] { root->setAnchorMin({0, 0}); }},
+        {"root setAnchorMax", [&] { root->setAnchorMax({1, 1}); }},
+        {"root setPivot", [&] { root->setPivot({0, 0}); }},
+        {"root setAnchoredPosition", [&] { root->setAnchoredPosition({7, 8}); }},
+        {"root setAnchoredPosition3D", [&] { root->setAnchoredPosition3D({7, 8, 9}); }},
+        {"root setSizeDelta", [&] { root->setSizeDelta({50, 60}); }},
+        {"root setOffsetMin", [&] { root->setOffsetMin({-5, -5}); }},
+        {"root setOffsetMax", [&] { root->setOffsetMax({5, 5}); }},
+        {"root Stretch", [&] { root->Stretch(); }},
+        {"root SetSizeWithCurrentAnchors", [&] { root->SetSizeWithCurrentAnchors(0, 80); }},
+        {"root setLocalPosition", [&] { root->setLocalPosition({1, 1, 1}); }},
+    };
+    for (const Write& w : writes) {
+        std::uint64_t mark = Transform::ChangeClock();
+        (void)t->position(), (void)t->rotation(), (void)t->lossyScale(), (void)root->rect();
+        EXPECT_FALSE(t->ChangedSince(mark)) << "read before " << w.what;
+        w.write();
+        EXPECT_TRUE(t->ChangedSince(mark)) << w.what;
+        EXPECT_FALSE(t->ChangedSince(Transform::ChangeClock())) << w.what;
+    }
+    // Off the chain: a write to another branch leaves this one unstamped.
+    std::uint64_t mark = Transform::ChangeClock();
+    other->transform()->setLocalPosition({9, 9, 9});
+    EXPECT_FALSE(t->ChangedSince(mark));
 }
 
 TEST_F(TransformTest, EulerAnglesRoundTrip) {

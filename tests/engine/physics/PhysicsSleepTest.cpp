@@ -1,11 +1,14 @@
 // Bodies at rest fall asleep: the write-back of poses must not make the next sync see a move,
 // and a sleeping body's contacts hold as they were until something moves.
+#include <functional>
 #include <string>
 
 #include "PhysicsProbe.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "support/EngineTest.h"
@@ -118,6 +121,61 @@ TEST_F(PhysicsSleepTest, ASleepingBodysTriggersHoldUntilSomethingMoves) {
         EXPECT_EQ(zone->Count("TriggerExit", "sleeper"), 1);
         EXPECT_EQ(far->Count("TriggerEnter", "sleeper"), 1);
         EXPECT_TRUE(body->IsAwake());
+    }
+    ExpectCleanLog();
+}
+
+// A sleeping body and a bodiless collider beside it hang under a parent under a rect root;
+// writes above them move both without a write to their own transforms. At the next step the
+// body is where its transform now is, awake, and the collider is found where it went. One row
+// per kind of write, each with objects of its own.
+TEST_F(PhysicsSleepTest, ASleepingBodyFollowsEveryWriteAboveIt) {
+    struct Row {
+        const char* what;
+        std::function<void(RectTransform* root, Transform* parent, Transform* body, Transform* elsewhere)> write;
+        Vector2 body, marker;  // where they are after it, from the root's place
+    };
+    const Row rows[] = {
+        {"parent setPosition", [](RectTransform*, Transform* p, Transform*, Transform*) { p->setPosition(p->position() + Vector3(300, 0, 0)); }, {400, 0}, {200, 0}},
+        {"parent setLocalRotation", [](RectTransform*, Transform* p, Transform*, Transform*) { p->setLocalRotation(Quaternion::Euler(0, 0, 90)); }, {0, 100}, {0, -100}},
+        {"parent setLocalScale", [](RectTransform*, Transform* p, Transform*, Transform*) { p->setLocalScale({2, 2, 1}); }, {200, 0}, {-200, 0}},
+        {"root setAnchoredPosition", [](RectTransform* r, Transform*, Transform*, Transform*) { r->setAnchoredPosition(r->anchoredPosition() + Vector2(0, 300)); }, {100, 300}, {-100, 300}},
+        {"body SetParent", [](RectTransform*, Transform*, Transform* b, Transform* e) { b->SetParent(e, false); }, {600, 0}, {-100, 0}},
+    };
+    float y = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        y += 1000;
+        GameObject* rootObject = GameObject::Create("root", true);
+        RectTransform* root = rootObject->rectTransform();
+        root->setPosition({0, y, 0});
+        GameObject* parent = GameObject::Create("parent");
+        parent->transform()->SetParent(root, false);
+        GameObject* elsewhere = GameObject::Create("elsewhere");
+        elsewhere->transform()->setPosition({500, y, 0});
+        GameObject* box = GameObject::Create("box");
+        box->transform()->SetParent(parent->transform(), false);
+        box->transform()->setLocalPosition({100, 0, 0});
+        box->AddComponent<BoxCollider2D>()->setSize({40, 40});
+        auto* body = box->AddComponent<Rigidbody2D>();
+        body->setGravityScale(0);
+        GameObject* marker = GameObject::Create("marker");
+        marker->transform()->SetParent(parent->transform(), false);
+        marker->transform()->setLocalPosition({-100, 0, 0});
+        auto* markerShape = marker->AddComponent<BoxCollider2D>();
+        markerShape->setSize({40, 40});
+        Steps(1);
+        body->Sleep();
+        Steps(3);
+        ASSERT_FALSE(body->IsAwake());
+
+        row.write(root, parent->transform(), box->transform(), elsewhere->transform());
+        Steps(1);
+        EXPECT_TRUE(body->IsAwake());
+        Vector3 at = box->transform()->position();
+        EXPECT_NEAR(at.x, row.body.x, 0.5f);
+        EXPECT_NEAR(at.y, y + row.body.y, 0.5f);
+        EXPECT_EQ(Physics2D::OverlapPoint({row.marker.x, y + row.marker.y}), markerShape);
     }
     ExpectCleanLog();
 }
