@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/HeadlessRun.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
-#include "engine/time/Clock.h"
 
 namespace app {
 

@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/InvokeScheduler.h"
-#include "engine/routines/RoutineScheduler.h"
 
 namespace engine {
 
@@ -17,10 +16,6 @@ void Behaviour::setEnabled(bool value) {
 }
 
 bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject() && gameObject()->activeInHierarchy(); }
-
-Coroutine Behaviour::StartCoroutine(Routine routine) { return Engine::Get().routines().Start(this, std::move(routine)); }
-void Behaviour::StopCoroutine(const Coroutine& handle) { Engine::Get().routines().Stop(handle); }
-void Behaviour::StopAllCoroutines() { Engine::Get().routines().StopAll(this); }
 
 void Behaviour::Invoke(std::string_view method, float delay) { Engine::Get().invokes().Add(this, method, delay, -1); }
 void Behaviour::InvokeRepeating(std::string_view method, float delay, float repeat) {

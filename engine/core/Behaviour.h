@@ -50,7 +50,8 @@ public:
     virtual void OnBecameInvisible() {}
 
     // Routines owned by this behaviour. Starting on an inactive object logs an error and
-    // returns an empty handle. The routine runs at once up to its first wait.
+    // returns an empty handle. The routine runs at once up to its first wait. Defined beside
+    // the routine scheduler (engine/routines), whose types these are.
     Coroutine StartCoroutine(Routine routine);
     void StopCoroutine(const Coroutine& handle);
     void StopAllCoroutines();

@@ -10,12 +10,6 @@
 #include "engine/core/InvokeScheduler.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/io/MemoryPreferenceStore.h"
-#include "engine/io/PlayerPrefs.h"
-#include "engine/routines/RoutineScheduler.h"
-#include "engine/scene/SceneLoader.h"
-#include "engine/tasks/MainThreadDispatcher.h"
-#include "engine/tasks/TaskScheduler.h"
 
 namespace engine {
 
@@ -61,12 +55,8 @@ void RegisterSystem(std::type_index type, std::function<std::unique_ptr<EngineSy
 Engine::Engine(std::unique_ptr<Clock> clock) : clock_(clock ? std::move(clock) : std::make_unique<SimulatedClock>()) {
     previous_ = current_;
     current_ = this;
-    routines_ = std::make_unique<RoutineScheduler>();
-    tasks_ = std::make_unique<TaskScheduler>();
     invokes_ = std::make_unique<InvokeScheduler>();
     scenes_ = std::make_unique<SceneManagerState>();
-    MainThreadDispatcher::Clear();
-    PlayerPrefs::Use(std::make_unique<MemoryPreferenceStore>());
     // The holder of prefab templates: inactive, so templates never come to life.
     GameObject* holder = GameObject::CreateDetached("PrefabTemplates", scenes_->prefabHandle, false, nullptr);
     holder->InitActiveSelf(false);
@@ -81,10 +71,8 @@ Engine::Engine(std::unique_ptr<Clock> clock) : clock_(clock ? std::move(clock) :
 
 Engine::~Engine() {
     tearingDown_ = true;
-    routines_->Clear();
-    tasks_->Clear();
+    for (auto& s : systems_) s->OnEngineEnding();
     invokes_->Clear();
-    MainThreadDispatcher::Clear();
     pendingStarts_.clear();
     behaviours_.clear();
     for (auto& list : hooked_) list.clear();
@@ -102,11 +90,9 @@ Engine::~Engine() {
     for (GameObject* r : order) collect(r);
     for (GameObject* go : all) objects_.erase(go);
     objects_.clear();
-    Prefabs::Clear();
     scenes_->Clear();
     systemsByType_.clear();
     while (!systems_.empty()) systems_.pop_back();
-    tasks_->Clear();
     current_ = previous_;
 }
 
@@ -146,19 +132,16 @@ void Engine::Frame() {
     for (auto& s : systems_) s->PreUpdate();
     CallUpdates(kUpdate);
     invokes_->Tick(time_.time);
-    routines_->Tick(RoutineScheduler::Point::Frame);
-    MainThreadDispatcher::Drain();
-    tasks_->Tick(time_.realtime);
+    for (auto& s : systems_) s->AfterUpdate();
     for (auto& s : systems_) s->AfterTasks();
     CallUpdates(kLate);
     for (auto& s : systems_) s->BeforeRender();
     Guard("the notice before drawing", [] { FrameEvents::RaiseBeforeDraw(); });
-    routines_->Tick(RoutineScheduler::Point::EndOfFrame);
+    for (auto& s : systems_) s->AfterDrawNotice();
     ProcessDestroyQueue();
     scenes_->Process();
     for (auto& s : systems_) s->EndFrame();
     CompactBehaviours();
-    PlayerPrefs::Store().Poll();
     inFrame_ = false;
 }
 
@@ -187,7 +170,7 @@ void Engine::RunFixedSteps() {
         time_.inFixedStep = true;
         CallUpdates(kFixed);
         for (auto& s : systems_) s->FixedStep();
-        routines_->Tick(RoutineScheduler::Point::FixedStep);
+        for (auto& s : systems_) s->AfterFixedStep();
         time_.inFixedStep = false;
     }
 }
@@ -256,7 +239,7 @@ void Engine::SetFocused(bool focused) {
 
 void Engine::Quit() {
     ForEachActiveBehaviour([&](Behaviour* b) { Guard("OnApplicationQuit", [&] { b->OnApplicationQuit(); }); });
-    PlayerPrefs::Save();
+    for (auto& s : systems_) s->OnQuit();
 }
 
 // --- lifecycle ---
@@ -289,6 +272,11 @@ void Engine::DisableBehaviour(Behaviour* b) {
     CallGuarded(b, "OnDisable", &Behaviour::OnDisable);
 }
 
+void Engine::StopBehaviour(Behaviour* b) {
+    DisableBehaviour(b);
+    for (auto& s : systems_) s->OnBehaviourStopped(b);
+}
+
 void Engine::AwakeAndEnable(GameObject* go) {
     for (size_t i = 0; i < go->components_.size(); ++i) {
         if (!go->activeInHierarchy_) return;
@@ -313,10 +301,7 @@ void Engine::OnActiveChanged(GameObject* go, bool nowActive) {
         return;
     }
     for (size_t i = 0; i < go->components_.size(); ++i) {
-        if (auto* b = ComponentCast<Behaviour>(go->components_[i].get())) {
-            DisableBehaviour(b);
-            routines_->StopAll(b);
-        }
+        if (auto* b = ComponentCast<Behaviour>(go->components_[i].get())) StopBehaviour(b);
     }
 }
 
@@ -429,8 +414,7 @@ void Engine::DestroyComponentNow(Component* c) {
     GameObject* go = c->gameObject();
     if (!go || dynamic_cast<Transform*>(c)) return;
     if (auto* b = ComponentCast<Behaviour>(c)) {
-        DisableBehaviour(b);
-        routines_->StopAll(b);
+        StopBehaviour(b);
         if (b->awakeCalled_) {
             b->awakeCalled_ = false;
             CallGuarded(b, "OnDestroy", &Behaviour::OnDestroy);

@@ -1,6 +1,7 @@
 #pragma once
 // The frame loop and everything that owns scene objects: the object store, the scenes, the
-// lifecycle calls, the clocks, and the engine systems.
+// lifecycle calls, the clocks, and the engine systems. The routines, tasks, preferences and
+// the other parts above this folder are systems: the loop drives them through their phases.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,18 +11,16 @@
 #include <vector>
 
 #include "engine/core/BehaviourList.h"
+#include "engine/core/Clock.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
-#include "engine/time/Clock.h"
 
 namespace engine {
 
 class GameObject;
 class Component;
 class Behaviour;
-class RoutineScheduler;
-class TaskScheduler;
 class SceneManagerState;
 class InvokeScheduler;
 
@@ -68,8 +67,6 @@ public:
         return it == systemsByType_.end() ? nullptr : static_cast<S*>(it->second);
     }
 
-    RoutineScheduler& routines() { return *routines_; }
-    TaskScheduler& tasks() { return *tasks_; }
     SceneManagerState& scenes() { return *scenes_; }
     InvokeScheduler& invokes() { return *invokes_; }
 
@@ -110,6 +107,7 @@ private:
     void DisableBehaviour(Behaviour* b);
     void AwakeAndEnable(GameObject* go);
     void CompactBehaviours();
+    void StopBehaviour(Behaviour* b);
 
     static Engine* current_;
     static inline std::uint64_t hierarchyVersion_ = 0;
@@ -133,8 +131,6 @@ private:
 
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
-    std::unique_ptr<RoutineScheduler> routines_;
-    std::unique_ptr<TaskScheduler> tasks_;
     std::unique_ptr<SceneManagerState> scenes_;
     std::unique_ptr<InvokeScheduler> invokes_;
 };

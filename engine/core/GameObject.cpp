@@ -1,11 +1,11 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentCatalog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 
@@ -88,19 +88,17 @@ void GameObject::Attach(std::unique_ptr<Component> component, std::type_index ty
     Component* c = component.get();
     c->gameObject_ = this;
     if (updateHooks) static_cast<Behaviour*>(c)->updateHooks_ = updateHooks;
-    if (auto* info = TypeRegistry::Find(type)) c->typeName_ = &info->name;
+    if (const ComponentCatalog* catalog = ComponentCatalog::Installed()) c->typeName_ = catalog->NameOf(type);
     components_.push_back(std::move(component));
     Engine::TouchHierarchy();
     Engine::Get().OnComponentAdded(c);
 }
 
 Component* GameObject::AddComponent(std::string_view typeName) {
-    const ComponentTypeInfo* info = TypeRegistry::Find(typeName);
-    if (!info) {
-        Log::ErrorF("AddComponent: unknown component type '{}'", typeName);
-        return nullptr;
-    }
-    return info->add(*this);
+    const ComponentCatalog* catalog = ComponentCatalog::Installed();
+    Component* added = catalog ? catalog->Add(*this, typeName) : nullptr;
+    if (!added) Log::ErrorF("AddComponent: unknown component type '{}'", typeName);
+    return added;
 }
 
 Component* GameObject::GetComponent(std::string_view typeName) const {
@@ -112,20 +110,15 @@ Component* GameObject::GetComponent(std::string_view typeName) const {
 }
 
 bool GameObject::SendMessage(std::string_view method) {
+    const ComponentCatalog* catalog = ComponentCatalog::Installed();
+    if (!catalog) return false;
     bool any = false;
     // A call may add or remove components: walk a snapshot of live handles.
     std::vector<Ref<Component>> snapshot;
     for (auto& c : components_) snapshot.emplace_back(c.get());
     for (auto& r : snapshot) {
         Component* c = r.tryGet();
-        if (!c) continue;
-        const ComponentTypeInfo* info = TypeRegistry::Of(*c);
-        if (!info) continue;
-        const MethodBinding* m = info->Description().FindMethod(method);
-        if (!m) continue;
-        any = true;
-        void* self = info->self(c);
-        Engine::Guard("named operation", [&] { m->call(self, MethodArg{}); });
+        if (c && catalog->Call(*c, method, "named operation")) any = true;
     }
     return any;
 }

@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ComponentCatalog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/scene/TypeRegistry.h"
 
 namespace engine {
 
 void InvokeScheduler::Add(Behaviour* target, std::string_view method, float delay, float repeat) {
-    const ComponentTypeInfo* info = TypeRegistry::Of(*target);
-    if (!info || !info->Description().FindMethod(method)) {
+    const ComponentCatalog* catalog = ComponentCatalog::Installed();
+    if (!catalog || !catalog->HasOperation(*target, method)) {
         Log::ErrorF("Trying to Invoke method: {}.{} couldn't be called.", target->typeName(), method);
         return;
     }
@@ -42,11 +42,7 @@ void InvokeScheduler::Tick(double now) {
         std::string method = calls_[i].method;
         if (calls_[i].repeat > 0) calls_[i].due += calls_[i].repeat;
         else calls_[i].cancelled = true;
-        const ComponentTypeInfo* info = TypeRegistry::Of(*b);
-        if (const MethodBinding* m = info ? info->Description().FindMethod(method) : nullptr) {
-            void* self = info->self(b);
-            Engine::Guard("invoked operation", [&] { m->call(self, MethodArg{}); });
-        }
+        if (const ComponentCatalog* catalog = ComponentCatalog::Installed()) catalog->Call(*b, method, "invoked operation");
     }
     std::erase_if(calls_, [](const Call& c) { return c.cancelled; });
 }

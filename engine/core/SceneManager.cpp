@@ -1,15 +1,24 @@
 #include "engine/core/SceneManager.h"
 
 #include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/io/Assets.h"
-#include "engine/scene/LoadContext.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/core/SceneFiles.h"
 
 namespace engine {
+namespace {
+
+std::optional<std::string> ReadSceneFile(const std::string& name) {
+    const SceneFiles* files = SceneFiles::Installed();
+    return files ? files->Read(name) : std::nullopt;
+}
+
+}  // namespace
 
 void AsyncOperation::OnCompleted(std::function<void()> fn) {
     if (!s_) return;
@@ -82,7 +91,7 @@ bool SceneManagerState::LoadNow(const std::string& name, LoadSceneMode mode, Asy
     std::function<void()> builder;
     if (auto it = builders.find(name); it != builders.end()) builder = it->second;
     else if (auto st = sources.find(name); st != sources.end()) text = st->second;
-    else if (auto file = Assets::ReadText("scenes/" + name + ".json")) text = *file;
+    else if (auto file = ReadSceneFile(name)) text = *file;
     else {
         Log::ErrorF("Scene '{}' couldn't be loaded because it is not among the game's scenes", name);
         return false;
@@ -96,7 +105,9 @@ bool SceneManagerState::LoadNow(const std::string& name, LoadSceneMode mode, Asy
     if (!builder) {
         int h = handle;
         try {
-            roots = SceneLoader::Build("scenes/" + name + ".json", text, *built);
+            const SceneFiles* files = SceneFiles::Installed();
+            if (!files) throw std::runtime_error("no scene loader is installed");
+            roots = files->Build(name, text, *built);
         } catch (const std::exception& ex) {
             Log::ErrorF("Scene '{}' failed to load: {}", name, ex.what());
             UnloadNow(h);
@@ -239,7 +250,7 @@ Scene SceneManager::GetSceneAt(int index) {
 
 bool SceneManager::Exists(const std::string& name) {
     return sceneManagerState().builders.count(name) || sceneManagerState().sources.count(name) ||
-           Assets::ReadText("scenes/" + name + ".json").has_value();
+           ReadSceneFile(name).has_value();
 }
 
 Event<Scene, LoadSceneMode>& SceneManager::sceneLoaded() { return sceneManagerState().sceneLoaded; }

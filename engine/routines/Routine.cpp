@@ -64,7 +64,7 @@ namespace detail {
 void SetWait(Routine::Handle h, RoutineWait wait) {
     Engine& engine = Engine::Get();
     wait.fromFrame = engine.time().frameCount;
-    engine.routines().NoteWait(wait.kind);
+    RoutineScheduler::Get().NoteWait(wait.kind);
     h.promise().state->wait = std::move(wait);
 }
 

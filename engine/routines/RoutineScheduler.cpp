@@ -1,6 +1,7 @@
 #include "engine/routines/RoutineScheduler.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
@@ -18,9 +19,24 @@ bool OwnerLive(const RoutineState& s) {
 // Float durations (0.1f) sit a hair above their decimal value; a wait is due within this.
 constexpr double kTimeSlack = 1e-5;
 
+// Before the task scheduler and every other system: routines resume before task continuations.
+constexpr int kRoutineSchedulerOrder = -3000;
+
 }  // namespace
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+ENGINE_REGISTER_SYSTEM(RoutineScheduler);
+
+RoutineScheduler::RoutineScheduler() : EngineSystem(kRoutineSchedulerOrder), previous_(current_) { current_ = this; }
+
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+    current_ = previous_;
+}
+
+RoutineScheduler& RoutineScheduler::Get() {
+    if (!current_) throw std::logic_error("no engine is running");
+    return *current_;
+}
 
 Coroutine RoutineScheduler::Start(Behaviour* owner, Routine routine) {
     if (!routine.valid()) return {};

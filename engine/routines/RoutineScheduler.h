@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/EngineSystem.h"
 #include "engine/routines/Routine.h"
 
 namespace engine {
@@ -10,12 +11,18 @@ namespace engine {
 class Behaviour;
 struct TimeState;
 
-// Owns every started routine and resumes them at the frame points their waits name.
-class RoutineScheduler {
+// Owns every started routine and resumes them at the frame points their waits name. One comes
+// with every engine, as its system: first in each of its phases, and destroyed last.
+class RoutineScheduler final : public EngineSystem {
 public:
     enum class Point { FixedStep, Frame, EndOfFrame };
 
-    ~RoutineScheduler();
+    RoutineScheduler();
+    ~RoutineScheduler() override;
+    // The scheduler of the running engine; Get throws when no engine runs.
+    static RoutineScheduler* Current() { return current_; }
+    static RoutineScheduler& Get();
+
     Coroutine Start(Behaviour* owner, Routine routine);
     void Stop(const Coroutine& handle);
     void StopAll(const Behaviour* owner);
@@ -27,7 +34,15 @@ public:
     // A routine began to wait for `kind`.
     void NoteWait(RoutineWait::Kind kind);
 
+    void AfterFixedStep() override { Tick(Point::FixedStep); }
+    void AfterUpdate() override { Tick(Point::Frame); }
+    void AfterDrawNotice() override { Tick(Point::EndOfFrame); }
+    void OnBehaviourStopped(const Behaviour* behaviour) override { StopAll(behaviour); }
+    void OnEngineEnding() override { Clear(); }
+
 private:
+    static inline RoutineScheduler* current_ = nullptr;
+    RoutineScheduler* previous_ = nullptr;
     bool Due(const RoutineState& s, Point point, const TimeState& t) const;
     void Resume(const std::shared_ptr<RoutineState>& s);
     void Finish(const std::shared_ptr<RoutineState>& s);

@@ -38,11 +38,11 @@ void TaskStateBase::AddWaiter(std::coroutine_handle<> h) {
 }
 
 void WatchOwner(std::weak_ptr<TaskStateBase> state, const Object* owner) {
-    if (Engine* e = Engine::Current()) e->tasks().Watch(std::move(state), owner);
+    if (TaskScheduler* tasks = TaskScheduler::Current()) tasks->Watch(std::move(state), owner);
 }
 
-void AddTimer(double due, std::coroutine_handle<> h) { Engine::Get().tasks().AddTimer(due, h); }
-void AddNextFrame(std::coroutine_handle<> h) { Engine::Get().tasks().AddNextFrame(h); }
+void AddTimer(double due, std::coroutine_handle<> h) { TaskScheduler::Get().AddTimer(due, h); }
+void AddNextFrame(std::coroutine_handle<> h) { TaskScheduler::Get().AddNextFrame(h); }
 double Realtime() { return Engine::Get().time().realtime; }
 
 }  // namespace detail
@@ -91,59 +91,6 @@ void Forget(const Task<>& task, const char* what) {
     };
     if (st->done) report();
     else st->callbacks.push_back(report);
-}
-
-TaskScheduler::~TaskScheduler() { Clear(); }
-
-void TaskScheduler::AddTimer(double due, std::coroutine_handle<> h) {
-    timers_.emplace(std::make_pair(due, seq_++), detail::FrameOwner(h));
-}
-
-void TaskScheduler::AddNextFrame(std::coroutine_handle<> h) { nextFrame_.emplace_back(h); }
-
-void TaskScheduler::Watch(std::weak_ptr<detail::TaskStateBase> state, const Object* owner) {
-    watched_.push_back(Watched{std::move(state), owner ? owner->liveness() : nullptr});
-}
-
-void TaskScheduler::Tick(double realtime) {
-    auto yields = std::move(nextFrame_);
-    nextFrame_.clear();
-    for (auto& f : yields) f.Resume();
-
-    while (!timers_.empty() && timers_.begin()->first.first <= realtime + 1e-5) {
-        auto node = timers_.extract(timers_.begin());
-        node.mapped().Resume();
-    }
-
-    for (size_t i = 0; i < watched_.size();) {
-        auto st = watched_[i].state.lock();
-        if (!st || st->done || st->abandoned) {
-            watched_[i] = std::move(watched_.back());
-            watched_.pop_back();
-            continue;
-        }
-        if (watched_[i].owner && !watched_[i].owner->object) {
-            watched_[i] = std::move(watched_.back());
-            watched_.pop_back();
-            st->Abandon();
-            continue;
-        }
-        ++i;
-    }
-}
-
-void TaskScheduler::Clear() {
-    // Abandon owner-bound sources first, then free every waiting frame.
-    auto w = std::move(watched_);
-    watched_.clear();
-    for (auto& x : w)
-        if (auto st = x.state.lock()) st->Abandon();
-    auto t = std::move(timers_);
-    timers_.clear();
-    t.clear();
-    auto y = std::move(nextFrame_);
-    nextFrame_.clear();
-    y.clear();
 }
 
 }  // namespace engine

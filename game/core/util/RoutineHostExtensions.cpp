@@ -1,6 +1,5 @@
 #include "game/core/util/RoutineHostExtensions.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "game/core/util/RoutineHost.h"
@@ -24,7 +23,7 @@ void RoutineHostExtensions::StopRoutine(const engine::Coroutine& handle, const e
         return;
     }
     // A routine of a gone owner has ended already; what is left may run on the host.
-    if (engine::Engine* e = engine::Engine::Current()) e->routines().Stop(handle);
+    if (engine::RoutineScheduler* routines = engine::RoutineScheduler::Current()) routines->Stop(handle);
 }
 
 }  // namespace game

@@ -2,9 +2,13 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/FrameEvents.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/tasks/MainThreadDispatcher.h"
+#include "engine/tasks/Task.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -46,6 +50,48 @@ public:
     void LateUpdate() override { calls.push_back(label + ".LateUpdate"); }
 };
 
+// Notes each phase of the frame it takes part in: its hooks, a delayed call, and routines
+// waiting for the fixed step, the next frame and the frame's end.
+class PhaseProbe : public Behaviour {
+public:
+    static void Describe(TypeBuilder<PhaseProbe>& t) { t.Method("Delayed", &PhaseProbe::Delayed); }
+    void Start() override {
+        StartCoroutine(AfterEachFixedStep());
+        StartCoroutine(EachFrame());
+        StartCoroutine(AtEachFrameEnd());
+    }
+    void FixedUpdate() override { calls.push_back("FixedUpdate"); }
+    void Update() override { calls.push_back("Update"); }
+    void LateUpdate() override { calls.push_back("LateUpdate"); }
+    void Delayed() { calls.push_back("delayed call"); }
+
+private:
+    static Routine AfterEachFixedStep() {
+        for (;;) {
+            co_await WaitForFixedUpdate{};
+            calls.push_back("routine after the fixed step");
+        }
+    }
+    static Routine EachFrame() {
+        for (;;) {
+            co_await NextFrame{};
+            calls.push_back("routine");
+        }
+    }
+    static Routine AtEachFrameEnd() {
+        for (;;) {
+            co_await WaitForEndOfFrame{};
+            calls.push_back("routine at the frame's end");
+        }
+    }
+};
+ENGINE_REGISTER_COMPONENT(PhaseProbe);
+
+Task<> NoteAfterAYield() {
+    co_await Yield();
+    calls.push_back("task continuation");
+}
+
 class LifecycleTest : public test::EngineTest {
 protected:
     void SetUp() override {
@@ -72,6 +118,32 @@ TEST_F(LifecycleTest, SceneObjectsGetTheCallsInEngineOrder) {
     EXPECT_EQ(calls, (std::vector<std::string>{"a.OnDisable"}));
     Frames(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"a.OnDisable", "b.OnDisable", "b.OnDestroy"}));
+    ExpectCleanLog();
+}
+
+TEST_F(LifecycleTest, AFrameRunsRoutinesPostedWorkTasksAndTweensInTheirPlacesAmongTheHooks) {
+    ASSERT_TRUE(LoadText("Phases", R"({ "scene": "Phases", "objects": [
+        { "name": "probe", "components": [ { "type": "PhaseProbe" } ] } ] })"));
+    // On to a frame with a physics step in it (not every 1/60 s frame has one).
+    auto stepInNextFrame = [this] {
+        const TimeState& t = engine().time();
+        return t.fixedTime + t.fixedDeltaTime <= t.time + 1.0 / 60 - 1e-6;
+    };
+    ASSERT_TRUE(Until(stepInNextFrame, 1));
+
+    Get<PhaseProbe>("probe")->Invoke("Delayed", 0);
+    MainThreadDispatcher::Post([] { calls.push_back("posted work"); });
+    Task<> task = NoteAfterAYield();
+    Tweens::Value(0.0f, 1.0f, 10.0f, [](float) { calls.push_back("tween"); });
+    auto notice = FrameEvents::beforeDraw().AddListener([] { calls.push_back("notice before drawing"); });
+    calls.clear();
+    Frames(1);
+    FrameEvents::beforeDraw().RemoveListener(notice);
+
+    EXPECT_EQ(calls, (std::vector<std::string>{"FixedUpdate", "routine after the fixed step", "Update", "delayed call",
+                                               "routine", "posted work", "task continuation", "tween", "LateUpdate",
+                                               "notice before drawing", "routine at the frame's end"}));
+    EXPECT_TRUE(task.IsCompleted());
     ExpectCleanLog();
 }
 

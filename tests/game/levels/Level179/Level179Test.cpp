@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "engine/audio/AudioLog.h"
-#include "engine/time/Clock.h"
+#include "engine/core/Clock.h"
 #include "game/levels/Level179/Level179.h"
 #include "support/LevelPlay.h"
 

@@ -1,7 +1,7 @@
 #include <memory>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/time/Clock.h"
+#include "engine/core/Clock.h"
 #include "game/levels/Level188/Level188.h"
 #include "support/LevelPlay.h"
 
