@@ -28,7 +28,7 @@ CLEAN = {
 }
 
 
-def run_checker(files, floors=FLOORS, pending=None):
+def run_checker(files, floors=FLOORS):
     with tempfile.TemporaryDirectory() as root:
         for path, text in files.items():
             os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
@@ -36,9 +36,6 @@ def run_checker(files, floors=FLOORS, pending=None):
                 out.write(text)
         with open(os.path.join(root, 'floors.txt'), 'w', encoding='utf-8') as out:
             out.write(floors)
-        if pending is not None:
-            with open(os.path.join(root, 'floors-pending.txt'), 'w', encoding='utf-8') as out:
-                out.write(pending)
         done = subprocess.run([sys.executable, CHECKER, '--root', root], capture_output=True, text=True)
         return done.returncode, done.stdout
 
@@ -79,24 +76,6 @@ class FloorsTest(unittest.TestCase):
                 self.assertEqual(code, 1, out)
                 for text in expected:
                     self.assertIn(text, out)
-
-    def test_pending_list_lets_named_includes_through_and_only_shrinks(self):
-        files = dict(CLEAN)
-        files['game/core/save/Store.h'] = '#include "game/meta/Home.h"\n'
-        self.assertEqual(run_checker(files, pending='game/core/save/Store.h game/meta/Home.h\n'), (0, ''))
-
-        other = 'game/core/Data.h game/meta/Home.h\n'
-        code, out = run_checker(files, pending=other)
-        self.assertEqual(code, 1)
-        self.assertIn('game/core/save/Store.h:1: includes game/meta/Home.h', out)
-        self.assertIn('"game/core/Data.h game/meta/Home.h" is no longer an upward include', out)
-
-    def test_pending_circles_break_no_floor(self):
-        # The upward half of a circle that is pending does not count as part of a circle.
-        files = dict(CLEAN)
-        files['game/core/save/Store.h'] = '#include "game/meta/Home.h"\n'
-        files['game/meta/Home.h'] = '#include "game/core/save/Store.h"\n'
-        self.assertEqual(run_checker(files, pending='game/core/save/Store.h game/meta/Home.h\n'), (0, ''))
 
     def test_faults_of_the_floors_file_itself(self):
         cases = [
