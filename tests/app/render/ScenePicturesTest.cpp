@@ -34,6 +34,9 @@ const std::set<std::string> kColourPuzzles = {
     "Level35",         // the wires and plugs joined by their colours
     "Level106",        // the scoops filled in the order of the balloon's colours
     "Level121",        // the buttons of the powers' colours
+    "Level208",        // the safe's squares turned to the colours of its code
+    "Level210",        // two rows of slimes sorted by their colours
+    "Level215",        // each baby slime brought to the mother of its colour
     "Level216",        // slimes of three colours mixed into the fourth
     "Level233",        // the spices told apart by their colours
     "Radial_1",        // three discs told apart by their shades, turned until their marks line up
