@@ -8,6 +8,7 @@
 #include "api/TrafficGate.h"
 #include "kit/backend/AuthErrors.h"
 #include "kit/backend/ConsoleLogger.h"
+#include "kit/backend/StartRequests.h"
 
 namespace kit {
 namespace {
@@ -108,7 +109,10 @@ void Authentication::RefreshOrRegister(const std::string& stale) {
     if (!current.empty() && current != stale) return;  // another request registered meanwhile
     if (!_registerAgain) throw std::runtime_error("The back end refused the stored account and no registration is known");
     _logger->LogWarning("The back end no longer knows the stored account: registering this device again");
+    // Counted with the start's requests, so that a short run waits for it to be stored and tells it.
+    StartRequest registration("registration");
     _registerAgain();
+    registration.Answered();
 }
 
 void Authentication::WithRetry(const std::function<void()>& ensureAuthenticated, int maxRetries, int initialDelayMs) {

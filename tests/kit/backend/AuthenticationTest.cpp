@@ -13,6 +13,7 @@
 #include "kit/backend/Authentication.h"
 #include "kit/backend/AuthorizedCall.h"
 #include "kit/backend/RecordingLogger.h"
+#include "kit/backend/StartRequests.h"
 #include "platform/SecureKeyStore.h"
 #include "loopback/LoopbackBackend.h"
 #include "support/SocialTokens.h"
@@ -147,7 +148,10 @@ TEST_F(AuthenticationTest, AnAccountTheBackEndLostIsRegisteredAgainOnTheNextRequ
     const auto lost = auth->User().Id;
     server.RevokeToken(auth->AccessToken());
     server.RevokeToken(auth->Tokens().Tokens().RefreshToken);
+    kit::StartRequests::Reset();
     EXPECT_NO_THROW(SaveTag(*auth, "after-loss"));
+    EXPECT_EQ(kit::StartRequests::Summary(), "registration answered") << "a short run waits for it and tells it";
+    kit::StartRequests::Reset();
     EXPECT_EQ(Count("/token/refresh"), 1u);
     EXPECT_EQ(Count("/v1/users"), 2u);
     EXPECT_NE(auth->User().Id, lost);
