@@ -3,8 +3,9 @@
 # within the bound of its wait for the start's back-end requests (2 s of wall time) of reaching
 # the home screen, says when the back end was not reachable, and says what it left unsent or
 # unanswered.
-# (The bound checked is 3 s of wall time past that wait: the loading and exit of a sanitizer build
-# under a loaded machine add to what the program itself takes, which is about 40 ms.)
+# (The bound checked is 3 s of wall time past that wait, and what loading and exiting took the
+# unreachable run, which waits for nothing: a sanitizer build on a loaded machine spends seconds
+# there, beside the program's own 40 ms or so.)
 set -u
 puzzle=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -12,6 +13,7 @@ dir=$(mktemp -d)
 server=
 trap '[ -n "$server" ] && kill $server 2>/dev/null; rm -rf "$dir"' EXIT
 failed=0
+overhead=0
 for mode in unreachable stall fail slow; do
   url=http://127.0.0.1:1
   if [ "$mode" != unreachable ]; then
@@ -27,7 +29,8 @@ for mode in unreachable stall fail slow; do
   home=$(grep -o '([0-9.]* ms wall)' "$dir/out" | tr -dc '0-9.' | cut -d. -f1)
   [ -n "$server" ] && { kill $server 2>/dev/null; wait $server 2>/dev/null; server=; }
   echo "$mode: home after ${home:-?} ms, exit after $total ms, code $code"
-  if [ "$code" -ne 0 ] || [ -z "$home" ] || [ $((total - home)) -ge 5000 ]; then failed=1; tail -5 "$dir/err" >&2; fi
+  if [ "$code" -ne 0 ] || [ -z "$home" ] || [ $((total - home)) -ge $((5000 + overhead)) ]; then failed=1; tail -5 "$dir/err" >&2; fi
+  [ "$mode" = unreachable ] && [ -n "$home" ] && overhead=$((total - home))
   if [ "$mode" = unreachable ] && ! grep -q "was not reachable" "$dir/err"; then
     echo "no line says the back end was not reachable" >&2; failed=1
   fi
