@@ -37,6 +37,25 @@ TEST_F(Level206Test, Level206IsWonByCuttingAndFeedingTheFourSmallSlimes) {
     ExpectCleanLog();
 }
 
+// A finger half a fingertip off a small slime's middle, toward the other slime of its half,
+// still takes that one (the sword laid back out of the way first).
+TEST_F(Level206Test, Level206AFingerOnASmallSlimesEdgeTakesThatOne) {
+    Start();
+    const engine::Vector2 swordHome = test::ScreenPointOf(Obj("sword"));
+    CutAll();
+    test::DragTo(Obj("sword"), swordHome);
+    const float towardItsTwin[] = {55, -55, 55, -55};
+    for (int i = 1; i <= 4; ++i) {
+        const std::string name = "slimeSmall" + std::to_string(i);
+        auto pointer = test::Press(test::ScreenPointOf(Obj(name)) + engine::Vector2{towardItsTwin[i - 1], 0});
+        test::MoveTo(pointer, Obj("slimeRed"));
+        Frames(12);
+        test::Release(pointer);
+        Frames(2);
+        EXPECT_FALSE(Shown(name)) << name << " was not the one the finger took";
+    }
+}
+
 // The red slime eats none but the four small slimes: the big one or a half reaching it stays.
 TEST_F(Level206Test, Level206TheRedSlimeEatsOnlyTheSmallSlimes) {
     auto* level = Start();
