@@ -84,6 +84,31 @@ TEST_F(Level246Test, Level246sAreasTakeOnlyTheirTagAndEachPersonDrinksOnce) {
     EXPECT_TRUE(Shown("cup1"));
 }
 
+// A finger half a fingertip off a half's or a cup's middle, toward its twin, still takes that
+// one: each half becomes a cup, each cup a drink.
+TEST_F(Level246Test, Level246AFingerOnTheEdgeOfAHalfOrACupTakesThatOne) {
+    Start();
+    ShakeDownTheCoconut();
+    struct Step {
+        const char *item, *to, *then;
+        float towardItsTwin;
+    };
+    const Step steps[] = {{"brokenCoconut/halfA", "catchSpot", "cup0", 60},
+                          {"brokenCoconut/halfB", "catchSpot", "cup1", -60},
+                          {"cup0", "manDrinkZone", "man/manCup", 60},
+                          {"cup1", "lioraDrinkZone", "liora/lioraCup", -60}};
+    for (const Step& s : steps) {
+        Seconds(1.1);  // a cup is dragged a second after it fills
+        auto pointer = test::Press(test::ScreenPointOf(Obj(s.item)) + engine::Vector2{s.towardItsTwin, 0});
+        test::MoveTo(pointer, Obj(s.to));
+        Frames(12);
+        test::Release(pointer);
+        Frames(2);
+        EXPECT_FALSE(Shown(s.item)) << s.item << " was not the one the finger took";
+        EXPECT_TRUE(Shown(s.then)) << s.item;
+    }
+}
+
 TEST_F(Level246Test, Level246sSolutionDrinksWithoutTappingTheTree) {
     auto* level = Start();
     EXPECT_TRUE(HelpAnswers(*level, 1));
