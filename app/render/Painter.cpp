@@ -40,6 +40,28 @@ bool Inside(const Polygon& shape, const Polygon& clip) {
     return true;
 }
 
+// Whether the texture runs a quarter turn from the output's axes: u follows y and v follows x.
+// SDL's software renderer takes two triangles that make an upright rectangle for a stretched
+// copy, which draws such a picture mirrored instead of turned.
+bool QuarterTurned(const Polygon& p) {
+    const float x1 = p[1].x - p[0].x, y1 = p[1].y - p[0].y, x2 = p[2].x - p[0].x, y2 = p[2].y - p[0].y;
+    const float det = x1 * y2 - x2 * y1;
+    if (std::fabs(det) < 1e-6f) return false;
+    const float du1 = p[1].u - p[0].u, du2 = p[2].u - p[0].u, dv1 = p[1].v - p[0].v, dv2 = p[2].v - p[0].v;
+    const float dudx = (du1 * y2 - du2 * y1) / det, dudy = (x1 * du2 - x2 * du1) / det;
+    const float dvdx = (dv1 * y2 - dv2 * y1) / det, dvdy = (x1 * dv2 - x2 * dv1) / det;
+    constexpr float kAxis = 1e-3f;
+    return std::fabs(dudx) <= kAxis * std::fabs(dudy) && std::fabs(dvdy) <= kAxis * std::fabs(dvdx);
+}
+
+// The centre of a convex polygon, texture coordinates included.
+PaintVertex Centre(const Polygon& p) {
+    PaintVertex c{0, 0, 0, 0};
+    for (const PaintVertex& v : p) c = {c.x + v.x, c.y + v.y, c.u + v.u, c.v + v.v};
+    const float n = static_cast<float>(p.size());
+    return {c.x / n, c.y / n, c.u / n, c.v / n};
+}
+
 uint8_t Byte(float channel) { return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
 
 }  // namespace
@@ -107,6 +129,16 @@ void Painter::Fill(std::span<const PaintVertex> polygon, engine::Color color, SD
         uv_.push_back(std::clamp(p.v, 0.0f, 1.0f));
         rgba_.insert(rgba_.end(), rgba, rgba + 4);
     };
+    if (texture && QuarterTurned(shape)) {
+        // Triangles around the centre make no upright rectangle two at a time.
+        const PaintVertex centre = Centre(shape);
+        for (size_t i = 0, n = shape.size(); i < n; ++i) {
+            push(centre);
+            push(shape[i]);
+            push(shape[(i + 1) % n]);
+        }
+        return;
+    }
     for (size_t i = 1; i + 1 < shape.size(); ++i) {
         push(shape[0]);
         push(shape[i]);

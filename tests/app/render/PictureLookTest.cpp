@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -148,6 +149,45 @@ TEST_F(PictureLookTest, AnIconIsItsPictureOnADiscOfItsColour) {
     EXPECT_EQ(Count(392, 812, 402, 822, isDisc), 0);
     // The middle is the picture, not the disc.
     EXPECT_LT(Count(510, 930, 570, 990, isDisc), 3600 / 2);
+}
+
+// A picture on a turned object turns with it: each pixel of the upright ship shows again where
+// the turn carries it, whichever way and however far the object is turned.
+TEST_F(PictureLookTest, APictureTurnsWithItsObject) {
+    struct Case {
+        int degrees;
+        int cos, sin;
+    };
+    for (const Case c : {Case{90, 0, 1}, Case{-90, 0, -1}, Case{180, -1, 0}}) {
+        SCOPED_TRACE(c.degrees);
+        ASSERT_TRUE(LoadText("Shot", Scene(R"(
+            { "name": "upright", "rect": [-250, 0, 300, 300], "components": [ { "type": "Image", "sprite": "ship" } ] },
+            { "name": "turned", "rect": [250, 0, 300, 300], "rotation": )" + std::to_string(c.degrees) + R"(,
+              "components": [ { "type": "Image", "sprite": "ship" } ] })")));
+        Shoot();
+        auto near = [](Rgba a, Rgba b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 60; };
+        const Rgba backdrop = target->Pixel(5, 5);
+        int inked = 0, same = 0;
+        for (int row = 820; row < 1100; row += 2)
+            for (int x = 150; x < 430; x += 2) {
+                const Rgba upright = target->Pixel(x, row);
+                if (near(upright, backdrop)) continue;
+                ++inked;
+                // Output rows run down, so a turn the other way round carries a pixel's centre
+                // from the upright centre (290, 960) to the turned one's (790, 960).
+                const float ox = static_cast<float>(x) + 0.5f - 290, oy = static_cast<float>(row) + 0.5f - 960;
+                const float tx = static_cast<float>(c.cos) * ox + static_cast<float>(c.sin) * oy;
+                const float ty = -static_cast<float>(c.sin) * ox + static_cast<float>(c.cos) * oy;
+                const int tx0 = static_cast<int>(std::floor(790 + tx)), ty0 = static_cast<int>(std::floor(960 + ty));
+                // Within a pixel of it: the renderer may round an edge either way.
+                bool found = false;
+                for (int j = -1; j <= 1 && !found; ++j)
+                    for (int i = -1; i <= 1 && !found; ++i) found = near(upright, target->Pixel(tx0 + i, ty0 + j));
+                same += found ? 1 : 0;
+            }
+        ASSERT_GT(inked, 2000);
+        EXPECT_GT(same, inked * 95 / 100);
+    }
 }
 
 TEST_F(PictureLookTest, InlineSpriteTagsInTextsAreTheirIcons) {
