@@ -1,19 +1,25 @@
 // What each scene of the level order shows of the things its level works with: every object the
 // level's code is given by path draws a picture (not a plain shape) unless the colour is the
 // puzzle there, and every thing a player taps or drags is drawn at a fingertip's size at least,
-// and at least as large as the area that takes the touch.
+// and at least as large as the area that takes the touch (a thing that starts at scale 0, once
+// the scene's walkthrough has grown it in).
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "app/InputScript.h"
+#include "app/Walkthrough.h"
 #include "app/render/SpriteLook.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteCatalogue.h"
 #include "support/FindInactive.h"
@@ -48,16 +54,6 @@ const std::set<std::string> kColourPuzzles = {
     "Shape_Pieces_1",  // pieces told apart by their colours
     "Shape_Pieces_4",
 };
-
-// Scenes whose things are not all drawn as pictures yet, or not all at a finger's size: one a
-// line in tests/fixtures/pictures/not_yet_dressed.txt. A scene leaves it once it passes.
-std::set<std::string> NotYetDressed() {
-    std::set<std::string> out;
-    std::ifstream in(test::SourceDir() / "tests" / "fixtures" / "pictures" / "not_yet_dressed.txt");
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty() && line[0] != '#') out.insert(line);
-    return out;
-}
 
 // Components whose fields are the engine's own (pictures, texts, buttons), not a level's.
 const std::set<std::string> kEngineComponents = {"Image", "Text", "Button", "RawImage", "Canvas", "CanvasScaler",
@@ -159,9 +155,36 @@ engine::Vector2 DrawnSize(const engine::GameObject& go, bool picture) {
     return size;
 }
 
+// A thing at scale 0 is neither on screen nor touchable yet: it is measured once it has grown in.
+bool OnScreenYet(const engine::GameObject& go) {
+    const engine::Vector3 scale = go.transform()->lossyScale();
+    return std::fabs(scale.x) > 1e-3f && std::fabs(scale.y) > 1e-3f;
+}
+
+// Shown, grown and no longer changing: the size the player sees it at.
+bool Settled(const engine::GameObject& go) {
+    return go.activeInHierarchy() && OnScreenYet(go) && !engine::Tweens::IsTweening(go.transform());
+}
+
+// What is wrong with a touched thing's size as it is drawn now, or empty.
+std::string SizeFault(const std::string& path, const engine::GameObject& go, const engine::Image& image) {
+    const engine::Vector2 drawn = DrawnSize(go, FitsAPicture(go, image));
+    engine::Vector2 touch{0, 0};
+    if (const auto* collider = go.GetComponent<engine::Collider2D>()) touch = collider->bounds().size();
+    if (std::min(drawn.x, drawn.y) + 0.5f >= kFingerPixels && drawn.x + 0.5f >= touch.x && drawn.y + 0.5f >= touch.y)
+        return {};
+    return path + " (" + std::to_string(int(drawn.x)) + " x " + std::to_string(int(drawn.y)) + ", touched over " +
+           std::to_string(int(touch.x)) + " x " + std::to_string(int(touch.y)) + ")";
+}
+
 struct SceneFindings {
     int lookedUp = 0;
     std::vector<std::string> plain, small;
+};
+
+struct GrowingThing {
+    std::string path;
+    engine::Ref<engine::GameObject> go;  // it may change parents while it is dragged
 };
 
 class ScenePicturesTest : public test::LevelPlayTest {
@@ -191,21 +214,50 @@ protected:
             if (!ShapeByDesign(*go, objects.at(path)) && !IsPicture(*go, *image))
                 f.plain.push_back(path + " (" + image->sprite.name + ")");
         }
+        std::vector<std::string> growing;
         for (const auto& [path, so] : objects) {
             if (path.starts_with("CanvasUI") || std::none_of(so.components.begin(), so.components.end(),
                                                              [](const std::string& c) { return kTouched.count(c); }))
                 continue;
-            const engine::GameObject* go = test::FindInactive(path);
+            engine::GameObject* go = test::FindInactive(path);
             const engine::Image* image = go ? Drawn(*go) : nullptr;
             if (!image || !go->rectTransform() || Labelled(*go)) continue;
-            const engine::Vector2 drawn = DrawnSize(*go, FitsAPicture(*go, *image));
-            engine::Vector2 touch{0, 0};
-            if (const auto* collider = go->GetComponent<engine::Collider2D>()) touch = collider->bounds().size();
-            if (std::min(drawn.x, drawn.y) + 0.5f < kFingerPixels || drawn.x + 0.5f < touch.x || drawn.y + 0.5f < touch.y)
-                f.small.push_back(path + " (" + std::to_string(int(drawn.x)) + " x " + std::to_string(int(drawn.y)) +
-                                  ", touched over " + std::to_string(int(touch.x)) + " x " + std::to_string(int(touch.y)) + ")");
+            if (!OnScreenYet(*go)) {
+                growing.push_back(path);
+                continue;
+            }
+            if (std::string fault = SizeFault(path, *go, *image); !fault.empty()) f.small.push_back(fault);
         }
+        if (!growing.empty()) MeasureGrownIn(scene, growing, f);
         return f;
+    }
+
+    // Plays the scene's walkthrough from a fresh scene until each thing that starts at scale 0
+    // has grown in, and measures it then; one that never does is told too.
+    void MeasureGrownIn(const std::string& scene, const std::vector<std::string>& paths, SceneFindings& f) {
+        app::WalkthroughSeeds seeds;  // the scene's chances as on the road
+        if (!Load(scene)) {
+            ADD_FAILURE() << scene << " does not load again";
+            return;
+        }
+        std::vector<GrowingThing> growing;
+        for (const std::string& path : paths) growing.push_back({path, test::FindInactive(path)});
+        auto measureSettled = [&] {
+            std::erase_if(growing, [&](const GrowingThing& g) {
+                const engine::Image* image = g.go && Settled(*g.go) ? Drawn(*g.go) : nullptr;
+                if (!image) return false;
+                if (std::string fault = SizeFault(g.path, *g.go, *image); !fault.empty()) f.small.push_back(fault);
+                return true;
+            });
+            return growing.empty();
+        };
+        try {
+            if (std::optional<app::InputScript> walk = app::AssetWalkthrough(scene)) walk->Run(measureSettled);
+            measureSettled();
+        } catch (const app::InputScriptError& e) {
+            ADD_FAILURE() << scene << ": its walkthrough does not play: " << e.what();
+        }
+        for (const GrowingThing& g : growing) f.small.push_back(g.path + " (at scale 0, never grown in by its walkthrough)");
     }
 };
 
@@ -216,23 +268,13 @@ std::string Joined(const std::vector<std::string>& v) {
 }
 
 TEST_F(ScenePicturesTest, TheLevelsThingsArePicturesAtAFingersSize) {
-    const std::set<std::string> notYet = NotYetDressed();
-    std::set<std::string> dressed;
     for (const std::string& scene : game::DataManager::levelOrder()) {
         SceneFindings f = Inspect(scene);
         if (kColourPuzzles.count(scene)) f.plain.clear();
         std::printf("%-24s %3d looked up, %zu plain, %zu too small\n", scene.c_str(), f.lookedUp, f.plain.size(), f.small.size());
-        if (notYet.count(scene)) {
-            // Told, for whoever dresses it next.
-            for (const auto& p : f.plain) std::printf("    plain: %s\n", p.c_str());
-            for (const auto& p : f.small) std::printf("    small: %s\n", p.c_str());
-            if (f.plain.empty() && f.small.empty()) dressed.insert(scene);
-            continue;
-        }
         EXPECT_TRUE(f.plain.empty()) << scene << ": looked up by its level but drawn as plain shapes:" << Joined(f.plain);
         EXPECT_TRUE(f.small.empty()) << scene << ": touched but drawn smaller than a finger or its touch area:" << Joined(f.small);
     }
-    for (const std::string& scene : dressed) ADD_FAILURE() << scene << " is dressed now: take it off the list";
 }
 
 }  // namespace
