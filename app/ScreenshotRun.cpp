@@ -13,7 +13,6 @@
 
 #include <CLI/CLI.hpp>
 #include <SDL.h>
-#include <SDL_image.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -23,6 +22,7 @@
 #include "app/OptionChecks.h"
 #include "app/ProgramBackend.h"
 #include "app/render/FontLibrary.h"
+#include "app/render/ImageLibrary.h"
 #include "app/render/ImageDiff.h"
 #include "app/render/Renderer.h"
 #include "app/render/SoftwareTarget.h"
@@ -261,9 +261,9 @@ int RunScreenshot(const ScreenshotOptions& given) {
     }
     // The software renderer needs no video subsystem; keep SDL off any display all the same.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    render::image::Init(IMG_INIT_PNG | IMG_INIT_JPG);
     int code = o.allDir.empty() ? ShootOne(o) : ShootAll(o);
-    IMG_Quit();
+    render::image::Quit();
     return code;
 }
 
@@ -294,7 +294,7 @@ CLI::App* AddScreenshotCommand(CLI::App& cli, ScreenshotOptions& o) {
 }
 
 int RunCompare(const CompareOptions& o) {
-    IMG_Init(IMG_INIT_PNG);
+    render::image::Init(IMG_INIT_PNG);
     int code = 0;
     try {
         auto diff = render::ImageDiff::CompareFiles(o.first, o.second, o.tolerance);
@@ -305,7 +305,7 @@ int RunCompare(const CompareOptions& o) {
         std::fprintf(stderr, "compare: %s\n", e.what());
         code = 2;
     }
-    IMG_Quit();
+    render::image::Quit();
     return code;
 }
 

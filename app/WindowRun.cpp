@@ -14,7 +14,6 @@
 
 #include <CLI/CLI.hpp>
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "app/AppLifecycle.h"
 #include "app/audio/SoundDevice.h"
@@ -23,6 +22,7 @@
 #include "app/OptionChecks.h"
 #include "app/ProgramBackend.h"
 #include "app/render/FontLibrary.h"
+#include "app/render/ImageLibrary.h"
 #include "app/render/ImageDiff.h"
 #include "app/render/Renderer.h"
 #include "app/render/SoftwareTarget.h"
@@ -394,7 +394,7 @@ int RunWindow(const WindowOptions& o) {
         SDL_Quit();
         return 3;
     }
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    render::image::Init(IMG_INIT_PNG | IMG_INIT_JPG);
     std::signal(SIGUSR1, OnCaptureSignal);
     int code = 1;
     try {
@@ -413,7 +413,7 @@ int RunWindow(const WindowOptions& o) {
         code = 3;
     }
     std::signal(SIGUSR1, SIG_DFL);
-    IMG_Quit();
+    render::image::Quit();
     SDL_Quit();
     return code;
 }

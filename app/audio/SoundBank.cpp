@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "app/audio/MixerLibrary.h"
 #include "app/audio/Tone.h"
 #include "engine/io/Assets.h"
 
@@ -47,7 +48,7 @@ std::map<std::string, std::string, std::less<>> ReadMapping(std::string_view tex
 double ChunkSeconds(const Mix_Chunk* chunk) {
     int rate = 0, channels = 0;
     Uint16 format = 0;
-    if (!Mix_QuerySpec(&rate, &format, &channels) || rate <= 0) return 0;
+    if (!Mixer().QuerySpec(&rate, &format, &channels) || rate <= 0) return 0;
     const int frameBytes = channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
     return static_cast<double>(chunk->alen) / frameBytes / rate;
 }
@@ -64,8 +65,8 @@ std::unique_ptr<SoundBank> SoundBank::FromAssets() {
 
 SoundBank::~SoundBank() {
     for (auto& [name, sound] : loaded_) {
-        if (sound.chunk) Mix_FreeChunk(sound.chunk);
-        if (sound.module) Mix_FreeMusic(sound.module);
+        if (sound.chunk) Mixer().FreeChunk(sound.chunk);
+        if (sound.module) Mixer().FreeMusic(sound.module);
     }
 }
 
@@ -84,33 +85,34 @@ const Sound& SoundBank::Get(const engine::AudioClip& clip) {
 
 Sound SoundBank::Load(const engine::AudioClip& clip) {
     Sound sound;
+    if (!Mixer().usable) return sound;
     auto file = FileOf(clip.name());
     if (!file) {
         int rate = 0, channels = 0;
         Uint16 format = 0;
-        if (!Mix_QuerySpec(&rate, &format, &channels) || format != AUDIO_S16SYS) return sound;
+        if (!Mixer().QuerySpec(&rate, &format, &channels) || format != AUDIO_S16SYS) return sound;
         auto samples = MakeTone(clip.name(), clip.length(), rate, channels);
         const auto bytes = static_cast<Uint32>(samples.size() * sizeof(int16_t));
         auto* buffer = static_cast<Uint8*>(SDL_malloc(bytes));
         if (!buffer) return sound;
         std::memcpy(buffer, samples.data(), bytes);
         // Owned by the chunk: Mix_FreeChunk frees it.
-        sound.chunk = Mix_QuickLoad_RAW(buffer, bytes);
+        sound.chunk = Mixer().QuickLoad_RAW(buffer, bytes);
         if (sound.chunk) sound.chunk->allocated = 1;
         else SDL_free(buffer);
         sound.length = sound.chunk ? ChunkSeconds(sound.chunk) : 0;
         return sound;
     }
     if (IsModule(*file)) {
-        sound.module = Mix_LoadMUS(file->c_str());
-        if (sound.module) sound.length = Mix_MusicDuration(sound.module);
+        sound.module = Mixer().LoadMUS(file->c_str());
+        if (sound.module) sound.length = Mixer().MusicDuration(sound.module);
     } else {
-        sound.chunk = Mix_LoadWAV(file->c_str());
+        sound.chunk = Mixer().LoadWAV(file->c_str());
         if (sound.chunk) sound.length = ChunkSeconds(sound.chunk);
     }
     if (sound.silent())
         Complain(fmt::format("clip \"{}\" cannot be played from {} ({}); it plays silence", clip.name(), *file,
-                             std::filesystem::exists(*file) ? Mix_GetError() : "no such file"));
+                             std::filesystem::exists(*file) ? SDL_GetError() : "no such file"));
     return sound;
 }
 

@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include "app/audio/MixerLibrary.h"
+
 namespace app::audio {
 namespace {
 constexpr int kRate = 44100;
@@ -18,39 +20,43 @@ int MixVolume(float gain) { return std::clamp(static_cast<int>(std::lround(gain 
 }  // namespace
 
 SoundDevice::SoundDevice(std::unique_ptr<SoundBank> bank) {
+    if (!Mixer().usable) {
+        std::fprintf(stderr, "audio: %s; the game plays silent\n", Mixer().error.c_str());
+        return;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, 1024, nullptr, 0) != 0) {
+        Mixer().OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, 1024, nullptr, 0) != 0) {
         std::fprintf(stderr, "audio: no sound device could be opened (%s); the game plays silent\n", SDL_GetError());
         return;
     }
-    Mix_Init(MIX_INIT_OGG | MIX_INIT_MOD);
-    Mix_AllocateChannels(kMixChannels);
+    Mixer().Init(MIX_INIT_OGG | MIX_INIT_MOD);
+    Mixer().AllocateChannels(kMixChannels);
     open_ = true;
     bank_ = bank ? std::move(bank) : SoundBank::FromAssets();
 }
 
 SoundDevice::~SoundDevice() {
     if (!open_) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (Mixer().usable) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    Mix_HaltMusic();
-    Mix_HaltChannel(-1);
+    Mixer().HaltMusic();
+    Mixer().HaltChannel(-1);
     playing_.clear();
     bank_.reset();
-    Mix_CloseAudio();
-    Mix_Quit();
+    Mixer().CloseAudio();
+    Mixer().Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SoundDevice::Hold(bool held) {
     if (!open_) return;
     if (held) {
-        Mix_Pause(-1);
-        Mix_PauseMusic();
+        Mixer().Pause(-1);
+        Mixer().PauseMusic();
     } else {
-        Mix_Resume(-1);
-        Mix_ResumeMusic();
+        Mixer().Resume(-1);
+        Mixer().ResumeMusic();
     }
 }
 
@@ -71,14 +77,14 @@ void SoundDevice::Update(std::span<const engine::AudioVoice> voices) {
 
 void SoundDevice::Halt(uint64_t id) {
     if (id == moduleVoice_) {
-        Mix_HaltMusic();
+        Mixer().HaltMusic();
         moduleVoice_ = 0;
         moduleVolume_ = 0;
         return;
     }
     auto it = playing_.find(id);
     if (it == playing_.end()) return;
-    if (it->second.stillOurs()) Mix_HaltChannel(it->second.channel);
+    if (it->second.stillOurs()) Mixer().HaltChannel(it->second.channel);
     playing_.erase(it);
 }
 
@@ -100,20 +106,20 @@ bool SoundDevice::StartOnChannel(Playing& p, const engine::AudioVoice& voice, do
     auto* part = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
     if (!part) return false;
     *part = Mix_Chunk{0, whole->abuf + offset, whole->alen - offset, static_cast<Uint8>(MixVolume(voice.gain))};
-    int channel = Mix_PlayChannel(-1, part, loops);
+    int channel = Mixer().PlayChannel(-1, part, loops);
     if (channel < 0) {
         // Every channel is busy: make room for as many again.
-        Mix_AllocateChannels(Mix_AllocateChannels(-1) * 2);
-        channel = Mix_PlayChannel(-1, part, loops);
+        Mixer().AllocateChannels(Mixer().AllocateChannels(-1) * 2);
+        channel = Mixer().PlayChannel(-1, part, loops);
     }
     if (channel < 0) {
         SDL_free(part);
         return false;
     }
-    if (p.stillOurs()) Mix_HaltChannel(p.channel);
+    if (p.stillOurs()) Mixer().HaltChannel(p.channel);
     p.part.reset(part);
     p.channel = channel;
-    Mix_Volume(channel, MixVolume(voice.gain));
+    Mixer().Volume(channel, MixVolume(voice.gain));
     return true;
 }
 
@@ -126,11 +132,11 @@ void SoundDevice::Keep(Playing& p, const engine::AudioVoice& voice) {
         return;
     }
     const int volume = MixVolume(voice.gain);
-    if (ours && volume != p.volume) Mix_Volume(p.channel, p.volume = volume);
+    if (ours && volume != p.volume) Mixer().Volume(p.channel, p.volume = volume);
 }
 
 void SoundDevice::StartModule(const engine::AudioVoice& voice, const Sound& sound) {
-    Mix_HaltMusic();
+    Mixer().HaltMusic();
     moduleVoice_ = voice.id;
     moduleSound_ = &sound;
     moduleVolume_ = 0;
@@ -143,16 +149,16 @@ void SoundDevice::KeepModule(const engine::AudioVoice& voice) {
     const int volume = MixVolume(voice.gain);
     if (volume == moduleVolume_) return;
     if (volume == 0) {
-        Mix_HaltMusic();
+        Mixer().HaltMusic();
     } else if (moduleVolume_ == 0) {
-        if (Mix_PlayMusic(moduleSound_->module, voice.loop ? -1 : 0) != 0) {
+        if (Mixer().PlayMusic(moduleSound_->module, voice.loop ? -1 : 0) != 0) {
             std::fprintf(stderr, "audio: clip \"%s\" cannot be played (%s); it plays silence\n", voice.clip.name().c_str(),
-                         Mix_GetError());
+                         SDL_GetError());
         } else if (voice.position > 0.05) {
-            Mix_SetMusicPosition(voice.position);
+            Mixer().SetMusicPosition(voice.position);
         }
     }
-    Mix_VolumeMusic(volume);
+    Mixer().VolumeMusic(volume);
     moduleVolume_ = volume;
 }
 

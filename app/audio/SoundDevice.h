@@ -3,7 +3,8 @@
 // SDL_mixer, with the clips' sounds of the sound bank. Recordings and tones play on mixer
 // channels; a tracker module streams as the device's one music, the newest such voice winning.
 // A voice that starts part-way (after a pause) starts there; one the engine no longer lists
-// is stopped. If no audio device can be opened the game runs on, silent, after one line.
+// is stopped. If SDL_mixer cannot be loaded or no audio device opened, the game runs on,
+// silent, after one line.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include <SDL_mixer.h>
 
+#include "app/audio/MixerLibrary.h"
 #include "app/audio/SoundBank.h"
 #include "engine/audio/AudioOutput.h"
 
@@ -36,7 +38,7 @@ private:
         std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> part{nullptr, [](Mix_Chunk* c) { SDL_free(c); }};
         const Sound* sound = nullptr;
         int volume = -1;
-        bool stillOurs() const { return channel >= 0 && Mix_Playing(channel) && Mix_GetChunk(channel) == part.get(); }
+        bool stillOurs() const { return channel >= 0 && Mixer().Playing(channel) && Mixer().GetChunk(channel) == part.get(); }
     };
     void Start(const engine::AudioVoice& voice);
     bool StartOnChannel(Playing& p, const engine::AudioVoice& voice, double from, int loops);

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <unordered_map>
 
-#include <SDL_ttf.h>
+#include "app/render/TtfLibrary.h"
 
 namespace app::render {
 namespace {
@@ -63,7 +63,8 @@ std::vector<std::filesystem::path> FontLibrary::StandardFolders() {
 FontLibrary::FontLibrary() : FontLibrary(StandardFolders()) {}
 
 FontLibrary::FontLibrary(std::vector<std::filesystem::path> folders) : dirs_(std::move(folders)) {
-    if (TTF_Init() != 0) throw FontError(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+    if (!Ttf().usable) throw FontError(Ttf().error);
+    if (Ttf().Init() != 0) throw FontError(std::string("cannot start SDL_ttf: ") + SDL_GetError());
     Index index = IndexFonts(dirs_);
     auto find = [&](const char* name) -> std::filesystem::path {
         if (!name) return {};
@@ -108,7 +109,7 @@ FontLibrary::FontLibrary(std::vector<std::filesystem::path> folders) : dirs_(std
             if (families_.empty()) {
                 std::string where;
                 for (const auto& d : dirs_) where += (where.empty() ? "" : ", ") + d.string();
-                TTF_Quit();
+                Ttf().Quit();
                 throw FontError("no font to draw text with: DejaVuSans.ttf is not in " + where +
                                 " (install Debian's fonts-dejavu-core, or set PUZZLE_FONT_DIR)");
             }
@@ -121,17 +122,17 @@ FontLibrary::FontLibrary(std::vector<std::filesystem::path> folders) : dirs_(std
 TTF_Font* FontLibrary::PictureFont() {
     if (!pictureTried_) {
         pictureTried_ = true;
-        if (!picturePath_.empty()) pictureFont_ = TTF_OpenFont(picturePath_.string().c_str(), kPictureSize);
+        if (!picturePath_.empty()) pictureFont_ = Ttf().OpenFont(picturePath_.string().c_str(), kPictureSize);
     }
     return pictureFont_;
 }
 
 FontLibrary::~FontLibrary() {
-    if (pictureFont_) TTF_CloseFont(pictureFont_);
-    for (auto& [key, o] : opened_) TTF_CloseFont(o.font);
+    if (pictureFont_) Ttf().CloseFont(pictureFont_);
+    for (auto& [key, o] : opened_) Ttf().CloseFont(o.font);
     for (auto& f : faces_)
-        if (f->probe) TTF_CloseFont(f->probe);
-    TTF_Quit();
+        if (f->probe) Ttf().CloseFont(f->probe);
+    Ttf().Quit();
 }
 
 int FontLibrary::AddFace(const std::filesystem::path& path, bool bold, bool italic, int index, const char* script) {
@@ -156,10 +157,10 @@ int FontLibrary::AddFace(const std::filesystem::path& path, bool bold, bool ital
 
 TTF_Font* FontLibrary::Open(const Face& face, int pixelSize) const {
     SDL_RWops* rw = SDL_RWFromConstMem(face.bytes->data(), static_cast<int>(face.bytes->size()));
-    TTF_Font* font = rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, face.index) : nullptr;
+    TTF_Font* font = rw ? Ttf().OpenFontIndexRW(rw, 1, pixelSize, face.index) : nullptr;
 #if SDL_TTF_VERSION_ATLEAST(2, 20, 0)
     // Without HarfBuzz in SDL_ttf this fails and the face draws its glyphs unshaped.
-    if (font && face.script) TTF_SetFontScriptName(font, face.script);
+    if (font && face.script) Ttf().SetFontScriptName(font, face.script);
 #endif
     return font;
 }
@@ -181,7 +182,7 @@ int FontLibrary::Styled(const Family& f, bool bold, bool italic) const {
 }
 
 bool FontLibrary::Has(int face, char32_t c) const {
-    return TTF_GlyphIsProvided32(faces_[static_cast<size_t>(face)]->probe, static_cast<Uint32>(c)) != 0;
+    return Ttf().GlyphIsProvided32(faces_[static_cast<size_t>(face)]->probe, static_cast<Uint32>(c)) != 0;
 }
 
 int FontLibrary::FaceFor(char32_t c, bool bold, bool italic) {
@@ -211,7 +212,7 @@ void FontLibrary::EndFrame(int frames) {
     ++frame_;
     for (auto it = opened_.begin(); it != opened_.end();) {
         if (frame_ - it->second.lastUsed > static_cast<uint64_t>(frames)) {
-            if (it->second.font) TTF_CloseFont(it->second.font);
+            if (it->second.font) Ttf().CloseFont(it->second.font);
             it = opened_.erase(it);
         } else {
             ++it;

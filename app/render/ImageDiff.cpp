@@ -5,8 +5,9 @@
 #include <stdexcept>
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <fmt/format.h>
+
+#include "app/render/ImageLibrary.h"
 
 namespace app::render {
 namespace {
@@ -19,8 +20,8 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 SurfacePtr AsRgba(SDL_Surface* s) { return SurfacePtr(SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0)); }
 
 SurfacePtr Load(const std::string& path) {
-    SurfacePtr s(IMG_Load(path.c_str()));
-    if (!s) throw std::runtime_error("cannot read " + path + ": " + IMG_GetError());
+    SurfacePtr s(image::Load(path.c_str()));
+    if (!s) throw std::runtime_error("cannot read " + path + ": " + SDL_GetError());
     return s;
 }
 

@@ -3,7 +3,8 @@
 #include <stdexcept>
 
 #include <SDL.h>
-#include <SDL_image.h>
+
+#include "app/render/ImageLibrary.h"
 
 namespace app::render {
 
@@ -26,8 +27,8 @@ Rgba PixelAt(SDL_Surface* s, int x, int y) {
 }
 
 void SavePng(SDL_Surface* surface, const std::string& path) {
-    if (IMG_SavePNG(surface, path.c_str()) != 0)
-        throw std::runtime_error("cannot write " + path + ": " + IMG_GetError());
+    if (image::SavePNG(surface, path.c_str()) != 0)
+        throw std::runtime_error("cannot write " + path + ": " + SDL_GetError());
 }
 
 SoftwareTarget::SoftwareTarget(int width, int height) : width_(width), height_(height) {

@@ -4,9 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include <SDL_ttf.h>
-
 #include "app/render/FontLibrary.h"
+#include "app/render/TtfLibrary.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/SpriteCatalogue.h"
@@ -101,8 +100,8 @@ float BaselineBelowTop(FontLibrary& fonts, float lineHeight, float largest, floa
     TTF_Font* f = fonts.Font(0, px);
     if (!f) return lineHeight * 0.8f;
     float upp = largest / static_cast<float>(px);
-    float height = static_cast<float>(TTF_FontHeight(f)) * upp;
-    return (lineHeight - height) * 0.5f + static_cast<float>(TTF_FontAscent(f)) * upp;
+    float height = static_cast<float>(Ttf().FontHeight(f)) * upp;
+    return (lineHeight - height) * 0.5f + static_cast<float>(Ttf().FontAscent(f)) * upp;
 }
 
 // The quads of a line's pieces, in local units, into `marks`.

@@ -1,10 +1,10 @@
 #include "app/render/TextureCache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include "app/render/FontLibrary.h"
+#include "app/render/ImageLibrary.h"
+#include "app/render/TtfLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/io/Assets.h"
 
@@ -22,11 +22,11 @@ const TextureCache::Picture* TextureCache::PictureAt(const std::string& assetPat
     if (auto it = pictures_.find(assetPath); it != pictures_.end()) return &it->second;
     if (missing_.count(assetPath)) return nullptr;
     auto path = engine::Assets::Resolve(assetPath);
-    SDL_Surface* surface = path ? IMG_Load(path->string().c_str()) : nullptr;
+    SDL_Surface* surface = path ? image::Load(path->string().c_str()) : nullptr;
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
     if (!texture) {
         engine::Log::WarningF("drawing: picture \"{}\" not drawn ({}); a placeholder stands in", assetPath,
-                              path ? IMG_GetError() : "not a path under assets/");
+                              path ? SDL_GetError() : "not a path under assets/");
         if (surface) SDL_FreeSurface(surface);
         missing_.insert(assetPath);
         return nullptr;
@@ -42,11 +42,11 @@ const TextureCache::Picture* TextureCache::Emoji(const std::string& utf8) {
     if (auto it = pictures_.find(key); it != pictures_.end()) return &it->second;
     if (missing_.count(key)) return nullptr;
     TTF_Font* font = fonts_.PictureFont();
-    SDL_Surface* surface = font ? TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+    SDL_Surface* surface = font ? Ttf().RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
     if (!texture) {
         engine::Log::WarningF("drawing: picture \"{}\" not drawn ({}); a shape stands in", utf8,
-                              font ? TTF_GetError() : "the emoji font of fonts-noto-color-emoji is not installed");
+                              font ? SDL_GetError() : "the emoji font of fonts-noto-color-emoji is not installed");
         if (surface) SDL_FreeSurface(surface);
         missing_.insert(key);
         return nullptr;
@@ -67,23 +67,23 @@ TextureCache::TextRun& TextureCache::Text(const std::string& utf8, int face, int
     auto styledFont = [&] {
         if (!font) {
             font = fonts_.Font(face, pixelSize);
-            if (font && TTF_GetFontStyle(font) != ttfStyle) TTF_SetFontStyle(font, ttfStyle);
+            if (font && Ttf().GetFontStyle(font) != ttfStyle) Ttf().SetFontStyle(font, ttfStyle);
         }
         return font;
     };
     if (run.height == 0 && styledFont()) {
         int w = 0, h = 0;
-        if (TTF_SizeUTF8(font, utf8.c_str(), &w, &h) == 0) {
+        if (Ttf().SizeUTF8(font, utf8.c_str(), &w, &h) == 0) {
             run.width = w;
             run.height = h;
         }
-        run.ascent = TTF_FontAscent(font);
-        if (run.height == 0) run.height = TTF_FontHeight(font);
+        run.ascent = Ttf().FontAscent(font);
+        if (run.height == 0) run.height = Ttf().FontHeight(font);
     }
     if (withTexture && !run.rendered) {
         run.rendered = true;
         if (styledFont() && !utf8.empty()) {
-            SDL_Surface* s = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+            SDL_Surface* s = Ttf().RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
             if (s) {
                 run.texture = SDL_CreateTextureFromSurface(renderer_, s);
                 if (run.texture) SDL_SetTextureBlendMode(run.texture, SDL_BLENDMODE_BLEND);

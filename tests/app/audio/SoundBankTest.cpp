@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "app/audio/MixerLibrary.h"
 #include "app/audio/SoundBank.h"
 #include "app/audio/SoundDevice.h"
 #include "engine/audio/AudioSystem.h"
@@ -20,6 +21,7 @@
 
 namespace {
 
+using app::audio::Mixer;
 using app::audio::SoundBank;
 using app::audio::SoundDevice;
 using engine::AudioClip;
@@ -121,7 +123,7 @@ TEST_F(SoundBankTest, AMissingOrDamagedFilePlaysSilenceAfterOneLine) {
     device().Update(voices);
     device().Update(voices);
     testing::internal::GetCapturedStderr();
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(Mixer().Playing(-1), 1);
 }
 
 // The device follows the engine's list: a voice starts, takes its level, and stops when unlisted.
@@ -130,25 +132,25 @@ TEST_F(SoundBankTest, TheDevicePlaysWhatTheEngineListsAtItsLevel) {
     AudioVoice track{2, AudioClip("music1_10", 84), true, 10, 1};
     AudioVoice tone{3, AudioClip("ocean", 4), true, 0, 0};
     device().Update(std::vector<AudioVoice>{hint, track, tone});
-    EXPECT_EQ(Mix_Playing(-1), 2);
-    EXPECT_TRUE(Mix_PlayingMusic()) << "a tracker module streams as the device's music";
-    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+    EXPECT_EQ(Mixer().Playing(-1), 2);
+    EXPECT_TRUE(Mixer().PlayingMusic()) << "a tracker module streams as the device's music";
+    EXPECT_EQ(Mixer().VolumeMusic(-1), MIX_MAX_VOLUME);
     device().Hold(true);
-    EXPECT_TRUE(Mix_PausedMusic());
+    EXPECT_TRUE(Mixer().PausedMusic());
     device().Hold(false);
-    EXPECT_FALSE(Mix_PausedMusic());
+    EXPECT_FALSE(Mixer().PausedMusic());
     track.gain = 0;  // the music switched off in the settings: the module player is never quite silent
     device().Update(std::vector<AudioVoice>{hint, track, tone});
-    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_FALSE(Mixer().PlayingMusic());
     track.gain = 0.5f;
     device().Update(std::vector<AudioVoice>{hint, track, tone});
-    EXPECT_TRUE(Mix_PlayingMusic());
-    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    EXPECT_TRUE(Mixer().PlayingMusic());
+    EXPECT_EQ(Mixer().VolumeMusic(-1), MIX_MAX_VOLUME / 2);
     device().Update(std::vector<AudioVoice>{tone});
-    EXPECT_EQ(Mix_Playing(-1), 1);
-    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_EQ(Mixer().Playing(-1), 1);
+    EXPECT_FALSE(Mixer().PlayingMusic());
     device().Update({});
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(Mixer().Playing(-1), 0);
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 #include <set>
 #include <string>
 
-#include <SDL_ttf.h>
 #include <nlohmann/json.hpp>
 
 #include "app/render/FontLibrary.h"
+#include "app/render/TtfLibrary.h"
 #include "game/core/localization/Language.h"
 #include "game/core/localization/Utf8.h"
 #include "support/SourceDir.h"
@@ -18,6 +18,7 @@
 namespace {
 
 using app::render::FontLibrary;
+using app::render::Ttf;
 
 bool Lacks(const FontLibrary& fonts, const std::string& family) {
     const auto& missing = fonts.missing();
@@ -69,7 +70,7 @@ TEST(FontLibraryTest, EveryCharacterOfTheTextTablesHasAGlyph) {
         for (char32_t c : characters) {
             if (c == U' ' || c == U'\n') continue;
             int face = fonts.FaceFor(c, false, false);
-            EXPECT_TRUE(TTF_GlyphIsProvided32(fonts.Font(face, 16), static_cast<Uint32>(c)))
+            EXPECT_TRUE(Ttf().GlyphIsProvided32(fonts.Font(face, 16), static_cast<Uint32>(c)))
                 << "U+" << std::hex << static_cast<uint32_t>(c);
         }
     }

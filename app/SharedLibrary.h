@@ -1,0 +1,45 @@
+#pragma once
+// A shared library opened when it is first needed rather than by the loader at the program's
+// start: SDL_mixer, SDL_image and SDL_ttf bring some seventy libraries with them, and the
+// headless runs never use any of them. It stays open until the process ends.
+#include <dlfcn.h>
+
+#include <string>
+
+namespace app {
+
+class SharedLibrary {
+public:
+    explicit SharedLibrary(const char* soname) : name_(soname) {
+        handle_ = ::dlopen(soname, RTLD_NOW | RTLD_LOCAL);
+        if (!handle_) error_ = Reason();
+    }
+    SharedLibrary(const SharedLibrary&) = delete;
+    SharedLibrary& operator=(const SharedLibrary&) = delete;
+
+    // Opened and every function asked for found.
+    bool usable() const { return error_.empty(); }
+    // Why it is not usable, naming the library.
+    std::string error() const { return name_ + " cannot be loaded: " + error_; }
+
+    // Points `fn` at the library's function `symbol`; one that is missing makes it unusable.
+    template <class F>
+    void Resolve(F*& fn, const char* symbol) {
+        fn = nullptr;
+        if (!handle_) return;
+        ::dlerror();
+        fn = reinterpret_cast<F*>(::dlsym(handle_, symbol));
+        if (!fn && error_.empty()) error_ = Reason();
+    }
+
+private:
+    static std::string Reason() {
+        const char* e = ::dlerror();
+        return e ? e : "unknown reason";
+    }
+    std::string name_;
+    void* handle_ = nullptr;
+    std::string error_;
+};
+
+}  // namespace app

@@ -1,0 +1,56 @@
+#include "app/render/ImageLibrary.h"
+
+#include <cstdio>
+#include <string>
+
+
+#include "app/SharedLibrary.h"
+
+namespace app::render::image {
+namespace {
+
+struct ImageLibrary {
+    decltype(&::IMG_Init) init = nullptr;
+    decltype(&::IMG_Quit) quit = nullptr;
+    decltype(&::IMG_Load) load = nullptr;
+    decltype(&::IMG_SavePNG) savePng = nullptr;
+    std::string error;  // empty when usable
+};
+
+const ImageLibrary& Library() {
+    static const ImageLibrary image = [] {
+        static SharedLibrary library("libSDL2_image-2.0.so.0");
+        ImageLibrary i;
+        library.Resolve(i.init, "IMG_Init");
+        library.Resolve(i.quit, "IMG_Quit");
+        library.Resolve(i.load, "IMG_Load");
+        library.Resolve(i.savePng, "IMG_SavePNG");
+        if (!library.usable()) i.error = library.error();
+        return i;
+    }();
+    return image;
+}
+
+// Tells why not through SDL_GetError(), as a failed call of the library would.
+bool Usable() {
+    if (Library().error.empty()) return true;
+    SDL_SetError("%s", Library().error.c_str());
+    return false;
+}
+
+}  // namespace
+
+void Init(int flags) {
+    if (Usable()) Library().init(flags);
+    else std::fprintf(stderr, "drawing: %s; pictures are drawn as placeholders\n", Library().error.c_str());
+}
+
+void Quit() {
+    if (Library().error.empty()) Library().quit();
+}
+
+SDL_Surface* Load(const char* file) { return Usable() ? Library().load(file) : nullptr; }
+
+int SavePNG(SDL_Surface* surface, const char* file) { return Usable() ? Library().savePng(surface, file) : -1; }
+
+}  // namespace app::render::image
