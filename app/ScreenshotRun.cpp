@@ -21,6 +21,7 @@
 #include "app/InputScript.h"
 #include "app/OptionChecks.h"
 #include "app/ProgramBackend.h"
+#include "app/SdlLibrary.h"
 #include "app/render/FontLibrary.h"
 #include "app/render/ImageLibrary.h"
 #include "app/render/ImageDiff.h"
@@ -259,8 +260,12 @@ int RunScreenshot(const ScreenshotOptions& given) {
         std::fprintf(stderr, "screenshot: --scale must be between 0.05 and 4\n");
         return 2;
     }
+    if (!Sdl().usable) {
+        std::fprintf(stderr, "screenshot: %s\n", Sdl().error.c_str());
+        return 3;
+    }
     // The software renderer needs no video subsystem; keep SDL off any display all the same.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    Sdl().SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     render::image::Init(IMG_INIT_PNG | IMG_INIT_JPG);
     int code = o.allDir.empty() ? ShootOne(o) : ShootAll(o);
     render::image::Quit();
@@ -294,6 +299,10 @@ CLI::App* AddScreenshotCommand(CLI::App& cli, ScreenshotOptions& o) {
 }
 
 int RunCompare(const CompareOptions& o) {
+    if (!Sdl().usable) {
+        std::fprintf(stderr, "compare: %s\n", Sdl().error.c_str());
+        return 2;
+    }
     render::image::Init(IMG_INIT_PNG);
     int code = 0;
     try {

@@ -1,6 +1,6 @@
 #pragma once
 // A shared library opened when it is first needed rather than by the loader at the program's
-// start: SDL_mixer, SDL_image and SDL_ttf bring some seventy libraries with them, and the
+// start: SDL with SDL_mixer, SDL_image and SDL_ttf brings some seventy libraries, and the
 // headless runs never use any of them. It stays open until the process ends.
 #include <dlfcn.h>
 

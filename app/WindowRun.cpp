@@ -16,6 +16,7 @@
 #include <SDL.h>
 
 #include "app/AppLifecycle.h"
+#include "app/SdlLibrary.h"
 #include "app/audio/SoundDevice.h"
 #include "app/FontLanguage.h"
 #include "app/GameStart.h"
@@ -99,25 +100,25 @@ public:
         : o_(o), fonts_(fonts), sound_(sound) {}
     ~Window() {
         renderer_.reset();
-        if (sdl_) SDL_DestroyRenderer(sdl_);
-        if (window_) SDL_DestroyWindow(window_);
+        if (sdl_) Sdl().DestroyRenderer(sdl_);
+        if (window_) Sdl().DestroyWindow(window_);
     }
 
     bool Open() {
         int w = std::max(1, static_cast<int>(std::lround(engine::Screen::width() * o_.scale)));
         int h = std::max(1, static_cast<int>(std::lround(engine::Screen::height() * o_.scale)));
-        window_ = SDL_CreateWindow("puzzle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+        window_ = Sdl().CreateWindow("puzzle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) return Fail("cannot open a window");
-        if (!o_.software) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-        if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!o_.software) sdl_ = Sdl().CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (!sdl_) sdl_ = Sdl().CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!sdl_) return Fail("cannot draw into the window");
         SDL_RendererInfo info;
-        SDL_GetRendererInfo(sdl_, &info);
+        Sdl().GetRendererInfo(sdl_, &info);
         std::printf("window: %d x %d, drawing with SDL's %s renderer\n", w, h, info.name);
         std::fflush(stdout);
         const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-        renderer_ = std::make_unique<render::Renderer>(sdl_, fonts_, software ? SDL_GetWindowPixelFormat(window_) : 0);
+        renderer_ = std::make_unique<render::Renderer>(sdl_, fonts_, software ? Sdl().GetWindowPixelFormat(window_) : 0);
         renderer_->options().labelPlaceholders = o_.labels;
         return true;
     }
@@ -130,7 +131,7 @@ public:
             PollEvents(engine);
             if (!running_ || engine::Application::quitRequested()) break;
             if (paused_) {
-                SDL_WaitEventTimeout(nullptr, 100);
+                Sdl().WaitEventTimeout(nullptr, 100);
                 next = WindowClock::now();
                 continue;
             }
@@ -143,7 +144,7 @@ public:
             if (captureSignal || captureKey_) Capture();
             engine::FrameEvents::FrameDrawn();
             auto t2 = WindowClock::now();
-            SDL_RenderPresent(sdl_);
+            Sdl().RenderPresent(sdl_);
             auto t3 = WindowClock::now();
             times.game += WindowMs(t1 - t0);
             times.draw += WindowMs(t2 - t1);
@@ -164,15 +165,15 @@ public:
 
 private:
     bool Fail(const char* what) {
-        std::fprintf(stderr, "window: %s: %s\n", what, SDL_GetError());
+        std::fprintf(stderr, "window: %s: %s\n", what, Sdl().GetError());
         return false;
     }
 
     void UpdateViewport() {
         int ow = 0, oh = 0;
-        SDL_GetRendererOutputSize(sdl_, &ow, &oh);
+        Sdl().GetRendererOutputSize(sdl_, &ow, &oh);
         int ww = 0, wh = 0;
-        SDL_GetWindowSize(window_, &ww, &wh);
+        Sdl().GetWindowSize(window_, &ww, &wh);
         pointScale_ = ww > 0 ? static_cast<float>(ow) / static_cast<float>(ww) : 1.0f;
         viewport_ = render::Viewport::Fit(std::max(ow, 1), std::max(oh, 1));
     }
@@ -184,7 +185,7 @@ private:
     void PollEvents(engine::Engine& engine) {
         if (viewport_.outputWidth == 0) UpdateViewport();
         SDL_Event e;
-        while (SDL_PollEvent(&e)) {
+        while (Sdl().PollEvent(&e)) {
             switch (e.type) {
                 case SDL_QUIT: running_ = false; break;
                 case SDL_MOUSEMOTION:
@@ -317,11 +318,11 @@ private:
         ++captures_;
         try {
             int w = viewport_.outputWidth, h = viewport_.outputHeight;
-            SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-            if (!shot) throw std::runtime_error(SDL_GetError());
-            std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> own(shot, SDL_FreeSurface);
-            if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0)
-                throw std::runtime_error(SDL_GetError());
+            SDL_Surface* shot = Sdl().CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+            if (!shot) throw std::runtime_error(Sdl().GetError());
+            std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> own(shot, Sdl().FreeSurface);
+            if (Sdl().RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0)
+                throw std::runtime_error(Sdl().GetError());
             render::SoftwareTarget headless(w, h);
             render::Renderer drawer(headless.renderer(), fonts_);
             drawer.options() = renderer_->options();
@@ -383,15 +384,19 @@ int RunWindow(const WindowOptions& o) {
         std::fprintf(stderr, "window: no display (DISPLAY and WAYLAND_DISPLAY are unset); without one use `puzzle screenshot`\n");
         return 3;
     }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "window: cannot start SDL's video (%s); without a display use `puzzle screenshot`\n",
-                     SDL_GetError());
+    if (!Sdl().usable) {
+        std::fprintf(stderr, "window: %s\n", Sdl().error.c_str());
         return 3;
     }
-    if (const char* driver = SDL_GetCurrentVideoDriver();
+    if (Sdl().Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "window: cannot start SDL's video (%s); without a display use `puzzle screenshot`\n",
+                     Sdl().GetError());
+        return 3;
+    }
+    if (const char* driver = Sdl().GetCurrentVideoDriver();
         !chosenDriver && driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
         std::fprintf(stderr, "window: no display could be opened (SDL fell back to its %s driver); without one use `puzzle screenshot`\n", driver);
-        SDL_Quit();
+        Sdl().Quit();
         return 3;
     }
     render::image::Init(IMG_INIT_PNG | IMG_INIT_JPG);
@@ -414,7 +419,7 @@ int RunWindow(const WindowOptions& o) {
     }
     std::signal(SIGUSR1, SIG_DFL);
     render::image::Quit();
-    SDL_Quit();
+    Sdl().Quit();
     return code;
 }
 

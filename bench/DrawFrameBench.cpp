@@ -14,6 +14,7 @@
 
 #include <SDL.h>
 
+#include "app/SdlLibrary.h"
 #include "app/render/FontLibrary.h"
 #include "app/render/Renderer.h"
 #include "app/render/SoftwareTarget.h"
@@ -41,7 +42,7 @@ double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(
 void BM_DrawBusiestScene(benchmark::State& state) {
     int percent = static_cast<int>(state.range(0));
     engine::Log::SetOutputEnabled(false);
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    app::Sdl().SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     platform::StandIns::ResetForTests();
     test::ResetGameServices();
     game::Strings::ResetForTests();

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "app/SdlLibrary.h"
 #include "app/audio/MixerLibrary.h"
 #include "app/audio/Tone.h"
 #include "engine/io/Assets.h"
@@ -93,13 +94,13 @@ Sound SoundBank::Load(const engine::AudioClip& clip) {
         if (!Mixer().QuerySpec(&rate, &format, &channels) || format != AUDIO_S16SYS) return sound;
         auto samples = MakeTone(clip.name(), clip.length(), rate, channels);
         const auto bytes = static_cast<Uint32>(samples.size() * sizeof(int16_t));
-        auto* buffer = static_cast<Uint8*>(SDL_malloc(bytes));
+        auto* buffer = static_cast<Uint8*>(Sdl().malloc(bytes));
         if (!buffer) return sound;
         std::memcpy(buffer, samples.data(), bytes);
         // Owned by the chunk: Mix_FreeChunk frees it.
         sound.chunk = Mixer().QuickLoad_RAW(buffer, bytes);
         if (sound.chunk) sound.chunk->allocated = 1;
-        else SDL_free(buffer);
+        else Sdl().free(buffer);
         sound.length = sound.chunk ? ChunkSeconds(sound.chunk) : 0;
         return sound;
     }
@@ -112,7 +113,7 @@ Sound SoundBank::Load(const engine::AudioClip& clip) {
     }
     if (sound.silent())
         Complain(fmt::format("clip \"{}\" cannot be played from {} ({}); it plays silence", clip.name(), *file,
-                             std::filesystem::exists(*file) ? SDL_GetError() : "no such file"));
+                             std::filesystem::exists(*file) ? Sdl().GetError() : "no such file"));
     return sound;
 }
 

@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include "app/SdlLibrary.h"
 #include "app/audio/MixerLibrary.h"
 
 namespace app::audio {
@@ -24,9 +25,9 @@ SoundDevice::SoundDevice(std::unique_ptr<SoundBank> bank) {
         std::fprintf(stderr, "audio: %s; the game plays silent\n", Mixer().error.c_str());
         return;
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+    if (Sdl().InitSubSystem(SDL_INIT_AUDIO) != 0 ||
         Mixer().OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, 1024, nullptr, 0) != 0) {
-        std::fprintf(stderr, "audio: no sound device could be opened (%s); the game plays silent\n", SDL_GetError());
+        std::fprintf(stderr, "audio: no sound device could be opened (%s); the game plays silent\n", Sdl().GetError());
         return;
     }
     Mixer().Init(MIX_INIT_OGG | MIX_INIT_MOD);
@@ -37,7 +38,7 @@ SoundDevice::SoundDevice(std::unique_ptr<SoundBank> bank) {
 
 SoundDevice::~SoundDevice() {
     if (!open_) {
-        if (Mixer().usable) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (Mixer().usable) Sdl().QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     Mixer().HaltMusic();
@@ -46,7 +47,7 @@ SoundDevice::~SoundDevice() {
     bank_.reset();
     Mixer().CloseAudio();
     Mixer().Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Sdl().QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SoundDevice::Hold(bool held) {
@@ -103,7 +104,7 @@ bool SoundDevice::StartOnChannel(Playing& p, const engine::AudioVoice& voice, do
     const Mix_Chunk* whole = p.sound->chunk;
     const Uint32 offset = std::min<Uint32>(whole->alen, static_cast<Uint32>(std::max(0.0, from) * kRate) * kFrameBytes);
     if (offset >= whole->alen) return false;
-    auto* part = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
+    auto* part = static_cast<Mix_Chunk*>(Sdl().malloc(sizeof(Mix_Chunk)));
     if (!part) return false;
     *part = Mix_Chunk{0, whole->abuf + offset, whole->alen - offset, static_cast<Uint8>(MixVolume(voice.gain))};
     int channel = Mixer().PlayChannel(-1, part, loops);
@@ -113,7 +114,7 @@ bool SoundDevice::StartOnChannel(Playing& p, const engine::AudioVoice& voice, do
         channel = Mixer().PlayChannel(-1, part, loops);
     }
     if (channel < 0) {
-        SDL_free(part);
+        Sdl().free(part);
         return false;
     }
     if (p.stillOurs()) Mixer().HaltChannel(p.channel);
@@ -153,7 +154,7 @@ void SoundDevice::KeepModule(const engine::AudioVoice& voice) {
     } else if (moduleVolume_ == 0) {
         if (Mixer().PlayMusic(moduleSound_->module, voice.loop ? -1 : 0) != 0) {
             std::fprintf(stderr, "audio: clip \"%s\" cannot be played (%s); it plays silence\n", voice.clip.name().c_str(),
-                         SDL_GetError());
+                         Sdl().GetError());
         } else if (voice.position > 0.05) {
             Mixer().SetMusicPosition(voice.position);
         }

@@ -12,6 +12,7 @@
 
 #include <SDL_mixer.h>
 
+#include "app/SdlLibrary.h"
 #include "app/audio/MixerLibrary.h"
 #include "app/audio/SoundBank.h"
 #include "engine/audio/AudioOutput.h"
@@ -35,7 +36,7 @@ private:
     // A voice on a channel: its own chunk header over the sound's samples, from where it starts.
     struct Playing {
         int channel = -1;
-        std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> part{nullptr, [](Mix_Chunk* c) { SDL_free(c); }};
+        std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> part{nullptr, [](Mix_Chunk* c) { Sdl().free(c); }};
         const Sound* sound = nullptr;
         int volume = -1;
         bool stillOurs() const { return channel >= 0 && Mixer().Playing(channel) && Mixer().GetChunk(channel) == part.get(); }

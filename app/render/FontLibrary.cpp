@@ -7,6 +7,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "app/SdlLibrary.h"
 #include "app/render/TtfLibrary.h"
 
 namespace app::render {
@@ -64,7 +65,7 @@ FontLibrary::FontLibrary() : FontLibrary(StandardFolders()) {}
 
 FontLibrary::FontLibrary(std::vector<std::filesystem::path> folders) : dirs_(std::move(folders)) {
     if (!Ttf().usable) throw FontError(Ttf().error);
-    if (Ttf().Init() != 0) throw FontError(std::string("cannot start SDL_ttf: ") + SDL_GetError());
+    if (Ttf().Init() != 0) throw FontError(std::string("cannot start SDL_ttf: ") + Sdl().GetError());
     Index index = IndexFonts(dirs_);
     auto find = [&](const char* name) -> std::filesystem::path {
         if (!name) return {};
@@ -156,7 +157,7 @@ int FontLibrary::AddFace(const std::filesystem::path& path, bool bold, bool ital
 }
 
 TTF_Font* FontLibrary::Open(const Face& face, int pixelSize) const {
-    SDL_RWops* rw = SDL_RWFromConstMem(face.bytes->data(), static_cast<int>(face.bytes->size()));
+    SDL_RWops* rw = Sdl().RWFromConstMem(face.bytes->data(), static_cast<int>(face.bytes->size()));
     TTF_Font* font = rw ? Ttf().OpenFontIndexRW(rw, 1, pixelSize, face.index) : nullptr;
 #if SDL_TTF_VERSION_ATLEAST(2, 20, 0)
     // Without HarfBuzz in SDL_ttf this fails and the face draws its glyphs unshaped.

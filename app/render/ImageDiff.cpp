@@ -7,21 +7,22 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "app/SdlLibrary.h"
 #include "app/render/ImageLibrary.h"
 
 namespace app::render {
 namespace {
 
 struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+    void operator()(SDL_Surface* s) const { Sdl().FreeSurface(s); }
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-SurfacePtr AsRgba(SDL_Surface* s) { return SurfacePtr(SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0)); }
+SurfacePtr AsRgba(SDL_Surface* s) { return SurfacePtr(Sdl().ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0)); }
 
 SurfacePtr Load(const std::string& path) {
     SurfacePtr s(image::Load(path.c_str()));
-    if (!s) throw std::runtime_error("cannot read " + path + ": " + SDL_GetError());
+    if (!s) throw std::runtime_error("cannot read " + path + ": " + Sdl().GetError());
     return s;
 }
 
@@ -32,7 +33,7 @@ ImageDiff ImageDiff::Compare(SDL_Surface* a, SDL_Surface* b, int tolerance) {
         throw std::invalid_argument(fmt::format("pictures differ in size: {} x {} and {} x {}", a ? a->w : 0,
                                                 a ? a->h : 0, b ? b->w : 0, b ? b->h : 0));
     SurfacePtr ca = AsRgba(a), cb = AsRgba(b);
-    if (!ca || !cb) throw std::runtime_error(std::string("cannot convert a picture: ") + SDL_GetError());
+    if (!ca || !cb) throw std::runtime_error(std::string("cannot convert a picture: ") + Sdl().GetError());
     ImageDiff d;
     d.width = a->w;
     d.height = a->h;

@@ -4,6 +4,7 @@
 #include <string>
 
 
+#include "app/SdlLibrary.h"
 #include "app/SharedLibrary.h"
 
 namespace app::render::image {
@@ -34,7 +35,7 @@ const ImageLibrary& Library() {
 // Tells why not through SDL_GetError(), as a failed call of the library would.
 bool Usable() {
     if (Library().error.empty()) return true;
-    SDL_SetError("%s", Library().error.c_str());
+    Sdl().SetError("%s", Library().error.c_str());
     return false;
 }
 

@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <SDL_image.h>  // the IMG_INIT_ flags
 
+#include "app/SdlLibrary.h"
+
 namespace app::render::image {
 
 // Opens the library; `flags` as IMG_Init takes them.

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "app/SdlLibrary.h"
 #include "app/render/ShapeTextures.h"
 #include "engine/core/Log.h"
 
@@ -67,7 +68,7 @@ uint8_t Byte(float channel) { return static_cast<uint8_t>(std::lround(std::clamp
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    Sdl().SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 Painter::~Painter() = default;
@@ -165,12 +166,12 @@ bool Painter::FillAxisAligned(const Polygon& shape, engine::Color color) {
     }
     Flush();
     uint8_t alpha = Byte(color.a);
-    SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), alpha);
+    Sdl().SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), alpha);
     // An opaque fill needs no blending, which lets the software renderer fill whole rows.
-    if (alpha == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    if (alpha == 255) Sdl().SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_FRect r{x0, y0, x1 - x0, y1 - y0};
-    SDL_RenderFillRectF(renderer_, &r);
-    if (alpha == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    Sdl().RenderFillRectF(renderer_, &r);
+    if (alpha == 255) Sdl().SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return true;
 }
 
@@ -183,9 +184,9 @@ bool Painter::FillKept(const Polygon& shape, const uint8_t rgba[4]) {
     ++keptDrawn_;
     for (const ShapeTextures::Layer& layer : layers) {
         const SDL_Rect at{layer.x, layer.y, layer.width, layer.height};
-        if (SDL_RenderCopy(renderer_, layer.texture, nullptr, &at) != 0 && !reportedFailure_) {
+        if (Sdl().RenderCopy(renderer_, layer.texture, nullptr, &at) != 0 && !reportedFailure_) {
             reportedFailure_ = true;
-            engine::Log::WarningF("drawing: SDL_RenderCopy failed ({}); some shapes are missing", SDL_GetError());
+            engine::Log::WarningF("drawing: SDL_RenderCopy failed ({}); some shapes are missing", Sdl().GetError());
         }
     }
     return true;
@@ -194,12 +195,12 @@ bool Painter::FillKept(const Polygon& shape, const uint8_t rgba[4]) {
 void Painter::Flush() {
     if (!xy_.empty()) {
         int count = static_cast<int>(xy_.size() / 2);
-        int failed = SDL_RenderGeometryRaw(renderer_, batchTexture_, xy_.data(), 2 * sizeof(float),
+        int failed = Sdl().RenderGeometryRaw(renderer_, batchTexture_, xy_.data(), 2 * sizeof(float),
                                            reinterpret_cast<const SDL_Color*>(rgba_.data()), 4,
                                            batchTexture_ ? uv_.data() : nullptr, 2 * sizeof(float), count, nullptr, 0, 0);
         if (failed && !reportedFailure_) {
             reportedFailure_ = true;
-            engine::Log::WarningF("drawing: SDL_RenderGeometry failed ({}); some shapes are missing", SDL_GetError());
+            engine::Log::WarningF("drawing: SDL_RenderGeometry failed ({}); some shapes are missing", Sdl().GetError());
         }
     }
     xy_.clear();

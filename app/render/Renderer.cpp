@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "app/SdlLibrary.h"
 #include "app/render/FontLibrary.h"
 #include "app/render/ImageDrawer.h"
 #include "app/render/TextDrawer.h"
@@ -99,8 +100,8 @@ Renderer::~Renderer() = default;
 Renderer::Stats Renderer::Draw(const Viewport& vp) {
     Stats stats;
     if (!engine::Engine::Current() || !CoversOutput(vp)) {
-        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-        SDL_RenderClear(sdl_);
+        Sdl().SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+        Sdl().RenderClear(sdl_);
     }
     if (!engine::Engine::Current()) return stats;
     if (std::string scene = engine::SceneManager::GetActiveScene().name(); scene != sceneName_) {

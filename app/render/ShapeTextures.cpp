@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "app/SdlLibrary.h"
 #include "engine/core/Log.h"
 
 namespace app::render {
@@ -46,8 +47,8 @@ std::string KeyOf(std::span<const PaintVertex> shape, const uint8_t rgba[4], flo
 // filled alone, unblended, into a clear picture (any written pixel is then not zero).
 bool CountCoverage(std::span<const PaintVertex> local, uint32_t format, int width, int height,
                    std::vector<uint8_t>& coverage) {
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
-    SDL_Renderer* fill = picture ? SDL_CreateSoftwareRenderer(picture) : nullptr;
+    SDL_Surface* picture = Sdl().CreateRGBSurfaceWithFormat(0, width, height, 32, format);
+    SDL_Renderer* fill = picture ? Sdl().CreateSoftwareRenderer(picture) : nullptr;
     bool counted = fill != nullptr;
     coverage.assign(static_cast<size_t>(width) * height, 0);
     for (size_t i = 1; counted && i + 1 < local.size(); ++i) {
@@ -58,12 +59,12 @@ bool CountCoverage(std::span<const PaintVertex> local, uint32_t format, int widt
             xy[2 * c] = corners[c]->x;
             xy[2 * c + 1] = corners[c]->y;
         }
-        SDL_SetRenderDrawColor(fill, 0, 0, 0, 0);
-        SDL_RenderClear(fill);
-        SDL_SetRenderDrawBlendMode(fill, SDL_BLENDMODE_NONE);
-        counted = SDL_RenderGeometryRaw(fill, nullptr, xy, 2 * sizeof(float), white, sizeof(SDL_Color), nullptr, 0, 3,
+        Sdl().SetRenderDrawColor(fill, 0, 0, 0, 0);
+        Sdl().RenderClear(fill);
+        Sdl().SetRenderDrawBlendMode(fill, SDL_BLENDMODE_NONE);
+        counted = Sdl().RenderGeometryRaw(fill, nullptr, xy, 2 * sizeof(float), white, sizeof(SDL_Color), nullptr, 0, 3,
                                         nullptr, 0, 0) == 0 &&
-                  SDL_RenderFlush(fill) == 0;
+                  Sdl().RenderFlush(fill) == 0;
         for (int y = 0; counted && y < height; ++y) {
             const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(picture->pixels) +
                                                                 static_cast<ptrdiff_t>(y) * picture->pitch);
@@ -71,8 +72,8 @@ bool CountCoverage(std::span<const PaintVertex> local, uint32_t format, int widt
             for (int x = 0; x < width; ++x) counts[x] += row[x] != 0 ? 1 : 0;
         }
     }
-    if (fill) SDL_DestroyRenderer(fill);
-    if (picture) SDL_FreeSurface(picture);
+    if (fill) Sdl().DestroyRenderer(fill);
+    if (picture) Sdl().FreeSurface(picture);
     return counted;
 }
 
@@ -143,10 +144,10 @@ std::vector<ShapeTextures::Layer> ShapeTextures::Make(std::span<const PaintVerte
         }
         if (static_cast<int>(layers.size()) == most) return layers;
     }
-    for (Layer& layer : layers) SDL_DestroyTexture(layer.texture);
+    for (Layer& layer : layers) Sdl().DestroyTexture(layer.texture);
     // Shapes are then drawn as they come, as before: the same picture, only slower.
     failed_ = true;
-    engine::Log::WarningF("drawing: cannot keep a shape as a texture ({}); shapes are drawn each frame", SDL_GetError());
+    engine::Log::WarningF("drawing: cannot keep a shape as a texture ({}); shapes are drawn each frame", Sdl().GetError());
     return {};
 }
 
@@ -167,26 +168,26 @@ SDL_Texture* ShapeTextures::LayerTexture(const std::vector<uint8_t>& coverage, i
         x0 = y0 = x1 = y1 = 0;
     }
     layer = {nullptr, x0, y0, x1 - x0 + 1, y1 - y0 + 1};
-    SDL_PixelFormat* pixelFormat = SDL_AllocFormat(format_);
+    SDL_PixelFormat* pixelFormat = Sdl().AllocFormat(format_);
     if (!pixelFormat) return nullptr;
-    const uint32_t color = SDL_MapRGBA(pixelFormat, rgba[0], rgba[1], rgba[2], rgba[3]);
-    SDL_FreeFormat(pixelFormat);
+    const uint32_t color = Sdl().MapRGBA(pixelFormat, rgba[0], rgba[1], rgba[2], rgba[3]);
+    Sdl().FreeFormat(pixelFormat);
     std::vector<uint32_t> pixels(static_cast<size_t>(layer.width) * layer.height, 0);
     for (int y = 0; y < layer.height; ++y)
         for (int x = 0; x < layer.width; ++x)
             if (coverage[static_cast<size_t>(y + y0) * width + (x + x0)] >= atLeast)
                 pixels[static_cast<size_t>(y) * layer.width + x] = color;
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, layer.width, layer.height);
-    if (texture && (SDL_UpdateTexture(texture, nullptr, pixels.data(), layer.width * 4) != 0 ||
-                    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND) != 0)) {
-        SDL_DestroyTexture(texture);
+    SDL_Texture* texture = Sdl().CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, layer.width, layer.height);
+    if (texture && (Sdl().UpdateTexture(texture, nullptr, pixels.data(), layer.width * 4) != 0 ||
+                    Sdl().SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND) != 0)) {
+        Sdl().DestroyTexture(texture);
         texture = nullptr;
     }
     return texture;
 }
 
 void ShapeTextures::Drop(Kept& kept) {
-    for (Layer& layer : kept.layers) SDL_DestroyTexture(layer.texture);
+    for (Layer& layer : kept.layers) Sdl().DestroyTexture(layer.texture);
     kept.layers.clear();
     keptPixels_ -= kept.pixels;
 }

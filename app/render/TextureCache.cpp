@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "app/SdlLibrary.h"
 #include "app/render/FontLibrary.h"
 #include "app/render/ImageLibrary.h"
 #include "app/render/TtfLibrary.h"
@@ -13,9 +14,9 @@ namespace app::render {
 TextureCache::TextureCache(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
 
 TextureCache::~TextureCache() {
-    for (auto& [name, p] : pictures_) SDL_DestroyTexture(p.texture);
+    for (auto& [name, p] : pictures_) Sdl().DestroyTexture(p.texture);
     for (auto& [key, run] : texts_)
-        if (run.texture) SDL_DestroyTexture(run.texture);
+        if (run.texture) Sdl().DestroyTexture(run.texture);
 }
 
 const TextureCache::Picture* TextureCache::PictureAt(const std::string& assetPath) {
@@ -23,17 +24,17 @@ const TextureCache::Picture* TextureCache::PictureAt(const std::string& assetPat
     if (missing_.count(assetPath)) return nullptr;
     auto path = engine::Assets::Resolve(assetPath);
     SDL_Surface* surface = path ? image::Load(path->string().c_str()) : nullptr;
-    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+    SDL_Texture* texture = surface ? Sdl().CreateTextureFromSurface(renderer_, surface) : nullptr;
     if (!texture) {
         engine::Log::WarningF("drawing: picture \"{}\" not drawn ({}); a placeholder stands in", assetPath,
-                              path ? SDL_GetError() : "not a path under assets/");
-        if (surface) SDL_FreeSurface(surface);
+                              path ? Sdl().GetError() : "not a path under assets/");
+        if (surface) Sdl().FreeSurface(surface);
         missing_.insert(assetPath);
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    Sdl().SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     Picture p{texture, surface->w, surface->h};
-    SDL_FreeSurface(surface);
+    Sdl().FreeSurface(surface);
     return &pictures_.emplace(assetPath, p).first->second;
 }
 
@@ -43,18 +44,18 @@ const TextureCache::Picture* TextureCache::Emoji(const std::string& utf8) {
     if (missing_.count(key)) return nullptr;
     TTF_Font* font = fonts_.PictureFont();
     SDL_Surface* surface = font ? Ttf().RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
-    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+    SDL_Texture* texture = surface ? Sdl().CreateTextureFromSurface(renderer_, surface) : nullptr;
     if (!texture) {
         engine::Log::WarningF("drawing: picture \"{}\" not drawn ({}); a shape stands in", utf8,
-                              font ? SDL_GetError() : "the emoji font of fonts-noto-color-emoji is not installed");
-        if (surface) SDL_FreeSurface(surface);
+                              font ? Sdl().GetError() : "the emoji font of fonts-noto-color-emoji is not installed");
+        if (surface) Sdl().FreeSurface(surface);
         missing_.insert(key);
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    Sdl().SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    Sdl().SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     Picture p{texture, surface->w, surface->h};
-    SDL_FreeSurface(surface);
+    Sdl().FreeSurface(surface);
     return &pictures_.emplace(key, p).first->second;
 }
 
@@ -85,11 +86,11 @@ TextureCache::TextRun& TextureCache::Text(const std::string& utf8, int face, int
         if (styledFont() && !utf8.empty()) {
             SDL_Surface* s = Ttf().RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
             if (s) {
-                run.texture = SDL_CreateTextureFromSurface(renderer_, s);
-                if (run.texture) SDL_SetTextureBlendMode(run.texture, SDL_BLENDMODE_BLEND);
+                run.texture = Sdl().CreateTextureFromSurface(renderer_, s);
+                if (run.texture) Sdl().SetTextureBlendMode(run.texture, SDL_BLENDMODE_BLEND);
                 run.width = s->w;
                 run.height = s->h;
-                SDL_FreeSurface(s);
+                Sdl().FreeSurface(s);
             }
         }
     }
@@ -100,7 +101,7 @@ void TextureCache::EndFrame(int frames) {
     ++frame_;
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed > static_cast<uint64_t>(frames)) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) Sdl().DestroyTexture(it->second.texture);
             it = texts_.erase(it);
         } else {
             ++it;

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "app/SdlLibrary.h"
 #include "app/audio/MixerLibrary.h"
 #include "app/audio/SoundBank.h"
 #include "app/audio/SoundDevice.h"
@@ -38,7 +39,7 @@ protected:
     void Reopen(std::unique_ptr<SoundBank> bank) {
         device_.reset();
         device_.emplace(std::move(bank));
-        ASSERT_TRUE(device_->open()) << SDL_GetError();
+        ASSERT_TRUE(device_->open()) << app::Sdl().GetError();
     }
     void TearDown() override {
         device_.reset();

@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include "app/SdlLibrary.h"
 #include "app/render/FontLibrary.h"
 #include "app/render/Renderer.h"
 #include "app/render/SoftwareTarget.h"
@@ -297,13 +298,13 @@ TEST_F(RenderTest, PlaceholdersCarryTheirNameAndPicturesComeFromAssets) {
     std::filesystem::create_directories(dir / "pics");
     {
         // 16 x 8: blue on the left half, yellow on the right.
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 8, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* s = app::Sdl().CreateRGBSurfaceWithFormat(0, 16, 8, 32, SDL_PIXELFORMAT_RGBA32);
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 16; ++x)
                 static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] =
-                    x < 8 ? SDL_MapRGBA(s->format, 0, 0, 255, 255) : SDL_MapRGBA(s->format, 255, 255, 0, 255);
+                    x < 8 ? app::Sdl().MapRGBA(s->format, 0, 0, 255, 255) : app::Sdl().MapRGBA(s->format, 255, 255, 0, 255);
         app::render::SavePng(s, (dir / "pics/two.png").string());
-        SDL_FreeSurface(s);
+        app::Sdl().FreeSurface(s);
     }
     engine::Assets::SetRoot(dir);
     ASSERT_TRUE(LoadText("Shot", Scene(R"(
