@@ -30,6 +30,7 @@ struct ProgramBackendState {
     std::string address;
     std::string option;  // of the start begun
     std::future<std::unique_ptr<loopback::LoopbackBackend>> starting;  // the loopback one's
+    std::future<void> stopping;                                         // its close
 };
 
 ProgramBackendState& programBackendState() {
@@ -164,18 +165,29 @@ std::string EmbeddedBackendDatabase(const std::string& dataFolder) {
     return (std::filesystem::path(dataFolder) / EmbeddedBackendFile).string();
 }
 
-void StopBackend() {
+void BeginBackendStop() {
+    ProgramBackendState& state = programBackendState();
+    if (state.stopping.valid()) return;
     // Nothing at the exit waits for the back end: requests in flight and retries end now.
     api::TrafficGate::Close();
     kit::BackendWorkers::JoinAll();
-    // A start begun and not finished (the run ended before) still ends here, its server with it.
-    if (programBackendState().starting.valid()) {
-        try {
-            programBackendState().starting.get();
-        } catch (...) {  // told by no one: the run has ended without it
+    if (!state.server && !state.starting.valid()) return;
+    state.stopping = std::async(std::launch::async, [server = std::move(state.server),
+                                                     starting = std::move(state.starting)]() mutable {
+        // A start begun and not finished (the run ended before) still ends here, its server with it.
+        if (starting.valid()) {
+            try {
+                starting.get();
+            } catch (...) {  // told by no one: the run has ended without it
+            }
         }
-    }
-    programBackendState().server.reset();
+        server.reset();
+    });
+}
+
+void StopBackend() {
+    BeginBackendStop();
+    if (programBackendState().stopping.valid()) programBackendState().stopping.get();
     if (programBackendState().address.empty()) return;
     const api::TrafficGate::Counts traffic = api::TrafficGate::Traffic();
     if (traffic.unreachable > 0 && traffic.answered == 0)

@@ -40,5 +40,9 @@ std::string EmbeddedBackendDatabase(const std::string& dataFolder);
 
 // Waits for the clients' requests still running, then stops the loopback back end.
 void StopBackend();
+// StopBackend in two halves: the requests end now and the loopback back end closes its server
+// and database on a thread of its own, while the exit closes the player's store meanwhile;
+// StopBackend then waits for it.
+void BeginBackendStop();
 
 }  // namespace app

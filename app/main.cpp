@@ -59,11 +59,14 @@ int main(int argc, char** argv) {
     else if (screenshotCmd->parsed()) code = app::RunScreenshot(screenshot);
     else if (compareCmd->parsed()) code = app::RunCompare(compare);
     else code = app::RunHeadless(run);
-    app::StopBackend();
-    app::RemoveFreshDataFolder();
+    // The back end closes its database while the player's store closes its own.
+    app::BeginBackendStop();
     // The store is closed while the log and everything it reports to still live; a session
     // whose progress did not reach storage says so and fails.
-    if (std::optional<std::string> unkept = engine::PlayerPrefs::Close()) {
+    std::optional<std::string> unkept = engine::PlayerPrefs::Close();
+    app::StopBackend();
+    app::RemoveFreshDataFolder();
+    if (unkept) {
         std::fprintf(stderr, "puzzle: the player's progress was not kept: %s\n", unkept->c_str());
         if (code == 0) code = 1;
     }
