@@ -109,7 +109,8 @@ std::string LocalizeMe::ActionHintKey(int hintIndex) {
 
 std::string LocalizeMe::QuestionKey() {
     if (STM::isLogicLevel) return fmt::format("question_Logic{}", STM::currentLogicPuzzleNo());
-    if (STM::isTrickyLevel) return "question_" + STM::currentLevelName();
+    // These levels have no number of their own: the main number is still the last level played.
+    if (STM::isTrickyLevel || STM::isBonusLevel || STM::isBorrickLevel) return "question_" + STM::currentLevelName();
     return fmt::format("question_{}", STM::currentMainLevelNo);
 }
 

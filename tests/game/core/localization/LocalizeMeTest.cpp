@@ -129,6 +129,32 @@ TEST_F(LocalizeMeTest, TitlesAndQuestions) {
     EXPECT_EQ(Label(R"("localizationType": "question")")->text(), "Tricky question");
 }
 
+// A bonus or wizard-series level has no number of its own: the main number is still the last
+// numbered level played, whose task the line must not show.
+TEST_F(LocalizeMeTest, BonusAndWizardLevelsAskTheirOwnQuestion) {
+    Table(Language::EN, R"({ "question_27": "Stop the mummies", "question_Bonus1": "Bonus task",
+                             "question_Borrick_3": "Wizard task" })");
+    struct Case {
+        const char* level;
+        bool borrick, bonus;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Bonus1", false, true, "Bonus task"},
+        {"Borrick_3", true, false, "Wizard task"},
+        {"Bonus4", false, true, "before"},  // no line in the table: the field keeps its text
+        {"Level27", false, false, "Stop the mummies"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        STM::setCurrentLevelName("Level27");
+        Kind(c.borrick, c.bonus, false, false, false);
+        STM::setCurrentLevelName(c.level);
+        ASSERT_EQ(STM::currentMainLevelNo, 27);
+        EXPECT_EQ(Label(R"("localizationType": "question")")->text(), c.shown);
+    }
+}
+
 TEST_F(LocalizeMeTest, ALabelOnAnotherObjectOrNone) {
     Table(Language::EN, R"({ "title": "Shop" })");
     ASSERT_TRUE(LoadText("Apart", R"({ "objects": [ { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
