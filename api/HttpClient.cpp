@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "api/CurlLibrary.h"
 #include "api/Errors.h"
 #include "api/TrafficGate.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 void GlobalInit() {
   static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  std::call_once(once, [] { Curl().global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 std::string Lower(std::string s) {
@@ -97,8 +98,8 @@ struct PooledHandle {
   std::uint64_t settingsVersion = ~std::uint64_t{0};
 
   ~PooledHandle() {
-    curl_easy_cleanup(curl);
-    curl_slist_free_all(headers);
+    Curl().easy_cleanup(curl);
+    Curl().slist_free_all(headers);
   }
 };
 
@@ -202,18 +203,19 @@ struct HttpClientHandler::Impl {
   }
 
   Impl() {
+    if (!Curl().usable) return;
     GlobalInit();
-    share = curl_share_init();
-    curl_share_setopt(share, CURLSHOPT_LOCKFUNC, &Impl::Lock);
-    curl_share_setopt(share, CURLSHOPT_UNLOCKFUNC, &Impl::Unlock);
-    curl_share_setopt(share, CURLSHOPT_USERDATA, this);
-    curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
-    curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
-    curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+    share = Curl().share_init();
+    Curl().share_setopt(share, CURLSHOPT_LOCKFUNC, &Impl::Lock);
+    Curl().share_setopt(share, CURLSHOPT_UNLOCKFUNC, &Impl::Unlock);
+    Curl().share_setopt(share, CURLSHOPT_USERDATA, this);
+    Curl().share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+    Curl().share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+    Curl().share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
   }
   ~Impl() {
     idle.clear();
-    curl_share_cleanup(share);
+    if (share) Curl().share_cleanup(share);
   }
 
   // Handles are kept with their options, and each request sets only those that differ from the
@@ -228,28 +230,29 @@ struct HttpClientHandler::Impl {
         return handle;
       }
     }
+    if (!Curl().usable) throw TransportError(Curl().error, CURLE_FAILED_INIT);
     auto handle = std::make_unique<PooledHandle>();
     handle->mayHoldCookies = &mayHoldCookies;
-    CURL* h = handle->curl = curl_easy_init();
-    curl_easy_setopt(h, CURLOPT_SHARE, share);
-    curl_easy_setopt(h, CURLOPT_COOKIEFILE, "");  // the cookie engine, over the shared jar
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_OPENSOCKETFUNCTION, &OnOpenSocket);
-    curl_easy_setopt(h, CURLOPT_CLOSESOCKETFUNCTION, &OnCloseSocket);
-    curl_easy_setopt(h, CURLOPT_MAXCONNECTS, 64L);  // keep a connection to each host the handle visits
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
+    CURL* h = handle->curl = Curl().easy_init();
+    Curl().easy_setopt(h, CURLOPT_SHARE, share);
+    Curl().easy_setopt(h, CURLOPT_COOKIEFILE, "");  // the cookie engine, over the shared jar
+    Curl().easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    Curl().easy_setopt(h, CURLOPT_OPENSOCKETFUNCTION, &OnOpenSocket);
+    Curl().easy_setopt(h, CURLOPT_CLOSESOCKETFUNCTION, &OnCloseSocket);
+    Curl().easy_setopt(h, CURLOPT_MAXCONNECTS, 64L);  // keep a connection to each host the handle visits
+    Curl().easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    Curl().easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    Curl().easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    Curl().easy_setopt(h, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
     // Redirects are followed by Send, hop by hop, so that each hop is checked like the first.
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, handle->error);
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &OnBody);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, handle.get());
-    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &OnHeader);
-    curl_easy_setopt(h, CURLOPT_HEADERDATA, handle.get());
-    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &OnProgress);
-    curl_easy_setopt(h, CURLOPT_XFERINFODATA, handle.get());
+    Curl().easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+    Curl().easy_setopt(h, CURLOPT_ERRORBUFFER, handle->error);
+    Curl().easy_setopt(h, CURLOPT_WRITEFUNCTION, &OnBody);
+    Curl().easy_setopt(h, CURLOPT_WRITEDATA, handle.get());
+    Curl().easy_setopt(h, CURLOPT_HEADERFUNCTION, &OnHeader);
+    Curl().easy_setopt(h, CURLOPT_HEADERDATA, handle.get());
+    Curl().easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+    Curl().easy_setopt(h, CURLOPT_XFERINFODATA, handle.get());
     return handle;
   }
   void Release(std::unique_ptr<PooledHandle> handle) {
@@ -307,21 +310,22 @@ std::vector<ClientCertificate> HttpClientHandler::ClientCertificates() const {
 }
 
 void HttpClientHandler::AddCookie(const Cookie& cookie) {
-  if (!HeaderTextIsSafe(cookie.Name + cookie.Value + cookie.Domain + cookie.Path)) return;
+  if (!Curl().usable || !HeaderTextIsSafe(cookie.Name + cookie.Value + cookie.Domain + cookie.Path)) return;
   auto handle = impl_->Acquire();
   std::string line = "Set-Cookie: " + cookie.Name + "=" + cookie.Value + "; domain=" + cookie.Domain +
                      "; path=" + (cookie.Path.empty() ? "/" : cookie.Path);
   impl_->mayHoldCookies.store(true);
-  curl_easy_setopt(handle->curl, CURLOPT_COOKIELIST, line.c_str());
+  Curl().easy_setopt(handle->curl, CURLOPT_COOKIELIST, line.c_str());
   impl_->Release(std::move(handle));
 }
 
 std::vector<Cookie> HttpClientHandler::GetCookies(const std::string& url) const {
+  if (!Curl().usable) return {};
   auto handle = impl_->Acquire();
   curl_slist* list = nullptr;
-  curl_easy_getinfo(handle->curl, CURLINFO_COOKIELIST, &list);
+  Curl().easy_getinfo(handle->curl, CURLINFO_COOKIELIST, &list);
   auto cookies = ParseCookieList(list, url);
-  curl_slist_free_all(list);
+  Curl().slist_free_all(list);
   impl_->Release(std::move(handle));
   return cookies;
 }
@@ -405,17 +409,17 @@ curl_slist* BuildHeaders(const HttpRequest& request, bool sameOrigin) {
     if (!HeaderTextIsSafe(name) || !HeaderTextIsSafe(value)) continue;
     if (!sameOrigin && (EqualsNoCase(name, "authorization") || EqualsNoCase(name, "cookie"))) continue;
     if (EqualsNoCase(name, "accept")) hasAccept = true;
-    headers = curl_slist_append(headers, (value.empty() ? name + ";" : name + ": " + value).c_str());
+    headers = Curl().slist_append(headers, (value.empty() ? name + ";" : name + ": " + value).c_str());
   }
   // Nothing that the caller did not ask for: no default Accept, no Expect, no default form type.
   // (Only a request sent with a body, even an empty one, would get the last two.)
-  if (!hasAccept) headers = curl_slist_append(headers, "Accept:");
+  if (!hasAccept) headers = Curl().slist_append(headers, "Accept:");
   if (!SendsBody(request)) return headers;
-  headers = curl_slist_append(headers, "Expect:");
+  headers = Curl().slist_append(headers, "Expect:");
   if (request.Body && request.ContentType)
-    headers = curl_slist_append(headers, ("Content-Type: " + *request.ContentType).c_str());
+    headers = Curl().slist_append(headers, ("Content-Type: " + *request.ContentType).c_str());
   else
-    headers = curl_slist_append(headers, "Content-Type:");
+    headers = Curl().slist_append(headers, "Content-Type:");
   return headers;
 }
 
@@ -425,8 +429,8 @@ void SetHeaders(PooledHandle& handle, const HttpRequest& request, bool sameOrigi
       handle.contentTypeFrom == request.ContentType && handle.headersFrom == request.Headers)
     return;
   curl_slist* headers = BuildHeaders(request, sameOrigin);
-  curl_easy_setopt(handle.curl, CURLOPT_HTTPHEADER, headers);
-  curl_slist_free_all(handle.headers);
+  Curl().easy_setopt(handle.curl, CURLOPT_HTTPHEADER, headers);
+  Curl().slist_free_all(handle.headers);
   handle.headers = headers;
   handle.headersFrom = request.Headers;
   handle.contentTypeFrom = request.ContentType;
@@ -436,13 +440,13 @@ void SetHeaders(PooledHandle& handle, const HttpRequest& request, bool sameOrigi
 
 void SetUrl(PooledHandle& handle, const std::string& url) {
   if (handle.url == url) return;
-  curl_easy_setopt(handle.curl, CURLOPT_URL, url.c_str());
+  Curl().easy_setopt(handle.curl, CURLOPT_URL, url.c_str());
   handle.url = url;
 }
 
 void SetTimeout(PooledHandle& handle, long milliseconds) {
   if (handle.timeoutMs == milliseconds) return;
-  curl_easy_setopt(handle.curl, CURLOPT_TIMEOUT_MS, milliseconds);
+  Curl().easy_setopt(handle.curl, CURLOPT_TIMEOUT_MS, milliseconds);
   handle.timeoutMs = milliseconds;
 }
 
@@ -451,18 +455,18 @@ void SetMethod(PooledHandle& handle, const HttpRequest& request) {
   const bool plainGet = !request.Body && method == "GET";
   if (plainGet && handle.plainGet) return;
   CURL* h = handle.curl;
-  curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, nullptr);
+  Curl().easy_setopt(h, CURLOPT_CUSTOMREQUEST, nullptr);
   if (SendsBody(request)) {
     // The body stays in the request, which outlives the transfer.
     const char* data = request.Body ? request.Body->data() : "";
     const size_t size = request.Body ? request.Body->size() : 0;
-    curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(size));
-    curl_easy_setopt(h, CURLOPT_POSTFIELDS, data);  // makes it a POST
+    Curl().easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(size));
+    Curl().easy_setopt(h, CURLOPT_POSTFIELDS, data);  // makes it a POST
   } else {
-    curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+    Curl().easy_setopt(h, CURLOPT_HTTPGET, 1L);
   }
-  curl_easy_setopt(h, CURLOPT_NOBODY, method == "HEAD" ? 1L : 0L);
-  if (method != "GET" && method != "POST" && method != "HEAD") curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, method.c_str());
+  Curl().easy_setopt(h, CURLOPT_NOBODY, method == "HEAD" ? 1L : 0L);
+  if (method != "GET" && method != "POST" && method != "HEAD") Curl().easy_setopt(h, CURLOPT_CUSTOMREQUEST, method.c_str());
   handle.plainGet = plainGet;
 }
 
@@ -474,19 +478,19 @@ void SetHandlerSettings(PooledHandle& handle, const HttpClientHandler& handler, 
   if (const auto version = handler.SettingsVersion(); version != handle.settingsVersion) {
     const std::optional<WebProxy> proxy = handler.Proxy();
     const std::vector<ClientCertificate> certificates = handler.ClientCertificates();
-    curl_easy_setopt(h, CURLOPT_PROXY, proxy ? proxy->Address.c_str() : nullptr);
+    Curl().easy_setopt(h, CURLOPT_PROXY, proxy ? proxy->Address.c_str() : nullptr);
     const bool withCert = !certificates.empty();
-    curl_easy_setopt(h, CURLOPT_SSLCERT, withCert ? certificates.front().CertificatePath.c_str() : nullptr);
-    curl_easy_setopt(h, CURLOPT_SSLKEY, withCert ? certificates.front().KeyPath.c_str() : nullptr);
+    Curl().easy_setopt(h, CURLOPT_SSLCERT, withCert ? certificates.front().CertificatePath.c_str() : nullptr);
+    Curl().easy_setopt(h, CURLOPT_SSLKEY, withCert ? certificates.front().KeyPath.c_str() : nullptr);
     handle.settingsVersion = version;
   }
   if (const auto size = static_cast<curl_off_t>(limit); size != handle.maxFileSize) {
-    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, size);
+    Curl().easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, size);
     handle.maxFileSize = size;
   }
   // Only a token that can be cancelled needs the progress callback, which watches it.
   if (const bool progress = token.CanBeCanceled(); progress != handle.progress) {
-    curl_easy_setopt(h, CURLOPT_NOPROGRESS, progress ? 0L : 1L);
+    Curl().easy_setopt(h, CURLOPT_NOPROGRESS, progress ? 0L : 1L);
     handle.progress = progress;
   }
 }
@@ -527,12 +531,12 @@ HttpAnswer HttpClient::Send(const HttpRequest& request, std::chrono::millisecond
     SetMethod(*handle, request);
 
     handle->error[0] = '\0';
-    rc = curl_easy_perform(handle->curl);
+    rc = Curl().easy_perform(handle->curl);
     status = 0;
-    curl_easy_getinfo(handle->curl, CURLINFO_RESPONSE_CODE, &status);
+    Curl().easy_getinfo(handle->curl, CURLINFO_RESPONSE_CODE, &status);
     if (rc != CURLE_OK || !handler_->AllowAutoRedirect || !IsRedirect(status)) break;
     char* location = nullptr;
-    curl_easy_getinfo(handle->curl, CURLINFO_REDIRECT_URL, &location);
+    Curl().easy_getinfo(handle->curl, CURLINFO_REDIRECT_URL, &location);
     if (!location) break;
     std::string next = location;
     if ((refused = RedirectRefusal(request.Method, *url, status, next))) break;
@@ -547,9 +551,9 @@ HttpAnswer HttpClient::Send(const HttpRequest& request, std::chrono::millisecond
   }
   if (rc == CURLE_OK && !refused && impl.mayHoldCookies.load()) {
     curl_slist* list = nullptr;
-    curl_easy_getinfo(handle->curl, CURLINFO_COOKIELIST, &list);
+    Curl().easy_getinfo(handle->curl, CURLINFO_COOKIELIST, &list);
     if (list) exchange.answer.Cookies = ParseCookieList(list, *url);
-    curl_slist_free_all(list);
+    Curl().slist_free_all(list);
   }
   const std::string error = rc != CURLE_OK ? handle->error : "";
   lease.GiveBack();
@@ -571,7 +575,7 @@ HttpAnswer HttpClient::Send(const HttpRequest& request, std::chrono::millisecond
                                std::to_string(timeout.count()) + " ms elapsing.");
   if (token.IsCancellationRequested()) throw OperationCanceledError();
   if (rc != CURLE_OK)
-    throw TransportError(std::string(curl_easy_strerror(rc)) + (error.empty() ? "" : ": " + error), rc);
+    throw TransportError(std::string(Curl().easy_strerror(rc)) + (error.empty() ? "" : ": " + error), rc);
   exchange.answer.Status = static_cast<int>(status);
   return std::move(exchange.answer);
 }

@@ -1,12 +1,12 @@
 #include "app/SdlLibrary.h"
 
-#include "app/SharedLibrary.h"
+#include "platform/SharedLibrary.h"
 
 namespace app {
 
 const SdlLibrary& Sdl() {
     static const SdlLibrary sdl = [] {
-        static SharedLibrary library("libSDL2-2.0.so.0");
+        static platform::SharedLibrary library("libSDL2-2.0.so.0");
         SdlLibrary s;
 #define PUZZLE_SDL_RESOLVE(name) library.Resolve(s.name, "SDL_" #name);
         PUZZLE_SDL_FUNCTIONS(PUZZLE_SDL_RESOLVE)

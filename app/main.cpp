@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "api/CurlLibrary.h"
 #include "app/Autoplay.h"
 #include "app/BackendCommand.h"
 #include "app/FreshDataFolder.h"
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
     auto* backendCmd = app::AddBackendCommand(cli, backend);
     CLI11_PARSE(cli, argc, argv);
     if (backendCmd->parsed()) return app::RunBackendCommand(backend);
+    // The modes that run the service kit reach the back end through libcurl: it opens meanwhile.
+    if (!compareCmd->parsed()) api::BeginLoadingCurl();
     app::TakeStopSignals();
     int code = 0;
     if (autoplayCmd->parsed()) code = app::RunAutoplay(autoplay);

@@ -1,12 +1,12 @@
 #include "app/audio/MixerLibrary.h"
 
-#include "app/SharedLibrary.h"
+#include "platform/SharedLibrary.h"
 
 namespace app::audio {
 
 const MixerLibrary& Mixer() {
     static const MixerLibrary mixer = [] {
-        static SharedLibrary library("libSDL2_mixer-2.0.so.0");
+        static platform::SharedLibrary library("libSDL2_mixer-2.0.so.0");
         MixerLibrary m;
 #define PUZZLE_MIXER_RESOLVE(name) library.Resolve(m.name, "Mix_" #name);
         PUZZLE_MIXER_FUNCTIONS(PUZZLE_MIXER_RESOLVE)

@@ -5,7 +5,7 @@
 
 
 #include "app/SdlLibrary.h"
-#include "app/SharedLibrary.h"
+#include "platform/SharedLibrary.h"
 
 namespace app::render::image {
 namespace {
@@ -20,7 +20,7 @@ struct ImageLibrary {
 
 const ImageLibrary& Library() {
     static const ImageLibrary image = [] {
-        static SharedLibrary library("libSDL2_image-2.0.so.0");
+        static platform::SharedLibrary library("libSDL2_image-2.0.so.0");
         ImageLibrary i;
         library.Resolve(i.init, "IMG_Init");
         library.Resolve(i.quit, "IMG_Quit");

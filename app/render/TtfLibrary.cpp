@@ -1,12 +1,12 @@
 #include "app/render/TtfLibrary.h"
 
-#include "app/SharedLibrary.h"
+#include "platform/SharedLibrary.h"
 
 namespace app::render {
 
 const TtfLibrary& Ttf() {
     static const TtfLibrary ttf = [] {
-        static SharedLibrary library("libSDL2_ttf-2.0.so.0");
+        static platform::SharedLibrary library("libSDL2_ttf-2.0.so.0");
         TtfLibrary t;
 #define PUZZLE_TTF_RESOLVE(name) library.Resolve(t.name, "TTF_" #name);
         PUZZLE_TTF_FUNCTIONS(PUZZLE_TTF_RESOLVE)

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <string>
 
-#include "app/SharedLibrary.h"
+#include "platform/SharedLibrary.h"
 
 namespace {
 
-using app::SharedLibrary;
+using platform::SharedLibrary;
 
 TEST(SharedLibraryTest, AMissingLibraryOrFunctionIsToldByName) {
     SharedLibrary absent("libpuzzle-absent.so.0");

@@ -1,12 +1,12 @@
 #pragma once
-// A shared library opened when it is first needed rather than by the loader at the program's
-// start: SDL with SDL_mixer, SDL_image and SDL_ttf brings some seventy libraries, and the
-// headless runs never use any of them. It stays open until the process ends.
+// A shared library opened when it is first needed rather than by the loader before main: SDL
+// and its add-ons, which the headless runs never use, and libcurl, which loads while the start
+// does other work. It stays open until the process ends.
 #include <dlfcn.h>
 
 #include <string>
 
-namespace app {
+namespace platform {
 
 class SharedLibrary {
 public:
@@ -42,4 +42,4 @@ private:
     std::string error_;
 };
 
-}  // namespace app
+}  // namespace platform

@@ -1,0 +1,38 @@
+#include "api/CurlLibrary.h"
+
+#include <future>
+
+#include "platform/SharedLibrary.h"
+
+namespace api {
+namespace {
+
+const CurlLibrary* Open() {
+    static platform::SharedLibrary library("libcurl.so.4");
+    static CurlLibrary curl;
+#define PUZZLE_CURL_RESOLVE(name) library.Resolve(curl.name, "curl_" #name);
+    PUZZLE_CURL_FUNCTIONS(PUZZLE_CURL_RESOLVE)
+#undef PUZZLE_CURL_RESOLVE
+    curl.usable = library.usable();
+    if (!curl.usable) {
+        curl = CurlLibrary{};
+        curl.error = library.error();
+    }
+    return &curl;
+}
+
+std::shared_future<const CurlLibrary*>& Opening() {
+    static std::shared_future<const CurlLibrary*> opening = std::async(std::launch::async, Open).share();
+    return opening;
+}
+
+}  // namespace
+
+void BeginLoadingCurl() { (void)Opening(); }
+
+const CurlLibrary& Curl() {
+    static const CurlLibrary& curl = *Opening().get();
+    return curl;
+}
+
+}  // namespace api
