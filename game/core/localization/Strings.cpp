@@ -1,5 +1,7 @@
 #include "game/core/localization/Strings.h"
 
+#include <algorithm>
+#include <charconv>
 #include <exception>
 
 #include <nlohmann/json.hpp>
@@ -157,13 +159,31 @@ Strings::Language Strings::LanguageForSystem(engine::SystemLanguage systemLangua
 
 bool Strings::HasKey(std::string_view key) { return cur().find(key) != cur().end(); }
 
+namespace {
+
+// N for a level's first hint or dialog key ("hint12_0", "dialog12_0"), else 0.
+int LevelOfFirstLine(std::string_view key) {
+    for (std::string_view prefix : {std::string_view("hint"), std::string_view("dialog")}) {
+        if (!key.starts_with(prefix) || !key.ends_with("_0")) continue;
+        const std::string_view digits = key.substr(prefix.size(), key.size() - prefix.size() - 2);
+        int n = 0;
+        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+        if (ec == std::errc() && end == digits.data() + digits.size() && !digits.empty()) return n;
+    }
+    return 0;
+}
+
+}  // namespace
+
 int Strings::GetTotalLevelCount() {
     auto has = [](int n) {
         return HasKey("hint" + std::to_string(n) + "_0") || HasKey("dialog" + std::to_string(n) + "_0");
     };
     if (!has(3)) return 2;
+    // The story's numbers have gaps where a level was replaced (Level10 by Level2_new): the count
+    // runs to the highest numbered level, not to the first gap.
     int n = 3;
-    while (has(n + 1)) ++n;
+    for (const auto& [key, text] : cur()) n = std::max(n, LevelOfFirstLine(key));
     return n;
 }
 

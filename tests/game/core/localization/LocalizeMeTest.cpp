@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/DataManager.h"
 #include "game/flow/SceneTransitionManager.h"
+#include "game/meta/LevelStart.h"
 #include "game/core/localization/Strings.h"
 #include "support/GameTest.h"
 
@@ -153,6 +154,24 @@ TEST_F(LocalizeMeTest, BonusAndWizardLevelsAskTheirOwnQuestion) {
         ASSERT_EQ(STM::currentMainLevelNo, 27);
         EXPECT_EQ(Label(R"("localizationType": "question")")->text(), c.shown);
     }
+}
+
+// Every level of the order shows a task line of its own and sells at least its first hint: a key
+// the table lacks leaves the line with whatever it held and hides the hint.
+TEST_F(LocalizeMeTest, EveryLevelOfTheOrderHasItsTaskAndAHint) {
+    Strings::setCurLang(Language::EN);
+    for (const std::string& level : DataManager::levelOrder()) {
+        if (level == "Intro") continue;  // the story before the first level
+        SCOPED_TRACE(level);
+        LevelStart::SetLevelKindFlags(LevelStart::KindOf(level));
+        STM::setCurrentLevelName(level);
+        // Its level writes the count of bats to catch itself.
+        if (level != "Catch_Bats_1") {
+            EXPECT_TRUE(Strings::TryGet(LocalizeMe::QuestionKey())) << LocalizeMe::QuestionKey();
+        }
+        EXPECT_TRUE(Strings::TryGet(LocalizeMe::HintKey(0))) << LocalizeMe::HintKey(0);
+    }
+    LevelStart::ClearLevelKindFlags();
 }
 
 TEST_F(LocalizeMeTest, ALabelOnAnotherObjectOrNone) {

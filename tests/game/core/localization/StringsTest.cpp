@@ -164,6 +164,26 @@ TEST_F(StringsTest, CultureFollowsTheChosenLanguage) {
     EXPECT_EQ(Strings::GetCurrentCultureInfo().ToUpper("bilgi"), "BİLGİ");
 }
 
+// The story levels, counted from the first hints or dialogs of the table, past the numbers of
+// replaced levels that have neither.
+TEST_F(StringsTest, TotalLevelCountRunsToTheHighestNumberedLevel) {
+    struct Case {
+        const char* table;
+        int total;
+    };
+    const Case cases[] = {
+        {R"({"hint3_0": "a", "hint4_0": "b", "dialog5_0": "c"})", 5},
+        {R"({"hint3_0": "a", "hint4_0": "b", "hint9_0": "c", "hint12_1": "second hint only", "hint20x_0": "d"})", 9},
+        {R"({"hint4_0": "a"})", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        Fresh();
+        Table("en", c.table);
+        EXPECT_EQ(Strings::GetTotalLevelCount(), c.total);
+    }
+}
+
 TEST_F(StringsTest, LookupsAndPlaceholders) {
     Table("en", R"({"level_title": "Level {0}", "moves": "{0} of {1} moves", "plain": "Hi"})");
 
