@@ -30,7 +30,8 @@ void LocalizeMe::Describe(engine::TypeBuilder<LocalizeMe>& t) {
         .Field("argument1", &LocalizeMe::argument1)
         .Field("hintIndex", &LocalizeMe::hintIndex)
         .Field("upperCase", &LocalizeMe::upperCase)
-        .Field("textField", &LocalizeMe::textField);
+        .Field("textField", &LocalizeMe::textField)
+        .Field("backdrop", &LocalizeMe::backdrop);
 }
 ENGINE_REGISTER_COMPONENT(LocalizeMe);
 
@@ -52,6 +53,7 @@ void LocalizeMe::Localize() {
         case LocalizationType::levelTitle: Strings::SetText(textField, LevelTitle()); break;
         case LocalizationType::question: LocalizeIfPresent(QuestionKey()); break;
     }
+    if (backdrop) backdrop->SetActive(!textField->text().empty());
 }
 
 void LocalizeMe::LocalizeByKey(bool withArgument) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Text.h"
@@ -22,6 +23,8 @@ public:
     bool upperCase = false;
     // Left out in the scene file: the label on the component's own object.
     engine::Ref<engine::Text> textField;
+    // A panel behind the text, shown only while the text has something to show.
+    engine::Ref<engine::GameObject> backdrop;
 
     // The keys made from the scene router's state.
     static std::string HintKey(int hintIndex);

@@ -18,6 +18,8 @@
 #include "app/InputScript.h"
 #include "app/Walkthrough.h"
 #include "app/render/SpriteLook.h"
+#include "engine/core/RectTransform.h"
+#include "engine/input/InputDriver.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -274,6 +276,40 @@ TEST_F(ScenePicturesTest, TheLevelsThingsArePicturesAtAFingersSize) {
         std::printf("%-24s %3d looked up, %zu plain, %zu too small\n", scene.c_str(), f.lookedUp, f.plain.size(), f.small.size());
         EXPECT_TRUE(f.plain.empty()) << scene << ": looked up by its level but drawn as plain shapes:" << Joined(f.plain);
         EXPECT_TRUE(f.small.empty()) << scene << ": touched but drawn smaller than a finger or its touch area:" << Joined(f.small);
+    }
+}
+
+// The light band behind the question line fades what lies under it: no thing a player touches
+// may stand there as the level opens.
+TEST_F(ScenePicturesTest, NoTouchedThingStartsUnderTheQuestionBand) {
+    for (const std::string& scene : game::DataManager::levelOrder()) {
+        std::ifstream in(test::SourceDir() / "assets" / "scenes" / (scene + ".json"));
+        const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+        SceneObjects objects;
+        for (const auto& o : ListAt(doc, "objects"))
+            if (o.is_object()) Collect(o, "", objects);
+        game::SceneTransitionManager::setCurrentLevelName(scene);
+        game::DataManager::setCurrentLevel(std::max(game::DataManager::GetLevelOrderIndexOf(scene), 0));
+        if (!Load(scene)) {
+            ADD_FAILURE() << scene << " does not load";
+            continue;
+        }
+        const engine::GameObject* bandObject = engine::GameObject::Find("CanvasUI/QuestionBand");
+        if (!bandObject) continue;  // a scene without the level canvas
+        // The level canvas is a screen overlay: its world corners are screen points.
+        const auto corners = bandObject->rectTransform()->GetWorldCorners();
+        const engine::Rect band = engine::Rect::MinMax(engine::Vector2(corners[0]), engine::Vector2(corners[2]));
+        std::vector<std::string> covered;
+        for (const auto& [path, so] : objects) {
+            if (path.starts_with("CanvasUI") || std::none_of(so.components.begin(), so.components.end(),
+                                                             [](const std::string& c) { return kTouched.count(c); }))
+                continue;
+            const engine::GameObject* go = test::FindInactive(path);
+            if (go && go->activeInHierarchy() && OnScreenYet(*go) && Drawn(*go) &&
+                band.Contains(engine::InputDriver::ScreenPointOf(go)))
+                covered.push_back(path);
+        }
+        EXPECT_TRUE(covered.empty()) << scene << ": touched under the question band:" << Joined(covered);
     }
 }
 

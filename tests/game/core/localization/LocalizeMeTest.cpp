@@ -10,6 +10,7 @@
 #include "game/flow/SceneTransitionManager.h"
 #include "game/meta/LevelStart.h"
 #include "game/core/localization/Strings.h"
+#include "support/FindInactive.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -172,6 +173,21 @@ TEST_F(LocalizeMeTest, EveryLevelOfTheOrderHasItsTaskAndAHint) {
         EXPECT_TRUE(Strings::TryGet(LocalizeMe::HintKey(0))) << LocalizeMe::HintKey(0);
     }
     LevelStart::ClearLevelKindFlags();
+}
+
+// The panel behind the question line shows with a question and hides where the level has none.
+TEST_F(LocalizeMeTest, AQuestionsBackdropShowsOnlyWithAQuestion) {
+    Table(Language::EN, R"({ "question_12": "Where is the key?" })");
+    Kind(false, false, false, false, false);
+    for (const auto& [level, shown] : {std::pair{"Level12", true}, std::pair{"Level13", false}}) {
+        SCOPED_TRACE(level);
+        STM::setCurrentLevelName(level);
+        ASSERT_TRUE(LoadText("Asked", R"({ "objects": [ { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
+            { "name": "Band", "components": [ { "type": "Image" } ] },
+            { "name": "Question", "components": [ { "type": "Text" },
+              { "type": "LocalizeMe", "localizationType": "question", "backdrop": "Canvas/Band" } ] } ] } ] })"));
+        EXPECT_EQ(test::FindInactive("Canvas/Band")->activeSelf(), shown);
+    }
 }
 
 TEST_F(LocalizeMeTest, ALabelOnAnotherObjectOrNone) {
