@@ -592,8 +592,16 @@ struct LoopbackBackend::Impl {
     if (!account) return;
     // The wallet is the account's, whichever of its tokens reads it; read and written back whole,
     // with no other caller's write between.
-    const auto exclusive = store.Exclusive();
-    ordered_json wallet = ParseBody(store.Document("wallet", *account).value_or("{}")).value_or(ordered_json::object());
+    store.Exclusively([&] { ServeWallet(req, res, path, body, *account); });
+  }
+
+  void ServeWallet(const httplib::Request& req, httplib::Response& res, const std::string& path, const std::string& body,
+                   const std::string& account) {
+    auto json = [&](int status, const std::string& text) {
+      res.status = status;
+      res.set_content(text, "application/json");
+    };
+    ordered_json wallet = ParseBody(store.Document("wallet", account).value_or("{}")).value_or(ordered_json::object());
     const std::string rest = path.substr(std::string("/v1/wallet").size());
     if (rest.empty() && req.method == "PUT") {
       if (RefusedType(req, res, path)) return;
@@ -604,7 +612,7 @@ struct LoopbackBackend::Impl {
       const std::string kept = wallet.dump();
       if (kept.size() > options.Limits.DocumentBytes)
         return Refuse(res, 413, "The wallet would outgrow its limit of " + std::to_string(options.Limits.DocumentBytes) + " bytes", path);
-      store.PutDocument("wallet", *account, kept);
+      store.PutDocument("wallet", account, kept);
       return json(200, ordered_json{{"data", wallet}}.dump());
     }
     if (rest.empty() && req.method == "GET") return json(200, wallet.dump());
@@ -624,7 +632,7 @@ struct LoopbackBackend::Impl {
       if (req.method == "GET") return json(200, wallet[key].dump());
       if (req.method == "DELETE") {
         wallet.erase(key);
-        store.PutDocument("wallet", *account, wallet.dump());
+        store.PutDocument("wallet", account, wallet.dump());
         return json(200, ordered_json{{"data", wallet}}.dump());
       }
     }

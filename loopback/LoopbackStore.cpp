@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/io/SqliteErrorText.h"
 #include "loopback/StoreOpenError.h"
@@ -54,12 +55,10 @@ std::string Hex(const unsigned char* data, size_t size) {
   return out;
 }
 
-// How long an open group waits for the requests still under way before it commits without them:
-// long enough that a crowd's writes share commits, short beside an answer's time over the network.
-constexpr auto kGroupWindow = std::chrono::milliseconds(2);
-// A group this many requests wait for commits at once: a larger one saves little more.
-constexpr int kGroupSize = 8;
 constexpr size_t kFailedGroupsKept = 256;
+// Calls run after a request asked for its group's commit, past which the group commits although
+// more are queued.
+constexpr size_t kGroupCalls = 64;
 // The log's growth in pages after which the checkpointer copies it back (SQLite's own default), and
 // the length past which the commit itself catches it up; the log's file is cut back to the bytes of the latter.
 constexpr int kCheckpointFrames = 1000;
@@ -187,7 +186,6 @@ std::string LoopbackStore::Holder(const std::string& path) {
 }
 
 LoopbackStore::Acknowledgement::Acknowledgement(LoopbackStore& store) : store_(store), outer_(tServedRequest) {
-  ++store_.underWay_;  // makes no group ripe: nobody needs telling
   tServedRequest = this;
 }
 
@@ -204,43 +202,118 @@ void LoopbackStore::Acknowledgement::Settle() {
   if (settled_) return;
   settled_ = true;
   const std::uint64_t mine = observed_;
-  if (--store_.underWay_ == 0) store_.Nudge();  // a group waiting for this request commits now
-  // Groups settle in order, so a group of ours not yet settled is the open one. Only the request
-  // that finds it ripe takes the store's lock to commit it: the others wait apart from the
-  // requests still writing, and a committed group wakes them at once.
-  if (store_.settledGroup_ < mine) ++store_.waiting_;
-  while (store_.settledGroup_ < mine) {
-    const std::uint64_t nudged = store_.nudges_;
-    const auto deadline = store_.groupOpened_.load() + kGroupWindow;
-    if (store_.Ripe(deadline)) {
-      std::unique_lock lock(store_.mutex_);
-      if (store_.settledGroup_ >= mine) break;
-      if (store_.batchDepth_ == 0 && store_.Ripe(store_.groupOpened_.load() + kGroupWindow)) return store_.CommitGroup();
+  // Groups settle in order, so a group of ours not yet settled is the open one. Its commit is asked
+  // of the thread that holds the store (this one, when it finds the store free), made once that has
+  // run the calls queued beside this one; this request waits apart from the store, and the commit
+  // wakes it.
+  if (store_.settledGroup_ < mine) {
+    if (store_.HeldHere()) {
+      if (store_.group_ != 0 && store_.batchDepth_ == 0) return store_.CommitGroup();
+    } else {
+      store_.commitWanted_ = true;
+      if (store_.holding_.try_lock()) store_.holding_.unlock();
     }
-    store_.AwaitSettled(mine, nudged, deadline);
   }
+  store_.AwaitSettled(mine);
   std::lock_guard settledLock(store_.settleMutex_);
   if (auto failed = store_.failedGroups_.find(mine); failed != store_.failedGroups_.end())
     std::rethrow_exception(failed->second);
 }
 
-bool LoopbackStore::Ripe(std::chrono::steady_clock::time_point deadline) const {
-  return underWay_ == 0 || waiting_ >= kGroupSize || std::chrono::steady_clock::now() >= deadline;
-}
-
-bool LoopbackStore::AwaitSettled(std::uint64_t group, std::uint64_t nudged,
-                                 std::chrono::steady_clock::time_point deadline) {
+void LoopbackStore::AwaitSettled(std::uint64_t group) {
   std::unique_lock lock(settleMutex_);
-  settled_.wait_until(lock, deadline, [&] { return settledGroup_ >= group || nudges_ != nudged; });
-  return settledGroup_ >= group;
+  settled_.wait(lock, [&] { return settledGroup_ >= group; });
 }
 
-void LoopbackStore::Nudge() {
-  {
-    std::lock_guard lock(settleMutex_);
-    ++nudges_;
+void LoopbackStore::Holding::lock() {
+  if (!store_.mutex_.try_lock()) {
+    // Told to the holder, which then lets go after its round rather than run the queue on and on.
+    ++store_.blocked_;
+    store_.mutex_.lock();
+    --store_.blocked_;
   }
-  settled_.notify_all();
+  store_.Enter();
+}
+
+bool LoopbackStore::Holding::try_lock() {
+  if (!store_.mutex_.try_lock()) return false;
+  store_.Enter();
+  return true;
+}
+
+void LoopbackStore::Holding::unlock() { store_.Leave(); }
+
+void LoopbackStore::Enter() {
+  if (depth_++ == 0) owner_ = std::this_thread::get_id();
+}
+
+void LoopbackStore::Leave() {
+  for (;;) {
+    const bool last = depth_ == 1;
+    if (last) RunQueue();
+    if (--depth_ == 0) owner_ = std::thread::id();
+    mutex_.unlock();
+    // A call queued after the queue was run, while the lock was still held, found the store taken:
+    // it is run here, unless the thread that holds the store now (or waits to) runs it.
+    if (!last || (queued_ == 0 && !commitWanted_) || blocked_ > 0 || !mutex_.try_lock()) return;
+    Enter();
+  }
+}
+
+void LoopbackStore::RunHeld(void (*run)(void*), void* call) {
+  if (HeldHere()) return run(call);
+  Queued queued{run, call, Current(), nullptr, {}, {}, false};
+  {
+    std::lock_guard lock(queueMutex_);
+    queue_.push_back(&queued);
+    ++queued_;
+  }
+  if (holding_.try_lock()) holding_.unlock();  // runs the queue, this call among them
+  std::unique_lock lock(queued.mutex);
+  queued.finished.wait(lock, [&] { return queued.done; });
+  if (queued.failure) std::rethrow_exception(queued.failure);
+}
+
+void LoopbackStore::RunQueue() {
+  for (;;) {
+    running_.clear();
+    {
+      std::lock_guard lock(queueMutex_);
+      std::swap(running_, queue_);
+      queued_ = 0;
+    }
+    if (commitWanted_.exchange(false) && commitAsked_ == 0) commitAsked_ = 1;
+    if (running_.empty()) break;
+    for (Queued* call : running_) {
+      Acknowledgement* const own = tServedRequest;
+      tServedRequest = call->served;  // the call's request, for the group it joins
+      try {
+        call->run(call->call);
+      } catch (...) {
+        call->failure = std::current_exception();
+      }
+      tServedRequest = own;
+      std::lock_guard lock(call->mutex);
+      call->done = true;
+      call->finished.notify_one();
+    }
+    if (commitAsked_ > 0) commitAsked_ += running_.size();
+    // Calls queued meanwhile run first, their writes in the group; past a bound of them the group
+    // commits all the same, so that a crowd that never lets the queue empty still sees commits.
+    if (commitAsked_ > kGroupCalls) CommitAsked();
+    if (blocked_ > 0) break;  // a thread waiting to hold the store runs the rest when it lets go
+  }
+  if (commitAsked_ > 0) CommitAsked();
+}
+
+void LoopbackStore::CommitAsked() {
+  commitAsked_ = 0;
+  if (group_ == 0 || batchDepth_ > 0) return;
+  try {
+    CommitGroup();
+  } catch (...) {
+    // The group's requests read its failure when they settle.
+  }
 }
 
 LoopbackStore::Acknowledgement* LoopbackStore::Current() {
@@ -256,7 +329,6 @@ void LoopbackStore::JoinGroup() {
   if (group_ == 0) {
     Exec("BEGIN IMMEDIATE");
     group_ = ++lastGroup_;
-    groupOpened_ = std::chrono::steady_clock::now();
   }
   if (Acknowledgement* served = Current()) served->observed_ = group_;
 }
@@ -288,11 +360,12 @@ void LoopbackStore::EndGroup(const std::exception_ptr& failure) {
   }
   settled_.notify_all();
   group_ = 0;
-  waiting_ = 0;
+  commitAsked_ = 0;
   groupWrites_.clear();
+  if (failure) keptCounts_.clear();
 }
 
-LoopbackStore::Batch::Batch(LoopbackStore& store) : store_(store), lock_(store.mutex_), outermost_(store.batchDepth_ == 0) {
+LoopbackStore::Batch::Batch(LoopbackStore& store) : store_(store), lock_(store.holding_), outermost_(store.batchDepth_ == 0) {
   if (outermost_) {
     store_.JoinGroup();
     store_.Exec("SAVEPOINT batch");
@@ -309,6 +382,7 @@ LoopbackStore::Batch::~Batch() {
     sqlite3_exec(store_.db_, "ROLLBACK TO batch", nullptr, nullptr, nullptr);
     sqlite3_exec(store_.db_, "RELEASE batch", nullptr, nullptr, nullptr);
     store_.groupWrites_.resize(std::min(store_.batchStart_, store_.groupWrites_.size()));
+    store_.keptCounts_.clear();
   }
   store_.CommitOutsideRequest(false);  // outside a request nobody settles the group later
 }
@@ -323,22 +397,25 @@ void LoopbackStore::Batch::Commit() {
 }
 
 void LoopbackStore::SetSizeLimit(std::int64_t bytes) {
-  std::lock_guard lock(mutex_);
-  const std::int64_t page = std::stoll(Query("PRAGMA page_size", {})[0][0]);
-  // At least what the file holds already: a smaller cap would not shrink it, only stop every write.
-  const std::int64_t held = std::stoll(Query("PRAGMA page_count", {})[0][0]);
-  const std::int64_t pages = bytes <= 0 ? 4294967294LL : std::max(held, bytes / page);
-  Query(("PRAGMA max_page_count=" + std::to_string(pages)).c_str(), {});
+  Held([&] {
+    const std::int64_t page = std::stoll(Query("PRAGMA page_size", {})[0][0]);
+    // At least what the file holds already: a smaller cap would not shrink it, only stop every write.
+    const std::int64_t held = std::stoll(Query("PRAGMA page_count", {})[0][0]);
+    const std::int64_t pages = bytes <= 0 ? 4294967294LL : std::max(held, bytes / page);
+    Query(("PRAGMA max_page_count=" + std::to_string(pages)).c_str(), {});
+  });
 }
 
 std::int64_t LoopbackStore::AccountsOfDevice(const std::string& deviceId) {
-  std::lock_guard lock(mutex_);
-  return std::stoll(Query("SELECT COUNT(*) FROM accounts WHERE device_id=?", {deviceId})[0][0]);
+  return Held([&]() -> std::int64_t {
+    return std::stoll(Query("SELECT COUNT(*) FROM accounts WHERE device_id=?", {deviceId})[0][0]);
+  });
 }
 
 void LoopbackStore::NoteServer(const std::string& who) {
-  std::lock_guard lock(mutex_);
-  Run("INSERT OR REPLACE INTO settings(name, value) VALUES('served-by', ?)", {who});
+  Held([&] {
+    Run("INSERT OR REPLACE INTO settings(name, value) VALUES('served-by', ?)", {who});
+  });
 }
 
 sqlite3_stmt* LoopbackStore::Statement(const char* sql, bool& kept) {
@@ -394,6 +471,7 @@ void LoopbackStore::Redo(const std::exception_ptr& failure) {
   // the writes of the group's other requests: they are made again, without the one that failed (a
   // batch fails whole). Only when they fail too does the group fail.
   if (batchDepth_ > 0) groupWrites_.resize(batchStart_);
+  keptCounts_.clear();
   bool redone = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
   for (size_t w = 0; redone && w < groupWrites_.size(); ++w) {
     const auto& [sql, args] = groupWrites_[w];
@@ -439,54 +517,61 @@ std::exception_ptr LoopbackStore::Failure(int code) {
 void LoopbackStore::Run(const char* sql, const std::vector<std::string>& args) { Query(sql, args); }
 
 std::string LoopbackStore::SigningKey() {
-  std::lock_guard lock(mutex_);
-  auto rows = Query("SELECT value FROM settings WHERE name='signing-key'", {});
-  if (!rows.empty()) return rows[0][0];
-  unsigned char key[32];
-  if (RAND_bytes(key, sizeof key) != 1) throw std::runtime_error("no random bytes for the back end's signing key");
-  const std::string text = Hex(key, sizeof key);
-  Run("INSERT INTO settings(name, value) VALUES('signing-key', ?)", {text});
-  return text;
+  return Held([&]() -> std::string {
+    auto rows = Query("SELECT value FROM settings WHERE name='signing-key'", {});
+    if (!rows.empty()) return rows[0][0];
+    unsigned char key[32];
+    if (RAND_bytes(key, sizeof key) != 1) throw std::runtime_error("no random bytes for the back end's signing key");
+    const std::string text = Hex(key, sizeof key);
+    Run("INSERT INTO settings(name, value) VALUES('signing-key', ?)", {text});
+    return text;
+  });
 }
 
 void LoopbackStore::AddAccount(const LoopbackAccount& a) {
-  std::lock_guard lock(mutex_);
-  Run("INSERT INTO accounts VALUES(?, ?, ?, ?, NULL, (SELECT COALESCE(MAX(serial), 0) + 1 FROM accounts))",
-      {a.Id, a.Username, a.DeviceId, a.VendorAdId});
+  Held([&] {
+    Run("INSERT INTO accounts VALUES(?, ?, ?, ?, NULL, (SELECT COALESCE(MAX(serial), 0) + 1 FROM accounts))",
+        {a.Id, a.Username, a.DeviceId, a.VendorAdId});
+  });
 }
 
 std::optional<LoopbackAccount> LoopbackStore::Account(const std::string& id) {
-  std::lock_guard lock(mutex_);
-  auto rows = Query("SELECT id, username, device_id, vendor_ad_id FROM accounts WHERE id=?", {id});
-  if (rows.empty()) return std::nullopt;
-  return LoopbackAccount{rows[0][0], rows[0][1], rows[0][2], rows[0][3]};
+  return Held([&]() -> std::optional<LoopbackAccount> {
+    auto rows = Query("SELECT id, username, device_id, vendor_ad_id FROM accounts WHERE id=?", {id});
+    if (rows.empty()) return std::nullopt;
+    return LoopbackAccount{rows[0][0], rows[0][1], rows[0][2], rows[0][3]};
+  });
 }
 
 std::optional<std::string> LoopbackStore::AccountOfDevice(const std::string& deviceId) {
-  std::lock_guard lock(mutex_);
-  auto rows = Query("SELECT id FROM accounts WHERE device_id=? AND social_key IS NULL ORDER BY serial DESC LIMIT 1",
-                    {deviceId});
-  if (rows.empty()) return std::nullopt;
-  return rows[0][0];
+  return Held([&]() -> std::optional<std::string> {
+    auto rows = Query("SELECT id FROM accounts WHERE device_id=? AND social_key IS NULL ORDER BY serial DESC LIMIT 1",
+                      {deviceId});
+    if (rows.empty()) return std::nullopt;
+    return rows[0][0];
+  });
 }
 
 std::optional<std::string> LoopbackStore::AccountOfSocial(const std::string& socialKey) {
-  std::lock_guard lock(mutex_);
-  auto rows = Query("SELECT account_id FROM social_links WHERE social_key=?", {socialKey});
-  if (rows.empty()) return std::nullopt;
-  return rows[0][0];
+  return Held([&]() -> std::optional<std::string> {
+    auto rows = Query("SELECT account_id FROM social_links WHERE social_key=?", {socialKey});
+    if (rows.empty()) return std::nullopt;
+    return rows[0][0];
+  });
 }
 
 std::string LoopbackStore::AttachSocial(const std::string& socialKey, const std::string& accountId) {
-  std::lock_guard lock(mutex_);
-  // One statement claims the identity, so two devices linking it at once cannot both keep it.
-  Run("INSERT OR IGNORE INTO social_links VALUES(?, ?)", {socialKey, accountId});
-  return Query("SELECT account_id FROM social_links WHERE social_key=?", {socialKey})[0][0];
+  return Held([&]() -> std::string {
+    // One statement claims the identity, so two devices linking it at once cannot both keep it.
+    Run("INSERT OR IGNORE INTO social_links VALUES(?, ?)", {socialKey, accountId});
+    return Query("SELECT account_id FROM social_links WHERE social_key=?", {socialKey})[0][0];
+  });
 }
 
 int LoopbackStore::AccountCount() {
-  std::lock_guard lock(mutex_);
-  return std::stoi(Query("SELECT COUNT(*) FROM accounts", {})[0][0]);
+  return Held([&]() -> int {
+    return std::stoi(Query("SELECT COUNT(*) FROM accounts", {})[0][0]);
+  });
 }
 
 void LoopbackStore::DeleteAccount(const std::string& id) {
@@ -499,39 +584,46 @@ void LoopbackStore::DeleteAccount(const std::string& id) {
 }
 
 void LoopbackStore::AddToken(const std::string& digest, const GrantedToken& t) {
-  std::lock_guard lock(mutex_);
-  Run("INSERT OR REPLACE INTO tokens VALUES(?, ?, ?, ?, ?)",
-      {digest, t.Kind, t.AccountId, std::to_string(t.Expiry), t.Revoked ? "1" : "0"});
+  Held([&] {
+    Run("INSERT OR REPLACE INTO tokens VALUES(?, ?, ?, ?, ?)",
+        {digest, t.Kind, t.AccountId, std::to_string(t.Expiry), t.Revoked ? "1" : "0"});
+  });
 }
 
 std::optional<GrantedToken> LoopbackStore::Token(const std::string& digest) {
-  std::lock_guard lock(mutex_);
-  auto rows = Query("SELECT kind, account_id, expiry, revoked FROM tokens WHERE digest=?", {digest});
-  if (rows.empty()) return std::nullopt;
-  return GrantedToken{rows[0][0], rows[0][1], std::stoll(rows[0][2]), rows[0][3] != "0"};
+  return Held([&]() -> std::optional<GrantedToken> {
+    auto rows = Query("SELECT kind, account_id, expiry, revoked FROM tokens WHERE digest=?", {digest});
+    if (rows.empty()) return std::nullopt;
+    return GrantedToken{rows[0][0], rows[0][1], std::stoll(rows[0][2]), rows[0][3] != "0"};
+  });
 }
 
 void LoopbackStore::RevokeToken(const std::string& digest) {
-  std::lock_guard lock(mutex_);
-  Run("UPDATE tokens SET revoked=1 WHERE digest=?", {digest});
+  Held([&] {
+    Run("UPDATE tokens SET revoked=1 WHERE digest=?", {digest});
+  });
 }
 
 void LoopbackStore::PruneTokens(std::int64_t now) {
-  std::lock_guard lock(mutex_);
-  Run("DELETE FROM tokens WHERE expiry < ?", {std::to_string(now)});
+  Held([&] {
+    Run("DELETE FROM tokens WHERE expiry < ?", {std::to_string(now)});
+  });
 }
 
 std::optional<std::string> LoopbackStore::Document(const std::string& kind, const std::string& accountId) {
-  std::lock_guard lock(mutex_);
-  auto rows = Query("SELECT body FROM documents WHERE kind=? AND account_id=?", {kind, accountId});
-  if (rows.empty()) return std::nullopt;
-  return rows[0][0];
+  return Held([&]() -> std::optional<std::string> {
+    auto rows = Query("SELECT body FROM documents WHERE kind=? AND account_id=?", {kind, accountId});
+    if (rows.empty()) return std::nullopt;
+    return rows[0][0];
+  });
 }
 
 void LoopbackStore::SetRecordLimits(size_t bodyBytes, long long perAccount) {
-  std::lock_guard lock(mutex_);
-  bodyBytes_ = bodyBytes;
-  recordsPerAccount_ = perAccount;
+  Held([&] {
+    bodyBytes_ = bodyBytes;
+    recordsPerAccount_ = perAccount;
+    keptCounts_.clear();
+  });
 }
 
 void LoopbackStore::CheckBody(const std::string& body) const {
@@ -540,44 +632,81 @@ void LoopbackStore::CheckBody(const std::string& body) const {
 }
 
 void LoopbackStore::PutDocument(const std::string& kind, const std::string& accountId, const std::string& body) {
-  std::lock_guard lock(mutex_);
-  CheckBody(body);
-  Run("INSERT OR REPLACE INTO documents VALUES(?, ?, ?)", {kind, accountId, body});
+  Held([&] {
+    CheckBody(body);
+    // An upsert: the row is changed where it stands, rather than deleted and added anew with its index entry.
+    Run("INSERT INTO documents VALUES(?, ?, ?) ON CONFLICT(kind, account_id) DO UPDATE SET body=excluded.body",
+        {kind, accountId, body});
+  });
 }
 
 void LoopbackStore::DeleteDocument(const std::string& kind, const std::string& accountId) {
-  std::lock_guard lock(mutex_);
-  Run("DELETE FROM documents WHERE kind=? AND account_id=?", {kind, accountId});
+  Held([&] {
+    Run("DELETE FROM documents WHERE kind=? AND account_id=?", {kind, accountId});
+  });
 }
 
 void LoopbackStore::PutRecord(const std::string& kind, const StoredRecord& r) {
-  std::lock_guard lock(mutex_);
-  CheckBody(r.Body);
-  if (recordsPerAccount_ > 0 && !r.Account.empty() &&
-      Query("SELECT 1 FROM records WHERE kind=? AND id=?", {kind, r.Id}).empty() &&
-      std::stoll(Query("SELECT COUNT(*) FROM records WHERE account_id=? AND kind=?", {r.Account, kind})[0][0]) >=
-          recordsPerAccount_)
-    throw StoreLimit(429, "The account has stored " + std::to_string(recordsPerAccount_) + " " + kind +
-                              " records, as many as it may");
-  // An upsert, not a replace: the row keeps its rowid and so its place in the lists.
-  Run("INSERT INTO records VALUES(?, ?, ?, ?, ?) ON CONFLICT(kind, id) DO UPDATE SET account_id=excluded.account_id, "
-      "parent=excluded.parent, body=excluded.body",
-      {kind, r.Id, r.Account, r.Parent, r.Body});
+  Held([&] {
+    CheckBody(r.Body);
+    // The account the record belonged to, if it was stored before: a new record counts against its
+    // account's limit, and one that changes account moves in the kept counts.
+    std::optional<std::string> before;
+    if (recordsPerAccount_ > 0)
+      if (auto rows = Query("SELECT account_id FROM records WHERE kind=? AND id=?", {kind, r.Id}); !rows.empty())
+        before = rows[0][0];
+    const bool comes = recordsPerAccount_ > 0 && before != r.Account;
+    if (comes && !before && !r.Account.empty() && KeptCount(kind, r.Account) >= recordsPerAccount_)
+      throw StoreLimit(429, "The account has stored " + std::to_string(recordsPerAccount_) + " " + kind +
+                                " records, as many as it may");
+    // An upsert, not a replace: the row keeps its rowid and so its place in the lists.
+    Run("INSERT INTO records VALUES(?, ?, ?, ?, ?) ON CONFLICT(kind, id) DO UPDATE SET account_id=excluded.account_id, "
+        "parent=excluded.parent, body=excluded.body",
+        {kind, r.Id, r.Account, r.Parent, r.Body});
+    if (!comes) return;
+    if (auto kept = keptCounts_.find({kind, r.Account}); kept != keptCounts_.end()) ++kept->second;
+    if (before)
+      if (auto kept = keptCounts_.find({kind, *before}); kept != keptCounts_.end()) --kept->second;
+  });
+}
+
+long long& LoopbackStore::KeptCount(const std::string& kind, const std::string& accountId) {
+  auto [kept, added] = keptCounts_.try_emplace({kind, accountId}, 0);
+  if (added) {
+    try {
+      kept->second =
+          std::stoll(Query("SELECT COUNT(*) FROM records WHERE account_id=? AND kind=?", {accountId, kind})[0][0]);
+    } catch (...) {
+      keptCounts_.erase(kept);
+      throw;
+    }
+  }
+  return kept->second;
+}
+
+void LoopbackStore::ForgetCounts(const std::string& kind) {
+  keptCounts_.erase(keptCounts_.lower_bound({kind, ""}), keptCounts_.lower_bound({kind + '\0', ""}));
 }
 
 void LoopbackStore::DeleteRecord(const std::string& kind, const std::string& id) {
-  std::lock_guard lock(mutex_);
-  Run("DELETE FROM records WHERE kind=? AND id=?", {kind, id});
+  Held([&] {
+    Run("DELETE FROM records WHERE kind=? AND id=?", {kind, id});
+    ForgetCounts(kind);
+  });
 }
 
 void LoopbackStore::DeleteRecordsUnder(const std::string& kind, const std::string& parent) {
-  std::lock_guard lock(mutex_);
-  Run("DELETE FROM records WHERE kind=? AND parent=?", {kind, parent});
+  Held([&] {
+    Run("DELETE FROM records WHERE kind=? AND parent=?", {kind, parent});
+    ForgetCounts(kind);
+  });
 }
 
 void LoopbackStore::DeleteRecordsOf(const std::string& kind, const std::string& accountId) {
-  std::lock_guard lock(mutex_);
-  Run("DELETE FROM records WHERE account_id=? AND kind=?", {accountId, kind});
+  Held([&] {
+    Run("DELETE FROM records WHERE account_id=? AND kind=?", {accountId, kind});
+    keptCounts_.erase({kind, accountId});
+  });
 }
 
 namespace {
@@ -590,14 +719,16 @@ std::vector<StoredRecord> ToRecords(const std::vector<std::vector<std::string>>&
 }  // namespace
 
 std::vector<StoredRecord> LoopbackStore::Records(const std::string& kind) {
-  std::lock_guard lock(mutex_);
-  return ToRecords(Query("SELECT id, account_id, parent, body FROM records WHERE kind=? ORDER BY rowid", {kind}));
+  return Held([&]() -> std::vector<StoredRecord> {
+    return ToRecords(Query("SELECT id, account_id, parent, body FROM records WHERE kind=? ORDER BY rowid", {kind}));
+  });
 }
 
 std::vector<StoredRecord> LoopbackStore::RecordsUnder(const std::string& kind, const std::string& parent) {
-  std::lock_guard lock(mutex_);
-  return ToRecords(
-      Query("SELECT id, account_id, parent, body FROM records WHERE kind=? AND parent=? ORDER BY rowid", {kind, parent}));
+  return Held([&]() -> std::vector<StoredRecord> {
+    return ToRecords(
+        Query("SELECT id, account_id, parent, body FROM records WHERE kind=? AND parent=? ORDER BY rowid", {kind, parent}));
+  });
 }
 
 }  // namespace loopback

@@ -5,7 +5,9 @@
 // empty path keeps it in memory. A file is held by one store at a time, across processes. Every
 // write is committed before the call returns, except on a thread that serves a request under an
 // Acknowledgement: its writes commit in a group with those of the requests served beside it, and
-// the request is answered once the group is committed. Thread-safe: every call takes the store's lock.
+// the request is answered once the group is committed. Thread-safe: one thread at a time holds the
+// store; a call made meanwhile is queued and run by the holder, back to back with the others, before
+// it lets go, so that a crowd's calls cost no hand-over of the lock each.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -17,7 +19,10 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -80,7 +85,8 @@ class LoopbackStore {
   // join the open group transaction instead of each committing alone: one commit then serves every
   // request of the group. Settle() waits until the group is committed, and throws the group's
   // failure (StoreFull, or what else failed), so that nothing is answered before it is on disk.
-  // The group commits once no other request is under way, or a short window after it opened.
+  // The group commits once the calls queued with the settling one have run: a request that settles
+  // while a commit is under way joins the next group, which commits as soon as that one is done.
   class Acknowledgement {
    public:
     explicit Acknowledgement(LoopbackStore& store);
@@ -97,6 +103,19 @@ class LoopbackStore {
     bool settled_ = false;
   };
 
+  // The store held by one thread (again and again on the same one); letting go, it first runs what
+  // other threads queued meanwhile.
+  class Holding {
+   public:
+    explicit Holding(LoopbackStore& store) : store_(store) {}
+    void lock();
+    bool try_lock();
+    void unlock();
+
+   private:
+    LoopbackStore& store_;
+  };
+
   // Writes made while a batch lives (on any thread's behalf: it holds the store) commit together when
   // it commits, or none of them. A batch inside another joins it. A batch's commit is made durable at
   // once, with the group it stands in, so that a service's memory never runs ahead of a commit that failed.
@@ -110,12 +129,18 @@ class LoopbackStore {
 
    private:
     LoopbackStore& store_;
-    std::unique_lock<std::recursive_mutex> lock_;
+    std::unique_lock<Holding> lock_;
     bool outermost_, done_ = false;
   };
 
   // Keeps every other caller out while it lives: for a read and the write made from it.
-  std::unique_lock<std::recursive_mutex> Exclusive() { return std::unique_lock(mutex_); }
+  std::unique_lock<Holding> Exclusive() { return std::unique_lock(holding_); }
+  // Runs `call` (a read and the write made from it) with every other caller kept out, queued like
+  // any call of the store: it may run on the thread that holds the store. Throws what it threw.
+  template <class Call>
+  auto Exclusively(Call&& call) -> decltype(call()) {
+    return Held(std::forward<Call>(call));
+  }
 
   // The database grows to at most this many bytes (0: as far as its disk allows).
   void SetSizeLimit(std::int64_t bytes);
@@ -174,11 +199,8 @@ class LoopbackStore {
   void CommitGroup();
   void CommitOutsideRequest(bool throws);
   void EndGroup(const std::exception_ptr& failure);
-  // Waits, without the store's lock, until `group` is settled (true), a nudge since `nudged`, or `deadline`.
-  bool AwaitSettled(std::uint64_t group, std::uint64_t nudged, std::chrono::steady_clock::time_point deadline);
-  void Nudge();
-  // Whether the open group, opened a window before `deadline`, should commit now.
-  bool Ripe(std::chrono::steady_clock::time_point deadline) const;
+  // Waits, without the store's lock, until `group` is settled.
+  void AwaitSettled(std::uint64_t group);
   void Redo(const std::exception_ptr& failure);
   std::exception_ptr Failure(int code);
   Acknowledgement* Current();
@@ -187,21 +209,59 @@ class LoopbackStore {
   // After each commit, with the log's length in pages.
   static int LogCommitted(void* self, sqlite3* db, const char* name, int frames);
   void CheckBody(const std::string& body) const;
+  // How many records of `kind` the account keeps, counted once and then kept along.
+  long long& KeptCount(const std::string& kind, const std::string& accountId);
+  void ForgetCounts(const std::string& kind);
   void Unlock();
 
+  // A call of another thread, queued while the store is held.
+  struct Queued {
+    void (*run)(void*);
+    void* call;
+    Acknowledgement* served;
+    std::exception_ptr failure;
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+  };
+  // Runs `call` holding the store: at once on the thread that holds it, else queued for the holder
+  // (or for this thread, when it finds the store free). Throws what `call` threw.
+  template <class Call>
+  auto Held(Call&& call) -> decltype(call()) {
+    using Result = decltype(call());
+    if constexpr (std::is_void_v<Result>) {
+      RunHeld(+[](void* c) { (*static_cast<std::remove_reference_t<Call>*>(c))(); }, &call);
+    } else {
+      std::optional<Result> out;
+      auto keep = [&] { out.emplace(call()); };
+      RunHeld(+[](void* c) { (*static_cast<decltype(keep)*>(c))(); }, &keep);
+      return std::move(*out);
+    }
+  }
+  void RunHeld(void (*run)(void*), void* call);
+  bool HeldHere() const { return owner_.load() == std::this_thread::get_id(); }
+  void Enter();
+  void Leave();
+  void RunQueue();
+  void CommitAsked();
+
   std::recursive_mutex mutex_;
-  // What a request waiting for its group reads, under a lock of its own: the committed (or failed)
-  // groups and the nudges that tell a waiter to look whether its group is ripe.
+  Holding holding_{*this};
+  std::atomic<std::thread::id> owner_{};
+  int depth_ = 0;  // of the holding thread's holds
+  std::mutex queueMutex_;
+  std::vector<Queued*> queue_, running_;
+  std::atomic<size_t> queued_ = 0;
+  std::atomic<int> blocked_ = 0;  // threads waiting to hold the store (Exclusive, Batch)
+  std::atomic<bool> commitWanted_ = false;  // by a request of the open group, told to the holder
+  size_t commitAsked_ = 0;  // calls run since the holder took up that wish (0: none)
+  // What a request waiting for its group reads, under a lock of its own: the committed (or failed) groups.
   std::mutex settleMutex_;
   std::condition_variable settled_;
-  std::atomic<std::uint64_t> nudges_ = 0;
   int batchDepth_ = 0;
   std::uint64_t group_ = 0;     // the open group transaction, 0 when none
   std::uint64_t lastGroup_ = 0;  // the latest group opened: groups are numbered in order
   std::atomic<std::uint64_t> settledGroup_ = 0;  // every group up to this one is committed or failed
-  std::atomic<std::chrono::steady_clock::time_point> groupOpened_{};
-  std::atomic<int> underWay_ = 0;  // requests under an Acknowledgement that have not reached Settle()
-  std::atomic<int> waiting_ = 0;   // requests waiting for the open group to commit
   std::map<std::uint64_t, std::exception_ptr> failedGroups_;  // the latest few, under settleMutex_
   // The open group's writes, in order, to be made again when SQLite undoes the whole transaction
   // for one that failed; and where the open batch's start among them.
@@ -209,6 +269,8 @@ class LoopbackStore {
   size_t batchStart_ = 0;
   size_t bodyBytes_ = 0;
   long long recordsPerAccount_ = 0;
+  // By kind and account; forgotten whenever SQLite undoes writes it may have counted.
+  std::map<std::pair<std::string, std::string>, long long> keptCounts_;
   sqlite3* db_ = nullptr;
   std::unordered_map<std::string, sqlite3_stmt*> statements_;
   int lock_ = -1;  // the database file, locked while this store serves it
