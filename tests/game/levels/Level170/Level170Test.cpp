@@ -42,10 +42,13 @@ TEST_F(Level170Test, Level170IsLostWithOnlyOneStaircaseMoved) {
 }
 
 // Left in place, the staircases let Dracula reach the stop first; on a staircase he stands on,
-// it can no longer be dragged.
+// it can no longer be dragged. He starts a good walk before it, so a second into his walk (he
+// sets off at 1.8 s) it can still be dragged.
 TEST_F(Level170Test, Level170IsLostWhenDraculaArrivesFirst) {
     auto* level = Start();
-    ASSERT_TRUE(Until([&] { return !Draggable("stairs1"); }, 3));
+    Seconds(2.8);
+    EXPECT_TRUE(Draggable("stairs1"));
+    ASSERT_TRUE(Until([&] { return !Draggable("stairs1"); }, 5));
     const engine::Vector3 stairs = Obj("stairs1")->transform()->position();
     DragAside("stairs1");
     EXPECT_EQ(Obj("stairs1")->transform()->position(), stairs);
