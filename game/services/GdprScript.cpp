@@ -86,15 +86,17 @@ void GdprScript::Awake() {
     SetTexts(engine::Application::systemLanguage());
 }
 
+// Through the game's one owner of pauses: another popup open beside the consent (the offline
+// gate's, the coin offer) keeps the game stopped when the consent closes first.
 void GdprScript::OnEnable() {
-    engine::Time::setTimeScale(0);
+    if (pause_ == PauseRequests::None) pause_ = PauseRequests::Pause();
     if (!openSent_) {
         openSent_ = true;
         ConsentLater("open", ipCountryCode);
     }
 }
 
-void GdprScript::OnDisable() { engine::Time::setTimeScale(1); }
+void GdprScript::OnDisable() { PauseRequests::Resume(pause_); }
 
 void GdprScript::Describe(engine::TypeBuilder<GdprScript>& t) {
     t.Field("textHeader", &GdprScript::textHeader)

@@ -9,6 +9,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/util/PauseRequests.h"
 
 namespace game {
 
@@ -40,6 +41,7 @@ public:
 
 private:
     bool openSent_ = false;
+    PauseRequests::Token pause_ = PauseRequests::None;
 };
 
 }  // namespace game

@@ -34,6 +34,7 @@
 #include "game/services/CoreAccess.h"
 #include "game/services/FCMNotificationManager.h"
 #include "game/services/FirebaseController.h"
+#include "game/core/util/PauseRequests.h"
 #include "game/services/GDPRManager.h"
 #include "game/services/LevelAnalytics.h"
 #include "game/services/LocalNotificationManager.h"
@@ -89,6 +90,7 @@ inline void ResetGameServices() {
     PopupRewardedGem::ResetForTests();
     TutorialConsent::ResetForTests();
     GDPRManager::ResetForTests();
+    PauseRequests::ResetForTests();
     ShopPanel::ResetForTests();
     DailyRewardController::ResetForTests();
     CommonCoinAnimator::ResetForTests();

@@ -27,6 +27,7 @@
 #include "platform/Attribution.h"
 #include "platform/FirebaseApp.h"
 #include "platform/RemoteConfig.h"
+#include "game/core/util/PauseRequests.h"
 #include "support/InputScript.h"
 #include "support/HomeStartTest.h"
 #include "support/ServicesFixture.h"
@@ -131,6 +132,21 @@ TEST_F(ConsentTest, TheRegionDecidesAndAnUnknownRegionAsks) {
         }
         engine::Time::setTimeScale(1);
     }
+}
+
+// The consent canvas and another popup that stops the game overlap: whichever closes first
+// leaves the game stopped.
+TEST_F(ConsentTest, TheConsentClosedBesideAnotherPopupLeavesTheGameStopped) {
+    backend->server.SetGeolocation("GB", "England");
+    StartConsentOnly();
+    ASSERT_TRUE(WaitFor(Shown, 20));
+    game::PauseRequests::Token other = game::PauseRequests::Pause();
+    test::Tap(Find("GDPRManager/GdprCanvas/Window/AcceptButton"));
+    Frames(2);
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(engine::Time::timeScale(), 0) << "the other popup is still open";
+    game::PauseRequests::Resume(other);
+    EXPECT_EQ(engine::Time::timeScale(), 1);
 }
 
 // Each link of the description opens the studio's page that the settings name.

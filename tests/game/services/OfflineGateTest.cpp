@@ -5,6 +5,7 @@
 #include "app/StudioRemoteConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Application.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "game/core/DataManager.h"
 #include "game/core/util/PauseRequests.h"
@@ -38,6 +39,9 @@ protected:
         else SetRemote("internet_check_config_json", std::string(R"({"enabled":true,"offlineLevelLimit":10})"));
         CompleteFirstFetch();
         test::AdStandIns::Start();
+        // Consent given on an earlier launch: a region lookup slowed by a loaded machine would
+        // otherwise ask for it at Home, and its canvas stops the game too.
+        engine::PlayerPrefs::SetInt("Gdpr_Control", 1);
         game::DataManager::playerData().SetLastReachedLevel(level);
         ASSERT_TRUE(Load("StartingScene"));
         game::MyInternetCheckManager::Bootstrap();  // as the program does once the first scene has loaded
