@@ -8,16 +8,11 @@ namespace api {
 namespace {
 
 const CurlLibrary* Open() {
-    static platform::SharedLibrary library("libcurl.so.4");
-    static CurlLibrary curl;
-#define PUZZLE_CURL_RESOLVE(name) library.Resolve(curl.name, "curl_" #name);
-    PUZZLE_CURL_FUNCTIONS(PUZZLE_CURL_RESOLVE)
+    static const CurlLibrary curl = platform::OpenFunctionTable<CurlLibrary>("libcurl.so.4", [](platform::SharedLibrary& library, CurlLibrary& c) {
+#define PUZZLE_CURL_RESOLVE(name) library.Resolve(c.name, "curl_" #name);
+        PUZZLE_CURL_FUNCTIONS(PUZZLE_CURL_RESOLVE)
 #undef PUZZLE_CURL_RESOLVE
-    curl.usable = library.usable();
-    if (!curl.usable) {
-        curl = CurlLibrary{};
-        curl.error = library.error();
-    }
+    });
     return &curl;
 }
 

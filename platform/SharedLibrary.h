@@ -42,4 +42,20 @@ private:
     std::string error_;
 };
 
+// A table of a library's functions, with `usable` and `error` beside them, filled from the
+// library `soname` by `resolve(library, table)`. Its functions are set only when every one was
+// found; otherwise `error` tells why. Each call site opens its library once and keeps it open.
+template <class Table, class Resolve>
+Table OpenFunctionTable(const char* soname, Resolve resolve) {
+    static SharedLibrary library(soname);  // one per call site: each passes a lambda of its own
+    Table table;
+    resolve(library, table);
+    table.usable = library.usable();
+    if (!table.usable) {
+        table = Table{};
+        table.error = library.error();
+    }
+    return table;
+}
+
 }  // namespace platform

@@ -191,23 +191,30 @@ struct GrowingThing {
 
 class ScenePicturesTest : public test::LevelPlayTest {
 protected:
-    SceneFindings Inspect(const std::string& scene) {
-        SceneFindings f;
+    // The scene's file read, with its objects by path (pointing into `doc`), and the scene loaded
+    // as the level order opens it; false, with a failure told, when either fails.
+    bool Open(const std::string& scene, nlohmann::json& doc, SceneObjects& objects) {
         std::ifstream in(test::SourceDir() / "assets" / "scenes" / (scene + ".json"));
-        auto doc = nlohmann::json::parse(in, nullptr, false);
+        doc = nlohmann::json::parse(in, nullptr, false);
         if (doc.is_discarded()) {
             ADD_FAILURE() << scene << ": the scene cannot be read";
-            return f;
+            return false;
         }
-        SceneObjects objects;
         for (const auto& o : ListAt(doc, "objects"))
             if (o.is_object()) Collect(o, "", objects);
         game::SceneTransitionManager::setCurrentLevelName(scene);
         game::DataManager::setCurrentLevel(std::max(game::DataManager::GetLevelOrderIndexOf(scene), 0));
         if (!Load(scene)) {
             ADD_FAILURE() << scene << " does not load";
-            return f;
+            return false;
         }
+        return true;
+    }
+    SceneFindings Inspect(const std::string& scene) {
+        SceneFindings f;
+        nlohmann::json doc;
+        SceneObjects objects;
+        if (!Open(scene, doc, objects)) return f;
         for (const std::string& path : LookedUp(objects)) {
             const engine::GameObject* go = test::FindInactive(path);
             const engine::Image* image = go ? Drawn(*go) : nullptr;
@@ -283,17 +290,9 @@ TEST_F(ScenePicturesTest, TheLevelsThingsArePicturesAtAFingersSize) {
 // may stand there as the level opens.
 TEST_F(ScenePicturesTest, NoTouchedThingStartsUnderTheQuestionBand) {
     for (const std::string& scene : game::DataManager::levelOrder()) {
-        std::ifstream in(test::SourceDir() / "assets" / "scenes" / (scene + ".json"));
-        const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+        nlohmann::json doc;
         SceneObjects objects;
-        for (const auto& o : ListAt(doc, "objects"))
-            if (o.is_object()) Collect(o, "", objects);
-        game::SceneTransitionManager::setCurrentLevelName(scene);
-        game::DataManager::setCurrentLevel(std::max(game::DataManager::GetLevelOrderIndexOf(scene), 0));
-        if (!Load(scene)) {
-            ADD_FAILURE() << scene << " does not load";
-            continue;
-        }
+        if (!Open(scene, doc, objects)) continue;
         const engine::GameObject* bandObject = engine::GameObject::Find("CanvasUI/QuestionBand");
         if (!bandObject) continue;  // a scene without the level canvas
         // The level canvas is a screen overlay: its world corners are screen points.
