@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <string>
 
-
 #include "app/SdlLibrary.h"
 #include "platform/SharedLibrary.h"
 
@@ -15,26 +14,24 @@ struct ImageLibrary {
     decltype(&::IMG_Quit) quit = nullptr;
     decltype(&::IMG_Load) load = nullptr;
     decltype(&::IMG_SavePNG) savePng = nullptr;
-    std::string error;  // empty when usable
+    bool usable = false;
+    std::string error;  // why it is not usable
 };
 
 const ImageLibrary& Library() {
-    static const ImageLibrary image = [] {
-        static platform::SharedLibrary library("libSDL2_image-2.0.so.0");
-        ImageLibrary i;
-        library.Resolve(i.init, "IMG_Init");
-        library.Resolve(i.quit, "IMG_Quit");
-        library.Resolve(i.load, "IMG_Load");
-        library.Resolve(i.savePng, "IMG_SavePNG");
-        if (!library.usable()) i.error = library.error();
-        return i;
-    }();
+    static const ImageLibrary image =
+        platform::OpenFunctionTable<ImageLibrary>("libSDL2_image-2.0.so.0", [](platform::SharedLibrary& library, ImageLibrary& i) {
+            library.Resolve(i.init, "IMG_Init");
+            library.Resolve(i.quit, "IMG_Quit");
+            library.Resolve(i.load, "IMG_Load");
+            library.Resolve(i.savePng, "IMG_SavePNG");
+        });
     return image;
 }
 
 // Tells why not through SDL_GetError(), as a failed call of the library would.
 bool Usable() {
-    if (Library().error.empty()) return true;
+    if (Library().usable) return true;
     Sdl().SetError("%s", Library().error.c_str());
     return false;
 }
@@ -47,7 +44,7 @@ void Init(int flags) {
 }
 
 void Quit() {
-    if (Library().error.empty()) Library().quit();
+    if (Library().usable) Library().quit();
 }
 
 SDL_Surface* Load(const char* file) { return Usable() ? Library().load(file) : nullptr; }
