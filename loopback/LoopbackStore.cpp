@@ -59,11 +59,17 @@ constexpr size_t kFailedGroupsKept = 256;
 // Calls run after a request asked for its group's commit, past which the group commits although
 // more are queued.
 constexpr size_t kGroupCalls = 64;
+// Rounds of queued calls one holder runs before it hands the rest to a caller waiting in the queue:
+// its own request is answered only once it lets go.
+constexpr int kHolderRounds = 2;
 // The log's growth in pages after which the checkpointer copies it back (SQLite's own default), and
-// the length past which the commit itself catches it up; the log's file is cut back to the bytes of the latter.
+// the length past which the commit itself catches it up. Once it starts over, the log's file is cut
+// back to about the bytes of the latter (a frame is a 4 KiB page and its 24-byte header), with room
+// for the commits made while that catch-up waits for a copy under way: a log cut on every restart
+// would only grow again.
 constexpr int kCheckpointFrames = 1000;
 constexpr int kLogLimitFrames = 16384;
-constexpr long long kLogLimitBytes = 64LL * 1024 * 1024;
+constexpr long long kLogLimitBytes = (kLogLimitFrames + 2LL * kCheckpointFrames) * (4096 + 24);
 
 // The request this thread serves, if any.
 thread_local LoopbackStore::Acknowledgement* tServedRequest = nullptr;
@@ -211,7 +217,7 @@ void LoopbackStore::Acknowledgement::Settle() {
       if (store_.group_ != 0 && store_.batchDepth_ == 0) return store_.CommitGroup();
     } else {
       store_.commitWanted_ = true;
-      if (store_.holding_.try_lock()) store_.holding_.unlock();
+      if (store_.blocked_ == 0 && store_.holding_.try_lock()) store_.holding_.unlock();
     }
   }
   store_.AwaitSettled(mine);
@@ -250,14 +256,29 @@ void LoopbackStore::Enter() {
 void LoopbackStore::Leave() {
   for (;;) {
     const bool last = depth_ == 1;
-    if (last) RunQueue();
+    const bool callsLeft = last && !RunQueue();
     if (--depth_ == 0) owner_ = std::thread::id();
     mutex_.unlock();
     // A call queued after the queue was run, while the lock was still held, found the store taken:
-    // it is run here, unless the thread that holds the store now (or waits to) runs it.
-    if (!last || (queued_ == 0 && !commitWanted_) || blocked_ > 0 || !mutex_.try_lock()) return;
+    // a caller waiting in the queue runs it (this thread's own request waits while it runs others'),
+    // unless the thread that holds the store now (or waits to) runs it. A commit wished with no call
+    // queued is made here.
+    if (!last || blocked_ > 0) return;
+    if ((callsLeft || queued_ > 0) && PassQueue()) return;
+    if (!commitWanted_ || !mutex_.try_lock()) return;
     Enter();
   }
+}
+
+bool LoopbackStore::PassQueue() {
+  std::lock_guard lock(queueMutex_);
+  if (queue_.empty()) return false;
+  // Under the queue's lock the call is neither run nor done, so its caller is still waiting on it.
+  Queued* next = queue_.front();
+  std::lock_guard callLock(next->mutex);
+  next->promoted = true;
+  next->finished.notify_one();
+  return true;
 }
 
 void LoopbackStore::RunHeld(void (*run)(void*), void* call) {
@@ -268,14 +289,24 @@ void LoopbackStore::RunHeld(void (*run)(void*), void* call) {
     queue_.push_back(&queued);
     ++queued_;
   }
-  if (holding_.try_lock()) holding_.unlock();  // runs the queue, this call among them
+  // A thread waiting to hold the store (Exclusive, Batch) runs the queue next: taking the store
+  // ahead of it again and again would keep it waiting while the crowd goes on.
+  if (blocked_ == 0 && holding_.try_lock()) holding_.unlock();  // runs the queue, this call among them
   std::unique_lock lock(queued.mutex);
-  queued.finished.wait(lock, [&] { return queued.done; });
+  for (;;) {
+    queued.finished.wait(lock, [&] { return queued.done || queued.promoted; });
+    if (queued.done) break;
+    // Handed the queue by the holder that let go: runs it, unless another holder took the store first.
+    queued.promoted = false;
+    lock.unlock();
+    if (holding_.try_lock()) holding_.unlock();
+    lock.lock();
+  }
   if (queued.failure) std::rethrow_exception(queued.failure);
 }
 
-void LoopbackStore::RunQueue() {
-  for (;;) {
+bool LoopbackStore::RunQueue() {
+  for (int round = 1;; ++round) {
     running_.clear();
     {
       std::lock_guard lock(queueMutex_);
@@ -302,8 +333,11 @@ void LoopbackStore::RunQueue() {
     // commits all the same, so that a crowd that never lets the queue empty still sees commits.
     if (commitAsked_ > kGroupCalls) CommitAsked();
     if (blocked_ > 0) break;  // a thread waiting to hold the store runs the rest when it lets go
+    // The rest, and the commit, are a waiting caller's: one that queued is woken to run them.
+    if (round >= kHolderRounds && queued_ > 0) return false;
   }
   if (commitAsked_ > 0) CommitAsked();
+  return true;
 }
 
 void LoopbackStore::CommitAsked() {

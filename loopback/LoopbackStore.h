@@ -104,7 +104,8 @@ class LoopbackStore {
   };
 
   // The store held by one thread (again and again on the same one); letting go, it first runs what
-  // other threads queued meanwhile.
+  // other threads queued meanwhile, a few rounds of it, and hands the rest to a thread waiting in
+  // the queue.
   class Holding {
    public:
     explicit Holding(LoopbackStore& store) : store_(store) {}
@@ -223,6 +224,7 @@ class LoopbackStore {
     std::mutex mutex;
     std::condition_variable finished;
     bool done = false;
+    bool promoted = false;  // handed the queue to run
   };
   // Runs `call` holding the store: at once on the thread that holds it, else queued for the holder
   // (or for this thread, when it finds the store free). Throws what `call` threw.
@@ -242,7 +244,10 @@ class LoopbackStore {
   bool HeldHere() const { return owner_.load() == std::this_thread::get_id(); }
   void Enter();
   void Leave();
-  void RunQueue();
+  // Runs what is queued, and the commit asked; false when it stopped with calls left for another.
+  bool RunQueue();
+  // Hands the queue to the first caller waiting in it; false when none waits.
+  bool PassQueue();
   void CommitAsked();
 
   std::recursive_mutex mutex_;

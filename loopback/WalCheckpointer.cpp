@@ -49,11 +49,23 @@ void WalCheckpointer::Run() {
     lock.unlock();
     // Passive: it copies what no reader still needs and never waits for the writer. A busy
     // answer (a checkpoint of the store's own under way) leaves the work to that one.
-    int frames = 0;
-    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, nullptr);
+    int frames = 0, copied = 0;
+    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, &copied);
+    // SQLite syncs the database after a copy only when the copy reached the log's end, which under
+    // a steady crowd only the store's own catch-up does: that sync would then flush every page
+    // copied here since the log started over, with each request waiting on it.
+    if (copied > 0) SyncDatabase();
     lock.lock();
     copiedFrames_ = std::max(copiedFrames_, frames);
   }
+}
+
+void WalCheckpointer::SyncDatabase() {
+  // Through this connection's own handle of the file: a descriptor opened and closed beside
+  // SQLite's would drop the locks it holds on the file.
+  sqlite3_file* file = nullptr;
+  if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK && file && file->pMethods)
+    file->pMethods->xSync(file, SQLITE_SYNC_NORMAL);
 }
 
 }  // namespace loopback

@@ -26,6 +26,7 @@ class WalCheckpointer {
 
  private:
   void Run();
+  void SyncDatabase();
 
   sqlite3* db_ = nullptr;
   std::mutex mutex_;
