@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -190,6 +191,23 @@ TEST_F(CrossPromoPanelsTest, AGameButtonWithoutALinkDoesNothing) {
     Frames(1);
     EXPECT_TRUE(AndroidDevice::OpenedUrls().empty());
     EXPECT_EQ(AnalyticsEvents("c_try_our_other_games"), 0);
+}
+
+// Each game button of the win screen's strip opens a link of its own and reports its own game.
+TEST_F(CrossPromoPanelsTest, EachGameButtonOpensItsOwnGame) {
+    OpenWinScreen();
+    std::set<std::string> links;
+    for (auto [button, target] : {std::pair{"Pelmora4", "pelmora_4"}, {"Pelmora2", "pelmora_2"}, {"Pelmora5", "pelmora_5"}}) {
+        const size_t opened = AndroidDevice::OpenedUrls().size();
+        test::Tap(Find(std::string("Canvas/CrossPromo/") + button));
+        Frames(1);
+        ASSERT_EQ(AndroidDevice::OpenedUrls().size(), opened + 1) << button;
+        EXPECT_TRUE(links.insert(AndroidDevice::OpenedUrls().back()).second) << button << " opens another button's link";
+        const auto* event = platform::AnalyticsRecorder::Last("c_try_our_other_games");
+        ASSERT_NE(event, nullptr) << button;
+        EXPECT_EQ(event->Text("target_game"), target) << button;
+        EXPECT_EQ(event->Text("source"), "endgame") << button;
+    }
 }
 
 TEST_F(CrossPromoPanelsTest, TheBannerRotatesThroughTheDownloadedPicturesAndFallsBackToTheShippedOnes) {

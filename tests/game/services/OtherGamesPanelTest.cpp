@@ -1,5 +1,6 @@
 // The other-games screen: a card opens its game's link with a safe exit and reports the tap;
 // Drommel's card is for iOS; back returns to the settings.
+#include <set>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -72,3 +73,22 @@ TEST_F(OtherGamesPanelTest, AMissingCardIsAWarning) {
 }
 
 }  // namespace
+
+// Each card, tapped, opens a link of its own and reports its own game: no card opens another's.
+TEST_F(OtherGamesPanelTest, EachCardOpensItsOwnGame) {
+    engine::Application::setPlatform(engine::RuntimePlatform::IPhonePlayer);  // Drommel's card too
+    ASSERT_TRUE(Load("OtherGames"));
+    Frames(1);
+    std::set<std::string> links;
+    for (auto [card, target] : {std::pair{"Pelmora4", "pelmora_4"}, {"Pelmora", "pelmora"}, {"Pelmora2", "pelmora_2"},
+                                {"PelmoraOstrell", "pelmora_ostrell"}, {"Pelmora5", "pelmora_5"}, {"Drommel", "drommel"}}) {
+        const size_t opened = AndroidDevice::OpenedUrls().size();
+        test::Tap(Find(std::string("Canvas/") + card));
+        Frames(1);
+        ASSERT_EQ(AndroidDevice::OpenedUrls().size(), opened + 1) << card;
+        EXPECT_TRUE(links.insert(AndroidDevice::OpenedUrls().back()).second) << card << " opens another card's link";
+        const auto* event = platform::AnalyticsRecorder::Last("c_try_our_other_games");
+        ASSERT_NE(event, nullptr) << card;
+        EXPECT_EQ(event->Text("target_game"), target) << card;
+    }
+}
