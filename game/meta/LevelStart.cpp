@@ -44,9 +44,11 @@ void LevelStart::TakeDirectlyOpened(const std::string& scene) {
         DataManager::setCurrentLevel(index);
         return;
     }
-    if (DataManager::actionOrder().Contains(scene)) {
+    if (const int* number = DataManager::actionOrder().Find(scene)) {
         ClearLevelKindFlags();
         DataManager::playingActionLevels = true;
+        // The run's level is this one: a loss restarts the run's level, which must be this scene.
+        DataManager::playerData().activeActionLevel = *number;
     }
 }
 

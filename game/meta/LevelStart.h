@@ -24,7 +24,8 @@ public:
     // A level scene about to be opened directly (the program's first scene), not through a
     // meta screen: the router takes it as the current level as OpenLevel would (its flags, name
     // and index; an action level marks the action run), so that its hints and its win screen
-    // show its own texts. Any other scene changes nothing.
+    // show its own texts; an action level becomes the run's level, so that its loss starts it
+    // again. Any other scene changes nothing.
     static void TakeDirectlyOpened(const std::string& scene);
 };
 

@@ -195,6 +195,9 @@ TEST_F(LevelScenesTest, ALevelOpenedDirectlyIsTheRoutersCurrentLevel) {
         game::LevelStart::TakeDirectlyOpened(c.scene);
         EXPECT_EQ(STM::isTrickyLevel, c.tricky);
         EXPECT_EQ(game::DataManager::playingActionLevels, c.action);
+        if (c.action) {
+            EXPECT_EQ(game::DataManager::playerData().activeActionLevel, 2) << "the action order's number";
+        }
         if (!c.question) continue;
         EXPECT_EQ(game::LocalizeMe::QuestionKey(), c.question);
         EXPECT_EQ(game::DataManager::currentLevel(), game::DataManager::GetLevelOrderIndexOf(c.scene));

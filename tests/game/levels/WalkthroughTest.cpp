@@ -119,13 +119,13 @@ TEST_P(WinningWalkthroughCutTest, CutBeforeItsLastStepDoesNotWin) {
     EXPECT_FALSE(WinScreenWithin(after)) << scene << " is won before its last step";
 }
 
-// A loss ends as the game ends it: a wizard-series level starts again, any other level shows
-// the lose screen; the script's last line waits for that ending.
+// A loss ends as the game ends it: a wizard-series or action level starts again, any other
+// level shows the lose screen; the script's last line waits for that ending.
 TEST_P(LosingWalkthroughTest, Loses) {
     const std::string& scene = GetParam().scene;
     InputScript walk = Open(GetParam());
     ASSERT_FALSE(walk.commands().empty());
-    const bool restarts = game::SceneRouteState::isBorrickLevel;
+    const bool restarts = game::SceneRouteState::isBorrickLevel || game::DataManager::playingActionLevels;
     const InputCommand& last = walk.commands().back();
     if (restarts) {
         EXPECT_EQ(last.kind, InputCommand::Kind::Restart) << scene << " ends by waiting for the level to start again";
@@ -138,7 +138,7 @@ TEST_P(LosingWalkthroughTest, Loses) {
     if (restarts) {
         EXPECT_EQ(LoadsOf(scene), 1) << scene << " starts again once";
         EXPECT_EQ(ActiveScene(), scene);
-        EXPECT_EQ(LoadsOf("NextLevelLose"), 0) << scene << ": a wizard-series loss shows no lose screen";
+        EXPECT_EQ(LoadsOf("NextLevelLose"), 0) << scene << ": this loss shows no lose screen";
     } else {
         EXPECT_TRUE(LoseScreenWithin(5)) << scene;
     }
