@@ -25,7 +25,8 @@ public:
     // meta screen: the router takes it as the current level as OpenLevel would (its flags, name
     // and index; an action level marks the action run), so that its hints and its win screen
     // show its own texts; an action level becomes the run's level, so that its loss starts it
-    // again. Any other scene changes nothing.
+    // again; a logic puzzle becomes the puzzle of a logic turn, its last. Any other scene
+    // changes nothing.
     static void TakeDirectlyOpened(const std::string& scene);
 };
 

@@ -202,6 +202,14 @@ TEST_F(LevelScenesTest, ALevelOpenedDirectlyIsTheRoutersCurrentLevel) {
         EXPECT_EQ(game::LocalizeMe::QuestionKey(), c.question);
         EXPECT_EQ(game::DataManager::currentLevel(), game::DataManager::GetLevelOrderIndexOf(c.scene));
     }
+    // A logic puzzle alone is the last of its turn: its pass opens the win screen.
+    game::LevelStart::TakeDirectlyOpened("LogicPuzzle3");
+    EXPECT_TRUE(STM::isLogicLevel);
+    EXPECT_FALSE(STM::isTrickyLevel);
+    EXPECT_EQ(STM::currentLogicPuzzleNo(), 3);
+    EXPECT_EQ(STM::currentLogicLevelOrder, 2);
+    game::LevelStart::ClearLevelKindFlags();
+    STM::currentLogicLevelOrder = 0;
 }
 
 }  // namespace

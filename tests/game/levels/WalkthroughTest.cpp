@@ -49,7 +49,8 @@ double WaitingSeconds(const std::vector<InputCommand>& commands, size_t from) {
 class WalkthroughTest : public test::LevelPlayTest {
 protected:
     // As the program opens a level scene directly: with the level-kind flags of its name (a
-    // wizard-series loss restarts the level, an action level counts as the action run).
+    // wizard-series loss restarts the level, an action level counts as the action run, a logic
+    // puzzle ends a logic turn).
     InputScript Open(const WalkthroughEntry& walk) {
         seeds_.emplace();  // the scene's chances as on the road
         StartAudio();
@@ -71,6 +72,7 @@ protected:
     }
     static void ForgetTheLevelKind() {
         game::LevelStart::ClearLevelKindFlags();
+        game::SceneRouteState::currentLogicLevelOrder = 0;
         game::DataManager::playingActionLevels = false;
     }
     // How often `scene` was loaded since the level's own load (that one not counted).
