@@ -25,7 +25,9 @@ std::vector<std::string> ScenesWithWalkthroughs(WalkthroughKind kind) {
     std::vector<std::string> scenes;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(engine::Assets::Root() / "walkthroughs", ec))
-        if (entry.is_regular_file() && entry.path().extension() == Extension(kind))
+        // <Scene>.<label>.walk and .lose are other routes of a scene, not a scene of their own.
+        if (entry.is_regular_file() && entry.path().extension() == Extension(kind) &&
+            entry.path().stem().string().find('.') == std::string::npos)
             scenes.push_back(entry.path().stem().string());
     std::sort(scenes.begin(), scenes.end());
     return scenes;
