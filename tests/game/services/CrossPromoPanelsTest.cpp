@@ -30,6 +30,7 @@
 #include "support/FindInactive.h"
 #include "support/GameTest.h"
 #include "support/InputScript.h"
+#include "support/OwnGameLink.h"
 #include "support/SourceDir.h"
 
 namespace {
@@ -198,15 +199,7 @@ TEST_F(CrossPromoPanelsTest, EachGameButtonOpensItsOwnGame) {
     OpenWinScreen();
     std::set<std::string> links;
     for (auto [button, target] : {std::pair{"Pelmora4", "pelmora_4"}, {"Pelmora2", "pelmora_2"}, {"Pelmora5", "pelmora_5"}}) {
-        const size_t opened = AndroidDevice::OpenedUrls().size();
-        test::Tap(Find(std::string("Canvas/CrossPromo/") + button));
-        Frames(1);
-        ASSERT_EQ(AndroidDevice::OpenedUrls().size(), opened + 1) << button;
-        EXPECT_TRUE(links.insert(AndroidDevice::OpenedUrls().back()).second) << button << " opens another button's link";
-        const auto* event = platform::AnalyticsRecorder::Last("c_try_our_other_games");
-        ASSERT_NE(event, nullptr) << button;
-        EXPECT_EQ(event->Text("target_game"), target) << button;
-        EXPECT_EQ(event->Text("source"), "endgame") << button;
+        test::ExpectOpensItsOwnGame(std::string("Canvas/CrossPromo/") + button, target, "endgame", links);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/AnalyticsRecorder.h"
 #include "support/GameTest.h"
 #include "support/InputScript.h"
+#include "support/OwnGameLink.h"
 
 namespace {
 
@@ -82,13 +83,6 @@ TEST_F(OtherGamesPanelTest, EachCardOpensItsOwnGame) {
     std::set<std::string> links;
     for (auto [card, target] : {std::pair{"Pelmora4", "pelmora_4"}, {"Pelmora", "pelmora"}, {"Pelmora2", "pelmora_2"},
                                 {"PelmoraOstrell", "pelmora_ostrell"}, {"Pelmora5", "pelmora_5"}, {"Drommel", "drommel"}}) {
-        const size_t opened = AndroidDevice::OpenedUrls().size();
-        test::Tap(Find(std::string("Canvas/") + card));
-        Frames(1);
-        ASSERT_EQ(AndroidDevice::OpenedUrls().size(), opened + 1) << card;
-        EXPECT_TRUE(links.insert(AndroidDevice::OpenedUrls().back()).second) << card << " opens another card's link";
-        const auto* event = platform::AnalyticsRecorder::Last("c_try_our_other_games");
-        ASSERT_NE(event, nullptr) << card;
-        EXPECT_EQ(event->Text("target_game"), target) << card;
+        test::ExpectOpensItsOwnGame(std::string("Canvas/") + card, target, "settings", links);
     }
 }
