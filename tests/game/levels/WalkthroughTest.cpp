@@ -219,11 +219,17 @@ TEST(WalkthroughFiles, PlayOnlyScenesAPlayerReaches) {
         }
 }
 
-// A file the tables would pass over unplayed: a misspelt kind or label.
+// A file the tables would pass over unplayed: a misspelt kind or label. And every walkthrough
+// stands beside its scene's winning one, which gives the scene its own seed to play on.
 TEST(WalkthroughFiles, AreNamedSceneLabelKind) {
-    for (const std::string& name : app::WalkthroughFileNames())
-        EXPECT_TRUE(app::WalkthroughNamed(name).has_value())
+    for (const std::string& name : app::WalkthroughFileNames()) {
+        std::optional<WalkthroughEntry> entry = app::WalkthroughNamed(name);
+        EXPECT_TRUE(entry.has_value())
             << name << " is not <Scene>.walk|lose|nowin nor <Scene>.<label>.walk|lose|nowin (label: a-z, 0-9, '-')";
+        if (entry) {
+            EXPECT_TRUE(app::WalkthroughFile(entry->scene).has_value()) << name << " has no " << entry->scene << ".walk";
+        }
+    }
 }
 
 }  // namespace
