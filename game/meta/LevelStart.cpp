@@ -1,5 +1,6 @@
 #include "game/meta/LevelStart.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string_view>
@@ -73,9 +74,26 @@ void LevelStart::TakeDirectlyOpened(const std::string& scene) {
     if (const int* number = DataManager::actionOrder().Find(scene)) {
         ClearLevelKindFlags();
         DataManager::playingActionLevels = true;
-        // The run's level is this one: a loss restarts the run's level, which must be this scene.
+        // The run restarts and goes on from the level it is in, as it would had it got there.
         DataManager::playerData().activeActionLevel = *number;
+        return;
     }
+    if (scene == "BonusMain") TakeBonusEntry();
+}
+
+// The bonus entry screen on its own stands for the bonus level a player meets next: the first
+// one from the level reached on, else the first of the order.
+void LevelStart::TakeBonusEntry() {
+    const int count = DataManager::GetLevelOrderCount();
+    const int reached = DataManager::playerData().LastReachedLevel();
+    for (int from : {std::clamp(reached, 0, count), 0})
+        for (int index = from; index < count; ++index)
+            if (std::string name = DataManager::GetLevelNameByIndex(index); KindOf(name) == Kind::Bonus) {
+                SetLevelKindFlags(Kind::Bonus);
+                STM::setCurrentLevelName(name);
+                DataManager::setCurrentLevel(index);
+                return;
+            }
 }
 
 }  // namespace game
