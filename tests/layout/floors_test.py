@@ -98,6 +98,7 @@ class FloorsTest(unittest.TestCase):
 
     def test_a_quoted_include_is_found_beside_the_file_before_the_root(self):
         files = dict(CLEAN)
+        files['game/core/level/LevelBase.h'] = '#pragma once\n'
         files['game/meta/game/core/level/LevelBase.h'] = '#pragma once\n'
         files['game/meta/Home.cpp'] = '#include "game/core/level/LevelBase.h"\n'
         self.assertEqual(run_checker(files), (0, ''))
