@@ -1,6 +1,7 @@
 #include "engine/io/SqlitePreferenceStore.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <condition_variable>
 #include <functional>
@@ -207,8 +208,12 @@ public:
         std::lock_guard lock(mutex_);
         if (!thread_.joinable()) thread_ = std::thread([this, file] { Loop(file); });
         requested_ = true;
+        busy_.store(true, std::memory_order_relaxed);
         wake_.notify_one();
     }
+
+    // A copy is asked for or under way.
+    bool Busy() const { return busy_.load(std::memory_order_relaxed); }
 
     // Ends the thread once the checkpoint it is making, if any, has ended.
     void Stop() {
@@ -220,15 +225,25 @@ public:
         }
         thread_.join();
         stopping_ = requested_ = false;
+        busy_.store(false, std::memory_order_relaxed);
     }
 
 private:
-    void Loop(const fs::path& file) {
+    // A connection that has read nothing does not know the file keeps a WAL journal yet: its
+    // checkpoints would copy nothing. A first read opens the journal.
+    static sqlite3* OpenReading(const fs::path& file) {
         sqlite3* db = nullptr;
-        if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-            sqlite3_close_v2(db);
-            db = nullptr;
-        }
+        int rc = sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) return db;
+        Log::WarningF("Preferences: the journal of '{}' cannot be copied into it during the session ({}); it is at the close",
+                      file.string(), db ? SqliteErrorText(db) : sqlite3_errstr(rc));
+        sqlite3_close_v2(db);
+        return nullptr;
+    }
+
+    void Loop(const fs::path& file) {
+        sqlite3* db = OpenReading(file);
         std::unique_lock lock(mutex_);
         for (;;) {
             wake_.wait(lock, [&] { return requested_ || stopping_; });
@@ -238,6 +253,7 @@ private:
             // A failure leaves the journal as it is: the next request, or the close, tries again.
             if (db) sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
             lock.lock();
+            if (!requested_) busy_.store(false, std::memory_order_relaxed);
         }
         lock.unlock();
         sqlite3_close_v2(db);
@@ -247,10 +263,16 @@ private:
     std::condition_variable wake_;
     std::thread thread_;
     bool requested_ = false, stopping_ = false;
+    std::atomic<bool> busy_{false};
 };
 
 // A journal of this many pages (4 KB each) is copied into the file without waiting for a Save.
-constexpr int kCheckpointPages = 1000;
+// Past it, a frame's changes wait in memory while a copy runs: a copy that ends with no commit
+// after it lets the next commit start the journal over, so it stays about this long (1 MB) even
+// when every frame commits.
+constexpr int kCheckpointPages = 256;
+// What the journal file is cut back to once it starts over.
+constexpr int kJournalSizeLimit = kCheckpointPages * 4096;
 
 // Keys hashed as views, so that a lookup by string_view builds no string.
 struct KeyHash {
@@ -282,6 +304,8 @@ struct SqlitePreferenceStore::Impl {
     bool resyncNeeded = false;
     // Another process held the lock at the last try; the next try comes at the next frame.
     bool waitingForLock = false;
+    // The journal's length in pages at the last commit.
+    int journalPages = 0;
     // Why this session's changes are not (all) kept; empty while they are.
     std::string unkept;
     bool readOnly = false;
@@ -364,6 +388,7 @@ struct SqlitePreferenceStore::Impl {
         // was committed, and a power cut at worst the last commits, never the file's
         // consistency. The syncs happen at checkpoints, on the checkpointer's thread.
         if (auto f = Exec("PRAGMA synchronous=NORMAL")) return f;
+        if (auto f = Exec(fmt::format("PRAGMA journal_size_limit={}", kJournalSizeLimit).c_str())) return f;
         if (auto f = Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"))
             return f;
         int rc;
@@ -377,6 +402,7 @@ struct SqlitePreferenceStore::Impl {
             db,
             [](void* self, sqlite3*, const char*, int pages) {
                 auto* impl = static_cast<Impl*>(self);
+                impl->journalPages = pages;
                 if (pages >= kCheckpointPages) impl->checkpointer.Request(impl->file);
                 return SQLITE_OK;
             },
@@ -599,6 +625,7 @@ struct SqlitePreferenceStore::Impl {
     // The last chance to write: a short wait for another process is fine now.
     void Finish() {
         if (!db) return;
+        checkpointer.Stop();
         Flush();
         if (resyncNeeded) {
             sqlite3_busy_timeout(db, 2000);
@@ -607,7 +634,6 @@ struct SqlitePreferenceStore::Impl {
                                      "were not written", file.string());
             if (!unkept.empty()) Log::Error("Preferences: " + unkept);
         }
-        checkpointer.Stop();
         sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
         Close();
     }
@@ -658,7 +684,11 @@ void SqlitePreferenceStore::Save() {
     if (impl_->db && !impl_->resyncNeeded) impl_->checkpointer.Request(impl_->file);
 }
 
-void SqlitePreferenceStore::Poll() { impl_->Flush(); }
+void SqlitePreferenceStore::Poll() {
+    // A long journal is let start over before it grows on; Save and the close commit regardless.
+    if (impl_->journalPages >= kCheckpointPages && impl_->checkpointer.Busy()) return;
+    impl_->Flush();
+}
 
 void SqlitePreferenceStore::Close() { impl_->Finish(); }
 
