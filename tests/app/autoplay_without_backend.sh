@@ -2,8 +2,8 @@
 # A back end that fails at once (nothing listens on its port) and one that takes every
 # connection and never answers: the region stays unknown, so the consent screen is asked; the
 # autoplay accepts it as a player would and plays the whole level order, with no level "with
-# errors" for the failed region lookup, which the game handles. What it prints labelled as a
-# warning is a warning: no progress message among them.
+# errors" for what the game handles (the failed region lookup, requests that get no answer), and
+# exits 0. What it prints labelled as a warning is a warning: no progress message among them.
 set -u
 puzzle=$1
 dir=$(mktemp -d)
@@ -33,18 +33,14 @@ for backend in refused silent; do
   timeout 120 "$puzzle" autoplay --backend "$address" --no-progress >"$dir/out" 2>"$dir/err"
   code=$?
   echo "$backend: exit $code; $(tail -n 1 "$dir/out" | cut -d';' -f1)"
-  if ! tail -n 1 "$dir/out" | grep -q "^297 of 297 levels won, .*0 forced, 0 lost, 0 stuck, 0 not reached"; then
+  if [ "$code" -ne 0 ] || ! tail -n 1 "$dir/out" | grep -q "^297 of 297 levels won, .*0 forced, 0 lost, 0 stuck, 0 not reached, 0 with errors"; then
     tail -15 "$dir/out" >&2; grep -v "^warning" "$dir/err" | head -10 >&2; failed=1
   fi
   grep -q "the consent is asked" "$dir/err" || { echo "$backend: the consent screen was not asked: the case did not arise" >&2; failed=1; }
-  if grep -q "GDPR INFO ERROR" "$dir/out"; then echo "$backend: the failed region lookup counted as an error" >&2; failed=1; fi
   progress="^warning: .*(SENDING LOG EVENTS|ADJUST EVENT SENT|INITALIZING ADS|REQUESTING NOTIFICATION|GDPR COUNTRY)"
   if grep -qE "$progress" "$dir/err"; then
     grep -E "$progress" "$dir/err" | head -3 >&2; echo "$backend: progress messages printed as warnings" >&2; failed=1
   fi
   echo "$backend: $(grep -c "^warning:" "$dir/err") warning line(s)"
 done
-# The silent back end's requests are all still waiting at the end: none fails before it, so
-# nothing the run logs counts against a level.
-[ "$code" -eq 0 ] || { echo "silent: exit $code" >&2; failed=1; }
 exit $failed
