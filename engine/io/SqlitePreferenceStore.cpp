@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <functional>
@@ -198,24 +199,31 @@ std::string ValueAsText(sqlite3_stmt* s, int column) {
 
 bool Busy(int code) { return (code & 0xFF) == SQLITE_BUSY || (code & 0xFF) == SQLITE_LOCKED; }
 
-// Copies the journal into the file on a thread and a connection of its own, so that the disk
-// syncs a checkpoint makes never hold up a frame. A passive checkpoint waits for no writer.
+// The least time between two syncs of the journal after Saves.
+constexpr std::chrono::seconds kSyncSpacing{1};
+
+// Syncs the journal, and copies it into the file, on a thread and a connection of its own, so
+// that those disk syncs never hold up a frame. A passive checkpoint waits for no writer.
 class Checkpointer {
 public:
     ~Checkpointer() { Stop(); }
 
-    void Request(const fs::path& file) {
+    enum class Work { Sync, Copy };
+
+    // Sync: what is committed lasts a power cut (the journal's frames are replayed at the next
+    // open). Copy: the journal is copied into the file, so that the next commit starts it over.
+    void Request(const fs::path& file, Work work) {
         std::lock_guard lock(mutex_);
         if (!thread_.joinable()) thread_ = std::thread([this, file] { Loop(file); });
-        requested_ = true;
-        busy_.store(true, std::memory_order_relaxed);
+        (work == Work::Copy ? copy_ : sync_) = true;
+        if (work == Work::Copy) copying_.store(true, std::memory_order_relaxed);
         wake_.notify_one();
     }
 
     // A copy is asked for or under way.
-    bool Busy() const { return busy_.load(std::memory_order_relaxed); }
+    bool Copying() const { return copying_.load(std::memory_order_relaxed); }
 
-    // Ends the thread once the checkpoint it is making, if any, has ended.
+    // Ends the thread once the work it is doing, if any, has ended.
     void Stop() {
         {
             std::lock_guard lock(mutex_);
@@ -224,8 +232,8 @@ public:
             wake_.notify_one();
         }
         thread_.join();
-        stopping_ = requested_ = false;
-        busy_.store(false, std::memory_order_relaxed);
+        stopping_ = sync_ = copy_ = false;
+        copying_.store(false, std::memory_order_relaxed);
     }
 
 private:
@@ -236,24 +244,43 @@ private:
         int rc = sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
         if (rc == SQLITE_OK) rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
         if (rc == SQLITE_OK) return db;
-        Log::WarningF("Preferences: the journal of '{}' cannot be copied into it during the session ({}); it is at the close",
+        Log::WarningF("Preferences: the journal of '{}' cannot be synced nor copied into it during the session ({}); "
+                      "that is done at the close",
                       file.string(), db ? SqliteErrorText(db) : sqlite3_errstr(rc));
         sqlite3_close_v2(db);
         return nullptr;
     }
 
+    // Through this connection's own handle of the journal: a descriptor opened and closed beside
+    // SQLite's would drop the locks it holds on the file.
+    static void SyncJournal(sqlite3* db) {
+        sqlite3_file* journal = nullptr;
+        if (sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal) == SQLITE_OK && journal &&
+            journal->pMethods)
+            journal->pMethods->xSync(journal, SQLITE_SYNC_NORMAL);
+    }
+
     void Loop(const fs::path& file) {
         sqlite3* db = OpenReading(file);
+        auto nextSync = std::chrono::steady_clock::now();
         std::unique_lock lock(mutex_);
         for (;;) {
-            wake_.wait(lock, [&] { return requested_ || stopping_; });
+            // Saves come a few at a level's end; those of a second share one sync.
+            auto due = [&] { return copy_ || stopping_ || (sync_ && std::chrono::steady_clock::now() >= nextSync); };
+            if (sync_) wake_.wait_until(lock, nextSync, due);
+            else wake_.wait(lock, [&] { return sync_ || due(); });
             if (stopping_) break;
-            requested_ = false;
+            if (!due()) continue;
+            const bool copy = copy_;
+            sync_ = copy_ = false;
             lock.unlock();
             // A failure leaves the journal as it is: the next request, or the close, tries again.
-            if (db) sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            // A copy syncs the journal before it copies.
+            if (db && copy) sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            else if (db) SyncJournal(db);
             lock.lock();
-            if (!requested_) busy_.store(false, std::memory_order_relaxed);
+            nextSync = std::chrono::steady_clock::now() + kSyncSpacing;
+            if (!copy_) copying_.store(false, std::memory_order_relaxed);
         }
         lock.unlock();
         sqlite3_close_v2(db);
@@ -262,14 +289,15 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::thread thread_;
-    bool requested_ = false, stopping_ = false;
-    std::atomic<bool> busy_{false};
+    bool sync_ = false, copy_ = false, stopping_ = false;
+    std::atomic<bool> copying_{false};
 };
 
-// A journal of this many pages (4 KB each) is copied into the file without waiting for a Save.
-// Past it, a frame's changes wait in memory while a copy runs: a copy that ends with no commit
-// after it lets the next commit start the journal over, so it stays about this long (1 MB) even
-// when every frame commits.
+// A journal of this many pages (4 KB each) is copied into the file. Each copy lets the next
+// commit start the journal over, and that commit syncs the journal's header on the thread that
+// commits, so copies come this far apart rather than at every Save. Past this length a frame's
+// changes wait in memory while a copy runs, so that the journal stays about this long (1 MB)
+// even when every frame commits.
 constexpr int kCheckpointPages = 256;
 // What the journal file is cut back to once it starts over.
 constexpr int kJournalSizeLimit = kCheckpointPages * 4096;
@@ -403,7 +431,7 @@ struct SqlitePreferenceStore::Impl {
             [](void* self, sqlite3*, const char*, int pages) {
                 auto* impl = static_cast<Impl*>(self);
                 impl->journalPages = pages;
-                if (pages >= kCheckpointPages) impl->checkpointer.Request(impl->file);
+                if (pages >= kCheckpointPages) impl->checkpointer.Request(impl->file, Checkpointer::Work::Copy);
                 return SQLITE_OK;
             },
             this);
@@ -681,12 +709,12 @@ void SqlitePreferenceStore::DeleteAll() {
 
 void SqlitePreferenceStore::Save() {
     impl_->Flush();
-    if (impl_->db && !impl_->resyncNeeded) impl_->checkpointer.Request(impl_->file);
+    if (impl_->db && !impl_->resyncNeeded) impl_->checkpointer.Request(impl_->file, Checkpointer::Work::Sync);
 }
 
 void SqlitePreferenceStore::Poll() {
     // A long journal is let start over before it grows on; Save and the close commit regardless.
-    if (impl_->journalPages >= kCheckpointPages && impl_->checkpointer.Busy()) return;
+    if (impl_->journalPages >= kCheckpointPages && impl_->checkpointer.Copying()) return;
     impl_->Flush();
 }
 

@@ -467,20 +467,21 @@ uintmax_t LogBytes(const fs::path& file) {
     return ec ? 0 : size;
 }
 
-// A Save has the log copied into the file while the session goes on: a level won is synced
-// soon after, not only at the exit.
-TEST_F(SqlitePreferenceStoreTest, ASaveReachesTheFileItselfDuringTheSession) {
+// The log is copied into the file while the session goes on, once it has grown: what a long
+// session changed reaches the file itself before the exit, not only at it.
+TEST_F(SqlitePreferenceStoreTest, TheLogIsCopiedIntoTheFileDuringTheSession) {
     auto store = Open();
-    for (int level = 1; level <= 3; ++level) {
-        store->Set("lastReachedLevel", level);
-        store->Save();
-        std::optional<PrefValue> copied;
-        for (int i = 0; i < 500 && copied != PrefValue(level); ++i) {
-            copied = InFileAlone(file_, "lastReachedLevel");
-            if (copied != PrefValue(level)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        EXPECT_EQ(copied, PrefValue(level)) << "the file itself does not hold level " << level;
+    std::optional<PrefValue> copied;
+    auto reached = [&](int frame) { return copied && std::get<int>(*copied) >= frame; };
+    // Frames of some 3 pages each, on and on, as a session runs: past frame 300 a copy comes
+    // within the next 1 MB of log.
+    for (int frame = 1; frame <= 20000 && !reached(300); ++frame) {
+        store->Set("record", std::string(8 * 1024, static_cast<char>('a' + frame % 26)));
+        store->Set("frame", frame);
+        store->Poll();
+        if (frame % 50 == 0) copied = InFileAlone(file_, "frame");
     }
+    EXPECT_TRUE(reached(300)) << "the file itself holds no frame past 300 of 20000";
 }
 
 // Frames that each commit, with the copies running beside them: the log starts over rather than
