@@ -62,12 +62,13 @@ constexpr size_t kGroupCalls = 64;
 // Rounds of queued calls one holder runs before it hands the rest to a caller waiting in the queue:
 // its own request is answered only once it lets go.
 constexpr int kHolderRounds = 2;
-// The log's growth in pages after which the checkpointer copies it back (SQLite's own default), and
-// the length past which the commit itself catches it up. Once it starts over, the log's file is cut
+// The log's growth in pages after which the checkpointer copies it back (1 MiB, a quarter of
+// SQLite's own default, so that the embedded back end's log leaves room on a small disk for the
+// player's store beside it), and the length past which the commit itself catches it up. Once it starts over, the log's file is cut
 // back to about the bytes of the latter (a frame is a 4 KiB page and its 24-byte header), with room
 // for the commits made while that catch-up waits for a copy under way: a log cut on every restart
 // would only grow again.
-constexpr int kCheckpointFrames = 1000;
+constexpr int kCheckpointFrames = 256;
 constexpr int kLogLimitFrames = 16384;
 constexpr long long kLogLimitBytes = (kLogLimitFrames + 2LL * kCheckpointFrames) * (4096 + 24);
 

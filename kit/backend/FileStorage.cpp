@@ -35,13 +35,30 @@ FileStorage::FileStorage(const std::string& dataDirectory, std::shared_ptr<ILogg
 
 std::string FileStorage::Path(const std::string& fileName) const { return (std::filesystem::path(_dataDirectory) / fileName).string(); }
 
+bool FileStorage::KeptInMemory(const std::error_code& refusal) {
+    const int code = refusal.value();
+    if (!_unwritable && refusal.category() == std::generic_category() && (code == EACCES || code == EROFS || code == EPERM)) {
+        _unwritable = true;
+        _logger->Log("The data folder " + _dataDirectory + " cannot be written (" + refusal.message() +
+                     "): the account files change in memory for this session");
+    }
+    return _unwritable;
+}
+
+const std::optional<std::string>* FileStorage::Kept(const std::string& fileName) const {
+    auto it = _kept.find(fileName);
+    return it == _kept.end() ? nullptr : &it->second;
+}
+
 bool FileStorage::Exists(const std::string& fileName) const {
     std::lock_guard lock(_lock);
+    if (auto kept = Kept(fileName)) return kept->has_value();
     return std::filesystem::exists(Path(fileName));
 }
 
 std::string FileStorage::ReadData(const std::string& fileName) const {
     std::lock_guard lock(_lock);
+    if (auto kept = Kept(fileName)) return kept->value_or("");
     const auto path = Path(fileName);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return "";
@@ -92,28 +109,39 @@ void FileStorage::WriteAtomically(const std::string& fileName, const std::string
 
 void FileStorage::WriteData(const std::string& fileName, const std::string& data) {
     std::lock_guard lock(_lock);
-    WriteAtomically(fileName, data);
+    try {
+        if (!_unwritable) return WriteAtomically(fileName, data);
+    } catch (const std::system_error& e) {
+        if (!KeptInMemory(e.code())) throw;
+    }
+    _kept[fileName] = data;
 }
 
 void FileStorage::DeleteFile(const std::string& fileName) {
     std::lock_guard lock(_lock);
     std::error_code ec;
-    std::filesystem::remove(Path(fileName), ec);
-    if (ec) _logger->LogError("Error deleting file " + fileName + ": " + ec.message());
+    if (!_unwritable) std::filesystem::remove(Path(fileName), ec);
+    if (_unwritable || (ec && KeptInMemory(ec))) _kept[fileName] = std::nullopt;
+    else if (ec) _logger->LogError("Error deleting file " + fileName + ": " + ec.message());
 }
 
 void FileStorage::Copy(const std::string& from, const std::string& to) {
     std::lock_guard lock(_lock);
+    if (auto kept = Kept(from); kept && *kept) return WriteData(to, **kept);
     const auto source = Path(from);
     if (!std::filesystem::exists(source)) throw std::runtime_error("Could not find file '" + source + "'.");
     std::ifstream in(source, std::ios::binary);
     if (!in) Fail("cannot read", source);
-    WriteAtomically(to, std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    WriteData(to, std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
 }
 
 void FileStorage::Replace(const std::string& from, const std::string& to) {
     std::lock_guard lock(_lock);
-    if (::rename(Path(from).c_str(), Path(to).c_str()) != 0) Fail("cannot replace", Path(to));
+    if (!_unwritable && ::rename(Path(from).c_str(), Path(to).c_str()) == 0) return;
+    if (!_unwritable && !KeptInMemory(std::error_code(errno, std::generic_category()))) Fail("cannot replace", Path(to));
+    if (!Exists(from)) throw std::runtime_error("Could not find file '" + Path(from) + "'.");
+    _kept[to] = ReadData(from);
+    _kept[from] = std::nullopt;
 }
 
 }  // namespace kit

@@ -369,6 +369,32 @@ TEST_F(LoopbackServiceTest, HostileBodiesGetTheirStatusAndTheServerGoesOn) {
     EXPECT_EQ(Call("PUT", "/v1/wallet", R"({"coins":1})", token).status, 200) << "the server still serves";
 }
 
+// A body framed both by its length and as chunks would end in two places; the server refuses
+// it before any work and shuts the connection, whose next bytes it could not place. Either
+// framing alone is served.
+TEST_F(LoopbackServiceTest, ARequestFramedByLengthAndAsChunksIsRefused) {
+    const std::string token = Access(Register("device-1"));
+    auto put = [&](const std::string& framing, const std::string& body) {
+        return "PUT /v1/wallet HTTP/1.1\r\nHost: 127.0.0.1\r\nX-GAME-ID: 42\r\nAuthorization: Bearer " + token +
+               "\r\nContent-Type: application/json\r\n" + framing + "\r\n" + body;
+    };
+    const std::string coins = R"({"coins":5})";
+    const std::string chunked = "b\r\n" + coins + "\r\n0\r\n\r\n";
+    for (const char* framing : {"Content-Length: 11\r\nTransfer-Encoding: chunked\r\n",
+                                       "Transfer-Encoding: chunked\r\ncontent-length: 11\r\n"}) {
+        SCOPED_TRACE(framing);
+        test::RawConnection connection(server->Port());
+        ExpectServiceError(connection.Exchange(put(framing, chunked)), 400);
+        EXPECT_TRUE(connection.ClosedByServer(std::chrono::seconds(5))) << "the connection stays open after it";
+    }
+    EXPECT_EQ(Call("GET", "/v1/wallet", "", token).body, "{}") << "the refused body was stored";
+
+    test::RawConnection connection(server->Port());
+    EXPECT_EQ(connection.Exchange(put("Transfer-Encoding: chunked\r\n", chunked)).status, 200);
+    EXPECT_EQ(connection.Exchange(put("Content-Length: 11\r\n", coins)).status, 200);
+    EXPECT_EQ(Call("GET", "/v1/wallet", "", token).body, coins);
+}
+
 TEST_F(LoopbackServiceTest, SlowClientsAreShutAndDoNotStarveTheOthers) {
     // The server judges idle connections by a clock the test moves on.
     auto passed = std::make_shared<std::atomic<int>>(0);  // milliseconds
