@@ -1,9 +1,11 @@
 #pragma once
 // The account files in one folder. Every write goes to a temporary file in the same folder, is
 // flushed to disk and renamed over the old file, so a crash leaves the old or the new file whole.
-// One lock serialises every operation on the folder.
+// One lock serialises every operation on the folder. While the files are kept in memory, what is
+// written (and deleted) stays in the process and the folder's files are only read.
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "kit/backend/ILogger.h"
@@ -22,12 +24,21 @@ public:
     // Renames `from` over `to` (both in the folder) in one step.
     void Replace(const std::string& from, const std::string& to);
 
+    // From now on, or no longer, every storage keeps its writes in memory, over the files as they
+    // are: for a session whose back end keeps its accounts in memory, so that the account it
+    // registers there does not replace the one the folder's back end knows. Either starts afresh.
+    static void KeepInMemory(bool keep);
+    static bool KeptInMemory();
+
     const std::string& Directory() const { return _dataDirectory; }
     std::recursive_mutex& Lock() const { return _lock; }
 
 private:
     std::string Path(const std::string& fileName) const;
     void WriteAtomically(const std::string& fileName, const std::string& data);
+    // The content kept in memory for a file (none: a deleted one), or false when none is kept.
+    bool KeptContent(const std::string& fileName, std::optional<std::string>& content) const;
+    void Keep(const std::string& fileName, std::optional<std::string> content);
 
     std::string _dataDirectory;
     std::shared_ptr<ILogger> _logger;
