@@ -14,6 +14,7 @@
 
 #include "api/OriginCredential.h"
 #include "api/TrafficGate.h"
+#include "app/BackendSuccessor.h"
 #include "app/OptionChecks.h"
 #include "engine/io/Application.h"
 #include "game/pc/PcPlatform.h"
@@ -39,6 +40,8 @@ struct EmbeddedStart {
 
 struct ProgramBackendState {
     std::unique_ptr<loopback::LoopbackBackend> server;
+    loopback::LoopbackOptions options;               // of the loopback one
+    std::unique_ptr<BackendSuccessor> successor;     // while it plays on another process's
     std::string address;
     std::string option;  // of the start begun
     std::future<EmbeddedStart> starting;  // the loopback one's
@@ -179,6 +182,7 @@ void BeginBackendStart(const std::string& option) {
     options.SocialTokenKey = platform::SocialIdentity::SigningKey();
     // Its one client is this process: another process of the machine is refused.
     options.OwnProcessOnly = true;
+    programBackendState().options = options;
     programBackendState().starting = std::async(std::launch::async, [options] { return StartEmbedded(options); });
 }
 
@@ -199,6 +203,7 @@ bool FinishBackendStart() {
         if (start.peer) {
             address = start.peer->BaseUrl;
             secret = start.peer->Secret;
+            state.successor = std::make_unique<BackendSuccessor>(state.options, *start.peer);
         } else {
             state.server = std::move(start.server);
             // A new player belongs to the default segment, as on the studio's back end.
@@ -229,8 +234,9 @@ void BeginBackendStop() {
     // Nothing at the exit waits for the back end: requests in flight and retries end now.
     api::TrafficGate::Close();
     kit::BackendWorkers::JoinAll();
-    if (!state.server && !state.starting.valid()) return;
+    if (!state.server && !state.starting.valid() && !state.successor) return;
     state.stopping = std::async(std::launch::async, [server = std::move(state.server),
+                                                     successor = std::move(state.successor),
                                                      starting = std::move(state.starting)]() mutable {
         // A start begun and not finished (the run ended before) still ends here, its server with it.
         if (starting.valid()) {
@@ -239,6 +245,7 @@ void BeginBackendStop() {
             } catch (...) {  // told by no one: the run has ended without it
             }
         }
+        successor.reset();
         server.reset();
     });
 }

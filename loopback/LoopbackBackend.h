@@ -84,6 +84,9 @@ struct LoopbackOptions {
   // before any work. The secret is kept with the database, for another process of the same data
   // folder to share this back end (PeerOf).
   bool OwnProcessOnly = false;
+  // With OwnProcessOnly, the secret to ask for: "" makes a fresh one. A back end that takes over
+  // another's database and address asks for that one's, so that its clients go on.
+  std::string ClientSecret;
 };
 
 // The back end that serves a database for another process, and the secret its clients send.

@@ -580,8 +580,11 @@ void LoopbackStore::CommitOutsideRequest(bool throws) {
 std::exception_ptr LoopbackStore::Failure(int code) {
   // The system's reason tells a full disk (or a file past its size limit) from the store's own cap;
   // a short write leaves no reason, and then whichever of the two has less room left is it. A write
-  // past the size a file may have fails as an I/O error in SQLite's terms.
-  const int reason = sqlite3_system_errno(db_);
+  // past the size a file may have fails as an I/O error in SQLite's terms. When SQLite kept no
+  // system error of its own, the failed write's is still in errno.
+  const int left = errno;
+  int reason = sqlite3_system_errno(db_);
+  if (reason == 0 && (left == ENOSPC || left == EFBIG || left == EDQUOT)) reason = left;
   const bool noRoom = reason == ENOSPC || reason == EFBIG || reason == EDQUOT;
   if ((code & 0xff) == SQLITE_FULL || ((code & 0xff) == SQLITE_IOERR && noRoom)) {
     const bool disk = noRoom || DiskRoom() < RoomUnderLimit();

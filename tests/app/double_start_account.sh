@@ -45,9 +45,14 @@ same_account() {
 # Two autoplays at once on a fresh folder: one account, which the first to register made.
 autoplay first; a=$!
 autoplay second; b=$!
-wait "$a"; code1=$?
-wait "$b"; code2=$?
-ended "$code1" "$dir/first.err" && ended "$code2" "$dir/second.err" || { fail "two at once: exits $code1 and $code2"; tail -n 4 "$dir/first.err" "$dir/second.err" "$dir/first.out" "$dir/second.out" >&2; }
+wait "$a"; wait "$b"
+# Both play the order through. The first to end stops the back end the other plays on, which then
+# takes its place: requests of that one cut at the moment are told as failed sends, nothing else is.
+for run in first second; do
+  tail -n 1 "$dir/$run.out" | grep -q "^297 of 297 levels won" || fail "two at once: the $run did not win the order"
+  others=$(grep "error" "$dir/$run.err" | grep -cv "send failed .*\(Connection reset by peer\|Couldn't connect\)")
+  [ "$others" -eq 0 ] || { fail "two at once: the $run told $others other error(s)"; grep error "$dir/$run.err" | head -n 5 >&2; }
+done
 [ "$(accounts)" = 1 ] || { fail "two at once: $(accounts) accounts"; exit 1; }
 account=$(sql "SELECT id FROM accounts")
 kept=$(records "$account")
