@@ -254,6 +254,9 @@ InputCommand ParseCommand(LineReader& r, const std::string& verb, FingersDown& f
         c.kind = Kind::Until;
         c.scene = r.Word("a scene name");
         c.seconds = r.more() ? r.Ranged("seconds", 0, kMaxWaitSeconds) : 60;
+    } else if (verb == "restart") {
+        c.kind = Kind::Restart;
+        c.seconds = r.more() ? r.Ranged("seconds", 0, kMaxWaitSeconds) : 60;
     } else if (verb == "turn") {
         c.kind = Kind::Turn;
         c.orientation = OrientationNamed(r.Word("an orientation"), r);
@@ -300,6 +303,22 @@ void Until(engine::Engine& engine, const InputCommand& c) {
                                                c.scene, c.seconds, engine::SceneManager::GetActiveScene().name()));
         engine.Frame();
     }
+}
+
+// The scene active when the command starts must load anew; a load beside it (an overlay) is
+// not a restart.
+void Restart(engine::Engine& engine, const InputCommand& c) {
+    const std::string scene = engine::SceneManager::GetActiveScene().name();
+    bool loaded = false;
+    int listener = engine::SceneManager::sceneLoaded().AddListener([&](engine::Scene s, engine::LoadSceneMode mode) {
+        loaded = loaded || (mode == engine::LoadSceneMode::Single && s.name() == scene);
+    });
+    const double until = engine::Time::realtimeSinceStartupAsDouble() + c.seconds;
+    while (!loaded && engine::Time::realtimeSinceStartupAsDouble() <= until) engine.Frame();
+    engine::SceneManager::sceneLoaded().RemoveListener(listener);
+    if (!loaded)
+        throw InputScriptError(fmt::format("line {}: \"{}\" did not start again within {} s (the scene is \"{}\")", c.line,
+                                           scene, c.seconds, engine::SceneManager::GetActiveScene().name()));
 }
 
 // A command that is input of its own, as against a wait or a setting.
@@ -423,6 +442,7 @@ int InputScript::Run(const std::function<bool()>& stop) const {
                 break;
             case Kind::Offscreen: break;
             case Kind::Until: Until(engine, c); break;
+            case Kind::Restart: Restart(engine, c); break;
             case Kind::Settle: Settle(engine, c); break;
         }
     }

@@ -27,6 +27,9 @@
 //                             (off at the start: a finger cannot touch beyond the screen)
 //   until SCENE [SECONDS]     run until SCENE is the active scene (at most SECONDS simulated,
 //                             default 60; the script fails when it is not)
+//   restart [SECONDS]         run until the active scene is loaded again, as a level that
+//                             restarts itself after a loss (at most SECONDS simulated, default
+//                             60; the script fails when it is not)
 //   settle [SECONDS]          run until what the game does in the background has ended: no
 //                             sign-in running, no cloud comparison, upload or restore under way
 //                             and nothing of a signed-in player's left to upload (at most SECONDS
@@ -62,7 +65,7 @@ struct ScriptPoint {
 };
 
 struct InputCommand {
-    enum class Kind { Wait, Frames, Press, Move, Release, Drag, Tap, Hold, Pinch, Key, Tilt, Shake, Turn, Offscreen, Until, Settle };
+    enum class Kind { Wait, Frames, Press, Move, Release, Drag, Tap, Hold, Pinch, Key, Tilt, Shake, Turn, Offscreen, Until, Restart, Settle };
     Kind kind = Kind::Wait;
     int line = 0;
     double seconds = 0;

@@ -1,6 +1,9 @@
 #include "app/Walkthrough.h"
 
 #include <algorithm>
+#include <string_view>
+#include <tuple>
+#include <utility>
 #include <system_error>
 
 #include "engine/core/SceneManager.h"
@@ -10,7 +13,22 @@
 namespace app {
 namespace {
 
-const char* Extension(WalkthroughKind kind) { return kind == WalkthroughKind::Win ? ".walk" : ".lose"; }
+constexpr std::pair<WalkthroughKind, std::string_view> kExtensions[] = {
+    {WalkthroughKind::Win, ".walk"}, {WalkthroughKind::Lose, ".lose"}, {WalkthroughKind::NoWin, ".nowin"}};
+
+std::string Extension(WalkthroughKind kind) {
+    for (const auto& [k, extension] : kExtensions)
+        if (k == kind) return std::string(extension);
+    return {};
+}
+
+bool IsLabel(std::string_view label) {
+    return !label.empty() && std::all_of(label.begin(), label.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+    });
+}
+
+std::filesystem::path Folder() { return engine::Assets::Root() / "walkthroughs"; }
 
 }  // namespace
 
@@ -21,14 +39,36 @@ std::optional<std::filesystem::path> WalkthroughFile(const std::string& scene, W
     return file;
 }
 
-std::vector<std::string> ScenesWithWalkthroughs(WalkthroughKind kind) {
-    std::vector<std::string> scenes;
+std::optional<WalkthroughEntry> WalkthroughNamed(const std::string& fileName) {
+    for (const auto& [kind, extension] : kExtensions) {
+        if (!fileName.ends_with(extension)) continue;
+        std::string_view stem(fileName.data(), fileName.size() - extension.size());
+        size_t dot = stem.find('.');
+        WalkthroughEntry entry{std::string(stem.substr(0, dot)), {}, kind, Folder() / fileName};
+        if (dot != std::string_view::npos) entry.label = std::string(stem.substr(dot + 1));
+        if (entry.scene.empty() || (dot != std::string_view::npos && !IsLabel(entry.label))) return std::nullopt;
+        return entry;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> WalkthroughFileNames() {
+    std::vector<std::string> names;
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(engine::Assets::Root() / "walkthroughs", ec))
-        if (entry.is_regular_file() && entry.path().extension() == Extension(kind))
-            scenes.push_back(entry.path().stem().string());
-    std::sort(scenes.begin(), scenes.end());
-    return scenes;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder(), ec))
+        if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<WalkthroughEntry> Walkthroughs(WalkthroughKind kind) {
+    std::vector<WalkthroughEntry> entries;
+    for (const std::string& name : WalkthroughFileNames())
+        if (std::optional<WalkthroughEntry> entry = WalkthroughNamed(name); entry && entry->kind == kind)
+            entries.push_back(std::move(*entry));
+    std::sort(entries.begin(), entries.end(),
+              [](const auto& a, const auto& b) { return std::tie(a.scene, a.label) < std::tie(b.scene, b.label); });
+    return entries;
 }
 
 std::optional<InputScript> AssetWalkthrough(const std::string& scene) {
@@ -46,7 +86,7 @@ WalkthroughSeeds::~WalkthroughSeeds() { engine::SceneManager::sceneLoaded().Remo
 
 // A scene added beside the level (an overlay) leaves the level's draws alone.
 void WalkthroughSeeds::Loaded(const std::string& scene, engine::LoadSceneMode mode) {
-    if (WalkthroughFile(scene) || WalkthroughFile(scene, WalkthroughKind::Lose)) {
+    if (WalkthroughFile(scene) || WalkthroughFile(scene, WalkthroughKind::Lose) || WalkthroughFile(scene, WalkthroughKind::NoWin)) {
         if (!setAside_) setAside_ = RunDraws{engine::Random::seed(), engine::Random::Generator()};
         engine::Random::InitState(SeedOf(scene));
         return;

@@ -1,7 +1,10 @@
 #pragma once
 // Walkthroughs: a level's solution as a player plays it from a fresh scene, in the input-script
 // language (app/InputScript.h), one file per scene in the assets' walkthroughs folder:
-// <Scene>.walk wins the scene (it ends by waiting for "NextLevelWin"), <Scene>.lose loses it.
+// <Scene>.walk wins the scene (it ends by waiting for "NextLevelWin"), <Scene>.lose loses it,
+// <Scene>.nowin plays a wrong move and must end without a win. A scene may have more of each
+// kind, labelled: <Scene>.<label>.walk, .lose or .nowin, the label of lowercase letters,
+// digits and '-' (a scene name holds no dot). The plain <Scene>.walk is the one a run plays.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -15,13 +18,27 @@
 
 namespace app {
 
-enum class WalkthroughKind { Win, Lose };
+enum class WalkthroughKind { Win, Lose, NoWin };
 
-// The file of a scene's walkthrough of that kind, or nullopt when it has none.
+struct WalkthroughEntry {
+    std::string scene;
+    std::string label;  // empty for the scene's plain walkthrough of its kind
+    WalkthroughKind kind = WalkthroughKind::Win;
+    std::filesystem::path file;
+};
+
+// The file of a scene's plain walkthrough of that kind, or nullopt when it has none.
 std::optional<std::filesystem::path> WalkthroughFile(const std::string& scene, WalkthroughKind kind = WalkthroughKind::Win);
 
-// The scenes that have a walkthrough of that kind, by name.
-std::vector<std::string> ScenesWithWalkthroughs(WalkthroughKind kind = WalkthroughKind::Win);
+// What a file name of the walkthroughs folder stands for; nullopt for a name not of the form
+// <Scene>[.<label>].walk|lose|nowin.
+std::optional<WalkthroughEntry> WalkthroughNamed(const std::string& fileName);
+
+// The file names of the walkthroughs folder, sorted: those WalkthroughNamed refuses among them.
+std::vector<std::string> WalkthroughFileNames();
+
+// The walkthroughs of that kind, labelled ones among them, by scene and then label.
+std::vector<WalkthroughEntry> Walkthroughs(WalkthroughKind kind);
 
 // Where a run finds a scene's winning walkthrough: nullopt when it has none. Throws
 // InputScriptError for a walkthrough that cannot be read.
