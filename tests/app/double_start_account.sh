@@ -50,7 +50,7 @@ wait "$a"; wait "$b"
 # takes its place: requests of that one cut at the moment are told as failed sends, nothing else is.
 for run in first second; do
   tail -n 1 "$dir/$run.out" | grep -q "^297 of 297 levels won" || fail "two at once: the $run did not win the order"
-  others=$(grep "error" "$dir/$run.err" | grep -cv "send failed .*\(Connection reset by peer\|Couldn't connect\)")
+  others=$(grep "error" "$dir/$run.err" | grep -cv "send failed .*\(Connection reset by peer\|Couldn't connect\|Empty reply from server\)")
   [ "$others" -eq 0 ] || { fail "two at once: the $run told $others other error(s)"; grep error "$dir/$run.err" | head -n 5 >&2; }
 done
 [ "$(accounts)" = 1 ] || { fail "two at once: $(accounts) accounts"; exit 1; }
