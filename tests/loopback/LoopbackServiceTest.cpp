@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "api/OriginCredential.h"
 #include "support/RawHttp.h"
 #include "loopback/LoopbackBackend.h"
 #include "platform/SocialIdentity.h"
@@ -46,14 +47,16 @@ protected:
         std::filesystem::remove_all(dir);
     }
     void Start(std::chrono::milliseconds clientTimeout = std::chrono::seconds(5),
-               std::function<std::chrono::steady_clock::time_point()> clock = nullptr) {
+               std::function<std::chrono::steady_clock::time_point()> clock = nullptr, bool ownProcessOnly = false) {
         server.reset();
         LoopbackOptions options;
-        options.DatabasePath = (dir / "backend.sqlite").string();
+        options.DatabasePath = Database();
         options.ClientTimeout = clientTimeout;
+        options.OwnProcessOnly = ownProcessOnly;
         if (clock) options.Clock = std::move(clock);
         server = std::make_unique<LoopbackBackend>(options);
     }
+    std::string Database() const { return (dir / "backend.sqlite").string(); }
 
     RawAnswer Call(const std::string& method, const std::string& target, const std::string& body = "",
                    const std::string& token = "", std::map<std::string, std::string> headers = {}) {
@@ -419,6 +422,35 @@ TEST_F(LoopbackServiceTest, SlowClientsAreShutAndDoNotStarveTheOthers) {
     auto hurried = std::async(std::launch::async, [&] { return Call("GET", "/v1/wallet", "", token).status; });
     ASSERT_EQ(hurried.wait_for(std::chrono::seconds(30)), std::future_status::ready);
     EXPECT_EQ(hurried.get(), 200);
+}
+
+// A back end that serves its own game process alone: another process, which does not know the
+// secret made at its start, is refused before anything is served, and a process of the same data
+// folder finds it (and its secret) through the database it holds.
+TEST_F(LoopbackServiceTest, ABackEndOfItsOwnProcessRefusesWhoeverLacksItsSecretBeforeServingAnything) {
+    Start(std::chrono::seconds(5), nullptr, true);
+    const std::string secret = server->ClientSecret();
+    ASSERT_GE(secret.size(), 32u);
+    const std::map<std::string, std::string> strangers[] = {
+        {},
+        {{api::OriginCredential::Header, std::string(secret.size(), 'x')}},
+        {{api::OriginCredential::Header, secret.substr(0, secret.size() - 1)}},
+    };
+    const std::string registration = json{{"deviceId", "d"}}.dump();
+    for (const auto& headers : strangers) {
+        SCOPED_TRACE(headers.empty() ? "no secret" : headers.begin()->second);
+        ExpectServiceError(Call("POST", "/v1/users", registration, "", headers), 403);
+    }
+    EXPECT_EQ(server->Registrations(), 0) << "nothing of a refused request is served";
+    EXPECT_EQ(Call("POST", "/v1/users", registration, "", {{api::OriginCredential::Header, secret}}).status, 200);
+    EXPECT_EQ(server->Registrations(), 1);
+
+    const auto peer = LoopbackBackend::PeerOf(Database());
+    ASSERT_TRUE(peer) << "another process of the folder finds it while it serves";
+    EXPECT_EQ(peer->BaseUrl, server->BaseUrl());
+    EXPECT_EQ(peer->Secret, secret);
+    server.reset();
+    EXPECT_FALSE(LoopbackBackend::PeerOf(Database())) << "a back end that has ended serves no one";
 }
 
 }  // namespace
