@@ -69,10 +69,26 @@ void SoundDevice::Update(std::span<const engine::AudioVoice> voices) {
     if (moduleVoice_ && std::none_of(voices.begin(), voices.end(), [&](const auto& v) { return v.id == moduleVoice_; }))
         gone.push_back(moduleVoice_);
     for (uint64_t id : gone) Halt(id);
+    startedNow_.clear();
     for (const auto& v : voices) {
         if (auto it = playing_.find(v.id); it != playing_.end()) Keep(it->second, v);
         else if (v.id == moduleVoice_) KeepModule(v);
         else Start(v);
+    }
+    ShareLevels();
+}
+
+// The voices of one sound that play at once share its level: a shower of coin sounds over the
+// music sums to no more than one coin sound would, where a dozen at their own level would
+// clip. A voice alone plays at its own level.
+void SoundDevice::ShareLevels() {
+    std::map<const Sound*, int> voices;
+    for (const auto& [id, p] : playing_)
+        if (p.stillOurs()) ++voices[p.sound];
+    for (auto& [id, p] : playing_) {
+        if (!p.stillOurs()) continue;
+        const int shared = (p.level + voices[p.sound] / 2) / voices[p.sound];
+        if (shared != p.volume) Mixer().Volume(p.channel, p.volume = shared);
     }
 }
 
@@ -95,9 +111,20 @@ void SoundDevice::Start(const engine::AudioVoice& voice) {
     Playing p;
     p.sound = &sound;
     // A silent sound, or one that starts past its end, is still the voice's: nothing is started.
-    if (sound.chunk && StartOnChannel(p, voice, voice.position, voice.loop && voice.position <= 0 ? -1 : 0))
-        p.volume = MixVolume(voice.gain);
+    // So is a sound that another voice starts in this update from the same point: it would
+    // only be the same sound again (a shower of coins starts a dozen at once).
+    if (sound.chunk && !StartedNow(sound, voice) &&
+        StartOnChannel(p, voice, voice.position, voice.loop && voice.position <= 0 ? -1 : 0)) {
+        p.volume = p.level = MixVolume(voice.gain);
+        startedNow_.push_back({&sound, voice.position});
+    }
     playing_.emplace(voice.id, std::move(p));
+}
+
+bool SoundDevice::StartedNow(const Sound& sound, const engine::AudioVoice& voice) const {
+    if (voice.loop) return false;
+    return std::any_of(startedNow_.begin(), startedNow_.end(),
+                       [&](const auto& s) { return s.first == &sound && std::abs(s.second - voice.position) < 0.005; });
 }
 
 bool SoundDevice::StartOnChannel(Playing& p, const engine::AudioVoice& voice, double from, int loops) {
@@ -129,11 +156,10 @@ void SoundDevice::Keep(Playing& p, const engine::AudioVoice& voice) {
     const bool ours = p.stillOurs();
     // A loop that started part-way played to the clip's end once: from there it loops whole.
     if (!ours && voice.loop) {
-        if (StartOnChannel(p, voice, 0, -1)) p.volume = MixVolume(voice.gain);
+        if (StartOnChannel(p, voice, 0, -1)) p.volume = p.level = MixVolume(voice.gain);
         return;
     }
-    const int volume = MixVolume(voice.gain);
-    if (ours && volume != p.volume) Mixer().Volume(p.channel, p.volume = volume);
+    p.level = MixVolume(voice.gain);  // ShareLevels sets the channel's volume from it
 }
 
 void SoundDevice::StartModule(const engine::AudioVoice& voice, const Sound& sound) {

@@ -3,12 +3,15 @@
 // SDL_mixer, with the clips' sounds of the sound bank. Recordings and tones play on mixer
 // channels; a tracker module streams as the device's one music, the newest such voice winning.
 // A voice that starts part-way (after a pause) starts there; one the engine no longer lists
-// is stopped. If SDL_mixer cannot be loaded or no audio device opened, the game runs on,
-// silent, after one line.
+// is stopped. Voices of one sound at once share its level, so that many at once do not clip.
+// If SDL_mixer cannot be loaded or no audio device opened, the game runs on, silent, after
+// one line.
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include <SDL_mixer.h>
 
@@ -38,7 +41,8 @@ private:
         int channel = -1;
         std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> part{nullptr, [](Mix_Chunk* c) { Sdl().free(c); }};
         const Sound* sound = nullptr;
-        int volume = -1;
+        int level = -1;   // the voice's own volume
+        int volume = -1;  // its channel's: its level shared with the other voices of its sound
         bool stillOurs() const { return channel >= 0 && Mixer().Playing(channel) && Mixer().GetChunk(channel) == part.get(); }
     };
     void Start(const engine::AudioVoice& voice);
@@ -47,6 +51,8 @@ private:
     void KeepModule(const engine::AudioVoice& voice);
     void Keep(Playing& p, const engine::AudioVoice& voice);
     void Halt(uint64_t id);
+    bool StartedNow(const Sound& sound, const engine::AudioVoice& voice) const;
+    void ShareLevels();
 
     bool open_ = false;
     std::unique_ptr<SoundBank> bank_;
@@ -54,6 +60,7 @@ private:
     uint64_t moduleVoice_ = 0;
     const Sound* moduleSound_ = nullptr;
     int moduleVolume_ = 0;  // 0: not playing
+    std::vector<std::pair<const Sound*, double>> startedNow_;  // sounds started in this update, and from where
 };
 
 }  // namespace app::audio

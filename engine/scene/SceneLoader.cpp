@@ -29,11 +29,11 @@ using json = nlohmann::ordered_json;
 
 // The keys an object may have; the rectangle keys stay together, in the order they are checked.
 enum class Key { Name, Active, Tag, Layer, Position, Rotation, Scale, Rect, Anchored, Size, AnchorMin, AnchorMax,
-                 Pivot, Stretch, Components, Children, Prefab, Set, Comment, Count };
+                 Pivot, Stretch, Components, Children, Prefab, Set, Hide, Comment, Count };
 constexpr std::string_view kObjectKeys[] = {"name",     "active",    "tag",       "layer",    "position",
                                             "rotation", "scale",     "rect",      "anchored", "size",
                                             "anchorMin", "anchorMax", "pivot",    "stretch",  "components",
-                                            "children", "prefab",    "set",       "comment"};
+                                            "children", "prefab",    "set",       "hide",     "comment"};
 static_assert(std::size(kObjectKeys) == static_cast<size_t>(Key::Count));
 constexpr Key kFirstRectKey = Key::Rect, kLastRectKey = Key::Stretch;
 
@@ -184,6 +184,7 @@ private:
         ApplyObjectKeys(go, keys);
         if (const json* components = keys[Key::Components]) AddComponents(go, *components);
         if (const json* set = keys[Key::Set]) SetFields(go, *set);
+        if (const json* hide = keys[Key::Hide]) HideParts(go, *hide, keys[Key::Prefab] != nullptr);
         if (const json* children = keys[Key::Children]) {
             if (!children->is_array()) ctx_.Fail("\"children\" must be an array");
             for (auto& c : *children) BuildObject(c, go->transform(), path);
@@ -335,6 +336,19 @@ private:
             ReadFields(comp, info, fields);
         }
         ctx_.componentType.clear();
+    }
+
+    // The parts of a prefab's copy that this copy goes without: they are built, and stay off.
+    void HideParts(GameObject* go, const json& hide, bool copy) {
+        ctx_.fieldName = "hide";
+        if (!copy) ctx_.Fail("\"hide\" needs a prefab copy");
+        if (!hide.is_array()) ctx_.Fail("\"hide\" lists paths of the copy's objects");
+        for (auto& path : hide) {
+            Transform* part = path.is_string() ? go->transform()->Find(path.get_ref<const std::string&>()) : nullptr;
+            if (!part) ctx_.Fail("the prefab copy has no object " + path.dump());
+            part->gameObject()->InitActiveSelf(false);
+        }
+        ctx_.fieldName.clear();
     }
 
     void ReadFields(Component* comp, const ComponentTypeInfo* info, const json& c) {

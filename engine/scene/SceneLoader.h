@@ -10,7 +10,8 @@
 // Object keys: name, active, tag, layer, position, rotation (z degrees or [x, y, z]), scale;
 // for UI rectangles rect [x, y, w, h] or anchored, size, anchorMin, anchorMax, pivot,
 // stretch; components; children; prefab (a copy of assets/prefabs/<name>.json) with "set":
-// { "Type": { field: value } } to change fields of the copy's own components. A reference
+// { "Type": { field: value } } to change fields of the copy's own components and "hide":
+// [ "path/of/part", ... ] for parts of the copy it leaves inactive. A reference
 // field names an object by its path from the file's roots ("Canvas/rock"), or a prefab as
 // "@Name". Prefab files: { "prefab": "Name", "root": { ...object... } }.
 #include <string>

@@ -1,5 +1,7 @@
 #include "game/meta/LevelStart.h"
 
+#include <algorithm>
+
 #include "game/core/DataManager.h"
 #include "game/core/SceneNavigator.h"
 #include "game/core/SceneRouteState.h"
@@ -44,10 +46,29 @@ void LevelStart::TakeDirectlyOpened(const std::string& scene) {
         DataManager::setCurrentLevel(index);
         return;
     }
-    if (DataManager::actionOrder().Contains(scene)) {
+    if (const int* number = DataManager::actionOrder().Find(scene)) {
         ClearLevelKindFlags();
         DataManager::playingActionLevels = true;
+        // The run restarts and goes on from the level it is in, as it would had it got there.
+        DataManager::playerData().activeActionLevel = *number;
+        return;
     }
+    if (scene == "BonusMain") TakeBonusEntry();
+}
+
+// The bonus entry screen on its own stands for the bonus level a player meets next: the first
+// one from the level reached on, else the first of the order.
+void LevelStart::TakeBonusEntry() {
+    const int count = DataManager::GetLevelOrderCount();
+    const int reached = DataManager::playerData().LastReachedLevel();
+    for (int from : {std::clamp(reached, 0, count), 0})
+        for (int index = from; index < count; ++index)
+            if (std::string name = DataManager::GetLevelNameByIndex(index); KindOf(name) == Kind::Bonus) {
+                SetLevelKindFlags(Kind::Bonus);
+                STM::setCurrentLevelName(name);
+                DataManager::setCurrentLevel(index);
+                return;
+            }
 }
 
 }  // namespace game

@@ -7,6 +7,9 @@
 # - Once the player's progress has reached the next band of levels, the home screen plays a
 #   different track: the loudness of a second recording of the first band follows the first's
 #   (the tracks play the same way each time), the second band's does not.
+# - A new player wins Level1 by mouse and takes the daily reward with "Claim x50": its shower of
+#   coin sounds over the music is heard, and no sample of it is at full scale (many coin sounds
+#   at once once summed past it and clipped).
 # Usage: window_sound.sh PUZZLE
 set -u
 puzzle=$1
@@ -31,16 +34,29 @@ wait 1
 tap Canvas/TutorialConsent/Window/NoButton
 wait 1
 SCRIPT
-for data in on off; do
+for data in on off coins; do
   "$puzzle" run --data "$dir/$data" --input "$dir/first.txt" >"$dir/first-$data.log" 2>&1 ||
     { cat "$dir/first-$data.log" >&2; fail "the first session on $data failed"; }
 done
 
-# The settings button's point on the 1080 x 1920 screen (origin bottom-left).
-"$puzzle" screenshot --scene Home --point Canvas/SettingsButton --out "$dir/home.png" >"$dir/points" 2>/dev/null
-# In the window's pixels: half size, y down.
-read -r wx wy < <(awk '$1 == "point" && $2 == "Canvas/SettingsButton" { printf "%d %d\n", $3 / 2, (1920 - $4) / 2 }' "$dir/points")
+# OBJECT's point in the window's pixels (half size, y down) from the last "point OBJECT X Y"
+# line of FILE, where X Y are on the 1080 x 1920 screen with the origin at the bottom-left.
+window_point() {
+  awk -v o="$1" '$1 == "point" && $2 == o && $3 != "none" { x = $3; y = $4 } END { if (x != "") printf "%d %d\n", x / 2, (1920 - y) / 2 }' "$2"
+}
+"$puzzle" screenshot --scene Home --point Canvas/SettingsButton --point Canvas/TapToStart --out "$dir/home.png" >"$dir/points" 2>/dev/null
+read -r wx wy < <(window_point Canvas/SettingsButton "$dir/points")
 [ -n "${wx:-}" ] || fail "no settings button on the home screen"
+read -r px py < <(window_point Canvas/TapToStart "$dir/points")
+[ -n "${px:-}" ] || fail "no play button on the home screen"
+# Level1 once its opening texts are done: the rock onto the tank, then Liora onto her spot.
+"$puzzle" screenshot --scene Level1 --after 10 --point Canvas/rock --point Canvas/rockTrig --point Canvas/liora \
+  --point Canvas/lioraTrig --out "$dir/level1.png" >"$dir/level1.points" 2>/dev/null
+for o in rock rockTrig liora lioraTrig; do
+  read -r x y < <(window_point "Canvas/$o" "$dir/level1.points")
+  [ -n "${x:-}" ] || fail "no $o in Level1"
+  eval "${o}_x=$x ${o}_y=$y"
+done
 
 # Sound and music switched off as a player does it, on the settings screen.
 cat >"$dir/off.txt" <<'SCRIPT'
@@ -69,51 +85,112 @@ bytes() { stat -c %s "$1" 2>/dev/null || echo 0; }
 grown() { [ "$(bytes "$1")" -ge "$2" ]; }
 more_scenes() { [ "$(grep -c "^scene " "$1")" -gt "$2" ]; }
 
+# open_window NAME DATA [OPTIONS...]: the window on that data folder, its sound written to
+# NAME.raw, its output to NAME.log; sets pid (the game's) and game (the display's wrapper).
+open_window() {
+  local name=$1 data=$2
+  shift 2
+  out="$dir/$name.log"
+  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$dir/$name.raw" \
+    xvfb-run -a -s "-screen 0 540x960x24" "$puzzle" window --data "$data" --scale 0.5 --capture-dir "$dir/shots" "$@" \
+    >"$out" 2>&1 &
+  game=$!
+  seen=0
+  await 300 grep -q "^window: " "$out" || { cat "$out" >&2; fail "$name: no window"; }
+  pid=$(pgrep -P "$game" -x puzzle) || fail "$name: the game is not running"
+}
+# Asked for a picture, the window names its scene (and prints the points it was asked for).
+capture() {
+  kill -USR1 "$pid" 2>/dev/null || { cat "$out" >&2; fail "the window closed"; }
+  await 100 more_scenes "$out" "$seen" || { cat "$out" >&2; fail "the window took no picture"; }
+  seen=$(grep -c "^scene " "$out")
+}
+# await_scene SCENE TRIES: pictures until the window shows that scene.
+await_scene() {
+  local tries=$2
+  while :; do
+    capture
+    [ "$(grep "^scene " "$out" | tail -n1)" = "scene $1" ] && return
+    tries=$((tries - 1))
+    [ $tries -gt 0 ] || { cat "$out" >&2; fail "the window did not come to $1"; }
+    sleep 0.3
+  done
+}
+# The mouse on the window's display, with the display's own authority.
+mouse() {
+  local xvfb
+  xvfb=$(pgrep -P "$game" -x Xvfb)
+  DISPLAY=$(tr '\0' '\n' </proc/"$xvfb"/cmdline | grep '^:' | head -n1) \
+    XAUTHORITY=$(tr '\0' '\n' </proc/"$pid"/environ | sed -n 's/^XAUTHORITY=//p') xdotool "$@"
+}
+# A drag as a hand makes it: down, a quarter of a second across, up.
+drag() {
+  mouse mousemove --sync "$1" "$2" mousedown 1
+  for i in $(seq 1 15); do
+    mouse mousemove "$(($1 + ($3 - $1) * i / 15))" "$(($2 + ($4 - $2) * i / 15))"
+    sleep 0.02
+  done
+  sleep 0.2
+  mouse mouseup 1
+}
+# stop NAME AT SECONDS: once the sound holds SECONDS after byte AT (and twelve in all), the
+# window is closed; AT goes to NAME.at.
+stop() {
+  echo "$2" >"$dir/$1.at"
+  local until=$(($2 + $3 * 44100 * 4))
+  [ $until -ge $((12 * 44100 * 4)) ] || until=$((12 * 44100 * 4))
+  await 600 grown "$dir/$1.raw" "$until" || fail "$1: the sound stopped being written"
+  kill -TERM "$pid"
+  wait "$game"
+  game=
+}
+
 # record NAME DATA [tap]: the window on that data folder until its home screen is up, then
 # (with tap) a tap on the settings button, then two more seconds of sound; the samples in
 # NAME.raw and the byte at which the home screen was up in NAME.at.
 record() {
-  local name=$1 data=$2 tap=${3:-}
-  local out="$dir/$name.log" raw="$dir/$name.raw"
-  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$raw" \
-    xvfb-run -a -s "-screen 0 540x960x24" "$puzzle" window --data "$data" --scale 0.5 --capture-dir "$dir/shots" \
-    >"$out" 2>&1 &
-  game=$!
-  await 300 grep -q "^window: " "$out" || { cat "$out" >&2; fail "$name: no window"; }
-  local pid
-  pid=$(pgrep -P "$game" -x puzzle) || fail "$name: the game is not running"
-  # Asked for a picture, the window names its scene: until that is the home screen.
-  local seen=0 tries=120
-  while :; do
-    kill -USR1 "$pid" 2>/dev/null || { cat "$out" >&2; fail "$name: the window closed"; }
-    await 100 more_scenes "$out" "$seen" || { cat "$out" >&2; fail "$name: the window took no picture"; }
-    seen=$(grep -c "^scene " "$out")
-    [ "$(grep "^scene " "$out" | tail -n1)" = "scene Home" ] && break
-    tries=$((tries - 1))
-    [ $tries -gt 0 ] || { cat "$out" >&2; fail "$name: the home screen did not show"; }
-    sleep 0.3
-  done
+  open_window "$1" "$2"
+  await_scene Home 120
   local at
-  at=$(bytes "$raw")
-  echo "$at" >"$dir/$name.at"
-  if [ -n "$tap" ]; then
-    local display
-    display=$(tr '\0' '\n' </proc/"$(pgrep -P "$game" -x Xvfb)"/cmdline | grep '^:' | head -n1)
-    DISPLAY=$display xdotool mousemove --sync "$wx" "$wy" click 1
-  fi
-  # Two seconds of 16-bit stereo samples at 44.1 kHz after that, and twelve in all.
-  local until=$((at + 2 * 44100 * 4))
-  [ $until -ge $((12 * 44100 * 4)) ] || until=$((12 * 44100 * 4))
-  await 600 grown "$raw" "$until" || fail "$name: the sound stopped being written"
-  kill -TERM "$pid"
-  wait "$game"
-  game=
+  at=$(bytes "$dir/$1.raw")
+  [ -n "${3:-}" ] && mouse mousemove --sync "$wx" "$wy" click 1
+  stop "$1" "$at" 2
+}
+
+# The coin shower: a new player plays Level1 from the home screen, and on the win screen takes
+# the daily reward with "Claim x50"; eight seconds of sound from that press (the rewarded ad
+# stand-in, then the coins flying to the counter).
+record_coins() {
+  local day=Canvas/DailyReward/Window/Days/Day1 claim=Canvas/DailyReward/DoubleReward/Window/Claim2xButton
+  open_window coins "$dir/coins" --phone --point "$day" --point "$claim"
+  await_scene Home 120
+  mouse mousemove --sync "$px" "$py" click 1
+  await_scene Level1 60
+  sleep 10
+  drag "$rock_x" "$rock_y" "$rockTrig_x" "$rockTrig_y"
+  sleep 3
+  drag "$liora_x" "$liora_y" "$lioraTrig_x" "$lioraTrig_y"
+  await_scene NextLevelWin 100
+  sleep 4
+  capture
+  read -r x y < <(window_point "$day" "$out")
+  [ -n "${x:-}" ] || { cat "$out" >&2; fail "coins: no daily reward on the win screen"; }
+  mouse mousemove --sync "$x" "$y" click 1
+  sleep 1.5
+  capture
+  read -r x y < <(window_point "$claim" "$out")
+  [ -n "${x:-}" ] || { cat "$out" >&2; fail "coins: no Claim x50 on the daily reward"; }
+  local at
+  at=$(bytes "$dir/coins.raw")
+  mouse mousemove --sync "$x" "$y" click 1
+  stop coins "$at" 8
 }
 
 record on "$dir/on" tap
 record off "$dir/off" tap
 record band1 "$dir/on"
 record band2 "$dir/band2"
+record_coins
 grep -h "^audio:" "$dir"/*.log >&2
 
 python3 - "$dir" <<'PY'
@@ -171,5 +248,14 @@ same, other = likeness(first, again), likeness(first, second)
 print("likeness to the first band's track: the first band again %.2f, the second band %.2f" % (same, other))
 if not (same > 0.6 and other < 0.5):
     print("the second band's track does not sound different from the first's", file=sys.stderr); ok = False
+shower = samples("coins", True)
+raw = open(os.path.join(d, "coins.raw"), "rb").read()[int(open(os.path.join(d, "coins.at")).read()) // 4 * 4:]
+raw = raw[: len(raw) - len(raw) % 2]
+full = sum(1 for v in struct.unpack("<%dh" % (len(raw) // 2), raw) if v in (32767, -32768, -32767))
+print("the coin shower of Claim x50: rms %.1f over %.1f s, %d samples at full scale" % (rms(shower), len(shower) / 44100, full))
+if rms(shower) < 100:
+    print("no sound after Claim x50", file=sys.stderr); ok = False
+if full:
+    print("the coin shower clips: %d samples at full scale" % full, file=sys.stderr); ok = False
 sys.exit(0 if ok else 1)
 PY

@@ -33,9 +33,10 @@ void MiniGameCore::RunRewardedPlay(std::function<void()> play) {
         play();
         return;
     }
-    if (!MyAdManager::IsRewardedAdReady()) return;
-    if (!NetworkConnectionCheck || !NetworkConnectionCheck()) return;
-    if (!MyAdManager::IsRewardedAdReady()) return;
+    // Asked even without an ad, so that an offline player is told why nothing happens, as
+    // the other video buttons tell him.
+    const bool connected = NetworkConnectionCheck && NetworkConnectionCheck();
+    if (!connected || !MyAdManager::IsRewardedAdReady()) return;
     engine::Ref<MiniGameCore> self(this);
     MyAdManager::ShowRewardedAd(MyAdManager::AdType::c_rewarded_minigame, [self, play](bool watched) {
         if (watched && self) play();

@@ -31,6 +31,7 @@ void TrickyClownCup::OpenCup(bool open) {
         engine::DOLocalMoveY(transform(), 0, 0.5f);
         return;
     }
+    ShowLabel(true);
     engine::Ref<TrickyClownCup> self(this);
     engine::DOLocalMoveY(transform(), transform()->localPosition().y + initialPosition, 0.5f)
         .SetEase(engine::Ease::OutBack, 3)
@@ -47,8 +48,9 @@ void TrickyClownCup::OpenCup(bool open) {
 }
 
 void TrickyClownCup::BindShadow(bool bind) {
-    // Drawn with the cup while they travel, the label would give the prize away.
-    if (engine::Text* label = prizeLabel.tryGet()) label->gameObject()->SetActive(!bind);
+    // From the shuffle on the label stays hidden until its cup is lifted: it travels with the
+    // cup and, under the cup put down, it would peek out and give the prize away.
+    if (bind) ShowLabel(false);
     engine::GameObject* s = shadow.tryGet();
     if (!s) return;
     if (bind) {
@@ -58,6 +60,10 @@ void TrickyClownCup::BindShadow(bool bind) {
         s->transform()->SetParent(tempParent.tryGet(), true);
         s->transform()->SetSiblingIndex(tempSiblingIdx);
     }
+}
+
+void TrickyClownCup::ShowLabel(bool shown) {
+    if (engine::Text* label = prizeLabel.tryGet()) label->gameObject()->SetActive(shown);
 }
 
 void TrickyClownCup::OnRewardGiven() {

@@ -34,6 +34,7 @@ public:
     static void Describe(engine::TypeBuilder<TrickyClownCup>& t);
 
 private:
+    void ShowLabel(bool shown);
     engine::Ref<engine::Transform> tempParent;
     int tempSiblingIdx = 0;
 };

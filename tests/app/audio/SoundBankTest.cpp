@@ -154,4 +154,28 @@ TEST_F(SoundBankTest, TheDevicePlaysWhatTheEngineListsAtItsLevel) {
     EXPECT_EQ(Mixer().Playing(-1), 0);
 }
 
+// A shower of one sound: the voices started together from the same point play as one, and
+// the voices that overlap share the sound's level, so that together they are no louder than
+// one would be; alone again, a voice has its own level back.
+TEST_F(SoundBankTest, VoicesOfOneSoundShareItsLevel) {
+    auto volumes = [] {
+        std::vector<int> v;
+        for (int c = 0; c < Mixer().AllocateChannels(-1); ++c)
+            if (Mixer().Playing(c)) v.push_back(Mixer().Volume(c, -1));
+        return v;
+    };
+    std::vector<AudioVoice> voices;
+    for (uint64_t id = 1; id <= 12; ++id) voices.push_back(AudioVoice{id, AudioClip("coin_hint", 2), false, 0, 1});
+    device().Update(voices);
+    EXPECT_EQ(volumes(), std::vector<int>{MIX_MAX_VOLUME});
+    voices.push_back(AudioVoice{13, AudioClip("coin_hint", 2), false, 0.1, 1});
+    voices.push_back(AudioVoice{14, AudioClip("coin_land", 2), false, 0, 1});
+    device().Update(voices);
+    std::vector<int> shared = volumes();
+    std::sort(shared.begin(), shared.end());
+    EXPECT_EQ(shared, (std::vector<int>{MIX_MAX_VOLUME / 2, MIX_MAX_VOLUME / 2, MIX_MAX_VOLUME})) << "another sound keeps its own";
+    device().Update(std::vector<AudioVoice>{voices[12]});
+    EXPECT_EQ(volumes(), std::vector<int>{MIX_MAX_VOLUME});
+}
+
 }  // namespace

@@ -166,6 +166,30 @@ TEST_F(SceneLoadingTest, PrefabsAndInstantiateCopyFieldsAndFollowInnerReferences
     EXPECT_NE(err.find("object \"one\", field \"pivot\": rectangle keys need a UI object"), std::string::npos) << err;
 }
 
+// A copy may go without parts of its prefab: they are built and stay off. Only a copy may,
+// and only parts that the prefab has.
+TEST_F(SceneLoadingTest, APrefabCopyHidesThePartsItGoesWithout) {
+    Prefabs::RegisterText("Bar", R"({ "prefab": "Bar", "root": { "name": "bar", "children": [
+        { "name": "left" }, { "name": "right", "children": [ { "name": "tip" } ] } ] } })");
+    ASSERT_TRUE(LoadText("H", R"({ "scene": "H", "objects": [
+        { "name": "one", "prefab": "Bar", "hide": ["right/tip", "left"] }, { "name": "two", "prefab": "Bar" } ] })"));
+    Transform* one = Find("one")->transform();
+    EXPECT_FALSE(one->Find("left")->gameObject()->activeSelf());
+    EXPECT_TRUE(one->Find("right")->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(one->Find("right/tip")->gameObject()->activeSelf());
+    EXPECT_TRUE(Find("two")->transform()->Find("left")->gameObject()->activeInHierarchy()) << "another copy keeps them";
+    struct Case {
+        const char* objects;
+        const char* error;
+    };
+    for (Case c : {Case{R"({ "name": "one", "prefab": "Bar", "hide": ["middle"] })", "the prefab copy has no object \"middle\""},
+                   Case{R"({ "name": "one", "hide": ["left"] })", "\"hide\" needs a prefab copy"},
+                   Case{R"({ "name": "one", "prefab": "Bar", "hide": "left" })", "lists paths"}}) {
+        std::string err = SceneLoader::Check("scenes/H.json", std::string(R"({ "objects": [ )") + c.objects + " ] }", false);
+        EXPECT_NE(err.find(c.error), std::string::npos) << err;
+    }
+}
+
 // Objects nested as deep as would overflow the loader's stack, and prefabs that hold
 // themselves, directly or through another prefab or a template reference, are refused with
 // an error naming the file and the object.

@@ -8,6 +8,7 @@
 #include "game/core/SceneNavigator.h"
 #include "game/flow/SceneTransitionManager.h"
 #include "game/meta/Home.h"
+#include "game/meta/LevelStart.h"
 #include "support/GameTest.h"
 
 using namespace game;
@@ -117,6 +118,19 @@ TEST_F(SceneTransitionManagerTest, SpecialLevelsAndLogicTurns) {
     STM::openMiniGame = false;
     EXPECT_EQ(NextAfter(10), "Level11") << "after the logic turn the already advanced level opens";
     EXPECT_EQ(DataManager::currentLevel(), 10);
+}
+
+// An action level opened directly (the program's first scene) is where the run is: lost, it
+// starts again as itself rather than as the level the run had reached.
+TEST_F(SceneTransitionManagerTest, AnActionLevelOpenedDirectlyRestartsAsItself) {
+    for (const char* scene : {"Obstacle1", "CarChase1"}) {
+        DataManager::playerData().activeActionLevel = 1;
+        game::LevelStart::TakeDirectlyOpened(scene);
+        opened.clear();
+        STM::RestartLevel();
+        Frames(1);
+        EXPECT_EQ(opened, std::vector<std::string>{scene});
+    }
 }
 
 TEST_F(SceneTransitionManagerTest, PastTheEndOfTheOrderThePlayerGoesHomeWithTheEndText) {

@@ -94,7 +94,7 @@ protected:
 
 class EveryLevelSceneTest : public LevelScenesTest, public ::testing::WithParamInterface<LevelScene> {};
 
-TEST_P(EveryLevelSceneTest, OpensRunsAndIsLeftByTheBackKeyAndTheHomeButton) {
+TEST_P(EveryLevelSceneTest, OpensRunsAndIsLeftByTheBackKeyTheHomeButtonAndTheBackArrow) {
     const LevelScene& s = GetParam();
     const std::string back = s.road == Road::Action ? "Home" : "AllLevels";
     RegisterEmptyScenes({"Home", "AllLevels", "NextLevelWin", "NextLevelLose"});
@@ -111,6 +111,15 @@ TEST_P(EveryLevelSceneTest, OpensRunsAndIsLeftByTheBackKeyAndTheHomeButton) {
     ASSERT_TRUE(Open(s)) << LoadErrors();
     test::Tap(Find("CanvasUI/HomeButton"));
     EXPECT_TRUE(Until([&] { return ActiveScene() == "Home"; }, 2)) << "the home button left " << s.scene << " for " << ActiveScene();
+    EXPECT_FALSE(game::DataManager::playingActionLevels);
+
+    // The back arrow where the player sees it: a puzzle level's leads to the level map as a
+    // level screen's levels button does, with the level-kind flags cleared; an action level's
+    // ends the run at home.
+    ASSERT_TRUE(Open(s)) << LoadErrors();
+    test::Tap(test::ScreenPointOf(Find("CanvasUI/AndroidBackButton")));
+    EXPECT_TRUE(Until([&] { return ActiveScene() == back; }, 2)) << "the back arrow left " << s.scene << " for " << ActiveScene();
+    EXPECT_FALSE(STM::isBorrickLevel || STM::isBonusLevel || STM::isLogicLevel || STM::isTrickyLevel);
     EXPECT_FALSE(game::DataManager::playingActionLevels);
 }
 

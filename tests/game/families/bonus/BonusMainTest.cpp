@@ -34,6 +34,25 @@ TEST_F(BonusMainTest, ShowsTheBonusLevelsTitleInUpperCase) {
     EXPECT_EQ(Title(), Strings::GetCurrentCultureInfo().ToUpper(Strings::Get("title_Bonus1")));
 }
 
+// Opened on its own, as the program's first scene, the entry screen is the one of the bonus
+// level a player meets next: its title and its play button are that level's.
+TEST_F(BonusMainTest, OpenedDirectlyItIsTheNextBonusLevelsEntry) {
+    struct Case {
+        int reached;
+        const char* bonus;
+    };
+    for (Case c : {Case{0, "Bonus1"}, Case{4, "Bonus3"}, Case{5, "Bonus3"}, Case{20, "Bonus1"}}) {
+        DataManager::playerData().SetLastReachedLevel(c.reached);
+        LevelStart::TakeDirectlyOpened("BonusMain");
+        ASSERT_TRUE(Load("BonusMain"));
+        Frames(1);
+        EXPECT_EQ(Title(), Strings::GetCurrentCultureInfo().ToUpper(Strings::Get(std::string("title_") + c.bonus))) << c.reached;
+        EXPECT_TRUE(STM::isBonusLevel);
+        test::Tap(engine::GameObject::Find("Canvas/PlayButton"));
+        EXPECT_TRUE(ScreenWithin(c.bonus, 5)) << c.reached << " " << ActiveScene();
+    }
+}
+
 // A bonus scene that the text tables do not know yet still opens its entry screen.
 TEST_F(BonusMainTest, AMissingTitleFallsBackToItsKey) {
     STM::setCurrentLevelName("BonusNew");

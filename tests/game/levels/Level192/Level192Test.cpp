@@ -28,6 +28,20 @@ TEST_F(Level192Test, Level192IsWonWhenEveryMemberSitsOnHisOwnChair) {
     ExpectCleanLog();
 }
 
+// Dropped squarely on the chair beside his own, on either side, a member touches only that
+// chair and stays standing.
+TEST_F(Level192Test, Level192MemberOnTheNextChairStaysStanding) {
+    auto* level = Start();
+    const int neighbour[] = {1, 0, 3, 2};
+    for (int i = 0; i < 4; ++i) {
+        test::DragTo(Obj(kMembers[i]), Obj("chair" + std::to_string(neighbour[i])));
+        EXPECT_TRUE(Shown(kMembers[i])) << kMembers[i];
+        EXPECT_FALSE(Shown(std::string(kMembers[i]) + "Seated")) << kMembers[i];
+    }
+    Seconds(5);
+    EXPECT_FALSE(level->IsEnding());
+}
+
 // The help also works after some members already sit: it moves the hidden ones to no effect.
 TEST_F(Level192Test, Level192HelpSeatsTheRestAfterAPartialStart) {
     auto* level = Start();

@@ -47,6 +47,16 @@ protected:
         test::Swipe(Obj("shipL"), {0, 200.f * static_cast<float>(step)});
         Frames(1);
     }
+    // The player's first shot once it is out (null if none comes within `seconds`).
+    engine::Ref<engine::GameObject> AwaitShot(double seconds) {
+        engine::Ref<engine::GameObject> shot;
+        Until([&] {
+            for (auto* t : Obj("bg")->transform()->children())
+                if (t->gameObject()->name() == "bulletMe") shot = engine::Ref<engine::GameObject>(t->gameObject());
+            return static_cast<bool>(shot);
+        }, seconds);
+        return shot;
+    }
     float EnemyLaneY() {
         if (!level_->shipR1Lost) return 0;
         if (!level_->shipR2Lost) return 300;
@@ -129,17 +139,32 @@ TEST_F(Level44Test, Level44IgnoresAHitOnAShipAlreadySunk) {
     EXPECT_FALSE(level->over);
 }
 
+// The ship is drawn mirrored to face the enemy; its shots still leave from its bow, on the
+// screen, and reach the enemy in the middle lane when 150 units a second bring them there.
+TEST_F(Level44Test, Level44sShotsLeaveFromTheBow) {
+    auto* level = Start();
+    engine::Ref<engine::GameObject> shot = AwaitShot(4);
+    ASSERT_TRUE(shot);
+    const engine::Vector2 at = test::ScreenPointOf(shot.get());
+    const engine::Vector2 ship = test::ScreenPointOf(Obj("shipL"));
+    EXPECT_GT(at.x, ship.x) << "the shot starts behind the ship";
+    EXPECT_LT(at.x, ship.x + 160);
+    EXPECT_GE(at.x, 0);
+    const engine::Vector2 enemy = test::ScreenPointOf(Obj("shipR1"));
+    const float reach = (enemy.x - at.x - 60 - 15) / 150;  // to the enemy's hull, the shot's own half width
+    Seconds(reach - 0.2);
+    EXPECT_FALSE(level->shipR1Lost);
+    Seconds(0.4);
+    EXPECT_TRUE(level->shipR1Lost);
+}
+
 // Unaimed bullets die at the far side; the sea keeps moving after the end.
 TEST_F(Level44Test, Level44sBulletsEndAtTheEdgeAndTheSeaScrollsOn) {
     auto* level = Start();
     level->shipR1->gameObject()->SetActive(false);
     SwipeShip(1);
-    engine::Ref<engine::GameObject> shot;
-    ASSERT_TRUE(Until([&] {
-        for (auto* t : Obj("bg")->transform()->children())
-            if (t->gameObject()->name() == "bulletMe") shot = engine::Ref<engine::GameObject>(t->gameObject());
-        return static_cast<bool>(shot);
-    }, 6));
+    engine::Ref<engine::GameObject> shot = AwaitShot(6);
+    ASSERT_TRUE(shot);
     float lastX = 0;
     ASSERT_TRUE(Until([&] {
         if (shot) lastX = shot->rectTransform()->anchoredPosition().x;

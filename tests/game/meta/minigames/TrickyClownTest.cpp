@@ -2,8 +2,10 @@
 #include <cmath>
 #include <string>
 
+#include "engine/io/Application.h"
 #include "game/meta/minigames/TrickyClown.h"
 #include "game/meta/minigames/TrickyClownCup.h"
+#include "game/services/NetworkPopup.h"
 #include "support/AdStandIns.h"
 #include "game/meta/minigames/MiniGameTestSupport.h"
 
@@ -39,8 +41,12 @@ TEST_F(TrickyClownTest, EveryPickPaysTheCupStandingAtThatPlace) {
     }
     WaitForPicks();
     EXPECT_EQ(clown()->swaps(), 5);
-    // The table names the cup that really stands at each place.
-    for (int k = 0; k < 3; ++k) EXPECT_NEAR(clown()->cups[k]->transform()->position().x, PlaceX(k), 1) << k;
+    // The table names the cup that really stands at each place; the cups put down hide their
+    // prizes until one is lifted.
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(clown()->cups[k]->transform()->position().x, PlaceX(k), 1) << k;
+        EXPECT_FALSE(clown()->cups[k]->prizeLabel->gameObject()->activeInHierarchy()) << k;
+    }
     int coins = Coins(), gems = Gems();
     for (int place : {1, 2, 0}) {
         MiniGamesRewards::Rewards expected = clown()->cups[place]->reward;
@@ -82,14 +88,24 @@ TEST_F(TrickyClownTest, ThePlaceTableStaysTrueWhenASwapCutsAnotherShort) {
     for (int k = 0; k < 3; ++k) EXPECT_NEAR(c->cups[k]->transform()->position().x, PlaceX(k), 1) << k;
 }
 
+// Offline, a pick tells the player, with the other video buttons' notice, why nothing opens.
 TEST_F(TrickyClownTest, APickWithoutAnAdKeepsTheButtonsUsable) {
     test::AdStandIns::SetFill(test::AdStandIns::Format::Rewarded, false);
-    ASSERT_TRUE(Open("MGG_TrickyClown"));
-    WaitForPicks();
-    TapObject("Canvas/Pick0");
-    Seconds(1);
-    EXPECT_EQ(clown()->pickedButtonCount, 0);
-    EXPECT_TRUE(Get<engine::Button>("Canvas/Pick0")->interactable);
+    for (bool online : {true, false}) {
+        engine::Application::setInternetReachability(online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                             : engine::NetworkReachability::NotReachable);
+        ASSERT_TRUE(Open("MGG_TrickyClown"));
+        WaitForPicks();
+        TapObject("Canvas/Pick0");
+        Seconds(1);
+        EXPECT_EQ(clown()->pickedButtonCount, 0) << online;
+        EXPECT_TRUE(Get<engine::Button>("Canvas/Pick0")->interactable) << online;
+        EXPECT_EQ(game::NetworkPopup::Instance().isShown(), !online);
+        if (!online) {
+            EXPECT_EQ(game::NetworkPopup::Instance().shownBodyKey(), game::NetworkPopup::RewardedBodyKey);
+            game::NetworkPopup::Instance().Hide();
+        }
+    }
     TapObject("Canvas/SkipButton");
     EXPECT_TRUE(LeftForNextLevel());
 }
