@@ -153,8 +153,8 @@ void ImageDrawer::DrawLook(const Space& space, const Rect& rect, const SpriteLoo
                 float w = std::min(std::fabs(rect.width), std::fabs(rect.height) * aspect) * inset;
                 float h = w / aspect;
                 Rect fit{rect.center().x - w * 0.5f, rect.center().y - h * 0.5f, w, h};
-                // The picture keeps its colours; a see-through placeholder colour still hides it.
-                engine::Color tint{color.r, color.g, color.b, fill.a};
+                // The picture keeps its colours (or its tint); a see-through placeholder colour still hides it.
+                engine::Color tint{color.r * look.tint.r, color.g * look.tint.g, color.b * look.tint.b, fill.a * look.tint.a};
                 ctx_.painter.Fill(space.Quad(fit, flipX ? 1.0f : 0.0f, 0, flipX ? 0.0f : 1.0f, 1), tint, pic->texture);
                 if (!look.badge.empty()) DrawBadge(space, fit, look.badge, tint);
                 return;

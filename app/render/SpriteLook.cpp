@@ -111,6 +111,7 @@ SpriteLook FromEntry(const CatalogueEntry& e, const engine::GameObject& object, 
                 l.disc = true;
                 l.top = l.bottom = *e.disc;
             }
+            if (e.tint) l.tint = *e.tint;
             return l;
         }
     }

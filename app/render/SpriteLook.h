@@ -23,6 +23,7 @@ struct SpriteLook {
     std::string picture{};  // Picture: the emoji
     std::string badge{};    // Picture: a small emoji on its top-right corner (a mood), or none
     bool disc = false;      // Picture: drawn on a disc of the colour `top` (an icon)
+    engine::Color tint = engine::Color::white();  // Picture: multiplied into its colours
     // Shapes: the fill (a gradient's top); none: the sprite's placeholder colour.
     bool ownColor = true;
     engine::Color top = engine::Color::white(), bottom = engine::Color::white();

@@ -118,7 +118,16 @@ SpriteCatalogue SpriteCatalogue::Parse(std::string_view text) {
     for (const auto& [name, value] : ObjectAt(doc, "pictures").items()) {
         CatalogueEntry e;
         e.name = name;
-        e.picture = TextAt(value, "picture \"" + name + "\"");
+        std::string where = "picture \"" + name + "\"";
+        if (value.is_object()) {
+            // A picture drawn in a colour of its own: a faded star for one not chosen.
+            if (!value.contains("picture") || !value.contains("tint") || value.size() != 2)
+                throw CatalogueError(where + ": expected a picture or {\"picture\": picture, \"tint\": colour}");
+            e.picture = TextAt(value["picture"], where);
+            e.tint = ColorAt(value["tint"], where + " tint");
+        } else {
+            e.picture = TextAt(value, where);
+        }
         add(std::move(e));
     }
     for (const auto& [name, value] : ObjectAt(doc, "icons").items()) {

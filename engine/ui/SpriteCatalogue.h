@@ -2,6 +2,7 @@
 // The sprite catalogue (assets/sprites/catalogue.json): what a sprite name that is neither a
 // colour nor a picture file under assets/ stands for. An entry is
 //   a picture of the game's picture set (a colour emoji, written as the character itself),
+//   possibly drawn in a tint (a faded star),
 //   an icon: such a picture on a disc of its own colour (the controls of the mouse mode),
 //   a drawn shape (a rounded panel, a circle, a gradient sky or room), or
 //   a figure: a character's face picture over a rounded body of the character's colour, or
@@ -40,6 +41,7 @@ struct CatalogueEntry {
     std::optional<Color> top, bottom;
     Color body = Color::white();  // Figure
     std::optional<Color> disc;    // Picture: the disc of an icon under it
+    std::optional<Color> tint;    // Picture: the colour it is drawn in (its own colours when none)
 };
 
 class SpriteCatalogue {

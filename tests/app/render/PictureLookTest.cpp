@@ -151,6 +151,23 @@ TEST_F(PictureLookTest, AnIconIsItsPictureOnADiscOfItsColour) {
     EXPECT_LT(Count(510, 930, 570, 990, isDisc), 3600 / 2);
 }
 
+// A tinted picture is its picture drawn in the tint: the rating screen's star not chosen is the
+// chosen star faded, on the same spot.
+TEST_F(PictureLookTest, ATintedPictureIsItsPictureFaded) {
+    ASSERT_TRUE(LoadText("Shot", Scene(R"(
+        { "name": "Back", "rect": [0, 0, 1080, 1920], "components": [ { "type": "Image", "sprite": "#000000" } ] },
+        { "name": "Full", "rect": [-200, 0, 300, 300], "components": [ { "type": "Image", "sprite": "star" } ] },
+        { "name": "Empty", "rect": [200, 0, 300, 300], "components": [ { "type": "Image", "sprite": "star_empty" } ] })")));
+    Shoot();
+    auto lit = [](Rgba p) { return p.r > 180 && p.g > 130; };
+    auto drawn = [](Rgba p) { return p.r > 20 || p.g > 20 || p.b > 20; };
+    int fullLit = Count(190, 810, 490, 1110, lit), emptyLit = Count(590, 810, 890, 1110, lit);
+    EXPECT_GT(fullLit, 20000);
+    EXPECT_LT(emptyLit, fullLit / 10);
+    // The faded star still shows its shape where the full one is drawn.
+    EXPECT_GT(Count(590, 810, 890, 1110, drawn), Count(190, 810, 490, 1110, drawn) * 8 / 10);
+}
+
 // A picture on a turned object turns with it: each pixel of the upright ship shows again where
 // the turn carries it, whichever way and however far the object is turned.
 TEST_F(PictureLookTest, APictureTurnsWithItsObject) {

@@ -131,9 +131,10 @@ bool FitsAPicture(const engine::GameObject& go, const engine::Image& image) {
 bool IsPicture(const engine::GameObject& go, const engine::Image& image) {
     if (image.sprite.isPicture()) return true;
     const SpriteLook look = app::render::LookFor(go, image.sprite);
-    // A picture, a drawn material (a sky, the sea, wood), or a character's body under its face.
+    // A picture, a drawn material (a sky, the sea, wood, a mop of hair), or a character's body
+    // under its face.
     return look.kind == SpriteLook::Kind::Picture || look.kind == SpriteLook::Kind::Gradient ||
-           (look.kind == SpriteLook::Kind::Rounded && !look.ownColor);
+           ((look.kind == SpriteLook::Kind::Rounded || look.kind == SpriteLook::Kind::Circle) && !look.ownColor);
 }
 
 // Parts drawn as shapes by design: a place things are dropped on, a character's limb, a text's
