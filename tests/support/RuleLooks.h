@@ -1,8 +1,11 @@
 #pragma once
 // What a thing shows, for the tables that hold the pictures a level's rule judges by to what the
 // rule says of them: "picture <name>" for a picture of the set (by the catalogue name whose
-// picture it draws, so that two names of one picture read alike), else "colour <sprite>" for a
-// panel of a plain colour.
+// picture it draws, so that two names of one picture read alike), else "colour <name>" for a
+// panel or shape, by the name a player gives the colour it is drawn in (so that a crimson panel
+// and a red round slime both read as red, whatever their sprites are called).
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <set>
 #include <string>
@@ -29,16 +32,29 @@ inline std::set<Look> Colours(std::initializer_list<const char*> names) {
     return looks;
 }
 
-// The colours the rules name, with the shades that read as them.
-inline const std::set<Look> kRed = Colours({"red", "crimson"});
-inline const std::set<Look> kLightRed = Colours({"red", "crimson", "salmon"});
-inline const std::set<Look> kGreen = Colours({"green", "forestgreen"});
+inline const std::set<Look> kRed = Colours({"red"});
+inline const std::set<Look> kGreen = Colours({"green"});
 inline const std::set<Look> kBlue = Colours({"blue"});
-inline const std::set<Look> kLightBlue = Colours({"blue", "skyblue"});
-inline const std::set<Look> kYellow = Colours({"yellow", "gold"});
+inline const std::set<Look> kYellow = Colours({"yellow"});
 inline const std::set<Look> kOrange = Colours({"orange"});
 inline const std::set<Look> kPurple = Colours({"purple"});
 inline const std::set<Look> kWhite = Colours({"white"});
+
+// The name a player gives a colour: white, gray or black when it has little colour, else its
+// hue's (a pale red is red, a sky blue blue).
+inline std::string ColourName(engine::Color c) {
+    const float hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
+    if (hi - lo < 0.15f) return hi > 0.8f ? "white" : hi < 0.2f ? "black" : "gray";
+    float hue = hi == c.r ? std::fmod((c.g - c.b) / (hi - lo), 6.f) : hi == c.g ? (c.b - c.r) / (hi - lo) + 2
+                                                                              : (c.r - c.g) / (hi - lo) + 4;
+    hue = hue * 60 < 0 ? hue * 60 + 360 : hue * 60;
+    if (hue < 18 || hue >= 335) return "red";
+    if (hue < 45) return "orange";
+    if (hue < 70) return "yellow";
+    if (hue < 170) return "green";
+    if (hue < 255) return "blue";
+    return "purple";
+}
 
 // The catalogue name of a drawn picture: the first that draws it.
 inline std::string CatalogueNameOf(const std::string& picture) {
@@ -54,7 +70,7 @@ inline std::string CatalogueNameOf(const std::string& picture) {
 inline Look LookOf(const engine::GameObject& object, const engine::Sprite& sprite) {
     app::render::SpriteLook look = app::render::LookFor(object, sprite);
     if (look.kind == app::render::SpriteLook::Kind::Picture) return Picture(CatalogueNameOf(look.picture));
-    return "colour " + sprite.name;
+    return "colour " + ColourName(look.ownColor ? sprite.placeholderColor : look.top);
 }
 
 // What the image of the object at `path` (of the active scene, shown or not) draws.

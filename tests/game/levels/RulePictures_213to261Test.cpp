@@ -18,8 +18,6 @@ namespace {
 
 using test::kBlue;
 using test::kGreen;
-using test::kLightBlue;
-using test::kLightRed;
 using test::kOrange;
 using test::kPurple;
 using test::kRed;
@@ -31,8 +29,8 @@ using test::RulePictures;
 const RulePictures kLevels213to261[] = {
     // Each mother takes only the baby of her own colour.
     {"Level215",
-     {{"Canvas/roodMamaSlijm", kRed}, {"Canvas/blauwMamaSlijm", kBlue}, {"Canvas/Pile/roodBabySlijm", kLightRed},
-      {"Canvas/Pile/blauwBabySlijm", kLightBlue}},
+     {{"Canvas/roodMamaSlijm", kRed}, {"Canvas/blauwMamaSlijm", kBlue}, {"Canvas/Pile/roodBabySlijm", kRed},
+      {"Canvas/Pile/blauwBabySlijm", kBlue}},
      {}},
     // The red slime lights the torch, yellow and blue make green, green opens the lock.
     {"Level216",
