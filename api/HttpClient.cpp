@@ -13,6 +13,7 @@
 
 #include "api/CurlLibrary.h"
 #include "api/Errors.h"
+#include "api/OriginCredential.h"
 #include "api/TrafficGate.h"
 
 namespace api {
@@ -88,6 +89,7 @@ struct PooledHandle {
   std::string url;
   curl_slist* headers = nullptr;  // built from the fields below
   HeaderList headersFrom;
+  std::optional<std::pair<std::string, std::string>> credentialFrom;
   std::optional<std::string> contentTypeFrom;
   bool bodyFrom = false;
   bool sameOriginFrom = true;
@@ -365,14 +367,6 @@ void CheckTarget(const std::string& url, const std::string& what) {
                          CURLE_UNSUPPORTED_PROTOCOL);
 }
 
-// The origin of a URL (scheme, host and port): credentials do not follow a redirect to another.
-std::string OriginOf(const std::string& url) {
-  const size_t start = url.find("://");
-  if (start == std::string::npos) return url;
-  const size_t end = url.find_first_of("/?#", start + 3);
-  return Lower(url.substr(0, end));
-}
-
 bool IsRedirect(long status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
 
 }  // namespace
@@ -401,10 +395,13 @@ bool SendsBody(const HttpRequest& request) {
   return request.Body || request.Method == "POST" || request.Method == "PUT";
 }
 
+using Credential = std::optional<std::pair<std::string, std::string>>;
+
 // The headers of a hop; the credentials only while the request stays at its own origin.
-curl_slist* BuildHeaders(const HttpRequest& request, bool sameOrigin) {
+curl_slist* BuildHeaders(const HttpRequest& request, bool sameOrigin, const Credential& credential) {
   curl_slist* headers = nullptr;
   bool hasAccept = false;
+  if (credential && sameOrigin) headers = Curl().slist_append(headers, (credential->first + ": " + credential->second).c_str());
   for (const auto& [name, value] : request.Headers) {
     if (!HeaderTextIsSafe(name) || !HeaderTextIsSafe(value)) continue;
     if (!sameOrigin && (EqualsNoCase(name, "authorization") || EqualsNoCase(name, "cookie"))) continue;
@@ -423,16 +420,18 @@ curl_slist* BuildHeaders(const HttpRequest& request, bool sameOrigin) {
   return headers;
 }
 
-void SetHeaders(PooledHandle& handle, const HttpRequest& request, bool sameOrigin) {
+void SetHeaders(PooledHandle& handle, const HttpRequest& request, bool sameOrigin, const Credential& credential) {
   const bool body = SendsBody(request);
   if (handle.headers && handle.sameOriginFrom == sameOrigin && handle.bodyFrom == body &&
-      handle.contentTypeFrom == request.ContentType && handle.headersFrom == request.Headers)
+      handle.contentTypeFrom == request.ContentType && handle.headersFrom == request.Headers &&
+      handle.credentialFrom == credential)
     return;
-  curl_slist* headers = BuildHeaders(request, sameOrigin);
+  curl_slist* headers = BuildHeaders(request, sameOrigin, credential);
   Curl().easy_setopt(handle.curl, CURLOPT_HTTPHEADER, headers);
   Curl().slist_free_all(handle.headers);
   handle.headers = headers;
   handle.headersFrom = request.Headers;
+  handle.credentialFrom = credential;
   handle.contentTypeFrom = request.ContentType;
   handle.bodyFrom = body;
   handle.sameOriginFrom = sameOrigin;
@@ -523,8 +522,9 @@ HttpAnswer HttpClient::Send(const HttpRequest& request, std::chrono::millisecond
   CURLcode rc = CURLE_OK;
   long status = 0;
   std::optional<std::string> refused;
+  const Credential credential = OriginCredential::For(request.Url);
   for (int hop = 0;; ++hop) {
-    SetHeaders(*handle, request, hop == 0 || OriginOf(*url) == origin);
+    SetHeaders(*handle, request, hop == 0 || OriginOf(*url) == origin, credential);
     SetUrl(*handle, *url);
     const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
     SetTimeout(*handle, timeout.count() > 0 ? std::max<long>(1, static_cast<long>((timeout - spent).count())) : 0L);

@@ -22,6 +22,7 @@
 #include "app/ProgramBackend.h"
 #include "app/Player.h"
 #include "app/SceneLookup.h"
+#include "app/StopSignals.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputDriver.h"
@@ -37,6 +38,7 @@
 #include "game/services/GDPRManager.h"
 #include "game/services/GdprScript.h"
 #include "game/services/SocialLoginPanelController.h"
+#include "kit/backend/GeolocationLookup.h"
 #include "game/core/ui/CommonCoinAnimator.h"
 #include "game/families/bonus/BonusMain.h"
 #include "game/families/logic/LogicMain.h"
@@ -118,6 +120,7 @@ public:
             if (!done_) engine_.Frame();
             CollectErrors();
         }
+        if (engine::Application::quitRequested()) Interrupted();
         if (inLevel_) EndLevel(Outcome::Stuck);
         CollectErrors();
         // Every position from 1 on is a level; those the road did not get to are not reached.
@@ -126,6 +129,14 @@ public:
     }
 
 private:
+    // Stopped from outside (a stop signal) before the road ended: the level under way, if any,
+    // is told as interrupted, not as a walkthrough that failed.
+    void Interrupted() {
+        std::string where = inLevel_ ? level_.scene : lastScene_;
+        if (inLevel_) EndLevel(Outcome::Interrupted);
+        report_.SetInterrupted(where);
+    }
+
     void Changed() {
         lastScene_ = ActiveScene();
         sceneSince_ = SimNow();
@@ -182,7 +193,10 @@ private:
         levelErrors_ = {};
         AutoplayReport::Row row{level_.scene, outcome, SimNow() - level_.simStart, WallMs(level_.wallStart), errors, std::move(first)};
         row.how = walked_ ? AutoplayReport::How::Walkthrough : AutoplayReport::How::Skip;
-        if (walked_ && outcome != Outcome::Won)
+        if (outcome == Outcome::Interrupted)
+            row.note = walked_ ? fmt::format("the run was stopped while it was played (line {} of its walkthrough reached)", walkLine_)
+                               : "the run was stopped while it was played";
+        else if (walked_ && outcome != Outcome::Won)
             row.note = !walkFailure_.empty() ? walkFailure_
                                              : fmt::format("its walkthrough did not win it (line {} reached, the last)", walkLine_);
         Record(std::move(row), level_.index);
@@ -205,7 +219,7 @@ private:
         walked_ = true;
         const std::string scene(active);
         try {
-            walkLine_ = script->Run([&] { return ActiveScene() != scene; });
+            walkLine_ = script->Run([&] { return engine::Application::quitRequested() || ActiveScene() != scene; });
         } catch (const InputScriptError& e) {
             walkFailure_ = fmt::format("its walkthrough failed: {}", e.what());
             EndLevel(Outcome::Stuck);
@@ -333,12 +347,16 @@ private:
     }
 
     // The region lookup answers on the wall clock, and a failed one asks for the consent over
-    // whatever screen is up by then: the player waits for it at Home (a few seconds at most, a
-    // failed lookup is tried again after 3) rather than have it come over a level's walkthrough.
+    // whatever screen is up by then: the player waits for it at Home rather than have it come
+    // over a level's walkthrough, as long as every attempt of a lookup that is never answered
+    // takes (a failed one is tried again after 3 s). The wait is not the screen's own time.
     bool RegionUndecided() {
         if (!game::GDPRManager::Instance() || game::GDPRManager::isGdprChecked) return false;
         if (!regionWaitStart_) regionWaitStart_ = Clock::now();
-        if (Clock::now() - *regionWaitStart_ > std::chrono::seconds(5)) return false;
+        const auto lookups = kit::GeolocationLookup::Timeout() * game::GDPRManager::LookupAttempts +
+                             std::chrono::seconds(static_cast<int>(game::GDPRManager::RetryDelaySeconds) + 2);
+        if (Clock::now() - *regionWaitStart_ > lookups) return false;
+        sceneSince_ = SimNow();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return true;
     }
@@ -462,6 +480,8 @@ int RunAutoplay(const AutoplayOptions& o) {
     double wall = WallMs(started);
     report.EndProgress();
     report.PrintTable(stdout, simulated, wall);
+    // Stopped by a signal: the shell's code for it, whatever the levels played did.
+    if (report.interrupted()) return StopSignalTaken() > 0 ? 128 + StopSignalTaken() : 1;
     return report.AllWon() ? 0 : 1;
 }
 

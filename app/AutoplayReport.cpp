@@ -32,7 +32,7 @@ int AutoplayReport::LevelsWithErrors() const {
 
 bool AutoplayReport::AllWon() const {
     const int won = Count(Outcome::Won) + Count(Outcome::WonBefore);
-    return won == static_cast<int>(rows_.size()) && won >= levels_ && LevelsWithErrors() == 0;
+    return won == static_cast<int>(rows_.size()) && won >= levels_ && LevelsWithErrors() == 0 && !interrupted();
 }
 
 const char* AutoplayReport::Name(Outcome outcome) {
@@ -43,6 +43,7 @@ const char* AutoplayReport::Name(Outcome outcome) {
         case Outcome::Stuck: return "stuck";
         case Outcome::NotReached: return "not reached";
         case Outcome::WonBefore: return "won before";
+        case Outcome::Interrupted: return "interrupted";
     }
     return "?";
 }
@@ -111,6 +112,9 @@ void AutoplayReport::PrintTable(std::FILE* out, double simulatedSeconds, double 
     for (const Row& r : rows_)
         if (r.errors > 0) std::fprintf(out, "%s: %s\n", r.scene.c_str(), r.firstError.c_str());
     if (!prizes_.empty()) std::fprintf(out, "mini-game prizes: %s\n", fmt::format("{}", fmt::join(prizes_, ", ")).c_str());
+    if (interrupted())
+        std::fprintf(out, "the run was interrupted in %s, before the end of its road: it was stopped from outside\n",
+                     interruptedAt_.c_str());
     double ratio = wallMs > 0 ? simulatedSeconds * 1000 / wallMs : 0;
     const std::string before = Count(Outcome::WonBefore) ? fmt::format(" ({} before this run)", Count(Outcome::WonBefore)) : "";
     std::fprintf(out, "%d of %d levels won%s, %d by input (their walkthroughs), %d by the skip, %d forced, %d lost, %d stuck, "

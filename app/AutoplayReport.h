@@ -14,8 +14,9 @@ class AutoplayReport {
 public:
     // Forced: won only by the skip offer's fallback, because the level's own solution did not
     // end it. NotReached: the road ended before the level (at a level that was not won).
-    // WonBefore: a level the save had already passed when the run started.
-    enum class Outcome { Won, Forced, Lost, Stuck, NotReached, WonBefore };
+    // WonBefore: a level the save had already passed when the run started. Interrupted: the
+    // run was stopped from outside while the level was played.
+    enum class Outcome { Won, Forced, Lost, Stuck, NotReached, WonBefore, Interrupted };
     // How the level was played: by its walkthrough, or by the skip (the help, then the skip
     // offer); None for a level not played in this run.
     enum class How { None, Walkthrough, Skip };
@@ -47,6 +48,9 @@ public:
     // Errors logged after the last added level had ended (on the screens that follow it).
     void AddErrorsToLast(int errors, const std::string& first);
     const std::vector<Row>& rows() const { return rows_; }
+    // The run was stopped from outside on the screen or level `where`, before its road ended.
+    void SetInterrupted(std::string where) { interruptedAt_ = std::move(where); }
+    bool interrupted() const { return !interruptedAt_.empty(); }
     // Every level of the order has a row, each a win by the level's own solution, and no
     // level logged an error.
     bool AllWon() const;
@@ -74,6 +78,7 @@ private:
     size_t lastWidth_ = 0;
     std::vector<Row> rows_;
     std::vector<std::string> prizes_;
+    std::string interruptedAt_;
 };
 
 }  // namespace app

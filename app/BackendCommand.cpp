@@ -17,6 +17,11 @@ CLI::App* AddBackendCommand(CLI::App& cli, BackendCommandOptions& o) {
                                  "Run the loopback back end on its own, for game processes given --backend http://127.0.0.1:PORT");
     c->add_option("--port", o.port, "Port of 127.0.0.1 to serve on (default: a free one, printed)")->check(Within(0, 65535));
     c->add_option("--data", o.dataDir, "Folder of the back end's database (default: in memory, gone at the stop)");
+    c->add_option("--database-mb", o.databaseMegabytes,
+                  "Megabytes the database grows to; its last quarter takes only the writes of accounts older than an "
+                  "hour or from before the start")
+        ->capture_default_str()
+        ->check(Within(4, 1024 * 1024));
     return c;
 }
 
@@ -33,6 +38,7 @@ int RunBackendCommand(const BackendCommandOptions& o) {
         options.Port = o.port;
         options.DatabasePath = EmbeddedBackendDatabase(o.dataDir);
         options.RecordRequests = false;
+        options.Limits.DatabaseBytes = static_cast<long long>(o.databaseMegabytes) * 1024 * 1024;
         server = std::make_unique<loopback::LoopbackBackend>(options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "puzzle backend: could not start: %s\n", e.what());

@@ -10,6 +10,7 @@ namespace app {
 struct BackendCommandOptions {
     int port = 0;  // 0: a free one, printed at the start
     std::string dataDir;
+    int databaseMegabytes = 256;  // the database's bound; its last quarter is kept for established accounts
 };
 
 CLI::App* AddBackendCommand(CLI::App& cli, BackendCommandOptions& options);

@@ -310,12 +310,14 @@ void Until(engine::Engine& engine, const InputCommand& c) {
 void Restart(engine::Engine& engine, const InputCommand& c) {
     const std::string scene = engine::SceneManager::GetActiveScene().name();
     bool loaded = false;
-    int listener = engine::SceneManager::sceneLoaded().AddListener([&](engine::Scene s, engine::LoadSceneMode mode) {
+    struct Listening {  // gone however the frames end: it refers to this call's locals
+        int id;
+        ~Listening() { engine::SceneManager::sceneLoaded().RemoveListener(id); }
+    } listening{engine::SceneManager::sceneLoaded().AddListener([&](engine::Scene s, engine::LoadSceneMode mode) {
         loaded = loaded || (mode == engine::LoadSceneMode::Single && s.name() == scene);
-    });
+    })};
     const double until = engine::Time::realtimeSinceStartupAsDouble() + c.seconds;
     while (!loaded && engine::Time::realtimeSinceStartupAsDouble() <= until) engine.Frame();
-    engine::SceneManager::sceneLoaded().RemoveListener(listener);
     if (!loaded)
         throw InputScriptError(fmt::format("line {}: \"{}\" did not start again within {} s (the scene is \"{}\")", c.line,
                                            scene, c.seconds, engine::SceneManager::GetActiveScene().name()));

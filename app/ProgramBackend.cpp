@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -11,13 +12,17 @@
 #include <string>
 #include <system_error>
 
+#include "api/OriginCredential.h"
 #include "api/TrafficGate.h"
+#include "app/BackendSuccessor.h"
 #include "app/OptionChecks.h"
 #include "engine/io/Application.h"
 #include "game/pc/PcPlatform.h"
 #include "kit/backend/BackendAddress.h"
 #include "kit/backend/BackendWorkers.h"
+#include "kit/backend/FileStorage.h"
 #include "loopback/LoopbackBackend.h"
+#include "loopback/LoopbackStore.h"
 #include "loopback/StoreOpenError.h"
 #include "platform/AndroidDevice.h"
 #include "platform/SocialIdentity.h"
@@ -25,11 +30,21 @@
 namespace app {
 namespace {
 
+// What the embedded start came to: a back end of this process, or another process's that serves
+// the folder's database.
+struct EmbeddedStart {
+    std::unique_ptr<loopback::LoopbackBackend> server;
+    std::optional<loopback::ServingPeer> peer;
+    bool inMemory = false;  // the server keeps its accounts in memory in place of the folder's database
+};
+
 struct ProgramBackendState {
     std::unique_ptr<loopback::LoopbackBackend> server;
+    loopback::LoopbackOptions options;               // of the loopback one
+    std::unique_ptr<BackendSuccessor> successor;     // while it plays on another process's
     std::string address;
     std::string option;  // of the start begun
-    std::future<std::unique_ptr<loopback::LoopbackBackend>> starting;  // the loopback one's
+    std::future<EmbeddedStart> starting;  // the loopback one's
     std::future<void> stopping;                                         // its close
 };
 
@@ -63,31 +78,62 @@ std::optional<std::string> SetAside(const std::filesystem::path& path, const std
     return std::nullopt;
 }
 
-// The embedded back end's database is the back end's side only: the game plays on without it.
-// A damaged file is moved aside and a fresh one made; a file that cannot be written or is held
-// by another process leaves the back end in memory for the session. Either is told in one line.
-std::unique_ptr<loopback::LoopbackBackend> StartEmbedded(loopback::LoopbackOptions options) {
+// Opens the folder's database for a back end of this process; a damaged file is moved aside and
+// a fresh one made. Throws what else fails.
+std::unique_ptr<loopback::LoopbackBackend> OpenEmbedded(const loopback::LoopbackOptions& options) {
     try {
         return std::make_unique<loopback::LoopbackBackend>(options);
-    } catch (const std::exception& e) {
-        if (options.DatabasePath.empty()) throw;
+    } catch (const loopback::StoreOpenError& e) {
         const std::filesystem::path path = options.DatabasePath;
-        const auto* store = dynamic_cast<const loopback::StoreOpenError*>(&e);
-        if (store && store->kind() == loopback::StoreOpenError::Kind::Damaged) {
-            const std::filesystem::path aside = AsideName(path);
-            if (!SetAside(path, aside)) {
-                try {
-                    auto server = std::make_unique<loopback::LoopbackBackend>(options);
-                    std::fprintf(stderr, "puzzle: %s; it is moved aside to %s and the back end starts a fresh one\n",
-                                 e.what(), aside.c_str());
-                    return server;
-                } catch (const std::exception&) {  // the fresh file fails too: in memory, as below
-                }
+        if (e.kind() != loopback::StoreOpenError::Kind::Damaged) throw;
+        const std::filesystem::path aside = AsideName(path);
+        if (SetAside(path, aside)) throw;
+        auto server = std::make_unique<loopback::LoopbackBackend>(options);
+        std::fprintf(stderr, "puzzle: %s; it is moved aside to %s and the back end starts a fresh one\n", e.what(),
+                     aside.c_str());
+        return server;
+    }
+}
+
+// How long a start waits for the folder's database while another process holds it without serving
+// it (a lock), or while the process that serves it has not yet told where.
+constexpr std::chrono::seconds kStoreWait{5};
+
+// The embedded back end's database is the back end's side only: the game plays on without it.
+// A database that another process of the folder serves is shared: this session's clients talk to
+// that back end, so both sessions play the folder's one account. One that stays locked, cannot be
+// written or is damaged past repair leaves the back end in memory for the session; the account it
+// registers there is kept in memory too, so that the folder's stored account, which the database
+// knows, is the next session's again. Each is told in one line.
+EmbeddedStart StartEmbedded(loopback::LoopbackOptions options) {
+    if (options.DatabasePath.empty()) return {std::make_unique<loopback::LoopbackBackend>(options), std::nullopt};
+    const auto deadline = std::chrono::steady_clock::now() + kStoreWait;
+    for (;;) {
+        std::string why;
+        bool waits = false;
+        try {
+            return {OpenEmbedded(options), std::nullopt};
+        } catch (const loopback::DatabaseInUse& e) {
+            if (auto peer = loopback::LoopbackBackend::PeerOf(options.DatabasePath)) {
+                std::fprintf(stderr, "puzzle: %s; this session plays on that back end\n", e.what());
+                return {nullptr, peer};
             }
+            why = e.what();
+            waits = true;
+        } catch (const loopback::StoreOpenError& e) {
+            why = e.what();
+            waits = e.kind() == loopback::StoreOpenError::Kind::Busy;
+        } catch (const std::exception& e) {
+            why = e.what();
         }
-        std::fprintf(stderr, "puzzle: %s; the back end keeps its accounts in memory for this session\n", e.what());
+        if (waits && std::chrono::steady_clock::now() < deadline && !api::TrafficGate::Wait(std::chrono::milliseconds(100)))
+            continue;
+        std::fprintf(stderr,
+                     "puzzle: %s; the back end keeps its accounts in memory for this session, and the data folder's "
+                     "stored account stays for the next one\n",
+                     why.c_str());
         options.DatabasePath.clear();
-        return std::make_unique<loopback::LoopbackBackend>(options);
+        return {std::make_unique<loopback::LoopbackBackend>(options), std::nullopt, true};
     }
 }
 
@@ -134,23 +180,40 @@ void BeginBackendStart(const std::string& option) {
     if (platform::SocialIdentity::SigningKey().empty())
         platform::SocialIdentity::SetSigningKey(platform::SocialIdentity::NewKey());
     options.SocialTokenKey = platform::SocialIdentity::SigningKey();
+    // Its one client is this process: another process of the machine is refused.
+    options.OwnProcessOnly = true;
+    programBackendState().options = options;
     programBackendState().starting = std::async(std::launch::async, [options] { return StartEmbedded(options); });
 }
 
 bool FinishBackendStart() {
     ProgramBackendState& state = programBackendState();
     std::string address = state.option;
+    std::string secret;
+    bool inMemory = false;
     if (state.starting.valid()) {
+        EmbeddedStart start;
         try {
-            state.server = state.starting.get();
+            start = state.starting.get();
         } catch (const std::exception& e) {
             std::fprintf(stderr, "could not start the loopback back end: %s\n", e.what());
             return false;
         }
-        // A new player belongs to the default segment, as on the studio's back end.
-        state.server->SetNewAccountTag("default");
-        address = state.server->BaseUrl();
+        inMemory = start.inMemory;
+        if (start.peer) {
+            address = start.peer->BaseUrl;
+            secret = start.peer->Secret;
+            state.successor = std::make_unique<BackendSuccessor>(state.options, *start.peer);
+        } else {
+            state.server = std::move(start.server);
+            // A new player belongs to the default segment, as on the studio's back end.
+            state.server->SetNewAccountTag("default");
+            address = state.server->BaseUrl();
+            secret = state.server->ClientSecret();
+        }
     }
+    api::OriginCredential::Set(address, secret);
+    kit::FileStorage::KeepInMemory(inMemory);
     kit::BackendAddress::PointAt(address);
     state.address = address;
     return true;
@@ -171,8 +234,9 @@ void BeginBackendStop() {
     // Nothing at the exit waits for the back end: requests in flight and retries end now.
     api::TrafficGate::Close();
     kit::BackendWorkers::JoinAll();
-    if (!state.server && !state.starting.valid()) return;
+    if (!state.server && !state.starting.valid() && !state.successor) return;
     state.stopping = std::async(std::launch::async, [server = std::move(state.server),
+                                                     successor = std::move(state.successor),
                                                      starting = std::move(state.starting)]() mutable {
         // A start begun and not finished (the run ended before) still ends here, its server with it.
         if (starting.valid()) {
@@ -181,6 +245,7 @@ void BeginBackendStop() {
             } catch (...) {  // told by no one: the run has ended without it
             }
         }
+        successor.reset();
         server.reset();
     });
 }
@@ -188,6 +253,8 @@ void BeginBackendStop() {
 void StopBackend() {
     BeginBackendStop();
     if (programBackendState().stopping.valid()) programBackendState().stopping.get();
+    api::OriginCredential::Clear();
+    kit::FileStorage::KeepInMemory(false);
     if (programBackendState().address.empty()) return;
     const api::TrafficGate::Counts traffic = api::TrafficGate::Traffic();
     if (traffic.unreachable > 0 && traffic.answered == 0)

@@ -2,11 +2,17 @@
 
 #include <signal.h>
 
+#include <atomic>
 #include <thread>
 
 #include "engine/io/Application.h"
 
 namespace app {
+namespace {
+std::atomic<int> taken{0};
+}  // namespace
+
+int StopSignalTaken() { return taken.load(); }
 
 void TakeStopSignals() {
     sigset_t stops;
@@ -19,6 +25,7 @@ void TakeStopSignals() {
         // A second signal while the program ends takes the default action: a stuck exit can
         // still be cut short.
         if (sigwait(&stops, &signal) == 0) {
+            taken.store(signal);
             engine::Application::Quit();
             sigset_t again;
             sigemptyset(&again);

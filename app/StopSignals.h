@@ -9,4 +9,7 @@ namespace app {
 // does not call this.
 void TakeStopSignals();
 
+// The stop signal taken (SIGINT or SIGTERM); 0 while none came.
+int StopSignalTaken();
+
 }  // namespace app

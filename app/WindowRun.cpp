@@ -33,6 +33,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputDriver.h"
 #include "engine/input/TextInput.h"
+#include "engine/input/WindowPointer.h"
 #include "engine/io/Application.h"
 #include "game/pc/PcControlsMenu.h"
 #include "game/pc/PcMotionSimulator.h"
@@ -188,20 +189,12 @@ private:
         while (Sdl().PollEvent(&e)) {
             switch (e.type) {
                 case SDL_QUIT: running_ = false; break;
-                case SDL_MOUSEMOTION:
-                    if (finger_ >= 0) InputDriver::TouchMove(finger_, ScreenPoint(e.motion.x, e.motion.y));
-                    else InputDriver::MouseMove(ScreenPoint(e.motion.x, e.motion.y));
-                    break;
+                case SDL_MOUSEMOTION: pointer_.Moved(ScreenPoint(e.motion.x, e.motion.y)); break;
                 case SDL_MOUSEBUTTONDOWN:
-                    if (e.button.button == SDL_BUTTON_LEFT && finger_ < 0)
-                        finger_ = InputDriver::TouchBegin(ScreenPoint(e.button.x, e.button.y));
+                    if (e.button.button == SDL_BUTTON_LEFT) pointer_.LeftDown(ScreenPoint(e.button.x, e.button.y));
                     break;
                 case SDL_MOUSEBUTTONUP:
-                    if (e.button.button == SDL_BUTTON_LEFT && finger_ >= 0) {
-                        InputDriver::TouchMove(finger_, ScreenPoint(e.button.x, e.button.y));
-                        InputDriver::TouchEnd(finger_);
-                        finger_ = -1;
-                    }
+                    if (e.button.button == SDL_BUTTON_LEFT) pointer_.LeftUp(ScreenPoint(e.button.x, e.button.y));
                     break;
                 case SDL_MOUSEWHEEL:
                     InputDriver::MouseScroll({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
@@ -291,9 +284,7 @@ private:
         switch (event) {
             case SDL_WINDOWEVENT_FOCUS_GAINED: engine.SetFocused(true); break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
-                // As on the phone, a touch that the app loses is cancelled, not left down.
-                if (finger_ >= 0) InputDriver::TouchCancel(finger_);
-                finger_ = -1;
+                pointer_.Lost();
                 engine.SetFocused(false);
                 break;
             case SDL_WINDOWEVENT_MINIMIZED:
@@ -363,7 +354,7 @@ private:
     float pointScale_ = 1;
     DeviceKeys device_;
     engine::Task<> shake_;
-    int finger_ = -1;
+    engine::WindowPointer pointer_;
     bool running_ = true, paused_ = false, captureKey_ = false;
     bool desktop_ = o_.run.desktop;
     int captures_ = 0;

@@ -1,11 +1,13 @@
 // The whole level order played by `puzzle autoplay`: with its preferences on disk against the
 // same run with them in memory, its speed on disk, and the cost of a simulated second of play
-// along the order.
+// and the peak memory along the order.
 // Each run is a process of its own, as a player's session is.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -153,5 +155,71 @@ void BM_AutoplayCostAlongTheOrder(benchmark::State& state) {
     bench::ReportRatio(state, "ms_per_sim_s", whole, firstHalf, 1.15);
 }
 BENCHMARK(BM_AutoplayCostAlongTheOrder)->Iterations(bench::Rounds(3))->Unit(benchmark::kMillisecond);
+
+// The autoplay's peak resident memory (KiB) on a fresh disk store: over the whole order, or
+// stopped by SIGTERM once its progress (one line a level on a pipe) tells the level `stopAfter`
+// done; 0 when it did not get so far.
+long PeakMemoryKiB(const fs::path& dir, int stopAfter) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    int progress[2];
+    if (pipe(progress) != 0) return 0;
+    std::vector<std::string> args = {PUZZLE_PROGRAM, "autoplay", "--data", dir.string()};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&files, progress[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&files, progress[0]);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    close(progress[1]);
+    if (spawned != 0) {
+        close(progress[0]);
+        return 0;
+    }
+    const std::string mark = std::to_string(stopAfter) + "/";
+    bool reached = stopAfter <= 0;
+    std::string line;
+    char c;
+    while (read(progress[0], &c, 1) == 1) {
+        if (c != '\n') {
+            line += c;
+            continue;
+        }
+        if (!reached && line.rfind(mark, 0) == 0) {
+            reached = true;
+            kill(pid, SIGTERM);
+        }
+        line.clear();
+    }
+    close(progress[0]);
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid || !reached) return 0;
+    return usage.ru_maxrss;
+}
+
+// Goal: the peak memory of the whole order at most 5 MiB above that of its first 100 levels, so
+// that what a level leaves behind (a thread kept per progress report, a growing log) does not
+// add up along the order (the stores' page caches still fill, some 3-4 MiB).
+void BM_AutoplayPeakMemoryAlongTheOrder(benchmark::State& state) {
+    fs::path dir = ScratchPath("autoplay-memory");
+    long first = 0, whole = 0;
+    for (auto _ : state) {
+        first = PeakMemoryKiB(dir, 100);
+        whole = PeakMemoryKiB(dir, 0);
+        if (first <= 0 || whole <= 0) {
+            state.SkipWithError("an autoplay did not get through its first 100 levels, or was not measured");
+            break;
+        }
+    }
+    fs::remove_all(dir);
+    bench::ReportAtMostBeside(state, "MiB", whole / 1024.0, first / 1024.0, first / 1024.0 + 5);
+}
+BENCHMARK(BM_AutoplayPeakMemoryAlongTheOrder)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,7 +11,11 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include <openssl/crypto.h>
+#include <openssl/rand.h>
+
 #include "api/ClientUtils.h"
+#include "api/OriginCredential.h"
 #include "api/Guid.h"
 #include "loopback/LoopbackAccounts.h"
 #include "loopback/SocialTokenCheck.h"
@@ -21,6 +25,7 @@
 #include "loopback/GeolocationService.h"
 #include "loopback/PooledServer.h"
 #include "loopback/TeamService.h"
+#include "platform/SignedText.h"
 
 namespace loopback {
 namespace {
@@ -45,6 +50,12 @@ std::optional<std::string> TooLong(const ordered_json& object, const std::set<st
     if (object.contains(name) && object[name].is_string() && object[name].get<std::string>().size() > limit)
       return name + " must be at most " + std::to_string(limit) + " characters";
   return std::nullopt;
+}
+
+std::string NewSecret() {
+  unsigned char bytes[32];
+  if (RAND_bytes(bytes, sizeof bytes) != 1) throw std::runtime_error("no random bytes for the back end's secret");
+  return platform::Base64Url(std::string(reinterpret_cast<const char*>(bytes), sizeof bytes));
 }
 
 }  // namespace
@@ -74,6 +85,7 @@ struct LoopbackBackend::Impl {
   }
 
   LoopbackOptions options;
+  const std::string secret = !options.OwnProcessOnly ? "" : options.ClientSecret.empty() ? NewSecret() : options.ClientSecret;
   PooledServer server{Limits(options), options.Clock};
   int port = 0;
 
@@ -156,6 +168,13 @@ struct LoopbackBackend::Impl {
     std::lock_guard lock(mutex);
     posted.emplace_back(path, account, body.substr(0, kMaxRecordedBody));
     if (posted.size() > kMaxRecorded) posted.pop_front();
+  }
+
+  // A back end of one process alone answers only those who send its secret.
+  bool KnowsSecret(const httplib::Request& req) const {
+    if (secret.empty()) return true;
+    const std::string given = req.get_header_value(api::OriginCredential::Header);
+    return given.size() == secret.size() && CRYPTO_memcmp(given.data(), secret.data(), secret.size()) == 0;
   }
 
   // Waits at most `limit` or until the server stops; true when it stops.
@@ -621,7 +640,9 @@ struct LoopbackBackend::Impl {
       ordered_json headers = ordered_json::object();
       for (const auto& [k, v] : req.headers) {
         const std::string name = Lower(k);
-        if (name == "authorization" || name == "cookie" || name == "proxy-authorization") continue;
+        if (name == "authorization" || name == "cookie" || name == "proxy-authorization" ||
+            name == Lower(api::OriginCredential::Header))
+          continue;
         headers[k] = v;
       }
       return json(200, headers.dump());
@@ -679,6 +700,7 @@ LoopbackBackend::LoopbackBackend(const LoopbackOptions& options) : impl_(std::ma
     } catch (const StoreFull& full) {
       impl->NoteFull(full);
       if (full.DiskFull) return Refuse(res, 507, "The back end has no room to store this", path);
+      if (full.Reserved) return Refuse(res, 413, "The back end keeps the rest of its room for the accounts it had before", path);
       return Refuse(res, 413, "The back end's storage is full", path);
     } catch (...) {
     }
@@ -686,7 +708,12 @@ LoopbackBackend::LoopbackBackend(const LoopbackOptions& options) : impl_(std::ma
   });
   // The server library would parse a multipart body itself; hide its type until the raw
   // bytes are read, and record the type as sent.
-  impl->server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response&) {
+  impl->server.set_pre_routing_handler([impl](const httplib::Request& req, httplib::Response& res) {
+    if (!impl->KnowsSecret(req)) {
+      res.set_header("Connection", "close");
+      Refuse(res, 403, "This back end serves its own game process alone", req.target.substr(0, req.target.find('?')));
+      return httplib::Server::HandlerResponse::Handled;
+    }
     auto& request = const_cast<httplib::Request&>(req);  // the library's own, non-const object
     for (auto& [name, value] : request.headers)
       if (Lower(name) == "content-type" && Lower(value).rfind("multipart/form-data", 0) == 0) {
@@ -707,9 +734,11 @@ LoopbackBackend::LoopbackBackend(const LoopbackOptions& options) : impl_(std::ma
   port_ = impl->server.Bind(options.Port);
   impl->port = port_;
   impl->store.SetSizeLimit(options.Limits.DatabaseBytes);
+  const long long reserved = options.Limits.ReservedBytes < 0 ? options.Limits.DatabaseBytes / 4 : options.Limits.ReservedBytes;
+  impl->store.SetReserve(reserved, options.Limits.EstablishedAfter);
   impl->store.SetRecordLimits(options.Limits.DocumentBytes, options.Limits.RecordsPerAccount);
   try {
-    impl->store.NoteServer("process " + std::to_string(::getpid()) + " on " + BaseUrl());
+    impl->store.NoteServer("process " + std::to_string(::getpid()) + " on " + BaseUrl(), impl->secret);
   } catch (const StoreFull& full) {
     impl->NoteFull(full);  // a full store still serves what it holds
   }
@@ -734,6 +763,26 @@ void LoopbackBackend::SetExternalEventCredentials(const std::string& user, const
 }
 
 std::string LoopbackBackend::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+const std::string& LoopbackBackend::ClientSecret() const { return impl_->secret; }
+
+std::optional<ServingPeer> LoopbackBackend::PeerOf(const std::string& path) {
+  const std::string servedBy = LoopbackStore::StoredSetting(path, "served-by").value_or("");
+  const size_t at = servedBy.find("http://127.0.0.1:");
+  if (at == std::string::npos) return std::nullopt;
+  // A note left by a process that has ended names a port that anyone may have taken since.
+  if (int pid = 0; std::sscanf(servedBy.c_str(), "process %d on ", &pid) != 1 || ::kill(pid, 0) != 0) return std::nullopt;
+  ServingPeer peer{servedBy.substr(at), LoopbackStore::StoredSetting(path, "client-secret").value_or("")};
+  // Only one that answers its connectivity check, to that secret, serves.
+  httplib::Client client(peer.BaseUrl);
+  client.set_connection_timeout(std::chrono::seconds(1));
+  client.set_read_timeout(std::chrono::seconds(2));
+  httplib::Headers headers;
+  if (!peer.Secret.empty()) headers.emplace(api::OriginCredential::Header, peer.Secret);
+  const auto answer = client.Get("/generate_204", headers);
+  if (!answer || answer->status != 204) return std::nullopt;
+  return peer;
+}
 
 void LoopbackBackend::Script(const std::string& method, const std::string& path, ScriptedAnswer answer, int count) {
   std::lock_guard lock(impl_->mutex);

@@ -57,6 +57,11 @@ struct StorageLimits {
   long long RecordsPerAccount = 10000;  // records of one kind (level progress, messages, events)
   long long AccountsPerDevice = 50;      // accounts one device id registers
   long long DatabaseBytes = 256LL * 1024 * 1024;  // the whole database (0: as far as the disk allows)
+  // The last of those bytes that only established accounts fill: those from before the back end
+  // started, and those registered at least EstablishedAfter ago (LoopbackStore::SetReserve).
+  // -1: a quarter of DatabaseBytes; 0: none.
+  long long ReservedBytes = -1;
+  std::chrono::seconds EstablishedAfter = std::chrono::hours(1);
 };
 
 struct LoopbackOptions {
@@ -74,6 +79,19 @@ struct LoopbackOptions {
   StorageLimits Limits;
   // The key social sign-in tokens are checked with; "" reads PUZZLE_SOCIAL_TOKEN_KEY.
   std::string SocialTokenKey;
+  // A back end that serves its own game process alone makes a secret at its start (ClientSecret())
+  // that every request must carry in the api::OriginCredential header, or it is refused (403)
+  // before any work. The secret is kept with the database, for another process of the same data
+  // folder to share this back end (PeerOf).
+  bool OwnProcessOnly = false;
+  // With OwnProcessOnly, the secret to ask for: "" makes a fresh one. A back end that takes over
+  // another's database and address asks for that one's, so that its clients go on.
+  std::string ClientSecret;
+};
+
+// The back end that serves a database for another process, and the secret its clients send.
+struct ServingPeer {
+  std::string BaseUrl, Secret;
 };
 
 class LoopbackBackend {
@@ -85,7 +103,12 @@ class LoopbackBackend {
   LoopbackBackend& operator=(const LoopbackBackend&) = delete;
 
   std::string BaseUrl() const;  // "http://127.0.0.1:<port>"
+  // The live back end that serves the database at `path` (another's, whose lock it holds), once
+  // it answers with the secret it keeps there; none while no live one does.
+  static std::optional<ServingPeer> PeerOf(const std::string& path);
   int Port() const { return port_; }
+  // What its clients must send, "" when it serves anyone.
+  const std::string& ClientSecret() const;
 
   // The next `count` requests whose method and path match answer so (scripts before faults
   // before the built-in services). An empty path matches every path.

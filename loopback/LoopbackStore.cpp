@@ -7,11 +7,15 @@
 #include <unistd.h>
 
 #include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/statvfs.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -62,12 +66,13 @@ constexpr size_t kGroupCalls = 64;
 // Rounds of queued calls one holder runs before it hands the rest to a caller waiting in the queue:
 // its own request is answered only once it lets go.
 constexpr int kHolderRounds = 2;
-// The log's growth in pages after which the checkpointer copies it back (SQLite's own default), and
-// the length past which the commit itself catches it up. Once it starts over, the log's file is cut
+// The log's growth in pages after which the checkpointer copies it back (1 MiB, a quarter of
+// SQLite's own default, so that the embedded back end's log leaves room on a small disk for the
+// player's store beside it), and the length past which the commit itself catches it up. Once it starts over, the log's file is cut
 // back to about the bytes of the latter (a frame is a 4 KiB page and its 24-byte header), with room
 // for the commits made while that catch-up waits for a copy under way: a log cut on every restart
 // would only grow again.
-constexpr int kCheckpointFrames = 1000;
+constexpr int kCheckpointFrames = 256;
 constexpr int kLogLimitFrames = 16384;
 constexpr long long kLogLimitBytes = (kLogLimitFrames + 2LL * kCheckpointFrames) * (4096 + 24);
 
@@ -135,6 +140,9 @@ LoopbackStore::LoopbackStore(const std::string& path) : path_(path.empty() ? ":m
       throw std::runtime_error(engine::SqliteErrorText(db_));
     }
     if (!path.empty()) {
+      // A file that another process holds a write lock on is told now, not by the first write.
+      if (sqlite3_exec(db_, "BEGIN IMMEDIATE; COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw std::runtime_error(engine::SqliteErrorText(db_));
       // The log is copied back beside the writes, not by the commit that finds it grown; once it
       // starts over, a log that a crowd grew large is cut back.
       Run(("PRAGMA journal_size_limit=" + std::to_string(kLogLimitBytes)).c_str());
@@ -177,18 +185,22 @@ void LoopbackStore::Unlock() {
 }
 
 std::string LoopbackStore::Holder(const std::string& path) {
+  return StoredSetting(path, "served-by").value_or("another process");
+}
+
+std::optional<std::string> LoopbackStore::StoredSetting(const std::string& path, const std::string& name) {
   sqlite3* db = nullptr;
-  std::string who = "another process";
+  std::optional<std::string> value;
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
     sqlite3_busy_timeout(db, 500);
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE name='served-by'", -1, &stmt, nullptr) == SQLITE_OK &&
-        sqlite3_step(stmt) == SQLITE_ROW)
-      who = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    if (sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE name=?", -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_bind_text(stmt, 1, name.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+      value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
     sqlite3_finalize(stmt);
   }
   sqlite3_close(db);
-  return who;
+  return value;
 }
 
 LoopbackStore::Acknowledgement::Acknowledgement(LoopbackStore& store) : store_(store), outer_(tServedRequest) {
@@ -437,7 +449,36 @@ void LoopbackStore::SetSizeLimit(std::int64_t bytes) {
     const std::int64_t held = std::stoll(Query("PRAGMA page_count", {})[0][0]);
     const std::int64_t pages = bytes <= 0 ? 4294967294LL : std::max(held, bytes / page);
     Query(("PRAGMA max_page_count=" + std::to_string(pages)).c_str(), {});
+    pageBytes_ = page;
+    maxPages_ = bytes <= 0 ? 0 : pages;
   });
+}
+
+void LoopbackStore::SetReserve(std::int64_t bytes, std::chrono::seconds establishedAfter) {
+  Held([&] {
+    reservePages_ = std::max<std::int64_t>(0, bytes / pageBytes_);
+    establishedAfter_ = establishedAfter;
+  });
+}
+
+void LoopbackStore::CheckRoomOf(const std::string& accountId) {
+  auto young = youngAccounts_.find(accountId);
+  if (young == youngAccounts_.end()) return;
+  if (std::chrono::steady_clock::now() - young->second >= establishedAfter_) return (void)youngAccounts_.erase(young);
+  CheckYoungRoom();
+}
+
+void LoopbackStore::CheckYoungRoom() {
+  if (reservePages_ <= 0 || maxPages_ <= 0) return;
+  if (std::stoll(Query("PRAGMA page_count", {})[0][0]) < maxPages_ - reservePages_) return;
+  const std::int64_t reserved = reservePages_ * pageBytes_;
+  const std::string size = reserved >= 1024 * 1024 ? std::to_string(reserved / (1024 * 1024)) + " MB"
+                                                   : std::to_string(reserved / 1024) + " KB";
+  StoreFull full("the back end's database " + path_ + " keeps its last " + size +
+                 " for the accounts it had before: the writes of accounts registered less than " +
+                 std::to_string(establishedAfter_.count() / 60) + " minutes ago are refused");
+  full.Reserved = true;
+  throw full;
 }
 
 std::int64_t LoopbackStore::AccountsOfDevice(const std::string& deviceId) {
@@ -446,10 +487,12 @@ std::int64_t LoopbackStore::AccountsOfDevice(const std::string& deviceId) {
   });
 }
 
-void LoopbackStore::NoteServer(const std::string& who) {
-  Held([&] {
-    Run("INSERT OR REPLACE INTO settings(name, value) VALUES('served-by', ?)", {who});
-  });
+void LoopbackStore::NoteServer(const std::string& who, const std::string& secret) {
+  Batch batch(*this);
+  Run("INSERT OR REPLACE INTO settings(name, value) VALUES('served-by', ?)", {who});
+  if (secret.empty()) Run("DELETE FROM settings WHERE name='client-secret'");
+  else Run("INSERT OR REPLACE INTO settings(name, value) VALUES('client-secret', ?)", {secret});
+  batch.Commit();
 }
 
 sqlite3_stmt* LoopbackStore::Statement(const char* sql, bool& kept) {
@@ -536,16 +579,51 @@ void LoopbackStore::CommitOutsideRequest(bool throws) {
 }
 
 std::exception_ptr LoopbackStore::Failure(int code) {
-  if ((code & 0xff) == SQLITE_FULL) {
-    // The system's reason tells a full disk (or a file past its size limit) from the store's own cap.
-    const int reason = sqlite3_system_errno(db_);
-    StoreFull full(reason == ENOSPC || reason == EFBIG || reason == EDQUOT
-                       ? "the disk of the back end's database " + path_ + " has no room: " + std::strerror(reason)
-                       : "the back end's database " + path_ + " reached its size limit");
-    full.DiskFull = reason == ENOSPC || reason == EFBIG || reason == EDQUOT;
+  // The system's reason tells a full disk (or a file past its size limit) from the store's own cap;
+  // a short write leaves no reason, and then whichever of the two has less room left is it. A write
+  // past the size a file may have fails as an I/O error in SQLite's terms. When SQLite kept no
+  // system error of its own, the failed write's is still in errno.
+  const int left = errno;
+  int reason = sqlite3_system_errno(db_);
+  if (reason == 0 && (left == ENOSPC || left == EFBIG || left == EDQUOT)) reason = left;
+  const bool noRoom = reason == ENOSPC || reason == EFBIG || reason == EDQUOT;
+  if ((code & 0xff) == SQLITE_FULL || ((code & 0xff) == SQLITE_IOERR && noRoom)) {
+    const bool disk = noRoom || DiskRoom() < RoomUnderLimit();
+    StoreFull full(disk ? "the disk of the back end's database " + path_ + " has no room" +
+                              (reason != 0 ? std::string(": ") + std::strerror(reason) : std::string())
+                        : "the back end's database " + path_ + " reached its size limit");
+    full.DiskFull = disk;
     return std::make_exception_ptr(full);
   }
   return std::make_exception_ptr(std::runtime_error("back end database: " + engine::SqliteErrorText(db_)));
+}
+
+std::int64_t LoopbackStore::DiskRoom() const {
+  std::int64_t room = std::numeric_limits<std::int64_t>::max();
+  if (lock_ < 0) return room;
+  struct statvfs disk {};
+  if (::fstatvfs(lock_, &disk) == 0) room = static_cast<std::int64_t>(disk.f_bavail) * static_cast<std::int64_t>(disk.f_frsize);
+  // The size a file may grow to, for the database and for its log, which takes the writes.
+  struct rlimit files {};
+  if (::getrlimit(RLIMIT_FSIZE, &files) == 0 && files.rlim_cur != RLIM_INFINITY) {
+    std::error_code ec;
+    std::int64_t largest = 0;
+    for (const char* suffix : {"", "-wal"}) {
+      const auto size = std::filesystem::file_size(path_ + suffix, ec);
+      if (!ec) largest = std::max<std::int64_t>(largest, static_cast<std::int64_t>(size));
+    }
+    room = std::min<std::int64_t>(room, static_cast<std::int64_t>(files.rlim_cur) - largest);
+  }
+  return room;
+}
+
+std::int64_t LoopbackStore::RoomUnderLimit() {
+  if (maxPages_ <= 0) return std::numeric_limits<std::int64_t>::max();
+  try {
+    return (maxPages_ - std::stoll(Query("PRAGMA page_count", {})[0][0])) * pageBytes_;
+  } catch (const std::exception&) {
+    return 0;  // unread: the cap is the likelier
+  }
 }
 
 void LoopbackStore::Run(const char* sql, const std::vector<std::string>& args) { Query(sql, args); }
@@ -564,6 +642,8 @@ std::string LoopbackStore::SigningKey() {
 
 void LoopbackStore::AddAccount(const LoopbackAccount& a) {
   Held([&] {
+    CheckYoungRoom();
+    if (reservePages_ > 0) youngAccounts_[a.Id] = std::chrono::steady_clock::now();
     Run("INSERT INTO accounts VALUES(?, ?, ?, ?, NULL, (SELECT COALESCE(MAX(serial), 0) + 1 FROM accounts))",
         {a.Id, a.Username, a.DeviceId, a.VendorAdId});
   });
@@ -619,6 +699,7 @@ void LoopbackStore::DeleteAccount(const std::string& id) {
 
 void LoopbackStore::AddToken(const std::string& digest, const GrantedToken& t) {
   Held([&] {
+    CheckRoomOf(t.AccountId);
     Run("INSERT OR REPLACE INTO tokens VALUES(?, ?, ?, ?, ?)",
         {digest, t.Kind, t.AccountId, std::to_string(t.Expiry), t.Revoked ? "1" : "0"});
   });
@@ -668,6 +749,7 @@ void LoopbackStore::CheckBody(const std::string& body) const {
 void LoopbackStore::PutDocument(const std::string& kind, const std::string& accountId, const std::string& body) {
   Held([&] {
     CheckBody(body);
+    CheckRoomOf(accountId);
     // An upsert: the row is changed where it stands, rather than deleted and added anew with its index entry.
     Run("INSERT INTO documents VALUES(?, ?, ?) ON CONFLICT(kind, account_id) DO UPDATE SET body=excluded.body",
         {kind, accountId, body});
@@ -683,6 +765,7 @@ void LoopbackStore::DeleteDocument(const std::string& kind, const std::string& a
 void LoopbackStore::PutRecord(const std::string& kind, const StoredRecord& r) {
   Held([&] {
     CheckBody(r.Body);
+    CheckRoomOf(r.Account);
     // The account the record belonged to, if it was stored before: a new record counts against its
     // account's limit, and one that changes account moves in the kept counts.
     std::optional<std::string> before;

@@ -61,6 +61,7 @@ struct DatabaseInUse : std::runtime_error {
 struct StoreFull : std::runtime_error {
   using std::runtime_error::runtime_error;
   bool DiskFull = false;  // the disk (or the file size the system allows), not the store's own limit
+  bool Reserved = false;  // the room left is kept for established accounts (SetReserve)
 };
 
 // A write past what one client may store: a document or record larger than its limit (413), or
@@ -145,14 +146,22 @@ class LoopbackStore {
 
   // The database grows to at most this many bytes (0: as far as its disk allows).
   void SetSizeLimit(std::int64_t bytes);
+  // The last `bytes` under the size limit are kept for established accounts: those the store held
+  // before it opened, and those registered at least `establishedAfter` ago. A younger account
+  // writes (and a new one registers) only while the database is below the limit less the reserve,
+  // so that a flood of new accounts cannot crowd out the players the back end already had.
+  void SetReserve(std::int64_t bytes, std::chrono::seconds establishedAfter);
   // A document or record body holds at most `bodyBytes`; an account keeps at most `perAccount`
   // records of each kind (0: no limit). Past them PutDocument and PutRecord throw StoreLimit.
   void SetRecordLimits(size_t bodyBytes, long long perAccount);
   // The accounts a device id has made.
   std::int64_t AccountsOfDevice(const std::string& deviceId);
 
-  // Who serves this store, for a second back end refused on it to name.
-  void NoteServer(const std::string& who);
+  // Who serves this store, for a second back end refused on it to name, and the secret its clients
+  // send ("" for none), for another process of the same data folder to share it with.
+  void NoteServer(const std::string& who, const std::string& secret = "");
+  // A setting of the store at `path`, read while another store may hold it; none when unreadable.
+  static std::optional<std::string> StoredSetting(const std::string& path, const std::string& name);
 
   // The key that signs this store's tokens: made once, then kept with the store.
   std::string SigningKey();
@@ -204,12 +213,19 @@ class LoopbackStore {
   void AwaitSettled(std::uint64_t group);
   void Redo(const std::exception_ptr& failure);
   std::exception_ptr Failure(int code);
+  // The bytes the disk (and the size a file may have) still takes, and those left under the size limit.
+  std::int64_t DiskRoom() const;
+  std::int64_t RoomUnderLimit();
   Acknowledgement* Current();
 
   static std::string Holder(const std::string& path);
   // After each commit, with the log's length in pages.
   static int LogCommitted(void* self, sqlite3* db, const char* name, int frames);
   void CheckBody(const std::string& body) const;
+  // Throws StoreFull when the account is young (or new: CheckYoungRoom) and the database has
+  // reached the room young accounts may fill.
+  void CheckRoomOf(const std::string& accountId);
+  void CheckYoungRoom();
   // How many records of `kind` the account keeps, counted once and then kept along.
   long long& KeptCount(const std::string& kind, const std::string& accountId);
   void ForgetCounts(const std::string& kind);
@@ -273,6 +289,9 @@ class LoopbackStore {
   std::vector<std::pair<const char*, std::vector<std::string>>> groupWrites_;
   size_t batchStart_ = 0;
   size_t bodyBytes_ = 0;
+  std::int64_t pageBytes_ = 4096, maxPages_ = 0, reservePages_ = 0;
+  std::chrono::seconds establishedAfter_{0};
+  std::unordered_map<std::string, std::chrono::steady_clock::time_point> youngAccounts_;  // registered since the open
   long long recordsPerAccount_ = 0;
   // By kind and account; forgotten whenever SQLite undoes writes it may have counted.
   std::map<std::pair<std::string, std::string>, long long> keptCounts_;

@@ -35,6 +35,15 @@ std::string HeadValue(const std::string& head, const std::string& name) {
   return value;
 }
 
+// A head that gives both a length and a chunked body: a server that does not forward the request
+// refuses it, as the two framings would split the stream in different places (RFC 9112, 6.1).
+bool FramedTwice(const std::string& buffered) {
+  const size_t end = buffered.find("\r\n\r\n");
+  if (end == std::string::npos) return false;
+  const std::string head = LowerHead(buffered, end + 2);
+  return !HeadValue(head, "transfer-encoding").empty() && head.find("\r\ncontent-length:") != std::string::npos;
+}
+
 void Refuse(int socket, int status, const char* reason, const std::string& message) {
   const std::string body = ErrorBody(status, reason, message, "");
   const std::string answer = "HTTP/1.1 " + std::to_string(status) + " " + reason +
@@ -236,15 +245,19 @@ void PooledServer::ReadFrom(const Link& c) {
   }
   std::lock_guard lock(mutex_);
   if (stopping_) return;
-  if (!c->Buffered.empty() && Whole(c->Buffered)) {
-    // Even a client that has closed its side gets the answer to what it sent.
-    c->State = Connection::Queued;
-    queue_.push_back(c);
-    ready_.notify_one();
-    return;
-  }
+  if (!c->Buffered.empty() && Whole(c->Buffered)) return Queue(c);  // even a client that has closed its side is answered
   if (closed) return Forget(c);
   Arm(c, false);
+}
+
+void PooledServer::Queue(const Link& c) {
+  if (FramedTwice(c->Buffered)) {
+    Refuse(c->Socket, 400, "Bad Request", "A request gives either Content-Length or Transfer-Encoding, not both");
+    return Forget(c);
+  }
+  c->State = Connection::Queued;
+  queue_.push_back(c);
+  ready_.notify_one();
 }
 
 void PooledServer::Sweep() {
@@ -286,12 +299,7 @@ void PooledServer::Serve(const Link& c) {
   c->Since = clock_();
   if (!c->Buffered.empty()) {
     c->Started = c->Since;
-    if (Whole(c->Buffered)) {  // a request sent behind the last one takes its turn after the others
-      c->State = Connection::Queued;
-      queue_.push_back(c);
-      ready_.notify_one();
-      return;
-    }
+    if (Whole(c->Buffered)) return Queue(c);  // a request sent behind the last one takes its turn after the others
   }
   c->State = Connection::Reading;
   Arm(c, false);

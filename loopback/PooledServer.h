@@ -71,6 +71,8 @@ class PooledServer : public httplib::Server {
   void Work();
   void Serve(const Link& c);
   bool Whole(const std::string& buffered) const;
+  // With mutex_ held: a whole request waits for a worker, or is refused when its framing is ambiguous.
+  void Queue(const Link& c);
   void Arm(const Link& c, bool added);
   void Forget(const Link& c);  // with mutex_ held: closes its socket
 

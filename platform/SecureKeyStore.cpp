@@ -17,6 +17,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Application.h"
+#include "engine/io/LockFile.h"
 
 namespace platform {
 namespace {
@@ -44,8 +45,8 @@ std::filesystem::path KeyPath(const std::string& alias) {
 // its own (the last rename would win, and texts sealed with the other key could not be opened).
 class KeyFileLock {
 public:
-    explicit KeyFileLock(const std::filesystem::path& path)
-        : fd_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600)) {
+    explicit KeyFileLock(const std::filesystem::path& path) : fd_(engine::OpenLockFile(path.string())) {
+        if (fd_ == engine::kNoLockFile) return;  // a folder that cannot be written: its key is only read
         if (fd_ < 0) throw std::runtime_error("the key store cannot open its lock file " + path.string() + ": " + std::strerror(errno));
         while (::flock(fd_, LOCK_EX) != 0) {
             if (errno == EINTR) continue;
@@ -54,7 +55,9 @@ public:
             throw std::runtime_error("the key store cannot lock " + path.string() + ": " + std::strerror(error));
         }
     }
-    ~KeyFileLock() { ::close(fd_); }  // closing releases the lock
+    ~KeyFileLock() {
+        if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+    }
     KeyFileLock(const KeyFileLock&) = delete;
     KeyFileLock& operator=(const KeyFileLock&) = delete;
 

@@ -1,6 +1,8 @@
 #include "engine/io/SqlitePreferenceStore.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <functional>
@@ -197,20 +199,31 @@ std::string ValueAsText(sqlite3_stmt* s, int column) {
 
 bool Busy(int code) { return (code & 0xFF) == SQLITE_BUSY || (code & 0xFF) == SQLITE_LOCKED; }
 
-// Copies the journal into the file on a thread and a connection of its own, so that the disk
-// syncs a checkpoint makes never hold up a frame. A passive checkpoint waits for no writer.
+// The least time between two syncs of the journal after Saves.
+constexpr std::chrono::seconds kSyncSpacing{1};
+
+// Syncs the journal, and copies it into the file, on a thread and a connection of its own, so
+// that those disk syncs never hold up a frame. A passive checkpoint waits for no writer.
 class Checkpointer {
 public:
     ~Checkpointer() { Stop(); }
 
-    void Request(const fs::path& file) {
+    enum class Work { Sync, Copy };
+
+    // Sync: what is committed lasts a power cut (the journal's frames are replayed at the next
+    // open). Copy: the journal is copied into the file, so that the next commit starts it over.
+    void Request(const fs::path& file, Work work) {
         std::lock_guard lock(mutex_);
         if (!thread_.joinable()) thread_ = std::thread([this, file] { Loop(file); });
-        requested_ = true;
+        (work == Work::Copy ? copy_ : sync_) = true;
+        if (work == Work::Copy) copying_.store(true, std::memory_order_relaxed);
         wake_.notify_one();
     }
 
-    // Ends the thread once the checkpoint it is making, if any, has ended.
+    // A copy is asked for or under way.
+    bool Copying() const { return copying_.load(std::memory_order_relaxed); }
+
+    // Ends the thread once the work it is doing, if any, has ended.
     void Stop() {
         {
             std::lock_guard lock(mutex_);
@@ -219,25 +232,55 @@ public:
             wake_.notify_one();
         }
         thread_.join();
-        stopping_ = requested_ = false;
+        stopping_ = sync_ = copy_ = false;
+        copying_.store(false, std::memory_order_relaxed);
     }
 
 private:
-    void Loop(const fs::path& file) {
+    // A connection that has read nothing does not know the file keeps a WAL journal yet: its
+    // checkpoints would copy nothing. A first read opens the journal.
+    static sqlite3* OpenReading(const fs::path& file) {
         sqlite3* db = nullptr;
-        if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-            sqlite3_close_v2(db);
-            db = nullptr;
-        }
+        int rc = sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) return db;
+        Log::WarningF("Preferences: the journal of '{}' cannot be synced nor copied into it during the session ({}); "
+                      "that is done at the close",
+                      file.string(), db ? SqliteErrorText(db) : sqlite3_errstr(rc));
+        sqlite3_close_v2(db);
+        return nullptr;
+    }
+
+    // Through this connection's own handle of the journal: a descriptor opened and closed beside
+    // SQLite's would drop the locks it holds on the file.
+    static void SyncJournal(sqlite3* db) {
+        sqlite3_file* journal = nullptr;
+        if (sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal) == SQLITE_OK && journal &&
+            journal->pMethods)
+            journal->pMethods->xSync(journal, SQLITE_SYNC_NORMAL);
+    }
+
+    void Loop(const fs::path& file) {
+        sqlite3* db = OpenReading(file);
+        auto nextSync = std::chrono::steady_clock::now();
         std::unique_lock lock(mutex_);
         for (;;) {
-            wake_.wait(lock, [&] { return requested_ || stopping_; });
+            // Saves come a few at a level's end; those of a second share one sync.
+            auto due = [&] { return copy_ || stopping_ || (sync_ && std::chrono::steady_clock::now() >= nextSync); };
+            if (sync_) wake_.wait_until(lock, nextSync, due);
+            else wake_.wait(lock, [&] { return sync_ || due(); });
             if (stopping_) break;
-            requested_ = false;
+            if (!due()) continue;
+            const bool copy = copy_;
+            sync_ = copy_ = false;
             lock.unlock();
             // A failure leaves the journal as it is: the next request, or the close, tries again.
-            if (db) sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            // A copy syncs the journal before it copies.
+            if (db && copy) sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            else if (db) SyncJournal(db);
             lock.lock();
+            nextSync = std::chrono::steady_clock::now() + kSyncSpacing;
+            if (!copy_) copying_.store(false, std::memory_order_relaxed);
         }
         lock.unlock();
         sqlite3_close_v2(db);
@@ -246,11 +289,18 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::thread thread_;
-    bool requested_ = false, stopping_ = false;
+    bool sync_ = false, copy_ = false, stopping_ = false;
+    std::atomic<bool> copying_{false};
 };
 
-// A journal of this many pages (4 KB each) is copied into the file without waiting for a Save.
-constexpr int kCheckpointPages = 1000;
+// A journal of this many pages (4 KB each) is copied into the file. Each copy lets the next
+// commit start the journal over, and that commit syncs the journal's header on the thread that
+// commits, so copies come this far apart rather than at every Save. Past this length a frame's
+// changes wait in memory while a copy runs, so that the journal stays about this long (1 MB)
+// even when every frame commits.
+constexpr int kCheckpointPages = 256;
+// What the journal file is cut back to once it starts over.
+constexpr int kJournalSizeLimit = kCheckpointPages * 4096;
 
 // Keys hashed as views, so that a lookup by string_view builds no string.
 struct KeyHash {
@@ -282,6 +332,8 @@ struct SqlitePreferenceStore::Impl {
     bool resyncNeeded = false;
     // Another process held the lock at the last try; the next try comes at the next frame.
     bool waitingForLock = false;
+    // The journal's length in pages at the last commit.
+    int journalPages = 0;
     // Why this session's changes are not (all) kept; empty while they are.
     std::string unkept;
     bool readOnly = false;
@@ -364,6 +416,7 @@ struct SqlitePreferenceStore::Impl {
         // was committed, and a power cut at worst the last commits, never the file's
         // consistency. The syncs happen at checkpoints, on the checkpointer's thread.
         if (auto f = Exec("PRAGMA synchronous=NORMAL")) return f;
+        if (auto f = Exec(fmt::format("PRAGMA journal_size_limit={}", kJournalSizeLimit).c_str())) return f;
         if (auto f = Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"))
             return f;
         int rc;
@@ -377,7 +430,8 @@ struct SqlitePreferenceStore::Impl {
             db,
             [](void* self, sqlite3*, const char*, int pages) {
                 auto* impl = static_cast<Impl*>(self);
-                if (pages >= kCheckpointPages) impl->checkpointer.Request(impl->file);
+                impl->journalPages = pages;
+                if (pages >= kCheckpointPages) impl->checkpointer.Request(impl->file, Checkpointer::Work::Copy);
                 return SQLITE_OK;
             },
             this);
@@ -599,6 +653,7 @@ struct SqlitePreferenceStore::Impl {
     // The last chance to write: a short wait for another process is fine now.
     void Finish() {
         if (!db) return;
+        checkpointer.Stop();
         Flush();
         if (resyncNeeded) {
             sqlite3_busy_timeout(db, 2000);
@@ -607,7 +662,6 @@ struct SqlitePreferenceStore::Impl {
                                      "were not written", file.string());
             if (!unkept.empty()) Log::Error("Preferences: " + unkept);
         }
-        checkpointer.Stop();
         sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
         Close();
     }
@@ -655,10 +709,14 @@ void SqlitePreferenceStore::DeleteAll() {
 
 void SqlitePreferenceStore::Save() {
     impl_->Flush();
-    if (impl_->db && !impl_->resyncNeeded) impl_->checkpointer.Request(impl_->file);
+    if (impl_->db && !impl_->resyncNeeded) impl_->checkpointer.Request(impl_->file, Checkpointer::Work::Sync);
 }
 
-void SqlitePreferenceStore::Poll() { impl_->Flush(); }
+void SqlitePreferenceStore::Poll() {
+    // A long journal is let start over before it grows on; Save and the close commit regardless.
+    if (impl_->journalPages >= kCheckpointPages && impl_->checkpointer.Copying()) return;
+    impl_->Flush();
+}
 
 void SqlitePreferenceStore::Close() { impl_->Finish(); }
 

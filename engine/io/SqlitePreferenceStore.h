@@ -1,9 +1,11 @@
 #pragma once
 // Preferences in one SQLite file. The changes of a frame are committed together at its end
 // (and at Save) in one transaction in a WAL journal, without a disk sync, so a crash keeps
-// everything committed before it and never leaves a half-written store; the syncs happen when
-// the journal is copied into the file, on a thread of the store's own, after Save and whenever
-// the journal has grown. Values are cached in memory, so reads cost no query, and no write
+// everything committed before it and never leaves a half-written store. On a thread of the
+// store's own the journal is synced after a Save (within a second; what was saved then lasts a
+// power cut) and copied into the file whenever it has grown to 1 MB, after which it starts
+// over, so that it never grows with the session. Values are cached in memory, so reads cost no
+// query, and no write
 // waits: when another process holds the file's lock, changes stay in memory and are written
 // (all at once) at a later frame or Save once it lets go.
 //
@@ -36,8 +38,8 @@ public:
     bool Has(std::string_view key) const override;
     void Delete(std::string_view key) override;
     void DeleteAll() override;
-    // Commits what is pending (or, after a failed write, everything) and has the journal copied
-    // into the file on the store's own thread.
+    // Commits what is pending (or, after a failed write, everything) and has the journal synced
+    // on the store's own thread.
     void Save() override;
     void Poll() override;
     void Close() override;

@@ -1,12 +1,29 @@
 #include "game/meta/LevelStart.h"
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
+#include <string_view>
 
 #include "game/core/DataManager.h"
 #include "game/core/SceneNavigator.h"
 #include "game/core/SceneRouteState.h"
 
 namespace game {
+namespace {
+
+// N of a scene "LogicPuzzle" + N.
+std::optional<int> LogicPuzzleNumber(const std::string& scene) {
+    constexpr std::string_view prefix = "LogicPuzzle";
+    if (!scene.starts_with(prefix) || scene.size() == prefix.size()) return std::nullopt;
+    int n = 0;
+    const char* end = scene.data() + scene.size();
+    auto [at, error] = std::from_chars(scene.data() + prefix.size(), end, n);
+    if (error != std::errc() || at != end) return std::nullopt;
+    return n;
+}
+
+}  // namespace
 
 using STM = SceneRouteState;
 
@@ -44,6 +61,14 @@ void LevelStart::TakeDirectlyOpened(const std::string& scene) {
         SetLevelKindFlags(KindOf(scene));
         STM::setCurrentLevelName(scene);
         DataManager::setCurrentLevel(index);
+        return;
+    }
+    if (std::optional<int> puzzle = LogicPuzzleNumber(scene)) {
+        // Alone, it is the last puzzle of its turn: solving it opens the win screen.
+        ClearLevelKindFlags();
+        STM::isLogicLevel = true;
+        STM::setCurrentLogicPuzzleNo(*puzzle);
+        STM::currentLogicLevelOrder = 2;
         return;
     }
     if (const int* number = DataManager::actionOrder().Find(scene)) {

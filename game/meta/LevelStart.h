@@ -24,8 +24,9 @@ public:
     // A level scene about to be opened directly (the program's first scene), not through a
     // meta screen: the router takes it as the current level as OpenLevel would (its flags, name
     // and index; an action level marks the action run at its own number), so that its hints,
-    // its win screen and its restart are its own. The bonus entry screen takes the bonus level
-    // a player meets next. Any other scene changes nothing.
+    // its win screen and its restart are its own. A logic puzzle becomes the puzzle of a logic
+    // turn, its last. The bonus entry screen takes the bonus level a player meets next. Any
+    // other scene changes nothing.
     static void TakeDirectlyOpened(const std::string& scene);
 
 private:

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
@@ -186,13 +187,19 @@ void PcRadialMenu::ArmingStep(bool up) {
     RadialScale(_knob->transform(), 1);
 }
 
-// The open wheel takes the mouse's press from a thing being dragged, so that sliding to an
-// entry moves nothing of the level; a press on anything else (a button held down) goes on.
+// The open wheel takes the press from a thing being dragged, so that sliding to an entry moves
+// nothing of the level; a press on anything else (a button held down) goes on. The press is the
+// mouse's, or the finger's that drives the mouse: the desktop window's left button is a touch.
 void PcRadialMenu::TakePressFromDrag() {
     engine::EventSystem* events = engine::EventSystem::current();
-    const engine::PointerEventData* mouse = events ? events->pointerData(MousePointer) : nullptr;
-    engine::GameObject* pressed = mouse ? mouse->pointerPress.tryGet() : nullptr;
-    if (pressed && pressed->GetComponent<DraggableBase>()) events->CancelPress(MousePointer);
+    if (!events) return;
+    const engine::InputSystem* input = engine::InputSystem::Current();
+    const int finger = input && input->mouseFromTouch() ? input->primaryFinger() : MousePointer;
+    for (int pointer : {MousePointer, finger}) {
+        const engine::PointerEventData* press = events->pointerData(pointer);
+        engine::GameObject* pressed = press ? press->pointerPress.tryGet() : nullptr;
+        if (pressed && pressed->GetComponent<DraggableBase>()) events->CancelPress(pointer);
+    }
 }
 
 void PcRadialMenu::Open() {

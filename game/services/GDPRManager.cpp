@@ -96,7 +96,8 @@ engine::Routine GDPRManager::RegionCheck() {
             if (where) engine::Log::Info("GDPR COUNTRY ====> " + where->country);
         }
         if (!where) {
-            engine::Log::Error("======> GDPR INFO ERROR");
+            // The game goes on without the region (the consent is asked): a warning, not an error.
+            engine::Log::Warning("======> GDPR INFO ERROR");
             if (attempt < LookupAttempts) co_await engine::WaitForSecondsRealtime(RetryDelaySeconds);
         }
     }

@@ -5,6 +5,7 @@
 #include "kit/backend/AuthErrors.h"
 #include "kit/backend/FolderLock.h"
 #include "kit/backend/LogMask.h"
+#include "kit/backend/Unanswered.h"
 
 namespace kit {
 
@@ -70,7 +71,9 @@ void AuthenticationService::EnsureAuthenticated(const std::string& deviceId, con
         registerAnonymously();
         runCallback();
     } catch (const std::exception& e) {
-        _logger->LogError(std::string("Anonymous Login Error: ") + e.what());
+        const std::string message = std::string("Anonymous Login Error: ") + e.what();
+        if (Unanswered(e)) _logger->LogWarning(message);
+        else _logger->LogError(message);
         if (onError) onError(e);
     }
 }

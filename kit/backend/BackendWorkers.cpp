@@ -1,44 +1,63 @@
 #include "kit/backend/BackendWorkers.h"
 
+#include <condition_variable>
+#include <map>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 #include "engine/tasks/WorkEnds.h"
 
 namespace kit {
 namespace {
 
-std::mutex& Lock() {
-    static std::mutex m;
-    return m;
+// The workers under way. One that ends lets go of its thread at once (a session makes one a
+// progress report, and a kept thread keeps its stack); JoinAll waits for the count to reach 0.
+struct Workers {
+    std::mutex lock;
+    std::condition_variable ended;
+    std::map<std::thread::id, std::thread> running;
+};
+
+Workers& State() {
+    static Workers workers;
+    return workers;
 }
-std::vector<std::thread>& Threads() {
-    static std::vector<std::thread> threads;
-    return threads;
+
+// The worker's last step: nothing of its own is left to run once it is off the list.
+void Release(std::thread::id self) {
+    Workers& state = State();
+    std::lock_guard lock(state.lock);
+    auto it = state.running.find(self);
+    if (it != state.running.end()) {
+        it->second.detach();
+        state.running.erase(it);
+    }
+    state.ended.notify_all();
 }
 
 }  // namespace
 
 void BackendWorkers::Start(std::function<void()> work) {
-    std::lock_guard lock(Lock());
+    Workers& state = State();
+    std::lock_guard lock(state.lock);
     engine::MainThreadDispatcher::WorkStarted();
-    Threads().emplace_back([work = std::move(work)] {
-        engine::WorkEnds ended;
-        work();
+    // The thread finds itself on the list only after this lock is let go.
+    std::thread thread([work = std::move(work)]() mutable {
+        {
+            engine::WorkEnds ended;
+            std::function<void()> own = std::move(work);
+            own();
+        }
+        Release(std::this_thread::get_id());
     });
+    const std::thread::id id = thread.get_id();
+    state.running.emplace(id, std::move(thread));
 }
 
 void BackendWorkers::JoinAll() {
-    while (true) {
-        std::vector<std::thread> threads;
-        {
-            std::lock_guard lock(Lock());
-            threads.swap(Threads());
-        }
-        if (threads.empty()) return;
-        for (auto& t : threads) t.join();
-    }
+    Workers& state = State();
+    std::unique_lock lock(state.lock);
+    state.ended.wait(lock, [&] { return state.running.empty(); });
 }
 
 }  // namespace kit

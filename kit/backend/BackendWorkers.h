@@ -1,7 +1,7 @@
 #pragma once
 // Blocking back-end work (a request, a file write) off the main thread: the work runs on a worker
 // thread and the returned task completes on the main thread, with the work's result or error.
-// Workers are kept until they end, so that JoinAll can wait for every one of them.
+// A worker lets go of its thread when its work ends; JoinAll waits until every one has ended.
 #include <exception>
 #include <functional>
 #include <type_traits>

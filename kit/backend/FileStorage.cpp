@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <stdexcept>
 #include <system_error>
 
@@ -18,6 +19,18 @@ namespace {
 
 [[noreturn]] void Fail(const std::string& what, const std::string& path) {
     throw std::system_error(errno, std::generic_category(), what + " " + path);
+}
+
+// The files kept in memory, by path: their content, none for one deleted.
+struct Kept {
+    std::mutex mutex;
+    bool on = false;
+    std::map<std::string, std::optional<std::string>> files;
+};
+
+Kept& KeptFiles() {
+    static Kept kept;
+    return kept;
 }
 
 bool Blank(const std::string& s) {
@@ -35,13 +48,57 @@ FileStorage::FileStorage(const std::string& dataDirectory, std::shared_ptr<ILogg
 
 std::string FileStorage::Path(const std::string& fileName) const { return (std::filesystem::path(_dataDirectory) / fileName).string(); }
 
+void FileStorage::KeepInMemory(bool keep) {
+    std::lock_guard lock(KeptFiles().mutex);
+    KeptFiles().on = keep;
+    KeptFiles().files.clear();
+}
+
+bool FileStorage::KeptInMemory() {
+    std::lock_guard lock(KeptFiles().mutex);
+    return KeptFiles().on;
+}
+
+bool FileStorage::KeptContent(const std::string& fileName, std::optional<std::string>& content) const {
+    std::lock_guard lock(KeptFiles().mutex);
+    if (!KeptFiles().on) return false;
+    auto it = KeptFiles().files.find(Path(fileName));
+    if (it == KeptFiles().files.end()) {
+        content = std::nullopt;
+        return false;
+    }
+    content = it->second;
+    return true;
+}
+
+void FileStorage::Keep(const std::string& fileName, std::optional<std::string> content) {
+    std::lock_guard lock(KeptFiles().mutex);
+    KeptFiles().files[Path(fileName)] = std::move(content);
+}
+
+bool FileStorage::KeepsAfterRefusal(const std::error_code& refusal) const {
+    const int code = refusal.value();
+    if (refusal.category() != std::generic_category() || (code != EACCES && code != EROFS && code != EPERM)) return false;
+    std::lock_guard lock(KeptFiles().mutex);
+    if (!KeptFiles().on) {
+        KeptFiles().on = true;
+        _logger->Log("The data folder " + _dataDirectory + " cannot be written (" + refusal.message() +
+                     "): the account files change in memory for this session");
+    }
+    return true;
+}
+
 bool FileStorage::Exists(const std::string& fileName) const {
     std::lock_guard lock(_lock);
+    std::optional<std::string> kept;
+    if (KeptContent(fileName, kept)) return kept.has_value();
     return std::filesystem::exists(Path(fileName));
 }
 
 std::string FileStorage::ReadData(const std::string& fileName) const {
     std::lock_guard lock(_lock);
+    std::optional<std::string> kept;
+    if (KeptContent(fileName, kept)) return kept.value_or("");
     const auto path = Path(fileName);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return "";
@@ -92,28 +149,47 @@ void FileStorage::WriteAtomically(const std::string& fileName, const std::string
 
 void FileStorage::WriteData(const std::string& fileName, const std::string& data) {
     std::lock_guard lock(_lock);
-    WriteAtomically(fileName, data);
+    if (KeptInMemory()) return Keep(fileName, data);
+    try {
+        WriteAtomically(fileName, data);
+    } catch (const std::system_error& e) {
+        if (!KeepsAfterRefusal(e.code())) throw;
+        Keep(fileName, data);
+    }
 }
 
 void FileStorage::DeleteFile(const std::string& fileName) {
     std::lock_guard lock(_lock);
+    if (KeptInMemory()) return Keep(fileName, std::nullopt);
     std::error_code ec;
     std::filesystem::remove(Path(fileName), ec);
-    if (ec) _logger->LogError("Error deleting file " + fileName + ": " + ec.message());
+    if (ec && KeepsAfterRefusal(ec)) Keep(fileName, std::nullopt);
+    else if (ec) _logger->LogError("Error deleting file " + fileName + ": " + ec.message());
 }
 
 void FileStorage::Copy(const std::string& from, const std::string& to) {
     std::lock_guard lock(_lock);
+    if (KeptInMemory()) {
+        if (!Exists(from)) throw std::runtime_error("Could not find file '" + Path(from) + "'.");
+        return Keep(to, ReadData(from));
+    }
     const auto source = Path(from);
     if (!std::filesystem::exists(source)) throw std::runtime_error("Could not find file '" + source + "'.");
     std::ifstream in(source, std::ios::binary);
     if (!in) Fail("cannot read", source);
-    WriteAtomically(to, std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    WriteData(to, std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
 }
 
 void FileStorage::Replace(const std::string& from, const std::string& to) {
     std::lock_guard lock(_lock);
-    if (::rename(Path(from).c_str(), Path(to).c_str()) != 0) Fail("cannot replace", Path(to));
+    if (!KeptInMemory()) {
+        if (::rename(Path(from).c_str(), Path(to).c_str()) == 0) return;
+        const std::error_code refusal(errno, std::generic_category());
+        if (!KeepsAfterRefusal(refusal)) throw std::system_error(refusal, "cannot replace " + Path(to));
+    }
+    if (!Exists(from)) throw std::runtime_error("cannot replace " + Path(to));
+    Keep(to, ReadData(from));
+    Keep(from, std::nullopt);
 }
 
 }  // namespace kit

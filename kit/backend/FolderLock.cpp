@@ -1,6 +1,5 @@
 #include "kit/backend/FolderLock.h"
 
-#include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 #include <stdexcept>
 
 #include "api/TrafficGate.h"
+#include "engine/io/LockFile.h"
 
 namespace kit {
 
@@ -19,7 +19,8 @@ FolderLock::FolderLock(const std::string& folder, const std::string& name) {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     const std::string path = (std::filesystem::path(folder) / name).string();
-    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    fd_ = engine::OpenLockFile(path);
+    if (fd_ == engine::kNoLockFile) return;
     if (fd_ < 0) throw std::runtime_error("the lock file " + path + " cannot be opened: " + std::strerror(errno));
     // Polled rather than blocking, so that a program ending while another holds it is not held.
     while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {

@@ -8,8 +8,9 @@ namespace kit {
 
 class FolderLock {
 public:
-    // Blocks until the lock is held (at once for an empty folder: nothing to share); throws when
-    // the program is ending meanwhile or the lock file cannot be made.
+    // Blocks until the lock is held (at once for an empty folder, or a folder this process cannot
+    // write that holds no lock file: nothing to share, see engine/io/LockFile.h); throws when the
+    // program is ending meanwhile or the lock file cannot be opened.
     FolderLock(const std::string& folder, const std::string& name);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;

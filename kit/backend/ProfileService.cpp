@@ -5,6 +5,7 @@
 #include "kit/backend/AuthorizedCall.h"
 #include "kit/backend/BackendWorkers.h"
 #include "kit/backend/StartRequests.h"
+#include "kit/backend/Unanswered.h"
 #include "kit/core/ZelvoLogger.h"
 
 namespace kit {
@@ -35,7 +36,8 @@ engine::Task<> ProfileService::InitializeProfile() {
         Hold(profile);
     } catch (const std::exception& e) {
         request.Failed(e.what());
-        ZelvoLogger::LogError(e.what());
+        if (Unanswered(e)) ZelvoLogger::LogWarning(e.what());
+        else ZelvoLogger::LogError(e.what());
     }
 }
 

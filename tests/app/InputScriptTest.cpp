@@ -35,9 +35,11 @@ shake
 turn LandscapeLeft
 settle
 settle 5
+restart
+restart 8
 )");
     const auto& c = script.commands();
-    ASSERT_EQ(c.size(), 16u);
+    ASSERT_EQ(c.size(), 18u);
     EXPECT_EQ(c[0].kind, Kind::Wait);
     EXPECT_DOUBLE_EQ(c[0].seconds, 0.5);
     EXPECT_EQ(c[0].line, 2);
@@ -61,6 +63,9 @@ settle 5
     EXPECT_EQ(c[14].kind, Kind::Settle);
     EXPECT_DOUBLE_EQ(c[14].seconds, 30) << "the default wall-clock limit";
     EXPECT_DOUBLE_EQ(c[15].seconds, 5);
+    EXPECT_EQ(c[16].kind, Kind::Restart);
+    EXPECT_DOUBLE_EQ(c[16].seconds, 60) << "the default simulated limit";
+    EXPECT_DOUBLE_EQ(c[17].seconds, 8);
     EXPECT_TRUE(InputScript::Parse("\n  # nothing\n\n").commands().empty());
 }
 

@@ -69,6 +69,15 @@ sys.stdin.read()' "$file" <"$dir/hold" >"$dir/locked.out" &
       ;;
     locked)
       grep -q "in memory for this session" "$dir/$damage.err" || { echo "locked: no line says the back end runs in memory" >&2; failed=1; }
+      # The sessions in memory left the folder's account as it was: once the lock is gone, the next
+      # session signs in with the account the database knows, registering none.
+      "$puzzle" run --data "$data" >"$dir/after.out" 2>"$dir/after.err"
+      line=$(grep "^back-end start:" "$dir/after.out")
+      if echo "$line" | grep -q registration || ! echo "$line" | grep -q "profile answered"; then
+        echo "locked: after the lock the folder's account did not sign in: $line" >&2; failed=1
+      fi
+      count=$(python3 -c 'import sqlite3, sys; print(sqlite3.connect(sys.argv[1]).execute("SELECT COUNT(*) FROM accounts").fetchone()[0])' "$file")
+      [ "$count" = 1 ] || { echo "locked: $count accounts in the database, not the one" >&2; failed=1; }
       ;;
   esac
 done

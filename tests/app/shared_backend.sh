@@ -9,12 +9,23 @@ dir=$(mktemp -d)
 pid=
 cleanup() { [ -n "$pid" ] && kill "$pid" 2>/dev/null; wait 2>/dev/null; rm -rf "$dir"; }
 trap cleanup EXIT
+starts=0
 start() {
-  "$puzzle" backend --data "$dir/backend" >"$dir/backend.out" 2>&1 &
+  # Each start writes a file of its own: the shell may not yet have created it when the wait
+  # begins, and the lines of an earlier back end must never be taken for this one's.
+  starts=$((starts + 1))
+  local out="$dir/backend-$starts.out"
+  "$puzzle" backend --data "$dir/backend" >"$out" 2>&1 &
   pid=$!
-  for _ in $(seq 100); do grep -q "serving" "$dir/backend.out" && break; sleep 0.05; done
-  url=$(grep -o "http://127.0.0.1:[0-9]*" "$dir/backend.out" | head -1)
-  [ -n "$url" ] || { cat "$dir/backend.out" >&2; echo "the back end did not start" >&2; exit 1; }
+  url=
+  for _ in $(seq 600); do
+    url=$(grep -so "serving http://127.0.0.1:[0-9]*" "$out" | head -1)
+    [ -n "$url" ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  url=${url#serving }
+  [ -n "$url" ] || { cat "$out" >&2; echo "the back end did not start" >&2; exit 1; }
 }
 stop() {
   kill -TERM "$pid"; wait "$pid"; local code=$?; pid=

@@ -2,7 +2,8 @@
 # SIGTERM and SIGINT end the program as closing the window does: it exits with 0 within a second,
 # the store closed (its rows on disk, no write-ahead log left over) and the embedded back end
 # stopped (its file closed the same way); also with the back end at a closed port. The window
-# runs on SDL's offscreen driver; the headless start is signalled as well.
+# runs on SDL's offscreen driver; the headless start is signalled as well. The autoplay, signalled
+# amid the order, says that it was interrupted.
 set -u
 puzzle=$1
 dir=$(mktemp -d)
@@ -57,4 +58,22 @@ for signal in TERM INT; do
     fi
   done
 done
+
+# The autoplay stopped by SIGTERM amid the order: its table names the level it was in as
+# interrupted, not as a walkthrough that failed, and it exits with the signal's code.
+data="$dir/autoplay"
+"$puzzle" autoplay --data "$data" >"$dir/out" 2>"$dir/err" &
+pid=$!
+if wait_for "$dir/err" "^20/297 "; then
+  kill -TERM $pid
+  wait $pid
+  code=$?
+  pid=
+  echo "autoplay, SIGTERM after 20 levels: exit $code; $(grep "^the run was interrupted" "$dir/out")"
+  [ "$code" -eq 143 ] || { echo "the interrupted autoplay exited $code, not 128 + SIGTERM" >&2; failed=1; }
+  grep -q "^the run was interrupted in " "$dir/out" || { echo "the table does not say the run was interrupted" >&2; failed=1; }
+  if grep -q "did not win it" "$dir/out"; then grep "did not win it" "$dir/out" >&2; echo "the interrupted level is told as lost by its walkthrough" >&2; failed=1; fi
+else
+  echo "autoplay: it did not reach its 20th level" >&2; tail -5 "$dir/err" >&2; failed=1
+fi
 exit $failed

@@ -10,6 +10,8 @@ CHECKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '
 
 FLOORS = """\
 # layer floor folders
+top    bottom engine
+top    upper  game
 engine base   math
 engine top    ui
 game   ground core core/save
@@ -17,7 +19,8 @@ game   meta   meta
 game   frame  core/level
 """
 
-# A tree that keeps its floors: same floor, floors beneath, other layers, relative includes.
+# A tree that keeps its floors: same floor, floors beneath, other layers, relative includes,
+# headers outside the tree.
 CLEAN = {
     'engine/math/Vec.h': '#pragma once\n',
     'engine/ui/Button.h': '#include "engine/math/Vec.h"\n',
@@ -25,6 +28,8 @@ CLEAN = {
     'game/core/Data.h': '#include "game/core/save/Store.h"\n#include "Local.h"\n',
     'game/meta/Home.cpp': '#include "game/core/Data.h"\n#include <vector>\n',
     'game/core/level/LevelBase.cpp': '#include "game/meta/Home.h"\n#include "game/core/Data.h"\n',
+    'game/meta/Menu.cpp': '#include "../core/Data.h"\n#include <engine/math/Vec.h>\n#include "save/Store.h"\n'
+                          '#include <gtest/gtest.h>\n',
 }
 
 
@@ -58,6 +63,20 @@ class FloorsTest(unittest.TestCase):
              {'engine/math/Vec.h': '#include "engine/ui/Button.h"\n'},
              ['engine/math/Vec.h:1: includes engine/ui/Button.h:',
               'floor "base" (engine/math) is beneath floor "top" (engine/ui)']),
+            ('an upward include written relative to the file',
+             {'game/core/save/Store.h': '#include "../../meta/Home.cpp"\n'},
+             ['game/core/save/Store.h:1: includes ../../meta/Home.cpp (game/meta/Home.cpp):',
+              'floor "ground" (game/core/save) is beneath floor "meta" (game/meta)']),
+            ('an upward include in angle brackets',
+             {'game/core/Data.h': '#include <game/core/level/LevelBase.cpp>\n'},
+             ['game/core/Data.h:1: includes game/core/level/LevelBase.cpp:',
+              'floor "ground" (game/core) is beneath floor "frame" (game/core/level)']),
+            ('a lower top-level folder includes a higher one',
+             {'engine/math/Vec.h': '#include "game/core/Data.h"\n'},
+             ['engine/math/Vec.h:1: includes game/core/Data.h: floor "bottom" (engine) is beneath floor "upper" (game)']),
+            ('a header generated into the build counts by its path',
+             {'engine/ui/Button.h': '#include "game/generated/Model.h"\n'},
+             ['engine/ui/Button.h:1: includes game/generated/Model.h: floor "bottom" (engine) is beneath floor "upper" (game)']),
             ('two folders of one floor in a circle',
              {'game/core/save/Store.h': '#include "engine/ui/Button.h"\n#include "game/core/Data.h"\n'},
              ['in a circle',
@@ -76,6 +95,15 @@ class FloorsTest(unittest.TestCase):
                 self.assertEqual(code, 1, out)
                 for text in expected:
                     self.assertIn(text, out)
+
+    def test_a_quoted_include_is_found_beside_the_file_before_the_root(self):
+        files = dict(CLEAN)
+        files['game/core/level/LevelBase.h'] = '#pragma once\n'
+        files['game/meta/game/core/level/LevelBase.h'] = '#pragma once\n'
+        files['game/meta/Home.cpp'] = '#include "game/core/level/LevelBase.h"\n'
+        self.assertEqual(run_checker(files), (0, ''))
+        files['game/meta/Home.cpp'] = '#include <game/core/level/LevelBase.h>\n'
+        self.assertEqual(run_checker(files)[0], 1)
 
     def test_faults_of_the_floors_file_itself(self):
         cases = [

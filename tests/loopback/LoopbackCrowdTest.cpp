@@ -60,6 +60,27 @@ protected:
     std::string Register(const std::string& device) {
         return Ok("POST", "/v1/users", json{{"deviceId", device}}.dump(), "")["token"]["access_token"];
     }
+    struct Flooded {
+        int stored = 0;   // new accounts whose wallet was kept
+        RawAnswer refused;  // the first refusal
+        std::string told;   // on stderr meanwhile
+    };
+    // New devices, each within its own limits, each storing a 3 KB wallet, until one is refused.
+    Flooded Flood() {
+        Flooded flood;
+        testing::internal::CaptureStderr();
+        for (int i = 0; i < 1000 && flood.refused.status == 0; ++i) {
+            RawAnswer answer = Call("POST", "/v1/users", json{{"deviceId", "flood-" + std::to_string(i)}}.dump());
+            if (answer.status == 200) {
+                const std::string token = json::parse(answer.body)["token"]["access_token"];
+                answer = Call("PUT", "/v1/wallet", json{{"k", std::string(3000, static_cast<char>('a' + i % 26))}}.dump(), token);
+            }
+            if (answer.status == 200) ++flood.stored;
+            else flood.refused = answer;
+        }
+        flood.told = testing::internal::GetCapturedStderr();
+        return flood;
+    }
 };
 
 std::string AdEvent() {
@@ -198,6 +219,7 @@ TEST_F(LoopbackCrowdTest, AFloodIsRefusedPastItsLimitsAndTheFullStoreIsToldOnce)
     options.Limits.RecordsPerAccount = 5;
     options.Limits.DocumentBytes = 4096;
     options.Limits.DatabaseBytes = 512 * 1024;
+    options.Limits.ReservedBytes = 0;  // the store's own bound, which every account fills alike
     Start(options);
     std::vector<std::string> tokens;
     for (int i = 0; i < 3; ++i) tokens.push_back(Register("device-1"));
@@ -241,24 +263,37 @@ TEST_F(LoopbackCrowdTest, AFloodIsRefusedPastItsLimitsAndTheFullStoreIsToldOnce)
     EXPECT_EQ(Call("PUT", "/v1/profiles", R"({"age":2147483647})", tokens[0]).status, 200);
 
     // Many devices, each within its own limits, fill the database to its size: then writes are refused.
-    testing::internal::CaptureStderr();
-    int stored = 0;
-    RawAnswer refused;
-    for (int i = 0; i < 1000 && refused.status == 0; ++i) {
-        RawAnswer answer = Call("POST", "/v1/users", json{{"deviceId", "flood-" + std::to_string(i)}}.dump());
-        if (answer.status == 200) {
-            const std::string token = json::parse(answer.body)["token"]["access_token"];
-            answer = Call("PUT", "/v1/wallet", json{{"k", std::string(3000, static_cast<char>('a' + i % 26))}}.dump(), token);
-        }
-        if (answer.status == 200) ++stored;
-        else refused = answer;
-    }
-    const std::string told = testing::internal::GetCapturedStderr();
+    const auto [stored, refused, told] = Flood();
     ExpectRefused(refused, 413, "The back end's storage is full");
     EXPECT_GT(stored, 10);
     EXPECT_NE(told.find("reached its size limit"), std::string::npos) << told;
     EXPECT_EQ(told.find("writes are refused"), told.rfind("writes are refused")) << "told once: " << told;
     EXPECT_EQ(Call("GET", "/v1/wallet", "", tokens[0]).status, 200) << "what is kept is still served";
+}
+
+TEST_F(LoopbackCrowdTest, AFloodOfNewAccountsLeavesTheLastQuarterToTheAccountsFromBefore) {
+    LoopbackOptions options = Options();
+    options.Limits.DatabaseBytes = 1024 * 1024;
+    Start(options);
+    const std::string established = Register("player-device");
+    const std::string progress = R"({"level":1,"levelType":"TYPE_1","platform":"ANDROID"})";
+    ASSERT_EQ(Call("POST", "/v2/progress", progress, established).status, 200);
+    Start(options);  // the next run: the player's account is from before it
+
+    const auto [stored, refused, told] = Flood();
+    ExpectRefused(refused, 413, "the accounts it had before");
+    EXPECT_GT(stored, 50);
+    EXPECT_NE(told.find("keeps its last"), std::string::npos) << told;
+    ExpectRefused(Call("POST", "/v1/users", R"({"deviceId":"flood-new"})"), 413, "the accounts it had before");
+
+    // What the flood could not take: the player's account goes on writing, well past a few records.
+    for (int level = 2; level <= 40; ++level)
+        ASSERT_EQ(Call("POST", "/v2/progress", json{{"level", level}, {"levelType", "TYPE_1"}, {"platform", "ANDROID"}}.dump(),
+                       established)
+                      .status,
+                  200)
+            << "level " << level;
+    EXPECT_EQ(Call("PUT", "/v1/wallet", json{{"coins", std::string(100 * 1024, 'c')}}.dump(), established).status, 200);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "api/OriginCredential.h"
 #include "support/RawHttp.h"
 #include "loopback/LoopbackBackend.h"
 #include "platform/SocialIdentity.h"
@@ -46,14 +47,16 @@ protected:
         std::filesystem::remove_all(dir);
     }
     void Start(std::chrono::milliseconds clientTimeout = std::chrono::seconds(5),
-               std::function<std::chrono::steady_clock::time_point()> clock = nullptr) {
+               std::function<std::chrono::steady_clock::time_point()> clock = nullptr, bool ownProcessOnly = false) {
         server.reset();
         LoopbackOptions options;
-        options.DatabasePath = (dir / "backend.sqlite").string();
+        options.DatabasePath = Database();
         options.ClientTimeout = clientTimeout;
+        options.OwnProcessOnly = ownProcessOnly;
         if (clock) options.Clock = std::move(clock);
         server = std::make_unique<LoopbackBackend>(options);
     }
+    std::string Database() const { return (dir / "backend.sqlite").string(); }
 
     RawAnswer Call(const std::string& method, const std::string& target, const std::string& body = "",
                    const std::string& token = "", std::map<std::string, std::string> headers = {}) {
@@ -369,6 +372,32 @@ TEST_F(LoopbackServiceTest, HostileBodiesGetTheirStatusAndTheServerGoesOn) {
     EXPECT_EQ(Call("PUT", "/v1/wallet", R"({"coins":1})", token).status, 200) << "the server still serves";
 }
 
+// A body framed both by its length and as chunks would end in two places; the server refuses
+// it before any work and shuts the connection, whose next bytes it could not place. Either
+// framing alone is served.
+TEST_F(LoopbackServiceTest, ARequestFramedByLengthAndAsChunksIsRefused) {
+    const std::string token = Access(Register("device-1"));
+    auto put = [&](const std::string& framing, const std::string& body) {
+        return "PUT /v1/wallet HTTP/1.1\r\nHost: 127.0.0.1\r\nX-GAME-ID: 42\r\nAuthorization: Bearer " + token +
+               "\r\nContent-Type: application/json\r\n" + framing + "\r\n" + body;
+    };
+    const std::string coins = R"({"coins":5})";
+    const std::string chunked = "b\r\n" + coins + "\r\n0\r\n\r\n";
+    for (const char* framing : {"Content-Length: 11\r\nTransfer-Encoding: chunked\r\n",
+                                       "Transfer-Encoding: chunked\r\ncontent-length: 11\r\n"}) {
+        SCOPED_TRACE(framing);
+        test::RawConnection connection(server->Port());
+        ExpectServiceError(connection.Exchange(put(framing, chunked)), 400);
+        EXPECT_TRUE(connection.ClosedByServer(std::chrono::seconds(5))) << "the connection stays open after it";
+    }
+    EXPECT_EQ(Call("GET", "/v1/wallet", "", token).body, "{}") << "the refused body was stored";
+
+    test::RawConnection connection(server->Port());
+    EXPECT_EQ(connection.Exchange(put("Transfer-Encoding: chunked\r\n", chunked)).status, 200);
+    EXPECT_EQ(connection.Exchange(put("Content-Length: 11\r\n", coins)).status, 200);
+    EXPECT_EQ(Call("GET", "/v1/wallet", "", token).body, coins);
+}
+
 TEST_F(LoopbackServiceTest, SlowClientsAreShutAndDoNotStarveTheOthers) {
     // The server judges idle connections by a clock the test moves on.
     auto passed = std::make_shared<std::atomic<int>>(0);  // milliseconds
@@ -393,6 +422,35 @@ TEST_F(LoopbackServiceTest, SlowClientsAreShutAndDoNotStarveTheOthers) {
     auto hurried = std::async(std::launch::async, [&] { return Call("GET", "/v1/wallet", "", token).status; });
     ASSERT_EQ(hurried.wait_for(std::chrono::seconds(30)), std::future_status::ready);
     EXPECT_EQ(hurried.get(), 200);
+}
+
+// A back end that serves its own game process alone: another process, which does not know the
+// secret made at its start, is refused before anything is served, and a process of the same data
+// folder finds it (and its secret) through the database it holds.
+TEST_F(LoopbackServiceTest, ABackEndOfItsOwnProcessRefusesWhoeverLacksItsSecretBeforeServingAnything) {
+    Start(std::chrono::seconds(5), nullptr, true);
+    const std::string secret = server->ClientSecret();
+    ASSERT_GE(secret.size(), 32u);
+    const std::map<std::string, std::string> strangers[] = {
+        {},
+        {{api::OriginCredential::Header, std::string(secret.size(), 'x')}},
+        {{api::OriginCredential::Header, secret.substr(0, secret.size() - 1)}},
+    };
+    const std::string registration = json{{"deviceId", "d"}}.dump();
+    for (const auto& headers : strangers) {
+        SCOPED_TRACE(headers.empty() ? "no secret" : headers.begin()->second);
+        ExpectServiceError(Call("POST", "/v1/users", registration, "", headers), 403);
+    }
+    EXPECT_EQ(server->Registrations(), 0) << "nothing of a refused request is served";
+    EXPECT_EQ(Call("POST", "/v1/users", registration, "", {{api::OriginCredential::Header, secret}}).status, 200);
+    EXPECT_EQ(server->Registrations(), 1);
+
+    const auto peer = LoopbackBackend::PeerOf(Database());
+    ASSERT_TRUE(peer) << "another process of the folder finds it while it serves";
+    EXPECT_EQ(peer->BaseUrl, server->BaseUrl());
+    EXPECT_EQ(peer->Secret, secret);
+    server.reset();
+    EXPECT_FALSE(LoopbackBackend::PeerOf(Database())) << "a back end that has ended serves no one";
 }
 
 }  // namespace

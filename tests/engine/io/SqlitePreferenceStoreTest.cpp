@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -23,6 +27,8 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+fs::path WithLog(const fs::path& file) { return file.string() + "-wal"; }
 
 std::string ReadFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -434,6 +440,65 @@ TEST_F(SqlitePreferenceStoreTest, AFailedWriteIsToldByUnkept) {
             std::_Exit(opened && told && store.Unkept() ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// What the file alone holds, without its log: a copy of it read where no log lies beside it.
+std::optional<PrefValue> InFileAlone(const fs::path& file, const std::string& key) {
+    const fs::path copy = file.parent_path() / "alone.sqlite";
+    fs::remove(copy);
+    fs::copy_file(file, copy);
+    sqlite3* db = nullptr;
+    std::optional<PrefValue> value;
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &s, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(s) == SQLITE_ROW) value = PrefValue(static_cast<int>(sqlite3_column_int(s, 0)));
+    }
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    fs::remove(copy);
+    return value;
+}
+
+uintmax_t LogBytes(const fs::path& file) {
+    std::error_code ec;
+    const uintmax_t size = fs::file_size(WithLog(file), ec);
+    return ec ? 0 : size;
+}
+
+// The log is copied into the file while the session goes on, once it has grown: what a long
+// session changed reaches the file itself before the exit, not only at it.
+TEST_F(SqlitePreferenceStoreTest, TheLogIsCopiedIntoTheFileDuringTheSession) {
+    auto store = Open();
+    std::optional<PrefValue> copied;
+    auto reached = [&](int frame) { return copied && std::get<int>(*copied) >= frame; };
+    // Frames of some 3 pages each, on and on, as a session runs: past frame 300 a copy comes
+    // within the next 1 MB of log.
+    for (int frame = 1; frame <= 20000 && !reached(300); ++frame) {
+        store->Set("record", std::string(8 * 1024, static_cast<char>('a' + frame % 26)));
+        store->Set("frame", frame);
+        store->Poll();
+        if (frame % 50 == 0) copied = InFileAlone(file_, "frame");
+    }
+    EXPECT_TRUE(reached(300)) << "the file itself holds no frame past 300 of 20000";
+}
+
+// Frames that each commit, with the copies running beside them: the log starts over rather than
+// grow with the session, and stays a few MB at most (a 4 MB disk keeps the store).
+TEST_F(SqlitePreferenceStoreTest, TheLogStaysShortWhenEveryFrameCommits) {
+    auto store = Open();
+    uintmax_t largest = 0;
+    for (int frame = 1; frame <= 3000; ++frame) {
+        store->Set("record", std::string(8 * 1024, static_cast<char>('a' + frame % 26)));
+        store->Set("frame", frame);
+        if (frame % 100 == 0) store->Save();
+        store->Poll();
+        largest = std::max(largest, LogBytes(file_));
+    }
+    EXPECT_LT(largest, 4u * 1024 * 1024) << "the log grew to " << largest << " bytes over 3000 frames of 8 KB";
+    store.reset();
+    EXPECT_EQ(Open()->Get("frame"), PrefValue(3000));
 }
 
 TEST_F(SqlitePreferenceStoreTest, PlayerPrefsOverSqlite) {

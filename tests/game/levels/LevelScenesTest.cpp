@@ -204,10 +204,21 @@ TEST_F(LevelScenesTest, ALevelOpenedDirectlyIsTheRoutersCurrentLevel) {
         game::LevelStart::TakeDirectlyOpened(c.scene);
         EXPECT_EQ(STM::isTrickyLevel, c.tricky);
         EXPECT_EQ(game::DataManager::playingActionLevels, c.action);
+        if (c.action) {
+            EXPECT_EQ(game::DataManager::playerData().activeActionLevel, 2) << "the action order's number";
+        }
         if (!c.question) continue;
         EXPECT_EQ(game::LocalizeMe::QuestionKey(), c.question);
         EXPECT_EQ(game::DataManager::currentLevel(), game::DataManager::GetLevelOrderIndexOf(c.scene));
     }
+    // A logic puzzle alone is the last of its turn: its pass opens the win screen.
+    game::LevelStart::TakeDirectlyOpened("LogicPuzzle3");
+    EXPECT_TRUE(STM::isLogicLevel);
+    EXPECT_FALSE(STM::isTrickyLevel);
+    EXPECT_EQ(STM::currentLogicPuzzleNo(), 3);
+    EXPECT_EQ(STM::currentLogicLevelOrder, 2);
+    game::LevelStart::ClearLevelKindFlags();
+    STM::currentLogicLevelOrder = 0;
 }
 
 }  // namespace

@@ -2,14 +2,21 @@
 // before its last step of input it does not (a level won with half its solution fails here);
 // a losing one loses; a wrong move (.nowin) plays through and wins nothing.
 #include <algorithm>
+#include <fstream>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/InputScript.h"
 #include "app/Walkthrough.h"
+#include "game/core/SceneRouteState.h"
+#include "game/meta/LevelStart.h"
 #include "support/LevelPlay.h"
+#include "support/SourceDir.h"
 
 namespace app {
 // A failing row names its file rather than printing the entry's bytes.
@@ -41,20 +48,40 @@ double WaitingSeconds(const std::vector<InputCommand>& commands, size_t from) {
 
 class WalkthroughTest : public test::LevelPlayTest {
 protected:
+    // As the program opens a level scene directly: with the level-kind flags of its name (a
+    // wizard-series loss restarts the level, an action level counts as the action run, a logic
+    // puzzle ends a logic turn).
     InputScript Open(const WalkthroughEntry& walk) {
         seeds_.emplace();  // the scene's chances as on the road
         StartAudio();
+        ForgetTheLevelKind();
         game::SceneTransitionManager::setCurrentLevelName(walk.scene);
         game::DataManager::setCurrentLevel(game::DataManager::GetLevelOrderIndexOf(walk.scene));
+        game::LevelStart::TakeDirectlyOpened(walk.scene);
+        loads_ = engine::SceneManager::sceneLoaded().AddListener(
+            [this](engine::Scene s, engine::LoadSceneMode) { loaded_.push_back(s.name()); });
         EXPECT_TRUE(Load(walk.scene));
         return InputScript::Load(walk.file);
     }
-    // Its listener is on the engine's scene events: gone before the engine is.
+    // Its listeners are on the engine's scene events: gone before the engine is.
     void TearDown() override {
         seeds_.reset();
+        if (loads_) engine::SceneManager::sceneLoaded().RemoveListener(*loads_);
+        ForgetTheLevelKind();
         LevelPlayTest::TearDown();
     }
+    static void ForgetTheLevelKind() {
+        game::LevelStart::ClearLevelKindFlags();
+        game::SceneRouteState::currentLogicLevelOrder = 0;
+        game::DataManager::playingActionLevels = false;
+    }
+    // How often `scene` was loaded since the level's own load (that one not counted).
+    int LoadsOf(const std::string& scene) const {
+        return static_cast<int>(std::count(loaded_.begin(), loaded_.end(), scene)) - (loaded_.empty() ? 0 : loaded_[0] == scene);
+    }
     std::optional<app::WalkthroughSeeds> seeds_;
+    std::optional<int> loads_;
+    std::vector<std::string> loaded_;
     // Plays `script`; the error of a command that could not run, or empty.
     static std::string Play(const InputScript& script) {
         try {
@@ -94,12 +121,29 @@ TEST_P(WinningWalkthroughCutTest, CutBeforeItsLastStepDoesNotWin) {
     EXPECT_FALSE(WinScreenWithin(after)) << scene << " is won before its last step";
 }
 
+// A loss ends as the game ends it: a wizard-series or action level starts again, any other
+// level shows the lose screen; the script's last line waits for that ending.
 TEST_P(LosingWalkthroughTest, Loses) {
     const std::string& scene = GetParam().scene;
     InputScript walk = Open(GetParam());
+    ASSERT_FALSE(walk.commands().empty());
+    const bool restarts = game::SceneRouteState::isBorrickLevel || game::DataManager::playingActionLevels;
+    const InputCommand& last = walk.commands().back();
+    if (restarts) {
+        EXPECT_EQ(last.kind, InputCommand::Kind::Restart) << scene << " ends by waiting for the level to start again";
+    } else {
+        EXPECT_TRUE(last.kind == InputCommand::Kind::Until && last.scene == "NextLevelLose")
+            << scene << " ends by waiting for its lose screen";
+    }
     EXPECT_EQ(Play(walk), "") << scene;
-    EXPECT_TRUE(LoseScreenWithin(5)) << scene;
-    EXPECT_NE(ActiveScene(), "NextLevelWin") << scene;
+    EXPECT_EQ(LoadsOf("NextLevelWin"), 0) << scene;
+    if (restarts) {
+        EXPECT_EQ(LoadsOf(scene), 1) << scene << " starts again once";
+        EXPECT_EQ(ActiveScene(), scene);
+        EXPECT_EQ(LoadsOf("NextLevelLose"), 0) << scene << ": this loss shows no lose screen";
+    } else {
+        EXPECT_TRUE(LoseScreenWithin(5)) << scene;
+    }
 }
 
 // The whole script plays, then the game runs on; the win screen never opens meanwhile, not
@@ -107,13 +151,9 @@ TEST_P(LosingWalkthroughTest, Loses) {
 TEST_P(NoWinWalkthroughTest, DoesNotWin) {
     const std::string& scene = GetParam().scene;
     InputScript walk = Open(GetParam());
-    bool won = false;
-    int listener = engine::SceneManager::sceneLoaded().AddListener(
-        [&won](engine::Scene s, engine::LoadSceneMode) { won = won || s.name() == "NextLevelWin"; });
     EXPECT_EQ(Play(walk), "") << scene;
     Seconds(kNoWinRunOnSeconds);
-    engine::SceneManager::sceneLoaded().RemoveListener(listener);
-    EXPECT_FALSE(won) << scene << " is won by a wrong move";
+    EXPECT_EQ(LoadsOf("NextLevelWin"), 0) << scene << " is won by a wrong move";
     EXPECT_FALSE(SkipForcedTheWin());
 }
 
@@ -139,11 +179,57 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(WinningWalkthroughCutTest);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LosingWalkthroughTest);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(NoWinWalkthroughTest);
 
-// A file the tables would pass over unplayed: a misspelt kind or label.
-TEST(WalkthroughFiles, AreNamedSceneLabelKind) {
+nlohmann::json Resource(const std::string& name) {
+    std::ifstream in(test::SourceDir() / "assets/Resources" / (name + ".json"));
+    return nlohmann::json::parse(in);
+}
+
+// The levels of the order, the intro's place left out.
+std::vector<std::string> LevelOrder() {
+    std::vector<std::string> levels = Resource("level_order").get<std::vector<std::string>>();
+    if (!levels.empty()) levels.erase(levels.begin());
+    return levels;
+}
+
+// What a player reaches: the levels of the order and, from Home, the action levels and the
+// logic puzzles; a logic place opens its puzzle and the one after it.
+std::set<std::string> ReachedScenes() {
+    std::vector<std::string> order = LevelOrder();
+    std::set<std::string> reached(order.begin(), order.end());
+    const nlohmann::json actions = Resource("action_order"), logic = Resource("logic_places");
+    for (const auto& [scene, number] : actions.items()) reached.insert(scene);
+    for (const auto& [puzzle, place] : logic.items()) {
+        reached.insert(puzzle);
+        reached.insert("LogicPuzzle" + std::to_string(std::stoi(puzzle.substr(std::string("LogicPuzzle").size())) + 1));
+    }
+    return reached;
+}
+
+// A walkthrough moved aside would leave a table a row shorter and the autoplay buying the skip.
+TEST(WalkthroughFiles, EveryLevelOfTheOrderIsWonByOne) {
+    for (const std::string& level : LevelOrder())
+        EXPECT_TRUE(app::WalkthroughFile(level).has_value()) << level << " has no " << level << ".walk";
+}
+
+TEST(WalkthroughFiles, PlayOnlyScenesAPlayerReaches) {
+    const std::set<std::string> reached = ReachedScenes();
     for (const std::string& name : app::WalkthroughFileNames())
-        EXPECT_TRUE(app::WalkthroughNamed(name).has_value())
+        if (std::optional<WalkthroughEntry> entry = app::WalkthroughNamed(name)) {
+            EXPECT_TRUE(reached.contains(entry->scene)) << name << " plays " << entry->scene << ", which no player reaches";
+        }
+}
+
+// A file the tables would pass over unplayed: a misspelt kind or label. And every walkthrough
+// stands beside its scene's winning one, which gives the scene its own seed to play on.
+TEST(WalkthroughFiles, AreNamedSceneLabelKind) {
+    for (const std::string& name : app::WalkthroughFileNames()) {
+        std::optional<WalkthroughEntry> entry = app::WalkthroughNamed(name);
+        EXPECT_TRUE(entry.has_value())
             << name << " is not <Scene>.walk|lose|nowin nor <Scene>.<label>.walk|lose|nowin (label: a-z, 0-9, '-')";
+        if (entry) {
+            EXPECT_TRUE(app::WalkthroughFile(entry->scene).has_value()) << name << " has no " << entry->scene << ".walk";
+        }
+    }
 }
 
 }  // namespace

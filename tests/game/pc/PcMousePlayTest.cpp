@@ -2,6 +2,7 @@
 // alone: the levels' own drags with the mouse, the motions through the controls menu, the
 // pinch through the radial hold menu.
 #include "engine/input/InputDriver.h"
+#include "engine/input/WindowPointer.h"
 #include "engine/time/Time.h"
 #include "game/families/tricky/LevelTricky1.h"
 #include "game/families/tricky/LevelTricky11.h"
@@ -94,40 +95,44 @@ TEST_F(PcMousePlayTest, ThePinchLevelIsWonByHoldingTheWordAndSlidingRight) {
     EXPECT_TRUE(WinScreenWithin(6));
 }
 
-// Held still on the rock, the wheel opens; sliding to its Together entry and letting go there
-// switches the mode and leaves the rock where it lay: the wheel took the press from the drag.
-// The rock can be dragged once the opening talk is over.
+// Held still on the rock for a second, the wheel opens; sliding to its Together entry and
+// letting go there switches the mode and leaves the rock where it lay: the wheel took the press
+// from the drag. Pressed as the window presses, whose left button is a finger. The rock can be
+// dragged once the opening talk is over.
 TEST_F(PcMousePlayTest, ChoosingTogetherOnADraggableThingDragsNothing) {
     auto* level = Open<Level1>("Level1");
     ASSERT_TRUE(Until([&] { return level->isTextMainOver(); }, 15));
     engine::GameObject* rock = Obj("rock");
     const engine::Vector3 lay = rock->transform()->position();
-    Vector2 at = AtPcMousePlay(rock);
-    auto h = desktopMouse.Press(at);
-    Seconds(0.6);
+    const Vector2 at = AtPcMousePlay(rock);
+    engine::WindowPointer window;
+    window.Moved(at);
+    window.LeftDown(at);
+    Seconds(1);
     PcRadialMenu* wheel = Menu()->radialMenu();
     ASSERT_EQ(wheel->state(), PcRadialMenu::State::Open);
     engine::Transform* together = wheel->root()->Find("Wheel/Together");
     ASSERT_NE(together, nullptr);
-    Vector2 to = AtPcMousePlay(together->gameObject());
+    const Vector2 to = AtPcMousePlay(together->gameObject());
     for (int i = 1; i <= 10; ++i) {
-        engine::InputDriver::Move(h, at + (to - at) * (static_cast<float>(i) / 10));
+        window.Moved(at + (to - at) * (static_cast<float>(i) / 10));
         Frames(1);
     }
     EXPECT_EQ(rock->transform()->position(), lay);
-    engine::InputDriver::Release(h);
+    window.LeftUp(to);
     Seconds(1);
     EXPECT_EQ(PcMouseInput::Current(), PcMouseInput::Mode::Together);
     EXPECT_EQ(rock->transform()->position(), lay);
     // Once the mode is left, the rock is dragged as before.
     PcMouseInput::SetMode(PcMouseInput::Mode::None);
-    auto drag = desktopMouse.Press(AtPcMousePlay(rock));
+    window.LeftDown(at);
+    Frames(1);
     for (int i = 1; i <= 6; ++i) {
-        engine::InputDriver::Move(drag, at + Vector2{0, -20.0f * static_cast<float>(i)});
+        window.Moved(at + Vector2{0, -20.0f * static_cast<float>(i)});
         Frames(1);
     }
     EXPECT_NE(rock->transform()->position(), lay);
-    engine::InputDriver::Release(drag);
+    window.LeftUp(at + Vector2{0, -120});
     Frames(1);
 }
 

@@ -180,6 +180,11 @@ TEST_F(ConsentTest, AHangingLookupIsTriedAgainThenTheCanvasAsks) {
     StartConsentOnly();
     ASSERT_TRUE(WaitFor(Shown, 20)) << "a hanging lookup skipped the consent";
     EXPECT_TRUE(logs().Contains("======> GDPR INFO ERROR"));
+    // The game goes on and asks: a warning, not an error that fails a run.
+    for (const auto& e : logs().Entries()) {
+        if (e.message.find("GDPR INFO ERROR") == std::string::npos) continue;
+        EXPECT_EQ(e.type, engine::LogType::Warning);
+    }
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Gdpr_Control"), 0);
 }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -29,6 +30,7 @@
 #include "support/FindInactive.h"
 #include "support/GameTest.h"
 #include "support/InputScript.h"
+#include "support/OwnGameLink.h"
 #include "support/SourceDir.h"
 
 namespace {
@@ -190,6 +192,15 @@ TEST_F(CrossPromoPanelsTest, AGameButtonWithoutALinkDoesNothing) {
     Frames(1);
     EXPECT_TRUE(AndroidDevice::OpenedUrls().empty());
     EXPECT_EQ(AnalyticsEvents("c_try_our_other_games"), 0);
+}
+
+// Each game button of the win screen's strip opens a link of its own and reports its own game.
+TEST_F(CrossPromoPanelsTest, EachGameButtonOpensItsOwnGame) {
+    OpenWinScreen();
+    std::set<std::string> links;
+    for (auto [button, target] : {std::pair{"Pelmora4", "pelmora_4"}, {"Pelmora2", "pelmora_2"}, {"Pelmora5", "pelmora_5"}}) {
+        test::ExpectOpensItsOwnGame(std::string("Canvas/CrossPromo/") + button, target, "endgame", links);
+    }
 }
 
 TEST_F(CrossPromoPanelsTest, TheBannerRotatesThroughTheDownloadedPicturesAndFallsBackToTheShippedOnes) {

@@ -1,5 +1,6 @@
 // The other-games screen: a card opens its game's link with a safe exit and reports the tap;
 // Drommel's card is for iOS; back returns to the settings.
+#include <set>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -10,6 +11,7 @@
 #include "platform/AnalyticsRecorder.h"
 #include "support/GameTest.h"
 #include "support/InputScript.h"
+#include "support/OwnGameLink.h"
 
 namespace {
 
@@ -72,3 +74,15 @@ TEST_F(OtherGamesPanelTest, AMissingCardIsAWarning) {
 }
 
 }  // namespace
+
+// Each card, tapped, opens a link of its own and reports its own game: no card opens another's.
+TEST_F(OtherGamesPanelTest, EachCardOpensItsOwnGame) {
+    engine::Application::setPlatform(engine::RuntimePlatform::IPhonePlayer);  // Drommel's card too
+    ASSERT_TRUE(Load("OtherGames"));
+    Frames(1);
+    std::set<std::string> links;
+    for (auto [card, target] : {std::pair{"Pelmora4", "pelmora_4"}, {"Pelmora", "pelmora"}, {"Pelmora2", "pelmora_2"},
+                                {"PelmoraOstrell", "pelmora_ostrell"}, {"Pelmora5", "pelmora_5"}, {"Drommel", "drommel"}}) {
+        test::ExpectOpensItsOwnGame(std::string("Canvas/") + card, target, "settings", links);
+    }
+}

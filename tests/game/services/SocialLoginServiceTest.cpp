@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
@@ -146,6 +150,45 @@ TEST_F(SocialLoginAttemptTest, TheProviderServicesAreSingleInstancesKeptAcrossSc
     EXPECT_TRUE(logs().Contains("[GoogleSignIn] Sign-in failed: no network", engine::LogType::Error));
     EXPECT_TRUE(logs().Contains("[FacebookSignIn] " + std::string(game::FacebookSignInService::NotInitialisedLog),
                                 engine::LogType::Error));
+    kit::FacebookService::ResetForTests();
+}
+
+// A provider's first answer takes its callbacks: a second answer, of either kind, reaches
+// nobody, so that one sign-in is never answered twice.
+TEST_F(SocialLoginAttemptTest, AProvidersFirstAnswerLeavesNothingPending) {
+    platform::GoogleSignInLauncher::SetOutcome(platform::GoogleSignInLauncher::Outcome::Never);
+    kit::FacebookService::ResetForTests();
+    kit::ThreadDispatcher::Init();
+    platform::SocialSdk::SetInitOutcome(platform::SocialSdk::InitOutcome::Never);
+    game::GoogleSignInService* google = game::GoogleSignInService::Instance();
+    game::FacebookSignInService* facebook = game::FacebookSignInService::Instance();
+    using Answer = std::function<void()>;
+    const Answer googleYes = [google] { google->OnGoogleSignInSuccess("token"); };
+    const Answer googleNo = [google] { google->OnGoogleSignInFailed("refused"); };
+    const Answer facebookNo = [facebook] { facebook->LoginCallback(std::nullopt); };
+    struct Row {
+        const char* name;
+        std::function<void(game::GoogleSignInService::TextCallback, game::GoogleSignInService::TextCallback)> signIn;
+        Answer first;
+        std::vector<Answer> later;
+        int successes, failures;
+    };
+    const auto googleSignIn = [google](auto yes, auto no) { google->SignIn(std::move(yes), std::move(no)); };
+    const auto facebookSignIn = [facebook](auto yes, auto no) { facebook->SignIn(std::move(yes), std::move(no)); };
+    const Row rows[] = {
+        {"google success", googleSignIn, googleYes, {googleYes, googleNo}, 1, 0},
+        {"google failure", googleSignIn, googleNo, {googleNo, googleYes}, 0, 1},
+        {"facebook failure", facebookSignIn, facebookNo, {facebookNo, facebookNo}, 0, 1},
+    };
+    for (const Row& row : rows) {
+        int successes = 0, failures = 0;
+        row.signIn([&successes](const std::string&) { ++successes; }, [&failures](const std::string&) { ++failures; });
+        row.first();
+        for (const Answer& again : row.later) again();
+        Frames(1);
+        EXPECT_EQ(successes, row.successes) << row.name;
+        EXPECT_EQ(failures, row.failures) << row.name;
+    }
     kit::FacebookService::ResetForTests();
 }
 

@@ -38,6 +38,7 @@ protected:
         users = std::make_shared<kit::UserManager>(storage, log);
     }
     void TearDown() override {
+        kit::FileStorage::KeepInMemory(false);
         platform::SecureKeyStore::ResetForTests();
         std::filesystem::remove_all(dir);
     }
@@ -135,6 +136,30 @@ TEST_F(AccountFilesTest, BackupsSkipMissingFilesAndRestoreWhatWasThere) {
     users->ClearUserData();
     tokens->ClearTokens();  // missing files: nothing logged
     EXPECT_FALSE(log->Has("Error deleting"));
+}
+
+TEST_F(AccountFilesTest, ASessionThatKeepsThemInMemoryLeavesTheFolderAccountAsItWas) {
+    tokens->SaveTokenResponse(TokenResponse("folder-access", "folder-refresh"));
+    users->SaveUser(User(api::Guid::NewGuid(), "folder"));
+    const std::string tokenFile = File("tokenData.dat"), userFile = File("user.dat");
+
+    kit::FileStorage::KeepInMemory(true);
+    EXPECT_EQ(tokens->AccessToken(), "folder-access") << "the folder's files are still read";
+    tokens->ClearTokens();
+    EXPECT_FALSE(tokens->IsAuthenticated()) << "a deletion holds for the session";
+    tokens->SaveTokenResponse(TokenResponse("session-access", "session-refresh"));
+    users->SaveUser(User(api::Guid::NewGuid(), "session"));
+    tokens->Backup();
+    tokens->Restore();
+    EXPECT_EQ(tokens->AccessToken(), "session-access");
+    EXPECT_EQ(users->CurrentUser().Username, "session");
+    EXPECT_EQ(File("tokenData.dat"), tokenFile);
+    EXPECT_EQ(File("user.dat"), userFile);
+    EXPECT_FALSE(std::filesystem::exists(dir / "backupTokenData.dat"));
+
+    kit::FileStorage::KeepInMemory(false);
+    EXPECT_EQ(tokens->AccessToken(), "folder-access") << "the next session finds the folder's account";
+    EXPECT_EQ(users->CurrentUser().Username, "folder");
 }
 
 TEST_F(AccountFilesTest, ReadAndDeleteFailuresAreLoggedAndLoseNothing) {

@@ -216,6 +216,18 @@ TEST_F(AuthenticationTest, ALinkThatFailsWhileSavingKeepsTheAccountFromBefore) {
     EXPECT_THROW(auth->LinkSocialUser(std::make_shared<SocialLoginRequest>()), std::invalid_argument);
 }
 
+// A back end that cannot be reached at all is the offline device the game plays on through: its
+// failed registration is a warning; a back end that answers with a refusal is an error.
+TEST_F(AuthenticationTest, ARegistrationNoBackEndAnsweredIsAWarning) {
+    api::authserver::Client::SetDefaultBasePath("http://127.0.0.1:1");
+    api::authserver::GlobalConfiguration::SetInstance(nullptr);
+    int errors = 0;
+    Client()->EnsureAuthenticatedWithRetry(Request(), 1, 1000, nullptr, [&](const std::exception&) { ++errors; });
+    EXPECT_EQ(errors, 1);
+    EXPECT_TRUE(log->Has("warning: Anonymous Login Error: ")) << "an unreachable back end is not told as a warning";
+    EXPECT_FALSE(log->Has("error: Anonymous Login Error: "));
+}
+
 TEST_F(AuthenticationTest, AFailedRegistrationEndsItsAttemptWithoutRetriesAndTheNextStartMakesTheAccount) {
     server.SetAvailable(false);
     auto auth = Client();
@@ -224,7 +236,7 @@ TEST_F(AuthenticationTest, AFailedRegistrationEndsItsAttemptWithoutRetriesAndThe
     EXPECT_TRUE(waits.empty()) << "a failed registration is not retried";
     EXPECT_EQ(errors, 1);
     EXPECT_EQ(Count("/v1/users"), 1u);
-    EXPECT_TRUE(log->Has("Anonymous Login Error: "));
+    EXPECT_TRUE(log->Has("error: Anonymous Login Error: "));
     EXPECT_FALSE(log->Has("EnsureAuthenticated attempt"));
     EXPECT_FALSE(auth->Authenticated());
 
