@@ -7,46 +7,24 @@
 #include <string>
 #include <vector>
 
-#include "app/render/SpriteLook.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/SpriteCatalogue.h"
-#include "support/FindInactive.h"
 #include "support/GameTest.h"
+#include "support/RuleLooks.h"
 
 namespace {
 
-// What an object shows: "picture <name>" for a picture of the set (by the catalogue name whose
-// picture it draws), else "colour <sprite>" for a panel of a plain colour.
-using Look = std::string;
+using test::kBlue;
+using test::kGreen;
+using test::kOrange;
+using test::kRed;
+using test::kYellow;
+using test::Look;
+using test::Picture;
+using test::RulePictures;
 
-Look Picture(const std::string& name) { return "picture " + name; }
-
-std::set<Look> Colours(std::initializer_list<const char*> names) {
-    std::set<Look> looks;
-    for (const char* n : names) looks.insert(std::string("colour ") + n);
-    return looks;
-}
-
-const std::set<Look> kRed = Colours({"red", "crimson"});
-const std::set<Look> kGreen = Colours({"green", "forestgreen"});
-const std::set<Look> kBlue = Colours({"blue"});
-const std::set<Look> kYellow = Colours({"yellow", "gold"});
-const std::set<Look> kOrange = Colours({"orange"});
 const std::set<Look> kRedFlower = {Picture("rose")};
 const std::set<Look> kYellowFlower = {Picture("blossom")};
 const std::set<Look> kGreenPlant = {Picture("clover")};
 const std::set<Look> kBlueFlower = {Picture("hyacinth")};
-
-struct Shows {
-    const char* path;
-    std::set<Look> looks;  // any of these
-};
-
-struct RulePictures {
-    const char* scene;
-    std::vector<Shows> shows;
-    std::vector<std::pair<const char*, const char*>> samePicture;  // a piece and its spot
-};
 
 const RulePictures kLevels[] = {
     // The code is blue, green, red in slots 0 to 2; the painting gives it, the pieces carry it.
@@ -100,48 +78,13 @@ const RulePictures kLevels[] = {
     {"Level9_New", {{"Canvas/btn", {Picture("red_circle")}}}, {}},
 };
 
-class RulePicturesTest : public test::GameTest {
-protected:
-    // The catalogue name of a drawn picture (the first that draws it), so that two names of one
-    // picture read alike.
-    static std::string NameOf(const std::string& picture) {
-        std::string found;
-        for (const auto& [name, entry] : engine::SpriteCatalogue::Current().entries())
-            if (entry.kind == engine::CatalogueEntry::Kind::Picture && entry.picture == picture &&
-                (found.empty() || name < found))
-                found = name;
-        return found.empty() ? picture : found;
-    }
-    static Look LookOf(const std::string& path) {
-        engine::GameObject* go = test::FindInactive(path);
-        if (!go) return "no object " + path;
-        auto* image = go->GetComponent<engine::Image>();
-        if (!image) return "no image on " + path;
-        app::render::SpriteLook look = app::render::LookFor(*go, image->sprite);
-        if (look.kind == app::render::SpriteLook::Kind::Picture) return Picture(NameOf(look.picture));
-        return "colour " + image->sprite.name;
-    }
-    static std::string Expected(const std::set<Look>& looks) {
-        std::string s;
-        for (const Look& l : looks) s += (s.empty() ? "" : " or ") + l;
-        return s;
-    }
-};
+using RulePicturesTest = test::GameTest;
 
 TEST_F(RulePicturesTest, ThingsTheRuleJudgesShowWhatTheRuleSaysOfThem) {
     for (const RulePictures& level : kLevels) {
         SCOPED_TRACE(level.scene);
         ASSERT_TRUE(Load(level.scene));
-        for (const Shows& s : level.shows) {
-            Look look = LookOf(s.path);
-            EXPECT_TRUE(s.looks.contains(look)) << s.path << " shows " << look << ", not " << Expected(s.looks);
-        }
-        std::set<Look> pieces;
-        for (const auto& [piece, spot] : level.samePicture) {
-            Look look = LookOf(piece);
-            EXPECT_EQ(look, LookOf(spot)) << piece << " and its spot " << spot;
-            EXPECT_TRUE(pieces.insert(look).second) << piece << " wears the picture of another piece";
-        }
+        test::ExpectRulePictures(level);
     }
 }
 
