@@ -217,6 +217,14 @@ TEST(WalkthroughFiles, EveryLevelOfTheOrderIsWonByOne) {
         EXPECT_TRUE(app::WalkthroughFile(level).has_value()) << level << " has no " << level << ".walk";
 }
 
+TEST(WalkthroughFiles, EveryActionLevelAndLogicPuzzleAPlayerReachesIsWonByOne) {
+    const std::vector<std::string> order = LevelOrder();
+    for (const std::string& scene : ReachedScenes())
+        if (std::find(order.begin(), order.end(), scene) == order.end()) {
+            EXPECT_TRUE(app::WalkthroughFile(scene).has_value()) << scene << " has no " << scene << ".walk";
+        }
+}
+
 TEST(WalkthroughFiles, PlayOnlyScenesAPlayerReaches) {
     const std::set<std::string> reached = ReachedScenes();
     for (const std::string& name : app::WalkthroughFileNames())
