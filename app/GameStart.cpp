@@ -10,6 +10,8 @@
 #include "app/FreshDataFolder.h"
 #include "app/LanguageOption.h"
 #include "app/ProgramBackend.h"
+#include "app/DataFolderSession.h"
+#include "app/DeviceNetwork.h"
 #include "app/ServicesBoot.h"
 #include "app/StudioRemoteConfig.h"
 #include "engine/core/Log.h"
@@ -24,7 +26,7 @@
 namespace app {
 
 std::unique_ptr<engine::Engine> StartGame(const RunOptions& o, std::unique_ptr<engine::Clock> clock,
-                                          const std::filesystem::path& sceneFile) {
+                                          const std::filesystem::path& sceneFile, const std::function<void()>& beforeFirstScene) {
     // As StartHeadless does, on the given clock, with a scene file as the first scene when
     // one is given.
     engine::Random::InitState(o.seed);
@@ -34,6 +36,7 @@ std::unique_ptr<engine::Engine> StartGame(const RunOptions& o, std::unique_ptr<e
         UseFreshDataFolder();
     } else {
         if (!o.dataDir.empty()) engine::Application::setPersistentDataPath(o.dataDir);
+        if (!DataFolderSession::TakeForStart(engine::Application::persistentDataPath())) return nullptr;
         engine::PlayerPrefs::Use(std::make_unique<engine::SqlitePreferenceStore>(
             std::filesystem::path(engine::Application::persistentDataPath()) / "prefs.sqlite"));
     }
@@ -41,6 +44,7 @@ std::unique_ptr<engine::Engine> StartGame(const RunOptions& o, std::unique_ptr<e
     if (!ApplyLanguageOption(o.language)) return nullptr;
     ApplyDesktopOption(o);
     if (!StartBackend(o.backend)) return nullptr;
+    FollowDeviceNetwork();
     BootServices();
     // A game played (not the headless runs, whose speed the gate's real-time checks would not
     // keep up with) meets the studio's remote values.
@@ -55,6 +59,7 @@ std::unique_ptr<engine::Engine> StartGame(const RunOptions& o, std::unique_ptr<e
         }
     }
     game::LevelStart::TakeDirectlyOpened(scene);
+    if (beforeFirstScene) beforeFirstScene();
     if (!LoadFirstScene(scene)) return nullptr;
     AfterFirstScene();
     return engine;
