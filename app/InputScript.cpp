@@ -13,6 +13,7 @@
 
 #include <fmt/format.h>
 
+#include "app/ScriptExpectations.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -35,6 +36,7 @@ using FingersDown = std::array<bool, kFingers>;
 constexpr int kMaxGestureFrames = 10000;
 constexpr float kMaxAcceleration = 16;
 constexpr double kMaxPinchDistance = 4000;
+constexpr double kMaxExpectDistance = 10000;
 
 bool OnScreen(engine::Vector2 p) {
     return p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(engine::Screen::width()) &&
@@ -178,6 +180,46 @@ int FingerOf(LineReader& r) {
     return r.Count("finger", kFingers) - 1;
 }
 
+// expect WHAT ...: what a player sees or hears now (app/InputScript.h lists the forms).
+Expectation ParseExpectation(LineReader& r) {
+    using What = Expectation::What;
+    static const std::pair<const char*, What> named[] = {
+        {"shown", What::Shown},     {"hidden", What::Hidden},   {"sprite", What::Sprite}, {"state", What::State},
+        {"text", What::Text},       {"sound", What::Sound},     {"nosound", What::NoSound}, {"at", What::At},
+        {"away", What::Away},       {"scene", What::Scene},     {"playing", What::Playing}, {"lost", What::Lost},
+    };
+    const std::string word = Lower(r.Word("what to expect (shown, hidden, sprite, state, text, sound, nosound, at, away, scene, playing or lost)"));
+    Expectation e;
+    auto it = std::find_if(std::begin(named), std::end(named), [&](const auto& n) { return word == n.first; });
+    if (it == std::end(named)) r.Fail(fmt::format("unknown expectation \"{}\"", word));
+    e.what = it->second;
+    switch (e.what) {
+        case What::Shown: case What::Hidden: e.path = r.Word("an object's path"); break;
+        case What::Sprite: e.path = r.Word("an object's path"); e.name = r.Word("a sprite name"); break;
+        case What::State: e.path = r.Word("an object's path"); e.name = r.Word("an animator state"); break;
+        case What::Text: e.path = r.Word("an object's path"); e.name = r.Word("a text"); break;
+        case What::Sound: case What::NoSound: e.name = r.Word("a clip name"); break;
+        case What::Scene: e.name = r.Word("a scene name"); break;
+        case What::Playing: case What::Lost: break;
+        case What::At: case What::Away: {
+            e.path = r.Word("an object's path");
+            if (r.NextIsWord("start")) {
+                r.Word("start");
+                e.point.start = true;
+            } else {
+                e.point = r.Point(true);
+            }
+            const char* bound = e.what == What::At ? "within" : "beyond";
+            if (r.NextIsWord(bound)) {
+                r.Word(bound);
+                e.distance = static_cast<float>(r.Ranged("the distance", 0, kMaxExpectDistance));
+            }
+            break;
+        }
+    }
+    return e;
+}
+
 InputCommand ParseCommand(LineReader& r, const std::string& verb, FingersDown& fingersDown, bool& offscreen) {
     InputCommand c;
     c.offscreen = offscreen;
@@ -263,6 +305,9 @@ InputCommand ParseCommand(LineReader& r, const std::string& verb, FingersDown& f
     } else if (verb == "settle") {
         c.kind = Kind::Settle;
         c.seconds = r.more() ? r.Ranged("seconds", 0, kMaxWaitSeconds) : 30;
+    } else if (verb == "expect") {
+        c.kind = Kind::Expect;
+        c.expect = ParseExpectation(r);
     } else if (verb == "offscreen") {
         c.kind = Kind::Offscreen;
         std::string v = Lower(r.Word("on or off"));
@@ -374,14 +419,23 @@ InputScript InputScript::Load(const std::filesystem::path& file) {
     std::ostringstream s;
     s << in.rdbuf();
     try {
-        return Parse(s.str());
+        InputScript script = Parse(s.str());
+        script.source_ = file.filename().string();
+        return script;
     } catch (const InputScriptError& e) {
         throw InputScriptError(file.string() + ", " + e.what());
     }
 }
 
+bool InputScript::ExpectsLoss() const {
+    return std::any_of(commands_.begin(), commands_.end(), [](const InputCommand& c) {
+        return c.kind == Kind::Expect && c.expect.what == Expectation::What::Lost;
+    });
+}
+
 InputScript InputScript::BeforeLastStep() const {
     InputScript cut;
+    cut.source_ = source_;
     auto last = std::find_if(commands_.rbegin(), commands_.rend(), [](const InputCommand& c) { return IsStep(c.kind); });
     cut.commands_.assign(commands_.begin(), last == commands_.rend() ? commands_.begin() : std::prev(last.base()));
     return cut;
@@ -392,13 +446,24 @@ void InputScript::Run() const {
 }
 
 int InputScript::Run(const std::function<bool()>& stop) const {
+    try {
+        return Play(stop);
+    } catch (const InputScriptError& e) {
+        if (source_.empty()) throw;
+        throw InputScriptError(source_ + " " + e.what());
+    }
+}
+
+int InputScript::Play(const std::function<bool()>& stop) const {
     engine::Engine& engine = engine::Engine::Get();
+    ScriptExpectations expectations(commands_);
     engine::InputDriver driver(engine::PointerKind::Touch);
     std::array<engine::PointerHandle, kFingers> fingers;
     int reached = 0;
     for (const InputCommand& c : commands_) {
         if (stop()) break;
         reached = c.line;
+        if (c.kind != Kind::Expect) expectations.EndGroup();
         switch (c.kind) {
             case Kind::Wait: engine.RunSeconds(c.seconds); break;
             case Kind::Frames: engine.RunFrames(c.frames); break;
@@ -446,6 +511,7 @@ int InputScript::Run(const std::function<bool()>& stop) const {
             case Kind::Until: Until(engine, c); break;
             case Kind::Restart: Restart(engine, c); break;
             case Kind::Settle: Settle(engine, c); break;
+            case Kind::Expect: expectations.Check(c); break;
         }
     }
     return reached;

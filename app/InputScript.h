@@ -35,10 +35,35 @@
 //                             and nothing of a signed-in player's left to upload (at most SECONDS
 //                             on the wall clock, default 30; the back end answers in real time)
 //
+//
+// Expectations check what a player sees or hears at that moment; one that is not met fails
+// the script ("Level12.walk line 7: expected Canvas/bg/leaf1 hidden, but it is shown"):
+//   expect shown PATH         the object is there, active, and draws: its Image, RawImage, Text
+//                             or SpriteRenderer (where it has one) enabled, with a sprite, not
+//                             fully transparent (its own colour and the canvas groups above
+//                             it), and not scaled to nothing
+//   expect hidden PATH        the object is not there, is inactive, or draws nothing
+//   expect sprite PATH NAME   its Image or SpriteRenderer shows the sprite NAME (its whole name,
+//                             or the last part of its path without the extension)
+//   expect state PATH STATE   its Animator is in the state STATE, or fading or just sent there
+//   expect text PATH "TEXT"   the text its Text shows contains TEXT
+//   expect sound CLIP         the clip CLIP was started (Play or PlayOneShot) since the previous
+//                             group of expectations (consecutive expect lines are one group and
+//                             look at the same span; the first one looks back to the start)
+//   expect nosound CLIP       it was not started in that span
+//   expect at PATH POINT [within D]    its screen point is within D pixels of POINT (default 40)
+//   expect away PATH POINT [beyond D]  its screen point is more than D pixels from POINT (default 40)
+//   expect scene NAME         NAME is the active scene
+//   expect playing            no win and no loss has come since the script began
+//   expect lost               a loss has come since the script began (the wrong-answer mark,
+//                             the lose screen, or the level starting again after a loss)
+//
 // A POINT is either two numbers, screen pixels of the 1080 x 1920 screen with the origin at
 // the bottom-left as the engine counts them, or an object's path ("Canvas/rock", in double
 // quotes when it holds spaces), meaning that object's screen point at the time the command
-// runs. The pointer is a finger, as on the phone.
+// runs. In at and away it may also be `start`: where the PATH object stood when the script
+// began (an object made later has none, which fails the line). The pointer is a finger, as
+// on the phone.
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
@@ -61,11 +86,22 @@ public:
 struct ScriptPoint {
     std::string path;           // empty: `at`
     engine::Vector2 at;
+    bool start = false;         // expect at / away: where the expectation's object began
     bool operator==(const ScriptPoint&) const = default;
 };
 
+struct Expectation {
+    enum class What { Shown, Hidden, Sprite, State, Text, Sound, NoSound, At, Away, Scene, Playing, Lost };
+    What what = What::Shown;
+    std::string path;     // the object looked at
+    std::string name;     // sprite, state, text, clip or scene
+    ScriptPoint point;    // at, away
+    float distance = 40;  // at: within, away: beyond
+    bool operator==(const Expectation&) const = default;
+};
+
 struct InputCommand {
-    enum class Kind { Wait, Frames, Press, Move, Release, Drag, Tap, Hold, Pinch, Key, Tilt, Shake, Turn, Offscreen, Until, Restart, Settle };
+    enum class Kind { Wait, Frames, Press, Move, Release, Drag, Tap, Hold, Pinch, Key, Tilt, Shake, Turn, Offscreen, Until, Restart, Settle, Expect };
     Kind kind = Kind::Wait;
     int line = 0;
     double seconds = 0;
@@ -81,6 +117,7 @@ struct InputCommand {
     bool offscreen = false;  // its points may lie off the screen
     bool by = false;         // drag: `to` is an offset from `from`
     int finger = 0;          // press, move, release: 0 the first finger, 1 the second
+    Expectation expect;
 };
 
 class InputScript {
@@ -88,9 +125,12 @@ public:
     // Reads a script; throws InputScriptError ("line 3: ...") for anything it cannot read, so
     // that nothing of a broken script runs.
     static InputScript Parse(std::string_view text);
+    // A loaded script's errors while it runs begin with the file's name.
     static InputScript Load(const std::filesystem::path& file);
 
     const std::vector<InputCommand>& commands() const { return commands_; }
+    // Whether the script says that a loss is to come (`expect lost`).
+    bool ExpectsLoss() const;
 
     // The commands up to (not including) the last step of input: the last tap, drag, hold,
     // pinch, key, tilt, shake or turn, or the press that began the last press ... release.
@@ -98,14 +138,18 @@ public:
     InputScript BeforeLastStep() const;
 
     // Plays the commands on the running engine, outside a frame. Throws InputScriptError when
-    // an object named by a path is not there when its command runs, or an until is not met.
+    // an object named by a path is not there when its command runs, an until is not met or
+    // an expectation fails.
     void Run() const;
     // The same, checking `stop` before each command: once it answers true the rest is not
     // played. Answers the line of the last command played (0: none).
     int Run(const std::function<bool()>& stop) const;
 
 private:
+    int Play(const std::function<bool()>& stop) const;
+
     std::vector<InputCommand> commands_;
+    std::string source_;  // the file's name, for the messages of a loaded script
 };
 
 }  // namespace app

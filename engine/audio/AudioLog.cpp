@@ -8,6 +8,9 @@ std::deque<AudioLogEntry>& entries() {
     return e;
 }
 
+uint64_t lastNumber = 0;
+uint64_t lostThrough = 0;  // the latest number no longer kept
+
 bool Started(const AudioLogEntry& e) {
     return e.kind == AudioLogEntry::Kind::Play || e.kind == AudioLogEntry::Kind::PlayOneShot;
 }
@@ -30,12 +33,30 @@ int AudioLog::CountPlayed(std::string_view clip) {
     return n;
 }
 
+uint64_t AudioLog::LastNumber() { return lastNumber; }
+
+std::vector<std::string> AudioLog::PlayedSince(uint64_t mark) {
+    std::vector<std::string> out;
+    for (const auto& e : entries())
+        if (e.number > mark && Started(e)) out.push_back(e.clip);
+    return out;
+}
+
+bool AudioLog::LostSince(uint64_t mark) { return lostThrough > mark; }
+
 void AudioLog::Record(AudioLogEntry entry) {
     auto& e = entries();
-    if (e.size() >= kCapacity) e.pop_front();
+    if (e.size() >= kCapacity) {
+        lostThrough = e.front().number;
+        e.pop_front();
+    }
+    entry.number = ++lastNumber;
     e.push_back(std::move(entry));
 }
 
-void AudioLog::Clear() { entries().clear(); }
+void AudioLog::Clear() {
+    entries().clear();
+    lostThrough = lastNumber;
+}
 
 }  // namespace engine

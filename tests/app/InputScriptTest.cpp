@@ -97,6 +97,46 @@ until NextLevelLose
     EXPECT_DOUBLE_EQ(c[5].seconds, 60) << "the default limit";
 }
 
+TEST(InputScriptParseTest, ReadsTheExpectations) {
+    using What = app::Expectation::What;
+    auto script = InputScript::Parse(R"(expect shown Canvas/leaf
+EXPECT Hidden "Canvas/the door"
+expect sprite Canvas/girl girl_happy
+expect state Canvas/girl/face uzgun
+expect text Canvas/sign "the end"
+expect sound refuse
+expect nosound drink
+expect at Canvas/cup start
+expect at Canvas/cup Canvas/girl within 12.5
+expect away Canvas/cup 1200 -40 beyond 300
+expect scene Level12
+expect playing
+expect lost
+)");
+    const auto& c = script.commands();
+    ASSERT_EQ(c.size(), 13u);
+    const What whats[] = {What::Shown, What::Hidden, What::Sprite, What::State, What::Text, What::Sound, What::NoSound,
+                          What::At,    What::At,     What::Away,   What::Scene, What::Playing, What::Lost};
+    for (size_t i = 0; i < c.size(); ++i) {
+        EXPECT_EQ(c[i].kind, Kind::Expect);
+        EXPECT_EQ(c[i].expect.what, whats[i]) << "line " << c[i].line;
+    }
+    EXPECT_EQ(c[1].expect.path, "Canvas/the door");
+    EXPECT_EQ(c[2].expect.name, "girl_happy");
+    EXPECT_EQ(c[4].expect.name, "the end");
+    EXPECT_EQ(c[5].expect.name, "refuse");
+    EXPECT_TRUE(c[7].expect.point.start);
+    EXPECT_FLOAT_EQ(c[7].expect.distance, 40) << "the default distance";
+    EXPECT_EQ(c[8].expect.point.path, "Canvas/girl");
+    EXPECT_FLOAT_EQ(c[8].expect.distance, 12.5f);
+    EXPECT_EQ(c[9].expect.point.at, engine::Vector2(1200, -40)) << "a place to compare with may lie off the screen";
+    EXPECT_FLOAT_EQ(c[9].expect.distance, 300);
+    EXPECT_EQ(c[10].expect.name, "Level12");
+    EXPECT_TRUE(script.ExpectsLoss());
+    EXPECT_EQ(InputScript::Parse("expect lost\ntap 1 1\nexpect shown Canvas/a").BeforeLastStep().commands().size(), 1u)
+        << "the expectations after the last step go with it";
+}
+
 // The last step of input goes with everything after it; a press ... release is one step.
 TEST(InputScriptParseTest, CutsBeforeTheLastStepOfInput) {
     struct Case {
@@ -158,6 +198,17 @@ TEST(InputScriptParseTest, RefusesWhatItCannotReadNamingTheLine) {
         {"until", "until expects a scene name"},
         {"drag 1 2 by 3", "drag expects dy"},
         {"shake 10 99", "g must be between 0 and 16"},
+        {"expect", "expect expects what to expect"},
+        {"expect glowing Canvas/a", "line 1: unknown expectation \"glowing\""},
+        {"expect shown", "expect expects an object's path"},
+        {"expect shown Canvas/a Canvas/b", "unexpected \"Canvas/b\" after expect"},
+        {"expect sprite Canvas/a", "expect expects a sprite name"},
+        {"expect sound", "expect expects a clip name"},
+        {"expect at Canvas/a", "expect expects a point"},
+        {"expect at Canvas/a 10", "expect expects y"},
+        {"expect at Canvas/a start beyond 5", "unexpected \"beyond\" after expect"},
+        {"expect away Canvas/a start beyond -1", "the distance must be between 0 and 10000"},
+        {"expect playing now", "unexpected \"now\" after expect"},
     };
     for (const Case& c : cases) {
         try {

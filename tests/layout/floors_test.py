@@ -96,6 +96,37 @@ class FloorsTest(unittest.TestCase):
                 for text in expected:
                     self.assertIn(text, out)
 
+    def test_includes_read_as_the_preprocessor_reads_them(self):
+        cases = [
+            ('continued onto the next line by a backslash',
+             '#pragma once\n#include \\\n  "game/meta/Home.h"\n', 'game/core/save/Store.h:2: includes game/meta/Home.h'),
+            ('after a comment on the same line',
+             '/* the menu */ #include "game/meta/Home.h"\n', 'game/core/save/Store.h:1: includes game/meta/Home.h'),
+            ('after a comment that began on a line before',
+             '#pragma once\n/* the\n menu */ #include "game/meta/Home.h"\n', 'game/core/save/Store.h:2: includes game/meta/Home.h'),
+            ('through a macro the file defines as a path',
+             '#define MENU "game/meta/Home.h"\n#include MENU\n', 'game/core/save/Store.h:2: includes game/meta/Home.h'),
+            ('through a macro it cannot read',
+             '#define MENU(x) #x\n#include MENU(game/meta/Home.h)\n',
+             'game/core/save/Store.h:2: #include MENU(game/meta/Home.h) cannot be checked'),
+            ('through a macro of another file',
+             '#include "engine/ui/Button.h"\n#include BUTTON_HEADER\n',
+             'game/core/save/Store.h:2: #include BUTTON_HEADER cannot be checked'),
+        ]
+        for name, text, expected in cases:
+            with self.subTest(name):
+                files = dict(CLEAN)
+                files['game/core/save/Store.h'] = text
+                code, out = run_checker(files)
+                self.assertEqual(code, 1, out)
+                self.assertIn(expected, out)
+        # What only looks like an include: in a comment, a string or a raw string.
+        files = dict(CLEAN)
+        files['game/core/save/Store.h'] = ('// #include "game/meta/Home.h"\n/*\n#include "game/meta/Home.h"\n*/\n'
+                                           'const char* a = "#include \\"game/meta/Home.h\\"";\n'
+                                           'const char* b = R"x(\n#include "game/meta/Home.h"\n)x";\n')
+        self.assertEqual(run_checker(files), (0, ''))
+
     def test_a_quoted_include_is_found_beside_the_file_before_the_root(self):
         files = dict(CLEAN)
         files['game/core/level/LevelBase.h'] = '#pragma once\n'

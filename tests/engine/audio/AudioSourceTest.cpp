@@ -88,6 +88,27 @@ TEST_F(AudioSourceTest, OneShotsPlayBesideTheClipWithoutSettingIsPlaying) {
     EXPECT_FLOAT_EQ(AudioLog::Entries()[0].volume, 0.5f);
 }
 
+// A mark taken now sees only what comes after it, across a Clear, and tells when entries after
+// it were dropped for the capacity.
+TEST_F(AudioSourceTest, ALogMarkSeesWhatCameAfterIt) {
+    AudioSource* s = NewSource(AudioClip("tick", 0.1f));
+    s->PlayOneShot(AudioClip("pop", 0.1f));
+    const uint64_t mark = AudioLog::LastNumber();
+    s->Play();
+    EXPECT_EQ(AudioLog::PlayedSince(mark), (std::vector<std::string>{"tick"}));
+    EXPECT_FALSE(AudioLog::LostSince(mark));
+    AudioLog::Clear();
+    const uint64_t cleared = AudioLog::LastNumber();
+    EXPECT_TRUE(AudioLog::LostSince(mark)) << "what came after the mark was cleared";
+    s->PlayOneShot(AudioClip("pop", 0.1f));
+    EXPECT_EQ(AudioLog::PlayedSince(cleared), (std::vector<std::string>{"pop"}));
+    EXPECT_FALSE(AudioLog::LostSince(cleared));
+    for (size_t i = 0; i < AudioLog::kCapacity; ++i) s->PlayOneShot(AudioClip("tick", 0.1f));
+    EXPECT_TRUE(AudioLog::LostSince(cleared)) << "the pop was dropped for the capacity";
+    EXPECT_EQ(AudioLog::PlayedSince(cleared).size(), AudioLog::kCapacity);
+    EXPECT_EQ(AudioLog::PlayedSince(cleared).front(), "tick");
+}
+
 TEST_F(AudioSourceTest, PauseHoldsThePositionAndUnPauseGoesOn) {
     AudioSource* s = NewSource(AudioClip("speech", 1.0f));
     s->Play();

@@ -1,6 +1,7 @@
 // Every walkthrough played from a fresh scene: a winning one wins within its time, and cut
 // before its last step of input it does not (a level won with half its solution fails here);
-// a losing one loses; a wrong move (.nowin) plays through and wins nothing.
+// a losing one loses; a wrong move (.nowin) plays through and wins nothing, nor loses unless
+// it says `expect lost`. Every file's expectations hold where they stand.
 #include <algorithm>
 #include <fstream>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/InputScript.h"
+#include "app/LevelEndWatch.h"
 #include "app/Walkthrough.h"
 #include "game/core/SceneRouteState.h"
 #include "game/meta/LevelStart.h"
@@ -147,13 +149,17 @@ TEST_P(LosingWalkthroughTest, Loses) {
 }
 
 // The whole script plays, then the game runs on; the win screen never opens meanwhile, not
-// even for a moment.
+// even for a moment, and no loss comes unless the file expects one.
 TEST_P(NoWinWalkthroughTest, DoesNotWin) {
     const std::string& scene = GetParam().scene;
     InputScript walk = Open(GetParam());
+    app::LevelEndWatch ends;
     EXPECT_EQ(Play(walk), "") << scene;
     Seconds(kNoWinRunOnSeconds);
     EXPECT_EQ(LoadsOf("NextLevelWin"), 0) << scene << " is won by a wrong move";
+    if (!walk.ExpectsLoss()) {
+        EXPECT_FALSE(ends.lost()) << GetParam().file.filename().string() << " loses, and does not say `expect lost`";
+    }
     EXPECT_FALSE(SkipForcedTheWin());
 }
 
@@ -209,6 +215,14 @@ std::set<std::string> ReachedScenes() {
 TEST(WalkthroughFiles, EveryLevelOfTheOrderIsWonByOne) {
     for (const std::string& level : LevelOrder())
         EXPECT_TRUE(app::WalkthroughFile(level).has_value()) << level << " has no " << level << ".walk";
+}
+
+TEST(WalkthroughFiles, EveryActionLevelAndLogicPuzzleAPlayerReachesIsWonByOne) {
+    const std::vector<std::string> order = LevelOrder();
+    for (const std::string& scene : ReachedScenes())
+        if (std::find(order.begin(), order.end(), scene) == order.end()) {
+            EXPECT_TRUE(app::WalkthroughFile(scene).has_value()) << scene << " has no " << scene << ".walk";
+        }
 }
 
 TEST(WalkthroughFiles, PlayOnlyScenesAPlayerReaches) {
