@@ -13,22 +13,26 @@ namespace {
 
 class Trip {
 public:
-    explicit Trip(const engine::Transform* t) : since_(engine::Time::fixedTime()), placed_(t->localPosition()) {}
+    Trip() : since_(engine::Time::fixedTime()) {}
 
     bool Returning() const { return begun_ && !gaveWay_ && (!arrived_ || engine::Time::fixedTime() <= arrivedAt_); }
 
     // `held`: the drag is switched off, as a level holds an item it put in its place.
-    bool MayMove(const engine::Transform* t, float k, bool held) {
+    bool MayMove(float k, bool held) {
         // Its end comes all the same: an item is not left where it was let go.
         if (gaveWay_ || (engine::Time::fixedTime() <= since_ && k < 1)) return false;
-        // Placed elsewhere (farther than a physics round trip drifts) and held there: a snap.
-        if (held && (t->localPosition() - placed_).sqrMagnitude() > 0.05f * 0.05f) gaveWay_ = true;
+        // A contact where it was let go, and the level holding it there: a snap.
+        if (met_ && held) gaveWay_ = true;
         return !gaveWay_;
     }
 
-    void Moved(const engine::Transform* t, float k) {
+    // A contact was told while it still lay where it was let go.
+    void Met() {
+        if (!begun_) met_ = true;
+    }
+
+    void Moved(float k) {
         begun_ = true;
-        placed_ = t->localPosition();
         if (k >= 1 && !arrived_) {
             arrived_ = true;
             arrivedAt_ = engine::Time::fixedTime();
@@ -41,7 +45,7 @@ private:
     bool begun_ = false;
     bool arrived_ = false;
     bool gaveWay_ = false;
-    engine::Vector3 placed_;
+    bool met_ = false;
 };
 
 struct Entry {
@@ -64,16 +68,16 @@ void DropGone() {
 
 engine::Tween Start(engine::Component* drag, float duration, Way way) {
     DropGone();
-    auto trip = std::make_shared<Trip>(drag->transform());
+    auto trip = std::make_shared<Trip>();
     Trips()[drag] = Entry{engine::Ref<engine::Component>(drag), trip};
     engine::Ref<engine::Component> self(drag);
     return engine::Tweens::Value(0.0f, 1.0f, duration, [self, trip, way](float k) {
                engine::Component* item = self.tryGet();
                if (!item) return;
                const auto* behaviour = dynamic_cast<const engine::Behaviour*>(item);
-               if (!trip->MayMove(item->transform(), k, behaviour && !behaviour->enabled())) return;
+               if (!trip->MayMove(k, behaviour && !behaviour->enabled())) return;
                way(item, k);
-               trip->Moved(item->transform(), k);
+               trip->Moved(k);
            })
         .SetDelay(engine::Time::fixedDeltaTime())
         .SetTarget(drag->gameObject());
@@ -81,12 +85,25 @@ engine::Tween Start(engine::Component* drag, float duration, Way way) {
 
 void End(const engine::Component* drag) { Trips().erase(drag); }
 
-bool Returning(const engine::GameObject* object) {
-    if (!object || Trips().empty()) return false;
+namespace {
+
+Trip* TripOf(const engine::GameObject* object) {
+    if (!object || Trips().empty()) return nullptr;
     const auto* drag = object->GetComponentInParent<DraggableBase>();
-    if (!drag) return false;
+    if (!drag) return nullptr;
     auto it = Trips().find(drag);
-    return it != Trips().end() && it->second.drag && it->second.trip->Returning();
+    return it != Trips().end() && it->second.drag ? it->second.trip.get() : nullptr;
+}
+
+}  // namespace
+
+bool Returning(const engine::GameObject* object) {
+    const Trip* trip = TripOf(object);
+    return trip && trip->Returning();
+}
+
+void Told(const engine::GameObject* object) {
+    if (Trip* trip = TripOf(object)) trip->Met();
 }
 
 }  // namespace game::ReturnTrip

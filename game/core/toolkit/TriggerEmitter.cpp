@@ -17,7 +17,10 @@ bool EitherReturning(const engine::Component* self, const engine::Component* oth
 // The engine calls contact hooks only on enabled behaviours; the check keeps the promise even
 // for a contact raised after a listener switched this component off within the same step.
 void TriggerEmitter::OnTriggerEnter2D(engine::Collider2D* other) {
-    if (isActiveAndEnabled() && !EitherReturning(this, other)) OnTriggerEnter2d.Invoke(other);
+    if (!isActiveAndEnabled() || EitherReturning(this, other)) return;
+    ReturnTrip::Told(gameObject());
+    if (other) ReturnTrip::Told(other->gameObject());
+    OnTriggerEnter2d.Invoke(other);
 }
 
 void TriggerEmitter::OnTriggerStay2D(engine::Collider2D* other) {

@@ -9,6 +9,7 @@
 #include "engine/input/InputDriver.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/toolkit/DraggableItem.h"
 #include "game/core/toolkit/TriggerEmitter.h"
@@ -283,11 +284,12 @@ TEST_F(DraggableItemTest, SlidingBackItTouchesNoTriggerOnItsWay) {
     ExpectCleanLog();
 }
 
-// The physics may see the item on its target first in the frame of the release, after the
-// release began the slide back: the level's snap there must hold.
+// The physics may see the item on its target first in the frame of the release, before the
+// release (that frame runs a physics step) or after it began the slide back (it runs none,
+// and the next frame's step sees it): the level's snap there must hold either way.
 TEST_F(DraggableItemTest, ASnapOnAContactBeginningAsItIsLetGoHolds) {
-    for (int phase = 0; phase < 6; ++phase) {
-        SCOPED_TRACE(phase);
+    for (bool releaseFrameSteps : {true, false}) {
+        SCOPED_TRACE(releaseFrameSteps ? "a physics step before the release" : "no physics step before the release");
         LoadDrag(R"("autoResetPosOnRelease": true, "autoResetDur": 0.5)");
         GameObject* target = Find("Canvas/target");
         item->GetComponent<TriggerEmitter>()->OnTriggerEnter2d.AddListener([this, target](Collider2D*) {
@@ -295,7 +297,17 @@ TEST_F(DraggableItemTest, ASnapOnAContactBeginningAsItIsLetGoHolds) {
             drag->setEnabled(false);
             item->transform()->setPosition(target->transform()->position());
         });
-        Frames(phase);
+        // Frames of 1/60 s and physics steps of 1/50 s: which frames step repeats every six.
+        std::vector<bool> steps;
+        for (int i = 0; i < 6; ++i) {
+            const float before = engine::Time::fixedTime();
+            Frames(1);
+            steps.push_back(engine::Time::fixedTime() != before);
+        }
+        int wait = 0;
+        while (steps[(wait + 2) % 6] != releaseFrameSteps) ++wait;
+        Frames(wait);
+        // The press, the move onto the target, and the release: the third frame from here.
         PointerHandle finger = test::Press(Vector2{240, 960});
         test::MoveTo(finger, target);
         test::Release(finger);
@@ -304,5 +316,4 @@ TEST_F(DraggableItemTest, ASnapOnAContactBeginningAsItIsLetGoHolds) {
     }
     ExpectCleanLog();
 }
-
 }  // namespace
