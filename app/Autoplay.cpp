@@ -17,6 +17,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "app/HeadlessRun.h"
 #include "app/MiniGamePlayer.h"
 #include "app/OptionChecks.h"
 #include "app/ProgramBackend.h"
@@ -27,6 +28,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputDriver.h"
 #include "engine/io/Application.h"
+#include "engine/tasks/MainThreadDispatcher.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "game/core/DataManager.h"
@@ -39,6 +41,7 @@
 #include "game/services/GdprScript.h"
 #include "game/services/SocialLoginPanelController.h"
 #include "kit/backend/GeolocationLookup.h"
+#include "kit/backend/Unanswered.h"
 #include "game/core/ui/CommonCoinAnimator.h"
 #include "game/families/bonus/BonusMain.h"
 #include "game/families/logic/LogicMain.h"
@@ -52,6 +55,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Outcome = AutoplayReport::Outcome;
 using STM = game::SceneTransitionManager;
+
+// As long as `settle` waits at most for what runs in the background.
+constexpr auto kSignInWait = std::chrono::seconds(30);
 
 double WallMs(Clock::time_point since) { return std::chrono::duration<double, std::milli>(Clock::now() - since).count(); }
 double SimNow() { return engine::Time::realtimeSinceStartupAsDouble(); }
@@ -70,6 +76,11 @@ public:
         id_ = engine::Log::AddListener([this](const engine::LogEntry& e) {
             if (e.type != engine::LogType::Error && e.type != engine::LogType::Exception) return;
             std::lock_guard lock(mutex_);
+            // A back end that could not be reached is told on a line of its own, not as a fault.
+            if (kit::UnansweredRequests::Take(e.message)) {
+                if (unanswered_++ == 0) firstUnanswered_ = e.message;
+                return;
+            }
             if (count_++ == 0) first_ = e.message;
             any_.store(true, std::memory_order_release);
         });
@@ -89,12 +100,20 @@ public:
         return out;
     }
 
+    // The errors of requests that got no answer at all, and the first of them.
+    std::pair<int, std::string> Unanswered() {
+        std::lock_guard lock(mutex_);
+        return {unanswered_, firstUnanswered_};
+    }
+
 private:
     int id_ = 0;
     std::mutex mutex_;
     std::atomic<bool> any_{false};
     int count_ = 0;
     std::string first_;
+    int unanswered_ = 0;
+    std::string firstUnanswered_;
 };
 
 class Driver {
@@ -126,6 +145,8 @@ public:
         // Every position from 1 on is a level; those the road did not get to are not reached.
         for (int i = std::max(1, recordedUpTo_ + 1); i < count_; ++i)
             report_.Add({game::DataManager::PeekLevelNameByIndex(i), Outcome::NotReached, 0, 0});
+        auto [unanswered, first] = errors_.Unanswered();
+        report_.SetUnansweredErrors(unanswered, std::move(first));
     }
 
 private:
@@ -261,7 +282,7 @@ private:
         if (lookup_.Find<game::LevelBase>()) return BeginLevel(active);
         if (Player::PassIntro()) return;
         if (miniGame_.Drive(SimNow())) return MiniGame();  // a mini-game takes its own time
-        if (active == "Home" && RegionUndecided()) return;
+        if (active == "Home" && (RegionUndecided() || SignInUnderWay())) return;
         if (active == "Home") Home();
         else if (active == "NextLevelWin" && DailyReward()) return;
         else if (active == "NextLevelWin" && lookup_.Find<game::SocialLoginPanelController>()) TapOnce([this]() -> engine::GameObject* {
@@ -361,6 +382,22 @@ private:
         return true;
     }
 
+    // A player spends seconds at Home before the first level, by which time the sign-in has
+    // been answered: the run waits there for the kit's start to end (on the wall clock, as long
+    // as `settle` waits at most), so that no level's progress is sent before there is an account
+    // to send it for. The wait is not the screen's own time.
+    bool SignInUnderWay() {
+        if (signInWaited_ || KitStartEnded()) return false;
+        if (!signInWaitStart_) signInWaitStart_ = Clock::now();
+        if (Clock::now() - *signInWaitStart_ > kSignInWait) {
+            signInWaited_ = true;
+            return false;
+        }
+        sceneSince_ = SimNow();
+        engine::MainThreadDispatcher::WaitWhileWorking(Clock::now() + std::chrono::milliseconds(2));
+        return true;
+    }
+
     // Taps the control `find` answers, again only when a tap a second ago led nowhere.
     template <class F>
     void TapOnce(F find) {
@@ -445,6 +482,8 @@ private:
     double tappedAt_ = -1;
     double consentTappedAt_ = -1;
     std::optional<Clock::time_point> regionWaitStart_;
+    std::optional<Clock::time_point> signInWaitStart_;
+    bool signInWaited_ = false;
     SceneLookup lookup_;
     MiniGamePlayer miniGame_{lookup_};
     std::string reportedPrize_;

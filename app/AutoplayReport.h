@@ -50,6 +50,12 @@ public:
     const std::vector<Row>& rows() const { return rows_; }
     // The run was stopped from outside on the screen or level `where`, before its road ended.
     void SetInterrupted(std::string where) { interruptedAt_ = std::move(where); }
+    // Errors logged for back-end requests that got no answer at all: a back end that could not
+    // be reached, told on a line of its own rather than as the levels' errors.
+    void SetUnansweredErrors(int errors, std::string first) {
+        unanswered_ = errors;
+        firstUnanswered_ = std::move(first);
+    }
     bool interrupted() const { return !interruptedAt_.empty(); }
     // Every level of the order has a row, each a win by the level's own solution, and no
     // level logged an error.
@@ -79,6 +85,8 @@ private:
     std::vector<Row> rows_;
     std::vector<std::string> prizes_;
     std::string interruptedAt_;
+    int unanswered_ = 0;
+    std::string firstUnanswered_;
 };
 
 }  // namespace app

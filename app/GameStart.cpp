@@ -9,9 +9,12 @@
 
 #include "app/FreshDataFolder.h"
 #include "app/LanguageOption.h"
+#include "app/DataFolderSession.h"
+#include "app/DeviceNetwork.h"
 #include "app/ProgramBackend.h"
 #include "app/ServicesBoot.h"
 #include "app/StudioRemoteConfig.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Application.h"
@@ -19,12 +22,24 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/SqlitePreferenceStore.h"
 #include "engine/math/Random.h"
+#include "game/core/audio/AudioManager.h"
 #include "game/meta/LevelStart.h"
 
 namespace app {
+namespace {
+
+// A scene opened directly, not through the start-up scene, has the persistent audio manager
+// that scene makes: its sounds play, and an input script's expectations hear them.
+void StartAudioManager(const std::string& firstScene) {
+    if (firstScene == "StartingScene" || game::AudioManager::instance()) return;
+    const engine::Scene kept(engine::Engine::Get().scenes().dontDestroyHandle);
+    engine::GameObject::CreateIn(kept, "AudioManager")->AddComponent<game::AudioManager>();
+}
+
+}  // namespace
 
 std::unique_ptr<engine::Engine> StartGame(const RunOptions& o, std::unique_ptr<engine::Clock> clock,
-                                          const std::filesystem::path& sceneFile) {
+                                          const std::filesystem::path& sceneFile, const std::function<void()>& beforeFirstScene) {
     // As StartHeadless does, on the given clock, with a scene file as the first scene when
     // one is given.
     engine::Random::InitState(o.seed);
@@ -34,6 +49,7 @@ std::unique_ptr<engine::Engine> StartGame(const RunOptions& o, std::unique_ptr<e
         UseFreshDataFolder();
     } else {
         if (!o.dataDir.empty()) engine::Application::setPersistentDataPath(o.dataDir);
+        if (!DataFolderSession::TakeForStart(engine::Application::persistentDataPath())) return nullptr;
         engine::PlayerPrefs::Use(std::make_unique<engine::SqlitePreferenceStore>(
             std::filesystem::path(engine::Application::persistentDataPath()) / "prefs.sqlite"));
     }
@@ -41,6 +57,7 @@ std::unique_ptr<engine::Engine> StartGame(const RunOptions& o, std::unique_ptr<e
     if (!ApplyLanguageOption(o.language)) return nullptr;
     ApplyDesktopOption(o);
     if (!StartBackend(o.backend)) return nullptr;
+    FollowDeviceNetwork();
     BootServices();
     // A game played (not the headless runs, whose speed the gate's real-time checks would not
     // keep up with) meets the studio's remote values.
@@ -55,6 +72,8 @@ std::unique_ptr<engine::Engine> StartGame(const RunOptions& o, std::unique_ptr<e
         }
     }
     game::LevelStart::TakeDirectlyOpened(scene);
+    StartAudioManager(scene);
+    if (beforeFirstScene) beforeFirstScene();
     if (!LoadFirstScene(scene)) return nullptr;
     AfterFirstScene();
     return engine;

@@ -13,6 +13,8 @@
 #include "app/LanguageOption.h"
 #include "app/Player.h"
 #include "app/ProgramBackend.h"
+#include "app/DataFolderSession.h"
+#include "app/DeviceNetwork.h"
 #include "app/ServicesBoot.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -31,12 +33,19 @@
 
 namespace app {
 
+bool KitStartEnded() {
+    const kit::AppInitializer* init = kit::AppInitializer::instance();
+    if (init && !init->Sequence().IsCompleted()) return false;
+    return !kit::StartRequests::AnyPending();
+}
+
 std::unique_ptr<engine::Engine> StartHeadless(const RunOptions& o) {
     engine::Random::InitState(o.seed);
     auto engine = std::make_unique<engine::Engine>();
     const bool inMemory = o.memoryPrefs || o.dataDir.empty();
     if (inMemory) UseFreshDataFolder();
     else engine::Application::setPersistentDataPath(o.dataDir);
+    if (!inMemory && !DataFolderSession::TakeForStart(engine::Application::persistentDataPath())) return nullptr;
     // The back end opens its database while the player's store opens its own.
     BeginBackendStart(o.backend);
     if (inMemory) {
@@ -51,6 +60,7 @@ std::unique_ptr<engine::Engine> StartHeadless(const RunOptions& o) {
     if (!ApplyLanguageOption(o.language)) return nullptr;
     ApplyDesktopOption(o);
     if (!FinishBackendStart()) return nullptr;
+    FollowDeviceNetwork();
     BootServices();
     game::LevelStart::TakeDirectlyOpened(o.scene);
     if (!LoadFirstScene(o.scene)) return nullptr;
@@ -70,14 +80,6 @@ bool CloudSettled() {
     if (game::ProgressSyncService::IsStartupCheckPending()) return false;
     const game::ProgressSyncService* sync = game::ProgressSyncService::Instance();
     return !sync || !(sync->restorePending() || sync->syncInProgress());
-}
-
-// The kit's start has ended: its steps have run, the back-end facade's start (the registration,
-// then its services) has ended, and no request of the start is still out.
-bool KitStartEnded() {
-    const kit::AppInitializer* init = kit::AppInitializer::instance();
-    if (init && !init->Sequence().IsCompleted()) return false;
-    return !kit::StartRequests::AnyPending();
 }
 
 // Frames go on until the kit's start has ended: what the back end answered (the registration's

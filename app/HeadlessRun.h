@@ -35,6 +35,10 @@ inline constexpr double MaxStartSeconds = 120;
 // start to be answered or to fail.
 inline constexpr int StartWaitMs = 2000;
 
+// The kit's start has ended: its steps have run, the back-end facade's start (the registration,
+// then its services) has ended, and no request of the start is still out.
+bool KitStartEnded();
+
 // An engine on the simulated clock with the run's seed and preferences, the services booted
 // and options.scene loaded; null (with the reason printed) when the scene does not load.
 std::unique_ptr<engine::Engine> StartHeadless(const RunOptions& options);

@@ -150,7 +150,7 @@ engine::KeyCode KeyNamed(const std::string& name, const LineReader& r) {
         {"escape", KeyCode::Escape},       {"space", KeyCode::Space},         {"return", KeyCode::Return},
         {"enter", KeyCode::Return},        {"tab", KeyCode::Tab},             {"backspace", KeyCode::Backspace},
         {"delete", KeyCode::Delete},       {"uparrow", KeyCode::UpArrow},     {"downarrow", KeyCode::DownArrow},
-        {"leftarrow", KeyCode::LeftArrow}, {"rightarrow", KeyCode::RightArrow},
+        {"leftarrow", KeyCode::LeftArrow}, {"rightarrow", KeyCode::RightArrow}, {"back", KeyCode::Escape},
     };
     for (auto& [k, code] : named)
         if (n == k) return code;

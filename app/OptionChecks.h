@@ -14,6 +14,13 @@ CLI::Validator ReadableFile();
 // http:// or https:// address with a host.
 CLI::Validator BackendOption();
 
+// A picture's or window's size as a share of the 1080 x 1920 screen. The float a value is kept
+// in stands a little off its text (0.05 as 0.0500000007): the bounds hold for both.
+inline constexpr double kMinScale = 0.05, kMaxScale = 4;
+inline bool ScaleAllowed(float scale) {
+    return scale >= static_cast<float>(kMinScale) && scale <= static_cast<float>(kMaxScale);
+}
+
 // The longest simulated time a run, a wait or a level may be given: an hour of play.
 inline constexpr double kMaxRunSeconds = 3600;
 

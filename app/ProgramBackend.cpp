@@ -14,7 +14,6 @@
 
 #include "api/OriginCredential.h"
 #include "api/TrafficGate.h"
-#include "app/BackendSuccessor.h"
 #include "app/OptionChecks.h"
 #include "engine/io/Application.h"
 #include "game/pc/PcPlatform.h"
@@ -30,18 +29,14 @@
 namespace app {
 namespace {
 
-// What the embedded start came to: a back end of this process, or another process's that serves
-// the folder's database.
+// What the embedded start came to: a back end of this process.
 struct EmbeddedStart {
     std::unique_ptr<loopback::LoopbackBackend> server;
-    std::optional<loopback::ServingPeer> peer;
     bool inMemory = false;  // the server keeps its accounts in memory in place of the folder's database
 };
 
 struct ProgramBackendState {
     std::unique_ptr<loopback::LoopbackBackend> server;
-    loopback::LoopbackOptions options;               // of the loopback one
-    std::unique_ptr<BackendSuccessor> successor;     // while it plays on another process's
     std::string address;
     std::string option;  // of the start begun
     std::future<EmbeddedStart> starting;  // the loopback one's
@@ -100,24 +95,21 @@ std::unique_ptr<loopback::LoopbackBackend> OpenEmbedded(const loopback::Loopback
 constexpr std::chrono::seconds kStoreWait{5};
 
 // The embedded back end's database is the back end's side only: the game plays on without it.
-// A database that another process of the folder serves is shared: this session's clients talk to
-// that back end, so both sessions play the folder's one account. One that stays locked, cannot be
-// written or is damaged past repair leaves the back end in memory for the session; the account it
-// registers there is kept in memory too, so that the folder's stored account, which the database
-// knows, is the next session's again. Each is told in one line.
+// One game process plays on a data folder at a time (DataFolderSession), so a database that
+// another process serves or holds is no session's of this folder: this one waits a little for it,
+// as for a lock. One that stays locked, cannot be written or is damaged past repair leaves the
+// back end in memory for the session; the account it registers there is kept in memory too, so
+// that the folder's stored account, which the database knows, is the next session's again. Each
+// is told in one line. Nothing of the session is sent to another process's back end.
 EmbeddedStart StartEmbedded(loopback::LoopbackOptions options) {
-    if (options.DatabasePath.empty()) return {std::make_unique<loopback::LoopbackBackend>(options), std::nullopt};
+    if (options.DatabasePath.empty()) return {std::make_unique<loopback::LoopbackBackend>(options)};
     const auto deadline = std::chrono::steady_clock::now() + kStoreWait;
     for (;;) {
         std::string why;
         bool waits = false;
         try {
-            return {OpenEmbedded(options), std::nullopt};
+            return {OpenEmbedded(options)};
         } catch (const loopback::DatabaseInUse& e) {
-            if (auto peer = loopback::LoopbackBackend::PeerOf(options.DatabasePath)) {
-                std::fprintf(stderr, "puzzle: %s; this session plays on that back end\n", e.what());
-                return {nullptr, peer};
-            }
             why = e.what();
             waits = true;
         } catch (const loopback::StoreOpenError& e) {
@@ -133,7 +125,7 @@ EmbeddedStart StartEmbedded(loopback::LoopbackOptions options) {
                      "stored account stays for the next one\n",
                      why.c_str());
         options.DatabasePath.clear();
-        return {std::make_unique<loopback::LoopbackBackend>(options), std::nullopt, true};
+        return {std::make_unique<loopback::LoopbackBackend>(options), true};
     }
 }
 
@@ -182,7 +174,6 @@ void BeginBackendStart(const std::string& option) {
     options.SocialTokenKey = platform::SocialIdentity::SigningKey();
     // Its one client is this process: another process of the machine is refused.
     options.OwnProcessOnly = true;
-    programBackendState().options = options;
     programBackendState().starting = std::async(std::launch::async, [options] { return StartEmbedded(options); });
 }
 
@@ -200,17 +191,11 @@ bool FinishBackendStart() {
             return false;
         }
         inMemory = start.inMemory;
-        if (start.peer) {
-            address = start.peer->BaseUrl;
-            secret = start.peer->Secret;
-            state.successor = std::make_unique<BackendSuccessor>(state.options, *start.peer);
-        } else {
-            state.server = std::move(start.server);
-            // A new player belongs to the default segment, as on the studio's back end.
-            state.server->SetNewAccountTag("default");
-            address = state.server->BaseUrl();
-            secret = state.server->ClientSecret();
-        }
+        state.server = std::move(start.server);
+        // A new player belongs to the default segment, as on the studio's back end.
+        state.server->SetNewAccountTag("default");
+        address = state.server->BaseUrl();
+        secret = state.server->ClientSecret();
     }
     api::OriginCredential::Set(address, secret);
     kit::FileStorage::KeepInMemory(inMemory);
@@ -234,9 +219,8 @@ void BeginBackendStop() {
     // Nothing at the exit waits for the back end: requests in flight and retries end now.
     api::TrafficGate::Close();
     kit::BackendWorkers::JoinAll();
-    if (!state.server && !state.starting.valid() && !state.successor) return;
+    if (!state.server && !state.starting.valid()) return;
     state.stopping = std::async(std::launch::async, [server = std::move(state.server),
-                                                     successor = std::move(state.successor),
                                                      starting = std::move(state.starting)]() mutable {
         // A start begun and not finished (the run ended before) still ends here, its server with it.
         if (starting.valid()) {
@@ -245,7 +229,6 @@ void BeginBackendStop() {
             } catch (...) {  // told by no one: the run has ended without it
             }
         }
-        successor.reset();
         server.reset();
     });
 }

@@ -22,9 +22,7 @@ void ApplyDesktopOption(const RunOptions& options);
 
 // Starts the loopback back end when the option asks for it (replacing one started before) and
 // points every back-end client at it or at the given address. Prints why and answers false
-// when the loopback server cannot start. The loopback one serves this process alone; where
-// another process of the data folder serves its database, this one plays on that back end
-// until it ends, then takes its place (BackendSuccessor.h).
+// when the loopback server cannot start. The loopback one serves this process alone.
 bool StartBackend(const std::string& option);
 // StartBackend in two halves: the loopback back end opens its database and starts its server on
 // a thread of its own, which takes a few disk writes that the rest of the start (the player's

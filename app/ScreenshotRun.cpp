@@ -19,6 +19,7 @@
 #include "app/FontLanguage.h"
 #include "app/GameStart.h"
 #include "app/InputScript.h"
+#include "app/Walkthrough.h"
 #include "app/OptionChecks.h"
 #include "app/ProgramBackend.h"
 #include "app/SdlLibrary.h"
@@ -83,7 +84,12 @@ int ShootOne(const ScreenshotOptions& o) {
         std::fprintf(stderr, "screenshot: %s\n", e.what());
         return 3;
     }
-    auto engine = StartGame(o.run, std::make_unique<engine::SimulatedClock>(), o.sceneFile);
+    // A walkthrough played here plays on the draws its scene gets in the tables and the autoplay.
+    std::unique_ptr<engine::Engine> engine;
+    std::optional<WalkthroughSeeds> seeds;  // ends before the engine
+    engine = StartGame(o.run, std::make_unique<engine::SimulatedClock>(), o.sceneFile, [&] {
+        if (script && !o.seedGiven) seeds.emplace();
+    });
     if (!engine) return 1;
     engine->Frame();
     if (o.after > 0) engine->RunSeconds(o.after);
@@ -256,8 +262,8 @@ int RunScreenshot(const ScreenshotOptions& given) {
         std::fprintf(stderr, "screenshot: --out and --all exclude each other\n");
         return 2;
     }
-    if (!(o.scale > 0.05f && o.scale <= 4.0f)) {
-        std::fprintf(stderr, "screenshot: --scale must be between 0.05 and 4\n");
+    if (!ScaleAllowed(o.scale)) {
+        std::fprintf(stderr, "screenshot: --scale must be between %g and %g\n", kMinScale, kMaxScale);
         return 2;
     }
     if (!Sdl().usable) {
@@ -285,12 +291,16 @@ CLI::App* AddScreenshotCommand(CLI::App& cli, ScreenshotOptions& o) {
     c->add_option("--all-after", o.allAfter, "Simulated seconds each level runs with --all")
         ->capture_default_str()
         ->check(Within(0, kMaxRunSeconds));
-    c->add_option("--scale", o.scale, "Picture size as a share of the 1080 x 1920 screen")->capture_default_str()->check(Within(0.05, 4));
+    c->add_option("--scale", o.scale, "Picture size as a share of the 1080 x 1920 screen")->capture_default_str()->check(Within(kMinScale, kMaxScale));
     c->add_option("--frames", o.frames, "Then time this many frames of game and drawing, and print the means")
         ->check(Within(0, 100000));
     c->add_option("--point", o.points, "Print this object's screen point (repeatable)");
     c->add_flag("--labels", o.labels, "Write each object's name on what it draws (for laying out a scene)");
-    c->add_option("--seed", o.run.seed, "Seed of every random draw")->capture_default_str();
+    c->add_option("--seed", o.run.seed,
+                  "Seed of every random draw (with --input, a scene that has walkthroughs draws from its own seed, "
+                  "as the tables and the autoplay play it, unless this is given)")
+        ->capture_default_str()
+        ->each([&o](const std::string&) { o.seedGiven = true; });
     c->add_option("--data", o.run.dataDir, "Keep preferences in this folder (default: in memory)");
     AddBackendOption(*c, o.run);
     AddDesktopOption(*c, o.run);

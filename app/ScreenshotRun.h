@@ -14,6 +14,7 @@ namespace app {
 
 struct ScreenshotOptions {
     RunOptions run;              // seed, scene, data folder; preferences in memory by default
+    bool seedGiven = false;      // --seed: also a walkthrough's scene draws from run.seed
     std::string sceneFile;       // a scene file outside assets/scenes, loaded instead of run.scene
     double after = 0;            // simulated seconds to run before the input and the picture
     std::string inputScript;     // app/InputScript.h

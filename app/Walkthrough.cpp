@@ -6,6 +6,7 @@
 #include <utility>
 #include <system_error>
 
+#include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Assets.h"
 #include "engine/math/Random.h"
@@ -82,7 +83,10 @@ WalkthroughSeeds::WalkthroughSeeds() {
         [this](engine::Scene scene, engine::LoadSceneMode mode) { Loaded(scene.name(), mode); });
 }
 
-WalkthroughSeeds::~WalkthroughSeeds() { engine::SceneManager::sceneLoaded().RemoveListener(listener_); }
+// An engine that ended first took its scene events, this listener among them, with it.
+WalkthroughSeeds::~WalkthroughSeeds() {
+    if (engine::Engine::Current()) engine::SceneManager::sceneLoaded().RemoveListener(listener_);
+}
 
 // A scene added beside the level (an overlay) leaves the level's draws alone.
 void WalkthroughSeeds::Loaded(const std::string& scene, engine::LoadSceneMode mode) {

@@ -363,8 +363,8 @@ private:
 }  // namespace
 
 int RunWindow(const WindowOptions& o) {
-    if (!(o.scale > 0.05f && o.scale <= 4.0f)) {
-        std::fprintf(stderr, "window: --scale must be between 0.05 and 4\n");
+    if (!ScaleAllowed(o.scale)) {
+        std::fprintf(stderr, "window: --scale must be between %g and %g\n", kMinScale, kMaxScale);
         return 2;
     }
     // Without a display SDL would fall back to its offscreen driver and run unseen: say so
@@ -423,7 +423,7 @@ CLI::App* AddWindowCommand(CLI::App& cli, WindowOptions& o) {
                   "the arrows tilt the device while held, S shakes it and O turns it)");
     c->add_option("--scene", o.run.scene, "Scene to start from")->capture_default_str();
     c->add_option("--scene-file", o.sceneFile, "Start from a scene file outside assets/scenes")->check(ReadableFile());
-    c->add_option("--scale", o.scale, "Window size as a share of the 1080 x 1920 screen")->capture_default_str()->check(Within(0.05, 4));
+    c->add_option("--scale", o.scale, "Window size as a share of the 1080 x 1920 screen")->capture_default_str()->check(Within(kMinScale, kMaxScale));
     c->add_option("--frames", o.frames, "Close after this many frames and print the mean frame time")
         ->check(Within(0, 10000000));
     c->add_flag("--software", o.software, "Draw the window with SDL's software renderer");

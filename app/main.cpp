@@ -10,6 +10,7 @@
 #include "api/CurlLibrary.h"
 #include "app/Autoplay.h"
 #include "app/BackendCommand.h"
+#include "app/DataFolderSession.h"
 #include "app/FreshDataFolder.h"
 #include "app/HeadlessRun.h"
 #include "app/OptionChecks.h"
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
     std::optional<std::string> unkept = engine::PlayerPrefs::Close();
     app::StopBackend();
     app::RemoveFreshDataFolder();
+    app::DataFolderSession::Release();
+    if (app::DataFolderSession::Refused()) return app::kFolderInUseExit;
     if (unkept) {
         std::fprintf(stderr, "puzzle: the player's progress was not kept: %s\n", unkept->c_str());
         if (code == 0) code = 1;

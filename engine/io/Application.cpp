@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <mutex>
 #include <optional>
@@ -20,6 +21,8 @@ struct AppState {
     int targetFrameRate = -1;
     bool quitRequested = false;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    std::function<NetworkReachability()> reachabilitySource;
+    std::optional<std::chrono::steady_clock::time_point> reachabilityAsked;
     SystemLanguage language = SystemLanguage::English;
 };
 
@@ -167,9 +170,35 @@ void Application::Quit() { Write([] { app().quitRequested = true; }); }
 bool Application::quitRequested() { return Read<bool>([] { return app().quitRequested; }); }
 
 NetworkReachability Application::internetReachability() {
+    using namespace std::chrono;
+    std::function<NetworkReachability()> source;
+    Write([&] {
+        AppState& a = app();
+        const steady_clock::time_point now = steady_clock::now();
+        if (!a.reachabilitySource || (a.reachabilityAsked && now - *a.reachabilityAsked < seconds(1))) return;
+        a.reachabilityAsked = now;
+        source = a.reachabilitySource;
+    });
+    // Asked outside the lock: a source may read a file.
+    if (source) {
+        const NetworkReachability now = source();
+        Write([&] { app().reachability = now; });
+        return now;
+    }
     return Read<NetworkReachability>([] { return app().reachability; });
 }
-void Application::setInternetReachability(NetworkReachability r) { Write([&] { app().reachability = r; }); }
+void Application::setInternetReachability(NetworkReachability r) {
+    Write([&] {
+        app().reachability = r;
+        app().reachabilitySource = nullptr;
+    });
+}
+void Application::setInternetReachabilitySource(std::function<NetworkReachability()> source) {
+    Write([&] {
+        app().reachabilitySource = std::move(source);
+        app().reachabilityAsked.reset();
+    });
+}
 
 SystemLanguage Application::systemLanguage() { return Read<SystemLanguage>([] { return app().language; }); }
 void Application::setSystemLanguage(SystemLanguage l) { Write([&] { app().language = l; }); }

@@ -3,6 +3,7 @@
 // game runs as; tests set any of them. Safe to read from any thread.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -48,7 +49,11 @@ public:
     static bool quitRequested();
 
     static NetworkReachability internetReachability();
+    // A fixed answer (tests); it replaces a source.
     static void setInternetReachability(NetworkReachability reachability);
+    // Where the answer comes from on a real device: asked at most once a second of wall time,
+    // from whichever thread reads first after that.
+    static void setInternetReachabilitySource(std::function<NetworkReachability()> source);
 
     static SystemLanguage systemLanguage();
     static void setSystemLanguage(SystemLanguage language);

@@ -72,8 +72,8 @@ void AuthenticationService::EnsureAuthenticated(const std::string& deviceId, con
         runCallback();
     } catch (const std::exception& e) {
         const std::string message = std::string("Anonymous Login Error: ") + e.what();
-        if (Unanswered(e)) _logger->LogWarning(message);
-        else _logger->LogError(message);
+        if (Unanswered(e)) UnansweredRequests::Note(message);
+        _logger->LogError(message);
         if (onError) onError(e);
     }
 }

@@ -36,8 +36,8 @@ engine::Task<> ProfileService::InitializeProfile() {
         Hold(profile);
     } catch (const std::exception& e) {
         request.Failed(e.what());
-        if (Unanswered(e)) ZelvoLogger::LogWarning(e.what());
-        else ZelvoLogger::LogError(e.what());
+        if (Unanswered(e)) UnansweredRequests::Note(e.what());
+        ZelvoLogger::LogError(e.what());
     }
 }
 

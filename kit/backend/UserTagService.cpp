@@ -35,8 +35,8 @@ engine::Task<> UserTagService::Initialize() {
         Hold(tag);
     } catch (const std::exception& e) {
         request.Failed(e.what());
-        if (Unanswered(e)) ZelvoLogger::LogWarning(e.what());
-        else ZelvoLogger::LogError(e.what());
+        if (Unanswered(e)) UnansweredRequests::Note(e.what());
+        ZelvoLogger::LogError(e.what());
     }
 }
 

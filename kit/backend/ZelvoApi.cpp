@@ -9,6 +9,7 @@
 #include "kit/backend/ApiUtil.h"
 #include "kit/backend/BackendWorkers.h"
 #include "kit/backend/StartRequests.h"
+#include "kit/backend/Unanswered.h"
 #include "kit/backend/ZelvoLoggerForApi.h"
 #include "kit/core/ZelvoConfig.h"
 #include "kit/core/ZelvoLogger.h"
@@ -116,6 +117,7 @@ void ZelvoApi::ResetForTests() {
     OnInitialized.Clear();
     ServicesCreated.Clear();
     StartRequests::Reset();
+    UnansweredRequests::Reset();
 }
 
 }  // namespace kit

@@ -1,11 +1,13 @@
 #pragma once
-// One load of a full-screen ad as the unit's script says: an ad when it fills, else a no-fill error.
+// One load of a full-screen ad as the unit's script says: an ad when it fills, else a no-fill error;
+// a network error without a network.
 #include <atomic>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "platform/Connectivity.h"
 #include "platform/SdkAnswer.h"
 #include "platform/gma/AdError.h"
 #include "platform/gma/AdRequest.h"
@@ -16,6 +18,7 @@ namespace platform::gma {
 class AdLoading {
 public:
     static inline const AdError NoFill{3, "No fill."};
+    static inline const AdError NoNetwork{2, "Network error."};
 
     template <class Ad, class Callback>
     static void Load(const std::string& kind, const std::string& adUnitId, const AdRequest& request, Callback callback) {
@@ -25,10 +28,11 @@ public:
         const AdUnitScript script = GoogleMobileAds::Script(adUnitId);
         if (script.loadThrows) throw std::runtime_error("The ad load could not be started.");
         std::shared_ptr<Ad> ad;
-        if (script.fill) ad = std::make_shared<Ad>(adUnitId, Info(script));
-        SdkAnswer::Deliver(script.load, [ad, callback] {
+        const bool connected = Connected();
+        if (script.fill && connected) ad = std::make_shared<Ad>(adUnitId, Info(script));
+        SdkAnswer::Deliver(script.load, [ad, callback, connected] {
             if (ad) callback(ad, std::nullopt);
-            else callback(nullptr, NoFill);
+            else callback(nullptr, connected ? NoFill : NoNetwork);
         });
     }
 

@@ -7,10 +7,14 @@
 #include <stdexcept>
 
 #include "platform/CallLog.h"
+#include "platform/Connectivity.h"
 #include "platform/UnitScripts.h"
 
 namespace platform::max {
 namespace {
+
+// MAX's error code of a load without a network.
+constexpr int kNoNetworkCode = -1009;
 
 struct UnitState {
     bool ready = false;    // a loaded ad waits to be shown
@@ -54,6 +58,13 @@ void Load(MaxSdkCallbacks& callbacks, const std::string& kind, const std::string
         maxSdk().units[unit].ready = false;
     }
     const MaxAdInfo info = Info(unit, format, script);
+    // Without a network a load fails with MAX's "no network" code, whatever the unit would fill.
+    if (!Connected()) {
+        SdkAnswer::Deliver(script.load, [&callbacks, unit] {
+            callbacks.OnAdLoadFailedEvent.Raise(unit, MaxErrorInfo{kNoNetworkCode, "No network"});
+        });
+        return;
+    }
     SdkAnswer::Deliver(script.load, [&callbacks, unit, script, info] {
         if (script.fill) {
             {

@@ -30,6 +30,7 @@ frames 3
 KEY escape
 back
 key F12
+key back
 tilt 0.6 -0.8 0
 shake
 turn LandscapeLeft
@@ -39,7 +40,7 @@ restart
 restart 8
 )");
     const auto& c = script.commands();
-    ASSERT_EQ(c.size(), 18u);
+    ASSERT_EQ(c.size(), 19u);
     EXPECT_EQ(c[0].kind, Kind::Wait);
     EXPECT_DOUBLE_EQ(c[0].seconds, 0.5);
     EXPECT_EQ(c[0].line, 2);
@@ -57,15 +58,16 @@ restart 8
     EXPECT_EQ(c[8].key, engine::KeyCode::Escape) << "commands and key names in any case";
     EXPECT_EQ(c[9].key, engine::KeyCode::Escape);
     EXPECT_EQ(c[10].key, engine::KeyCode::F12);
-    EXPECT_EQ(c[11].acceleration, engine::Vector3(0.6f, -0.8f, 0));
-    EXPECT_EQ(c[12].frames, 10);
-    EXPECT_EQ(c[13].orientation, engine::DeviceOrientation::LandscapeLeft);
-    EXPECT_EQ(c[14].kind, Kind::Settle);
-    EXPECT_DOUBLE_EQ(c[14].seconds, 30) << "the default wall-clock limit";
-    EXPECT_DOUBLE_EQ(c[15].seconds, 5);
-    EXPECT_EQ(c[16].kind, Kind::Restart);
-    EXPECT_DOUBLE_EQ(c[16].seconds, 60) << "the default simulated limit";
-    EXPECT_DOUBLE_EQ(c[17].seconds, 8);
+    EXPECT_EQ(c[11].key, engine::KeyCode::Escape) << "the phone's back key by its name";
+    EXPECT_EQ(c[12].acceleration, engine::Vector3(0.6f, -0.8f, 0));
+    EXPECT_EQ(c[13].frames, 10);
+    EXPECT_EQ(c[14].orientation, engine::DeviceOrientation::LandscapeLeft);
+    EXPECT_EQ(c[15].kind, Kind::Settle);
+    EXPECT_DOUBLE_EQ(c[15].seconds, 30) << "the default wall-clock limit";
+    EXPECT_DOUBLE_EQ(c[16].seconds, 5);
+    EXPECT_EQ(c[17].kind, Kind::Restart);
+    EXPECT_DOUBLE_EQ(c[17].seconds, 60) << "the default simulated limit";
+    EXPECT_DOUBLE_EQ(c[18].seconds, 8);
     EXPECT_TRUE(InputScript::Parse("\n  # nothing\n\n").commands().empty());
 }
 

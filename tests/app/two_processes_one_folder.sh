@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Two game processes started together on one fresh data folder, against one back end: they keep
-# one token key and one account (the second waits for the first's key and registration and uses
-# them). Fifty rounds, each on a new folder: one account more on the back end per round.
+# Two game processes started together on one fresh data folder, against one back end: one plays,
+# the other is refused before it reads or writes anything of the folder (exit 4, naming the one
+# that holds it), so the folder keeps one token key and the back end one account. Fifty rounds,
+# each on a new folder: one account more on the back end per round.
 set -u
 puzzle=$1
 rounds=${2:-50}
@@ -27,15 +28,16 @@ for round in $(seq "$rounds"); do
   wait "$first"; code1=$?
   wait "$second"; code2=$?
   keys=$(ls "$data/.keystore" | grep -c '\.key$')
-  # The preference store takes one writer: a process that finds it held says so and exits 1,
-  # which is told, not lost. The key and the account are what must be shared.
+  # At most one is refused, and it says so; the other plays.
+  refused=0
   for n in 1 2; do
     eval "code=\$code$n"
-    if [ "$code" -ne 0 ] && grep -q "the player's progress was not kept: .*database is locked" "$dir/err$n"; then
+    if [ "$code" -eq 4 ] && grep -q "is in use by another game process" "$dir/err$n"; then
       eval "code$n=0"
+      refused=$((refused + 1))
     fi
   done
-  if [ "$code1" -ne 0 ] || [ "$code2" -ne 0 ] || [ "$keys" -ne 1 ] ||
+  if [ "$code1" -ne 0 ] || [ "$code2" -ne 0 ] || [ "$refused" -gt 1 ] || [ "$keys" -ne 1 ] ||
     grep -q "not sealed by this device's key" "$dir/err1" "$dir/err2"; then
     echo "round $round: exits $code1 and $code2, $keys key file(s)" >&2; tail -n 3 "$dir/err1" "$dir/err2" >&2; failed=1; break
   fi

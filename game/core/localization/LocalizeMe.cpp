@@ -22,6 +22,11 @@ engine::TextAnchor WithColumn(engine::TextAnchor anchor, int column) {
 
 bool Contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
+bool PlayingAnActionLevel() {
+    return DataManager::playingActionLevels ||
+           STM::GetLevelType(STM::currentLevelName()) == STM::Level_Type::DovirAction;
+}
+
 }  // namespace
 
 void LocalizeMe::Describe(engine::TypeBuilder<LocalizeMe>& t) {
@@ -51,7 +56,11 @@ void LocalizeMe::Localize() {
         case LocalizationType::argument1: LocalizeByKey(true); break;
         case LocalizationType::hint: LocalizeHint(); break;
         case LocalizationType::levelTitle: Strings::SetText(textField, LevelTitle()); break;
-        case LocalizationType::question: LocalizeIfPresent(QuestionKey()); break;
+        case LocalizationType::question:
+            // An action level asks no question: the main number's would be another level's.
+            if (PlayingAnActionLevel()) Strings::SetText(textField, "");
+            else LocalizeIfPresent(QuestionKey());
+            break;
     }
     if (backdrop) backdrop->SetActive(!textField->text().empty());
 }

@@ -1,9 +1,9 @@
 #include "game/core/toolkit/DragSupport.h"
 
 #include "engine/math/Mathf.h"
-#include "engine/tween/Tweens.h"
 #include "game/core/toolkit/CanvasPlace.h"
 #include "game/core/toolkit/DevicePointer.h"
+#include "game/core/toolkit/ReturnTrip.h"
 
 namespace game::DragSupport {
 
@@ -84,14 +84,10 @@ void Halt(engine::Rigidbody2D* body) {
 
 engine::Tween SlideBack(engine::Component* owner, float duration, engine::Vector3 (*end)(engine::Component*)) {
     CanvasPlace from = CanvasPlace::Of(owner->transform());
-    engine::Ref<engine::Component> self(owner);
-    return engine::Tweens::Value(0.0f, 1.0f, duration, [self, from, end](float k) {
-               engine::Component* item = self.tryGet();
-               if (!item) return;
-               engine::Vector3 a = from.World();
-               item->transform()->setPosition(a + (end(item) - a) * k);
-           })
-        .SetTarget(owner->gameObject());
+    return ReturnTrip::Start(owner, duration, [from, end](engine::Component* item, float k) {
+        engine::Vector3 a = from.World();
+        item->transform()->setPosition(a + (end(item) - a) * k);
+    });
 }
 
 }  // namespace game::DragSupport

@@ -3,6 +3,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/audio/AudioManager.h"
+#include "game/core/toolkit/ReturnTrip.h"
 
 namespace game {
 
@@ -70,6 +71,7 @@ void DraggableBase::OnPointerDown(engine::PointerEventData& eventData) {
     DragStartedEvent.Invoke();
     // Stopped where it stands, not sent to its end.
     if (t.valid()) t.Kill(false);
+    ReturnTrip::End(this);
     if (useRb2d) DragSupport::Halt(rb.tryGet());
     if (moveFrontOnDrag) transform()->SetAsLastSibling();
 }

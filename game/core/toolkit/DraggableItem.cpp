@@ -3,8 +3,8 @@
 #include "engine/io/Application.h"
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
-#include "engine/tween/TransformTweens.h"
 #include "game/core/audio/AudioManager.h"
+#include "game/core/toolkit/ReturnTrip.h"
 
 namespace game {
 
@@ -67,8 +67,12 @@ engine::Vector2 DraggableItem::FingerOffset() {
 }
 
 engine::Tween DraggableItem::SlideBack() {
-    if (autoResetSpace == Space::Local) return engine::DOLocalMove(transform(), {startPos.x, startPos.y, 0}, autoResetDur);
-    return DraggableBase::SlideBack();
+    if (autoResetSpace != Space::Local) return DraggableBase::SlideBack();
+    const engine::Vector3 from = transform()->localPosition();
+    const engine::Vector3 to{startPos.x, startPos.y, 0};
+    return ReturnTrip::Start(this, autoResetDur, [from, to](engine::Component* item, float k) {
+        item->transform()->setLocalPosition(from + (to - from) * k);
+    });
 }
 
 void DraggableItem::PlayPickupOnDragStart() {

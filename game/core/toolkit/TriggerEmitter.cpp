@@ -1,15 +1,30 @@
 #include "game/core/toolkit/TriggerEmitter.h"
 
+#include "game/core/toolkit/ReturnTrip.h"
+
 namespace game {
+
+namespace {
+
+// A trigger contact that begins or stays while either side slides back to its start is not
+// told: a thing sent back touches nothing on its way.
+bool EitherReturning(const engine::Component* self, const engine::Component* other) {
+    return ReturnTrip::Returning(self->gameObject()) || (other && ReturnTrip::Returning(other->gameObject()));
+}
+
+}  // namespace
 
 // The engine calls contact hooks only on enabled behaviours; the check keeps the promise even
 // for a contact raised after a listener switched this component off within the same step.
 void TriggerEmitter::OnTriggerEnter2D(engine::Collider2D* other) {
-    if (isActiveAndEnabled()) OnTriggerEnter2d.Invoke(other);
+    if (!isActiveAndEnabled() || EitherReturning(this, other)) return;
+    ReturnTrip::Told(gameObject());
+    if (other) ReturnTrip::Told(other->gameObject());
+    OnTriggerEnter2d.Invoke(other);
 }
 
 void TriggerEmitter::OnTriggerStay2D(engine::Collider2D* other) {
-    if (isActiveAndEnabled()) OnTriggerStay2d.Invoke(other);
+    if (isActiveAndEnabled() && !EitherReturning(this, other)) OnTriggerStay2d.Invoke(other);
 }
 
 void TriggerEmitter::OnTriggerExit2D(engine::Collider2D* other) {

@@ -6,6 +6,7 @@
 
 #include "engine/io/Application.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "game/core/DataManager.h"
 #include "game/flow/SceneTransitionManager.h"
@@ -38,7 +39,7 @@ protected:
         STM::OpenNextLevel();
         Frames(2);
     }
-    LevelRate* Screen() { return Get<LevelRate>("Screen"); }
+    LevelRate* Screen() { return Get<LevelRate>("Canvas"); }
     void RateAndSend(int starsTapped) {
         if (starsTapped > 0) test::Tap(Find("Canvas/Stars/Star" + std::to_string(starsTapped)));
         test::Tap(Find("Canvas/SendButton"));
@@ -104,6 +105,27 @@ TEST_F(LevelRateTest, StarsShowTheChosenRatingAndTheSendButtonWorksOnce) {
     EXPECT_EQ(InAppReview::LaunchCount(), 1);
     Seconds(2);
     EXPECT_EQ(SettledScene(), "Level2");
+}
+
+// The thanks on sending is drawn: a graphic of a canvas, at the third star's place.
+TEST_F(LevelRateTest, SendingDrawsTheThanksAtTheThirdStar) {
+    game::LevelStart::OpenLevelAt(1);
+    Frames(1);
+    ASSERT_TRUE(Load("Rate"));
+    Frames(2);
+    RateAndSend(2);
+    Frames(1);
+    const engine::Vector3 third = Find("Canvas/Stars/Star3")->transform()->position();
+    int drawn = 0;
+    for (engine::Graphic* g : engine::GraphicRaycaster::DrawOrder()) {
+        auto* image = dynamic_cast<engine::Image*>(g);
+        if (!image || image->gameObject() == test::FindInactive("Canvas/Thanks")) continue;
+        if (image->sprite.name != "sparkles") continue;
+        ++drawn;
+        EXPECT_NEAR(image->transform()->position().x, third.x, 1);
+        EXPECT_NEAR(image->transform()->position().y, third.y, 1);
+    }
+    EXPECT_EQ(drawn, 1) << "the sparkles are drawn once";
 }
 
 TEST_F(LevelRateTest, TheUpdatePopupIsHiddenAtItsStartAndOpensTheStorePage) {

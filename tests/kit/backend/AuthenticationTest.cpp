@@ -14,6 +14,7 @@
 #include "kit/backend/AuthorizedCall.h"
 #include "kit/backend/RecordingLogger.h"
 #include "kit/backend/StartRequests.h"
+#include "kit/backend/Unanswered.h"
 #include "platform/SecureKeyStore.h"
 #include "loopback/LoopbackBackend.h"
 #include "support/SocialTokens.h"
@@ -216,16 +217,21 @@ TEST_F(AuthenticationTest, ALinkThatFailsWhileSavingKeepsTheAccountFromBefore) {
     EXPECT_THROW(auth->LinkSocialUser(std::make_shared<SocialLoginRequest>()), std::invalid_argument);
 }
 
-// A back end that cannot be reached at all is the offline device the game plays on through: its
-// failed registration is a warning; a back end that answers with a refusal is an error.
-TEST_F(AuthenticationTest, ARegistrationNoBackEndAnsweredIsAWarning) {
+// A registration that no back end answered is logged as the error every failed registration is,
+// and noted as unanswered, so that a run can tell an unreachable back end apart from a fault.
+TEST_F(AuthenticationTest, ARegistrationNoBackEndAnsweredIsAnErrorNotedAsUnanswered) {
+    kit::UnansweredRequests::Reset();
     api::authserver::Client::SetDefaultBasePath("http://127.0.0.1:1");
     api::authserver::GlobalConfiguration::SetInstance(nullptr);
     int errors = 0;
     Client()->EnsureAuthenticatedWithRetry(Request(), 1, 1000, nullptr, [&](const std::exception&) { ++errors; });
     EXPECT_EQ(errors, 1);
-    EXPECT_TRUE(log->Has("warning: Anonymous Login Error: ")) << "an unreachable back end is not told as a warning";
-    EXPECT_FALSE(log->Has("error: Anonymous Login Error: "));
+    std::string line;
+    for (const std::string& l : log->Lines())
+        if (l.starts_with("error: Anonymous Login Error: ")) line = l;
+    ASSERT_FALSE(line.empty()) << log->All();
+    EXPECT_TRUE(kit::UnansweredRequests::Take(line)) << "noted as a request with no answer";
+    EXPECT_FALSE(kit::UnansweredRequests::Take(line)) << "taken once";
 }
 
 TEST_F(AuthenticationTest, AFailedRegistrationEndsItsAttemptWithoutRetriesAndTheNextStartMakesTheAccount) {

@@ -157,6 +157,24 @@ TEST_F(LocalizeMeTest, BonusAndWizardLevelsAskTheirOwnQuestion) {
     }
 }
 
+// An action level has no task line: the main number's would be another level's.
+TEST_F(LocalizeMeTest, AnActionLevelAsksNoQuestion) {
+    Table(Language::EN, R"({ "question_53": "Find the hidden passage" })");
+    Kind(false, false, false, false, false);
+    STM::setCurrentLevelName("Level53");
+    for (const char* action : {"CarChase1", "Obstacle1", "AttackingEnemy1"}) {
+        SCOPED_TRACE(action);
+        STM::setCurrentLevelName(action);
+        ASSERT_EQ(STM::currentMainLevelNo, 53);
+        EXPECT_EQ(Label(R"("localizationType": "question")")->text(), "");
+    }
+    STM::setCurrentLevelName("Level53");
+    DataManager::playingActionLevels = true;
+    EXPECT_EQ(Label(R"("localizationType": "question")")->text(), "") << "while the action run plays";
+    DataManager::playingActionLevels = false;
+    EXPECT_EQ(Label(R"("localizationType": "question")")->text(), "Find the hidden passage");
+}
+
 // Every level of the order shows a task line of its own and sells at least its first hint: a key
 // the table lacks leaves the line with whatever it held and hides the hint.
 TEST_F(LocalizeMeTest, EveryLevelOfTheOrderHasItsTaskAndAHint) {

@@ -1,6 +1,7 @@
 // DraggableItem driven by scripted touches on a small canvas scene: following per axis, the
 // constraint area, body mode, the slide back (also after the canvas rescaled), Disable, and
-// the trigger contacts its TriggerEmitter reports.
+// the trigger contacts its TriggerEmitter reports, none of them on the way back, and a snap on a
+// contact that begins as the item is let go.
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/input/InputDriver.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/toolkit/DraggableItem.h"
 #include "game/core/toolkit/TriggerEmitter.h"
@@ -256,4 +258,62 @@ TEST_F(DraggableItemTest, ItsTriggerEmitterReportsTheTargetOnlyWhileEnabled) {
     ExpectCleanLog();
 }
 
+TEST_F(DraggableItemTest, SlidingBackItTouchesNoTriggerOnItsWay) {
+    LoadDrag(R"("autoResetPosOnRelease": true, "autoResetDur": 0.5)");
+    GameObject* target = Find("Canvas/target");
+    std::vector<std::string> entered;
+    item->GetComponent<TriggerEmitter>()->OnTriggerEnter2d.AddListener(
+        [&](Collider2D* other) { entered.push_back(other->gameObject()->name()); });
+    // Around the target (x 760..920, y 880..1040) to just past it: the way back runs through it.
+    PointerHandle finger = test::Press(Vector2{240, 960});
+    for (Vector2 p : {Vector2{240, 1300}, Vector2{1000, 1300}, Vector2{1000, 960}}) test::MoveTo(finger, p);
+    Frames(3);
+    test::Release(finger);
+    bool crossed = false;
+    for (int i = 0; i < 45; ++i) {
+        Frames(1);
+        crossed = crossed || item->GetComponent<Collider2D>()->IsTouching(target->GetComponent<Collider2D>());
+    }
+    EXPECT_TRUE(crossed) << "the way back runs through the target";
+    EXPECT_EQ(At(), (Vector2{240, 960}));
+    EXPECT_TRUE(entered.empty()) << entered.front();
+
+    test::DragTo(item, target);
+    Frames(3);
+    EXPECT_EQ(entered, std::vector<std::string>{"target"}) << "a drop on it still counts";
+    ExpectCleanLog();
+}
+
+// The physics may see the item on its target first in the frame of the release, before the
+// release (that frame runs a physics step) or after it began the slide back (it runs none,
+// and the next frame's step sees it): the level's snap there must hold either way.
+TEST_F(DraggableItemTest, ASnapOnAContactBeginningAsItIsLetGoHolds) {
+    for (bool releaseFrameSteps : {true, false}) {
+        SCOPED_TRACE(releaseFrameSteps ? "a physics step before the release" : "no physics step before the release");
+        LoadDrag(R"("autoResetPosOnRelease": true, "autoResetDur": 0.5)");
+        GameObject* target = Find("Canvas/target");
+        item->GetComponent<TriggerEmitter>()->OnTriggerEnter2d.AddListener([this, target](Collider2D*) {
+            drag->dragging = false;
+            drag->setEnabled(false);
+            item->transform()->setPosition(target->transform()->position());
+        });
+        // Frames of 1/60 s and physics steps of 1/50 s: which frames step repeats every six.
+        std::vector<bool> steps;
+        for (int i = 0; i < 6; ++i) {
+            const float before = engine::Time::fixedTime();
+            Frames(1);
+            steps.push_back(engine::Time::fixedTime() != before);
+        }
+        int wait = 0;
+        while (steps[(wait + 2) % 6] != releaseFrameSteps) ++wait;
+        Frames(wait);
+        // The press, the move onto the target, and the release: the third frame from here.
+        PointerHandle finger = test::Press(Vector2{240, 960});
+        test::MoveTo(finger, target);
+        test::Release(finger);
+        Seconds(1);
+        EXPECT_EQ(At(), (Vector2{840, 960}));
+    }
+    ExpectCleanLog();
+}
 }  // namespace

@@ -18,6 +18,9 @@ using namespace game;
 
 namespace {
 
+// The tutorial finger's wait before its swipe.
+constexpr double kFingerWait = 0.8333333;
+
 // The two forms of level 1 from their scene files, played as a player would.
 class Level1Test : public test::GameTest {
 protected:
@@ -166,7 +169,7 @@ TEST_F(Level1Test, Level1NewShowsItsTutorialFingerAfterFiveIdleSecondsAndIsWonBy
     // The offer held the level's time, so the finger's wait before its swipe may still run:
     // it goes once that wait is over.
     EXPECT_TRUE(Until([] { return engine::GameObject::Find("Canvas/tutorialFinger") == nullptr; },
-                      Level1_new::FingerAnimationDelay));
+                      kFingerWait));
     EXPECT_TRUE(WinScreenWithin(4));
 }
 

@@ -11,6 +11,9 @@ using namespace game;
 
 namespace {
 
+// The plane's lanes lie 350 apart at anchored x -258; the last cloud has passed below x -900.
+constexpr float kLaneHeight = 350, kPlaneX = -258, kPassedX = -900;
+
 // Half the width of a cloud and of the plane, as the scene draws them.
 constexpr float kCloudHalf = 110;
 constexpr float kPlaneHalf = 110;
@@ -35,7 +38,7 @@ protected:
     // Plays as a player would: looks at the nearest column of clouds that has not yet passed
     // the plane and, while no cloud is beside the plane, swipes toward that column's free lane.
     void Fly(double maxSeconds) {
-        const float planeLeft = Level11::kPlaneX - kPlaneHalf, planeRight = Level11::kPlaneX + kPlaneHalf;
+        const float planeLeft = kPlaneX - kPlaneHalf, planeRight = kPlaneX + kPlaneHalf;
         for (double t = 0; t < maxSeconds && !level_->IsOver(); t += 1.0 / 20) {
             float nearest = 1e9f;
             for (const auto& cloud : level_->clouds) {
@@ -46,7 +49,7 @@ protected:
                 std::set<int> blocked;
                 for (const auto& cloud : level_->clouds)
                     if (std::abs(cloud->anchoredPosition().x - nearest) < 1)
-                        blocked.insert(static_cast<int>(std::lround(cloud->anchoredPosition().y / Level11::kLaneHeight)));
+                        blocked.insert(static_cast<int>(std::lround(cloud->anchoredPosition().y / kLaneHeight)));
                 int target = level_->planePos;
                 for (int step : {0, 1, -1, 2, -2})
                     if (int lane = level_->planePos + step; lane >= -1 && lane <= 1 && !blocked.count(lane)) {
@@ -68,7 +71,7 @@ TEST_F(Level11Test, Level11IsWonByDodgingEveryCloud) {
     EXPECT_TRUE(level->loop->isPlaying());
     Fly(40);
     EXPECT_FALSE(level->HasLost());
-    EXPECT_LT(CloudX(15), Level11::kPassedX);
+    EXPECT_LT(CloudX(15), kPassedX);
     EXPECT_FALSE(Shown("plane/plane2"));
     EXPECT_TRUE(WinScreenWithin(4));
     ExpectCleanLog();
@@ -78,7 +81,7 @@ TEST_F(Level11Test, Level11IsLostBySwipingIntoACloud) {
     auto* level = Start(true);
     SwipeUp();  // out of the first cloud's lane
     // The second column blocks the middle and bottom lanes; swiping down into it crashes.
-    ASSERT_TRUE(Until([&] { return CloudX(2) < Level11::kPlaneX; }, 10));
+    ASSERT_TRUE(Until([&] { return CloudX(2) < kPlaneX; }, 10));
     EXPECT_FALSE(level->IsOver());
     SwipeDown();
     EXPECT_TRUE(level->IsOver());
@@ -99,13 +102,13 @@ TEST_F(Level11Test, Level11sSwipesStopAtTheOuterLanesWithoutASound) {
     auto* level = Start(true);
     SwipeUp();
     EXPECT_EQ(level->planePos, 1);
-    EXPECT_EQ(Rect("plane")->anchoredPosition(), engine::Vector2(Level11::kPlaneX, 350));
+    EXPECT_EQ(Rect("plane")->anchoredPosition(), engine::Vector2(kPlaneX, 350));
     SwipeUp();  // already in the top lane
     EXPECT_EQ(level->planePos, 1);
     EXPECT_EQ(engine::AudioLog::CountPlayed("move"), 1);
     for (int k = 0; k < 3; ++k) SwipeDown();
     EXPECT_EQ(level->planePos, -1);
-    EXPECT_EQ(Rect("plane")->anchoredPosition(), engine::Vector2(Level11::kPlaneX, -350));
+    EXPECT_EQ(Rect("plane")->anchoredPosition(), engine::Vector2(kPlaneX, -350));
     EXPECT_EQ(engine::AudioLog::CountPlayed("move"), 3);
 }
 
@@ -114,14 +117,14 @@ TEST_F(Level11Test, Level11IgnoresOtherContactsAndCloudsAfterTheWin) {
     auto* level = Start();
     engine::RectTransform* border = level->clouds[0].get();
     border->gameObject()->setName("border");  // a thing in the plane's lane that is no cloud
-    ASSERT_TRUE(Until([&] { return border->anchoredPosition().x < Level11::kPlaneX - 300; }, 10));
+    ASSERT_TRUE(Until([&] { return border->anchoredPosition().x < kPlaneX - 300; }, 10));
     EXPECT_FALSE(level->IsOver());
 
-    Rect("Clouds/cloud15")->setAnchoredPosition(engine::Vector2(Level11::kPassedX + 1, 350));
+    Rect("Clouds/cloud15")->setAnchoredPosition(engine::Vector2(kPassedX + 1, 350));
     Frames(3);
     EXPECT_TRUE(level->IsOver());
     EXPECT_TRUE(level->IsEnding());
-    Rect("Clouds/cloud2")->setAnchoredPosition(engine::Vector2(Level11::kPlaneX, 0));
+    Rect("Clouds/cloud2")->setAnchoredPosition(engine::Vector2(kPlaneX, 0));
     Seconds(0.5);
     EXPECT_FALSE(Shown("plane/plane2"));
     EXPECT_FALSE(level->HasLost());

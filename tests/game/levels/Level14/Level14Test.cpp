@@ -9,6 +9,9 @@ using namespace game;
 
 namespace {
 
+// Past the left trigger the man walks 80 units further, then stands.
+constexpr float kStepsAfterTrigger = 80;
+
 class Level14Test : public test::LevelPlayTest {
 protected:
     // With the audio manager of the start-up scenes, so the level's sounds are recorded.
@@ -55,9 +58,9 @@ TEST_F(Level14Test, Level14IsWonByThrowingTheStoneOnceTheManHasPassedTheTrigger)
     // He takes a few more steps, then stands.
     float atTrigger = GuyX();
     Seconds(1.5);
-    EXPECT_NEAR(GuyX(), atTrigger - Level14::StepsAfterTrigger, 3);
+    EXPECT_NEAR(GuyX(), atTrigger - kStepsAfterTrigger, 3);
     Seconds(1);
-    EXPECT_NEAR(GuyX(), atTrigger - Level14::StepsAfterTrigger, 3);
+    EXPECT_NEAR(GuyX(), atTrigger - kStepsAfterTrigger, 3);
     EXPECT_FALSE(level_->IsOver());
 
     test::DragTo(StoneItem(), Obj("bg/snake1"));

@@ -6,6 +6,9 @@ using namespace game;
 
 namespace {
 
+// The kinds of piece on a slot.
+constexpr int kKey = 0, kLoki = 1, kLock = 2, kNone = -1;
+
 class Level146Test : public test::OneLevelTest<Level146> {
 protected:
     Level146Test() : OneLevelTest("Level146") {}
@@ -39,19 +42,19 @@ TEST_F(Level146Test, Level146IsWonByCopyingTheKeyOntoEverySlot) {
     test::Tap(Obj("button"));
     Frames(2);
     EXPECT_EQ(Copies("key"), 1);
-    EXPECT_EQ(level->SlotKind(0), Level146::kKey);
+    EXPECT_EQ(level->SlotKind(0), kKey);
 
     test::DragTo(Obj("loki"), Spot("pos2"));
     test::DragTo(Obj("key"), Obj("pos2"));
     Frames(2);
-    EXPECT_EQ(level->SlotKind(1), Level146::kKey);
+    EXPECT_EQ(level->SlotKind(1), kKey);
     EXPECT_FALSE(level->IsEnding());
 
     test::DragTo(PieceOn("pos1", "key"), Spot("pos1"));
     test::DragTo(Obj("lock"), Spot("pos3"));
     test::DragTo(Spot("pos1"), test::ScreenPointOf(Obj("pos3")));
     Frames(2);
-    EXPECT_EQ(level->SlotKind(2), Level146::kKey);
+    EXPECT_EQ(level->SlotKind(2), kKey);
     EXPECT_FALSE(level->IsEnding());
     test::Tap(Obj("button"));
     Frames(3);
@@ -77,7 +80,7 @@ TEST_F(Level146Test, Level146sSlotStaysFullWhenAPiecePassesOverIt) {
     test::DragTo(test::ScreenPointOf(Obj("lock")), between, 20);
     Frames(2);
     EXPECT_FALSE(level->SlotEmpty(1));
-    EXPECT_EQ(level->SlotKind(1), Level146::kLoki);
+    EXPECT_EQ(level->SlotKind(1), kLoki);
     EXPECT_TRUE(level->SlotEmpty(2));
     EXPECT_NEAR((Obj("loki")->transform()->position() - Obj("pos2")->transform()->position()).magnitude(), 0, 1);
 
@@ -87,7 +90,7 @@ TEST_F(Level146Test, Level146sSlotStaysFullWhenAPiecePassesOverIt) {
     EXPECT_EQ(Copies("loki"), 0);
     // The slot the lock left is refilled with a lock, the one it started on.
     EXPECT_EQ(Copies("lock"), 1);
-    EXPECT_EQ(level->SlotKind(2), Level146::kLock);
+    EXPECT_EQ(level->SlotKind(2), kLock);
     EXPECT_EQ(engine::AudioLog::CountPlayed("button_press"), 1);
 }
 
@@ -102,12 +105,12 @@ TEST_F(Level146Test, Level146sButtonRefillsOnlyEmptySlots) {
 
     test::DragTo(Obj("loki"), Spot("pos2"));
     EXPECT_TRUE(level->SlotEmpty(1));
-    EXPECT_EQ(level->SlotKind(1), Level146::kNone);
+    EXPECT_EQ(level->SlotKind(1), kNone);
     test::Tap(Obj("button"));
     Frames(2);
     EXPECT_EQ(Copies("loki"), 1);
     EXPECT_NE(PieceOn("pos2", "loki(Clone)"), nullptr);
-    EXPECT_EQ(level->SlotKind(1), Level146::kLoki);
+    EXPECT_EQ(level->SlotKind(1), kLoki);
     EXPECT_EQ(engine::AudioLog::CountPlayed("button_press"), 1);
 }
 

@@ -7,6 +7,9 @@ using namespace game;
 
 namespace {
 
+// The house is real once its scale passes 0.95.
+constexpr float kFullSize = 0.95f;
+
 class Level148Test : public test::OneLevelTest<Level148> {
 protected:
     Level148Test() : OneLevelTest("Level148") {}
@@ -31,7 +34,7 @@ TEST_F(Level148Test, Level148IsWonByPlacingAndPinchingTheHouse) {
     // 0.5 * 346 / 180 lies just above 0.95.
     test::Pinch(Obj("home"), 180, 346);
     Frames(2);
-    EXPECT_GT(home->transform()->localScale().x, Level148::kFullSize);
+    EXPECT_GT(home->transform()->localScale().x, kFullSize);
     EXPECT_TRUE(level->over);
     EXPECT_TRUE(Shown("realHome"));
     EXPECT_FALSE(Shown("home"));
@@ -45,7 +48,7 @@ TEST_F(Level148Test, Level148IsWonByPlacingAndPinchingTheHouse) {
 TEST_F(Level148Test, Level148sHouseAtExactlyTheLimitDoesNotWin) {
     auto* level = Start();
     test::DragTo(Obj("homeImage"), Obj("home"));
-    Obj("home")->transform()->setLocalScale({Level148::kFullSize, Level148::kFullSize, 1});
+    Obj("home")->transform()->setLocalScale({kFullSize, kFullSize, 1});
     Frames(3);
     EXPECT_FALSE(level->over);
     EXPECT_FALSE(level->IsEnding());

@@ -10,6 +10,9 @@ using namespace game;
 
 namespace {
 
+// The horn's bolt at its full width.
+constexpr float kBoltWidth = 450;
+
 class Level151Test : public test::OneLevelTest<Level151> {
 protected:
     Level151Test() : OneLevelTest("Level151") {}
@@ -24,7 +27,7 @@ TEST_F(Level151Test, Level151IsWonByFiringTheHornAtLoki) {
     EXPECT_TRUE(Shown("zelvoHorn/glow"));
     EXPECT_EQ(engine::AudioLog::CountPlayed("star"), 1);
     Seconds(0.8);
-    EXPECT_NEAR(level->lighting->sizeDelta().x, Level151::kBoltWidth, 0.01f);
+    EXPECT_NEAR(level->lighting->sizeDelta().x, kBoltWidth, 0.01f);
     EXPECT_TRUE(Shown("loki/lokiFace1"));
     EXPECT_EQ(loki->GetComponent<engine::TweenAnimation>(), nullptr);
     Seconds(0.6);

@@ -7,6 +7,9 @@ using namespace game;
 
 namespace {
 
+// A burning minion's object name.
+constexpr const char* kBurned = "burned";
+
 class Level154Test : public test::OneLevelTest<Level154> {
 protected:
     Level154Test() : OneLevelTest("Level154") {}
@@ -30,7 +33,7 @@ TEST_F(Level154Test, Level154IsWonWhenTheFireSpreadsThroughAllFiveGatheredMinion
     // The bolt grows for 0.75 s before anything burns.
     EXPECT_EQ(level->minion1->gameObject()->name(), "minion1");
     Seconds(1.2);
-    EXPECT_EQ(level->minion1->gameObject()->name(), Level154::kBurned);
+    EXPECT_EQ(level->minion1->gameObject()->name(), kBurned);
     // Each minion catches fire once, however long it keeps touching a burning one.
     EXPECT_EQ(engine::AudioLog::CountPlayed("disappear_blip"), 5);
     // The cloud strikes once: it no longer drags, and its place takes no second drop.

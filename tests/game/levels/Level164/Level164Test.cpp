@@ -8,6 +8,9 @@ using namespace game;
 
 namespace {
 
+// Nine catches in a row win.
+constexpr int kCatchesToWin = 9;
+
 class Level164Test : public test::OneLevelTest<Level164> {
 protected:
     Level164Test() : OneLevelTest("Level164") {}
@@ -39,7 +42,7 @@ TEST_F(Level164Test, Level164IsWonByNineCatchesInARow) {
     EXPECT_FALSE(Shown("circle0"));
     EXPECT_TRUE(Shown("circle6"));
     const char* catcher[] = {"dorvin", "dorvin", "dorvin", "dorvin", "dorvin", "liora", "liora", "liora", "liora"};
-    for (int k = 1; k < Level164::kCatchesToWin; ++k) {
+    for (int k = 1; k < kCatchesToWin; ++k) {
         SCOPED_TRACE(k);
         if (k != 5) Step(catcher[k], k);
         ASSERT_TRUE(Judged(k + 1));

@@ -12,6 +12,9 @@ using namespace game;
 
 namespace {
 
+// The shelf's twelve items in twelve places.
+constexpr int kItems = 12;
+
 class Level184Test : public test::OneLevelTest<Level184> {
 protected:
     Level184Test() : OneLevelTest("Level184") {}
@@ -34,12 +37,12 @@ TEST_F(Level184Test, Level184IsWonBySortingTheShelfIntoPairs) {
     EXPECT_FALSE(level->IsOver()) << "the start is not sorted";
     EXPECT_FALSE(level->IsEnding());
     // Place -> item: the help's arrangement with the first pair's two items exchanged.
-    const std::array<int, Level184::kItems> wanted{9, 6, 7, 11, 1, 10, 3, 5, 2, 8, 0, 4};
+    const std::array<int, kItems> wanted{9, 6, 7, 11, 1, 10, 3, 5, 2, 8, 0, 4};
     std::vector<std::array<int, 2>> moves;
     {
-        std::array<int, Level184::kItems> at{};
-        for (int p = 0; p < Level184::kItems; ++p) at[p] = p;
-        for (int p = 0; p < Level184::kItems; ++p) {
+        std::array<int, kItems> at{};
+        for (int p = 0; p < kItems; ++p) at[p] = p;
+        for (int p = 0; p < kItems; ++p) {
             if (at[p] == wanted[p]) continue;
             int q = p;
             while (at[q] != wanted[p]) ++q;
@@ -66,7 +69,7 @@ TEST_F(Level184Test, Level184IsWonBySortingTheShelfIntoPairs) {
     Seconds(0.6);
     EXPECT_EQ(engine::AudioLog::CountPlayed("move"), 1);
     ASSERT_TRUE(Until([&] { return level->IsEnded(); }, 2));
-    for (int k = 0; k < Level184::kItems; ++k)
+    for (int k = 0; k < kItems; ++k)
         EXPECT_FALSE(level->items[k]->gameObject()->GetComponent<DraggableItem>()->enabled()) << k;
     EXPECT_TRUE(WinScreenWithin(4));
     ExpectCleanLog();

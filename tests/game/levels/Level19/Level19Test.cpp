@@ -8,6 +8,9 @@ using namespace game;
 
 namespace {
 
+// The background's anchored x: 1000 shows the left screen, 0 the right one.
+constexpr float kLeftScreenX = 1000, kRightScreenX = 0;
+
 class Level19Test : public test::LevelPlayTest {
 protected:
     Level19* Start() {
@@ -59,7 +62,7 @@ TEST_F(Level19Test, Level19IsWonByFillingTheBucketAndPouringItAtTheScreen) {
     EXPECT_TRUE(level->isOnRight());
     EXPECT_TRUE(PcHums());
     Seconds(1.1);
-    EXPECT_FLOAT_EQ(BgX(), Level19::kRightScreenX);
+    EXPECT_FLOAT_EQ(BgX(), kRightScreenX);
     // Emptied anywhere else, nothing happens.
     test::DragTo(FullBucket(), engine::Vector2(100, 1300));
     EXPECT_FALSE(level->isBucketElectrited());
@@ -102,7 +105,7 @@ TEST_F(Level19Test, Level19sHelpPlaysTapBucketFillAndPourThenAnswersFalse) {
     EXPECT_TRUE(FullBucket()->activeInHierarchy());
     EXPECT_TRUE(Help(10));
     EXPECT_TRUE(level->isOnRight());
-    EXPECT_FLOAT_EQ(BgX(), Level19::kRightScreenX);
+    EXPECT_FLOAT_EQ(BgX(), kRightScreenX);
     EXPECT_TRUE(Shown("bg/guyFallen"));
     EXPECT_TRUE(PcHums());
     EXPECT_FALSE(Shown("text2"));
@@ -120,7 +123,7 @@ TEST_F(Level19Test, Level19PlaysTheRightTextOnEveryVisitButStartsTheScreenOnce) 
     test::Tap(Obj("arrowLeft"));
     EXPECT_FALSE(Shown("text2"));
     ASSERT_TRUE(Until([&] { return Shown("arrowRight"); }, 2));
-    EXPECT_FLOAT_EQ(BgX(), Level19::kLeftScreenX);
+    EXPECT_FLOAT_EQ(BgX(), kLeftScreenX);
     test::Tap(Obj("arrowRight"));
     ASSERT_TRUE(Until([&] { return Shown("arrowLeft"); }, 5));
     EXPECT_TRUE(Shown("text2"));
@@ -147,7 +150,7 @@ TEST_F(Level19Test, Level19sHelpWaitsForAFillUnderWayAndTakesOverAPanLeft) {
     test::Tap(Obj("arrowLeft"));
     Seconds(0.4);
     EXPECT_TRUE(Help(10));
-    EXPECT_FLOAT_EQ(BgX(), Level19::kRightScreenX);
+    EXPECT_FLOAT_EQ(BgX(), kRightScreenX);
     EXPECT_FALSE(Shown("arrowRight"));
     EXPECT_FALSE(Shown("arrowLeft"));
     EXPECT_TRUE(WinScreenWithin(5));

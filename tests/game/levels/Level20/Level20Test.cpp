@@ -5,6 +5,9 @@ using namespace game;
 
 namespace {
 
+// The rooms' strip: anchored x 0 shows the middle room, 1000 the left one.
+constexpr float kMiddleRoomX = 0, kLeftRoomX = 1000;
+
 class Level20Test : public test::LevelPlayTest {
 protected:
     Level20* Start() {
@@ -35,7 +38,7 @@ TEST_F(Level20Test, Level20IsWonByFleeingDroppingTheRockAndSwipingTheBarrel) {
     EXPECT_FALSE(level->isChasing());
     EXPECT_FALSE(Shown("arrowLeft"));
     Seconds(1.1);
-    EXPECT_FLOAT_EQ(BgX(), Level20::kMiddleRoomX);
+    EXPECT_FLOAT_EQ(BgX(), kMiddleRoomX);
     EXPECT_EQ(GuyAt(), Obj("bg/guyPos2")->rectTransform()->anchoredPosition());
 
     test::Tap(Obj("bg/screwDriver"));
@@ -62,7 +65,7 @@ TEST_F(Level20Test, Level20IsWonByFleeingDroppingTheRockAndSwipingTheBarrel) {
     EXPECT_EQ(level->currentRoom, 2);
     EXPECT_FALSE(Shown("bg/guy/dizzy"));
     Seconds(1.1);
-    EXPECT_FLOAT_EQ(BgX(), Level20::kLeftRoomX);
+    EXPECT_FLOAT_EQ(BgX(), kLeftRoomX);
     EXPECT_EQ(Obj("liora")->rectTransform()->anchoredPosition(), Obj("lioraPos3")->rectTransform()->anchoredPosition());
     test::Swipe(Obj("bg/barrel"), engine::Vector2(300, 0));
     EXPECT_TRUE(level->swipedBarrel());

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <vector>
+
 #include "engine/tween/TransformTweens.h"
 #include "game/levels/Level205/Level205.h"
 #include "support/LevelPlay.h"
@@ -5,6 +8,9 @@
 using namespace game;
 
 namespace {
+
+// Six obstacles come before each patch of grass.
+constexpr int kObstaclesBeforeGrass = 6;
 
 class Level205Test : public test::OneLevelTest<Level205> {
 protected:
@@ -48,9 +54,28 @@ TEST_F(Level205Test, Level205IsWonByDodgingOntoTheGrass) {
         return level->over;
     }, 60));
     EXPECT_TRUE(Shown("lioraOnGrass"));
-    EXPECT_GE(level->launches(), Level205::kObstaclesBeforeGrass + 1);
+    EXPECT_GE(level->launches(), kObstaclesBeforeGrass + 1);
     EXPECT_TRUE(WinScreenWithin(5));
     ExpectCleanLog();
+}
+
+// Whatever lanes and obstacles the draw gives, six obstacles come before each patch of grass:
+// with Liora kept out of their way, the grass sets off as the 7th and the 14th launch.
+TEST_F(Level205Test, Level205SendsTheGrassAfterEverySixObstacles) {
+    auto* level = Start();
+    engine::Transform* liora = Obj("liora")->transform();
+    liora->setPosition(liora->position() + engine::Vector3(5000, 0, 0));
+    const float start = Y("startPos"), near = std::abs(Y("targetPos") - start) * 0.05f;
+    std::vector<int> grassAt;  // the launches so far each time the grass set off
+    bool wasAtStart = false;
+    Until([&] {
+        const bool atStart = std::abs(Y("grass") - start) < near;
+        if (atStart && !wasAtStart) grassAt.push_back(level->launches());
+        wasAtStart = atStart;
+        return grassAt.size() == 2;
+    }, 2 * 7 * 3.5 + 2);
+    EXPECT_EQ(grassAt, (std::vector<int>{kObstaclesBeforeGrass + 1, 2 * (kObstaclesBeforeGrass + 1)}));
+    EXPECT_FALSE(level->over);
 }
 
 // Swiping into the first obstacle's lane loses. The stop freezes only this level's motion (a

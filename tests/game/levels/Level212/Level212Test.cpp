@@ -8,6 +8,9 @@ using namespace game;
 
 namespace {
 
+// The platform's local y once it has fallen.
+constexpr float kFallenY = -365;
+
 class Level212Test : public test::OneLevelTest<Level212> {
 protected:
     Level212Test() : OneLevelTest("Level212") {}
@@ -39,7 +42,7 @@ TEST_F(Level212Test, Level212IsWonByHangingEveryYellowSlime) {
     }
     ASSERT_TRUE(level->over);
     Seconds(0.3);
-    EXPECT_NEAR(PlatformY(), Level212::kFallenY, 0.01);
+    EXPECT_NEAR(PlatformY(), kFallenY, 0.01);
     EXPECT_GT(Obj("crushedSlime")->transform()->localScale().x, 0.9f);
     EXPECT_TRUE(WinScreenWithin(5));
     ExpectCleanLog();

@@ -5,6 +5,9 @@ using namespace game;
 
 namespace {
 
+// A yank wins at an average of 400 units a second or more.
+constexpr float kYankSpeed = 400;
+
 class Level227Test : public test::OneLevelTest<Level227> {
 protected:
     Level227Test() : OneLevelTest("Level227") {}
@@ -55,7 +58,7 @@ TEST_F(Level227Test, Level227sYankOf400WinsAnd399DoesNot) {
     } cases[] = {{400, 1, true}, {399, 1, false}, {200, 0.5, true}, {199.5f, 0.5, false}, {300, 0, false}};
     for (const auto& c : cases) {
         const float speed = Level227::YankSpeed(10, 10 + c.distance, 3.0, 3.0 + c.seconds);
-        EXPECT_EQ(speed >= Level227::kYankSpeed, c.wins) << c.distance << " in " << c.seconds;
+        EXPECT_EQ(speed >= kYankSpeed, c.wins) << c.distance << " in " << c.seconds;
     }
 }
 

@@ -8,6 +8,9 @@ using namespace game;
 
 namespace {
 
+// The scene strip's anchored x: 0 shows the left screen, -1000 the right one.
+constexpr float kLeftScreenX = 0, kRightScreenX = -1000;
+
 class Level28Test : public test::LevelPlayTest {
 protected:
     Level28* Start() {
@@ -46,13 +49,13 @@ protected:
 TEST_F(Level28Test, Level28IsWonByCrossingOnTheSafeTiles) {
     auto* level = Start();
     WaitForOpening();
-    EXPECT_FLOAT_EQ(SceneX(), Level28::kRightScreenX);
+    EXPECT_FLOAT_EQ(SceneX(), kRightScreenX);
     EXPECT_TRUE(Shown("arrowLeft"));
     Step(0, 0);
     EXPECT_EQ(level->count, 1);
     EXPECT_EQ(LioraAt(), Tile(0, 0)->transform()->position());
     PanLeft();
-    EXPECT_FLOAT_EQ(SceneX(), Level28::kLeftScreenX);
+    EXPECT_FLOAT_EQ(SceneX(), kLeftScreenX);
     EXPECT_FALSE(level->isOnRight);
     EXPECT_TRUE(Shown("arrowRight"));
     Step(1, 0);
@@ -125,7 +128,7 @@ TEST_F(Level28Test, Level28sHelpPlaysFourStepsThenAnswersFalse) {
         ASSERT_TRUE(Until([&] { return help.IsCompleted(); }, 5));
         EXPECT_TRUE(help.Result());
         if (step == 0) {
-            EXPECT_FLOAT_EQ(SceneX(), Level28::kRightScreenX);
+            EXPECT_FLOAT_EQ(SceneX(), kRightScreenX);
         }
         if (step < 3) {
             EXPECT_EQ(level->count, step + 1);

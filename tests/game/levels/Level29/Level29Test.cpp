@@ -8,6 +8,9 @@ using namespace game;
 
 namespace {
 
+// The island's anchored x where it has passed under the plane.
+constexpr float kIslandPassedX = -383;
+
 class Level29Test : public test::LevelPlayTest {
 protected:
     Level29* Start() { return level_ = Open<Level29>("Level29"); }
@@ -48,7 +51,7 @@ TEST_F(Level29Test, Level29IsLostWhenTheIslandPassesWithoutAJump) {
     EXPECT_FALSE(level->isFlying);
     EXPECT_TRUE(level->plane->interactable);
     ASSERT_TRUE(Until([&] { return level->IsOver(); }, 12));
-    EXPECT_FLOAT_EQ(IslandX(), Level29::kIslandPassedX);
+    EXPECT_FLOAT_EQ(IslandX(), kIslandPassedX);
     EXPECT_TRUE(level->IsEnded());  // no delay
     EXPECT_FALSE(EngineOn());
     EXPECT_TRUE(LoseScreenWithin(4));

@@ -8,6 +8,9 @@ using namespace game;
 
 namespace {
 
+// The player's ship sails at anchored x -452, its lanes 300 apart.
+constexpr float kLaneX = -452, kLaneGap = 300;
+
 class Level44Test : public test::LevelPlayTest {
 protected:
     Level44* Start() {
@@ -38,7 +41,7 @@ protected:
         for (auto* t : Obj("bg")->transform()->children()) {
             auto* b = t->gameObject()->rectTransform();
             if (t->gameObject()->name() != "bulletEnemy" || std::abs(b->anchoredPosition().y - laneY) > 40) continue;
-            const float x = b->anchoredPosition().x - Level44::kLaneX;
+            const float x = b->anchoredPosition().x - kLaneX;
             if (x > -110 && x < 150) return true;
         }
         return false;
@@ -70,15 +73,15 @@ protected:
 TEST_F(Level44Test, Level44IsWonBySinkingThreeShipsWhileDodging) {
     auto* level = Start();
     for (int frame = 0; frame < 60 * 120 && !level->IsEnding(); ++frame) {
-        const float here = Level44::kLaneGap * static_cast<float>(level->shipPos);
+        const float here = kLaneGap * static_cast<float>(level->shipPos);
         const float target = EnemyLaneY();
         if (Dangerous(here)) {
-            int step = level->shipPos < 1 && !Dangerous(here + Level44::kLaneGap) ? 1 : -1;
+            int step = level->shipPos < 1 && !Dangerous(here + kLaneGap) ? 1 : -1;
             if (level->shipPos + step < -1) step = 1;
             SwipeShip(step);
         } else if (target != here) {
             const int step = target > here ? 1 : -1;
-            if (!Dangerous(here + Level44::kLaneGap * static_cast<float>(step))) SwipeShip(step);
+            if (!Dangerous(here + kLaneGap * static_cast<float>(step))) SwipeShip(step);
         }
         Frames(1);
     }

@@ -8,6 +8,9 @@ using namespace game;
 
 namespace {
 
+// Liora has made it past anchored x 516.
+constexpr float kGoalX = 516;
+
 class Level52Test : public test::OneLevelTest<Level52> {
 protected:
     Level52Test() : OneLevelTest("Level52") {}
@@ -37,7 +40,7 @@ TEST_F(Level52Test, Level52IsWonByWalkingOnEachTimeAVampireHasPassed) {
     }
     Walk();
     ASSERT_TRUE(Until([&] { return level->over; }, 10));
-    EXPECT_GT(LioraX(), Level52::kGoalX);
+    EXPECT_GT(LioraX(), kGoalX);
     EXPECT_FALSE(level->HasLost());
     EXPECT_TRUE(WinScreenWithin(5));
     ExpectCleanLog();

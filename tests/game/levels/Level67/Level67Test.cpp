@@ -8,6 +8,9 @@ using namespace game;
 
 namespace {
 
+// The slot each piece belongs in.
+constexpr std::array<int, 6> kSolution{2, 0, 5, 1, 3, 4};
+
 class Level67Test : public test::LevelPlayTest {
 protected:
     Level67* Start() {
@@ -63,7 +66,7 @@ TEST_F(Level67Test, Level67IsWonBySwappingEveryPieceIntoItsSlot) {
         Move(piece, slot);
         EXPECT_EQ(level->SlotOf(Piece(piece)), slot) << piece;
     }
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(level->SlotOf(Piece(i)), Level67::Solution[i]) << i;
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(level->SlotOf(Piece(i)), kSolution[i]) << i;
     EXPECT_TRUE(level->over);
     EXPECT_FALSE(Piece(0)->GetComponent<DraggableItem>()->enabled());
     EXPECT_TRUE(WinScreenWithin(4));

@@ -8,6 +8,11 @@ using namespace game;
 
 namespace {
 
+// Four lines, each turned to its angle when its ball sets it and back when it clears it.
+constexpr int kLines = 4;
+constexpr std::array<float, kLines> kSetAngles{0, 90, 90, 270};
+constexpr std::array<float, kLines> kClearAngles{90, 0, 0, 0};
+
 class Level9NewTest : public test::LevelPlayTest {
 protected:
     Level9_New* Start() {
@@ -44,9 +49,9 @@ TEST_F(Level9NewTest, Level9NewIsWonBySettingTheFourLinesAndTheFifthBall) {
     auto* level = Start();
     EXPECT_FALSE(Button()->interactable);
     for (int n = 1; n <= 4; ++n) PressBall(n);
-    for (int n = 0; n < Level9_New::kLines; ++n) EXPECT_TRUE(level->IsSet(n));
+    for (int n = 0; n < kLines; ++n) EXPECT_TRUE(level->IsSet(n));
     WaitForTurns();
-    for (int n = 1; n <= 4; ++n) EXPECT_TRUE(Near(Angle(n), Level9_New::kSetAngles[n - 1])) << n << ": " << Angle(n);
+    for (int n = 1; n <= 4; ++n) EXPECT_TRUE(Near(Angle(n), kSetAngles[n - 1])) << n << ": " << Angle(n);
     // Every line set, but the fifth ball still loose: the button stays red and dead.
     EXPECT_FALSE(Green());
     test::Tap(Obj("btn"));
@@ -89,7 +94,7 @@ TEST_F(Level9NewTest, Level9NewsButtonIsGreenOnlyWhileEverythingIsSet) {
     test::Tap(Obj("btn"));
     EXPECT_FALSE(level->IsOver());
     WaitForTurns();
-    EXPECT_TRUE(Near(Angle(3), Level9_New::kClearAngles[2]));
+    EXPECT_TRUE(Near(Angle(3), kClearAngles[2]));
     EXPECT_FALSE(Green());
 
     PressBall(3);
@@ -106,14 +111,14 @@ TEST_F(Level9NewTest, Level9NewsHelpSolvesTheRestAndAnswersFalseOnceOver) {
     PressBall(1);
     Seconds(0.5);
     const float reached = Angle(1);
-    ASSERT_FALSE(Near(reached, Level9_New::kSetAngles[0]));
+    ASSERT_FALSE(Near(reached, kSetAngles[0]));
     EXPECT_TRUE(Help());
     EXPECT_TRUE(Shown("ball5"));
     EXPECT_TRUE(Green());
     EXPECT_FALSE(Help());
     EXPECT_TRUE(Near(Angle(1), reached));
     Seconds(1);  // the other turns, started a second ago, end (the end screen comes later)
-    for (int n = 2; n <= 4; ++n) EXPECT_TRUE(Near(Angle(n), Level9_New::kSetAngles[n - 1])) << n;
+    for (int n = 2; n <= 4; ++n) EXPECT_TRUE(Near(Angle(n), kSetAngles[n - 1])) << n;
     EXPECT_FALSE(level->IsSet(3));  // the help turns the lines; their flags stay as they were
     PressBall(3);
     EXPECT_TRUE(level->IsSet(2));
