@@ -24,6 +24,7 @@
 #include "app/Player.h"
 #include "app/SceneLookup.h"
 #include "app/StopSignals.h"
+#include "engine/audio/AudioLog.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputDriver.h"
@@ -119,7 +120,16 @@ private:
 class Driver {
 public:
     Driver(engine::Engine& engine, const AutoplayOptions& options, AutoplayReport& report)
-        : engine_(engine), options_(options), report_(report), count_(game::DataManager::GetLevelOrderCount()) {}
+        : engine_(engine), options_(options), report_(report), count_(game::DataManager::GetLevelOrderCount()) {
+        // A walkthrough hears its level's opening sounds: those from the router's opening of it on.
+        for (auto* opened : {&STM::OnLevelStart, &STM::OnLevelRestart})
+            levelOpenings_.emplace_back(opened, opened->AddListener([this](int) { soundsBeforeLevel_ = engine::AudioLog::LastNumber(); }));
+    }
+    ~Driver() {
+        for (auto& [event, id] : levelOpenings_) event->RemoveListener(id);
+    }
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
 
     void Run() {
         double runStart = SimNow();
@@ -159,6 +169,8 @@ private:
     }
 
     void Changed() {
+        // A screen that is no level comes before the next level's load: its sounds are not that level's.
+        if (!lookup_.Find<game::LevelBase>()) soundsBeforeLevel_ = engine::AudioLog::LastNumber();
         lastScene_ = ActiveScene();
         sceneSince_ = SimNow();
         tappedAt_ = -1;
@@ -240,7 +252,8 @@ private:
         walked_ = true;
         const std::string scene(active);
         try {
-            walkLine_ = script->Run([&] { return engine::Application::quitRequested() || ActiveScene() != scene; });
+            walkLine_ = script->Run([&] { return engine::Application::quitRequested() || ActiveScene() != scene; },
+                                    soundsBeforeLevel_);
         } catch (const InputScriptError& e) {
             walkFailure_ = fmt::format("its walkthrough failed: {}", e.what());
             EndLevel(Outcome::Stuck);
@@ -483,6 +496,8 @@ private:
     double consentTappedAt_ = -1;
     std::optional<Clock::time_point> regionWaitStart_;
     std::optional<Clock::time_point> signInWaitStart_;
+    uint64_t soundsBeforeLevel_ = 0;
+    std::vector<std::pair<engine::Event<int>*, int>> levelOpenings_;
     bool signInWaited_ = false;
     SceneLookup lookup_;
     MiniGamePlayer miniGame_{lookup_};

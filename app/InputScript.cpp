@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 
 #include "app/ScriptExpectations.h"
+#include "engine/audio/AudioLog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -198,7 +199,15 @@ Expectation ParseExpectation(LineReader& r) {
         case What::Sprite: e.path = r.Word("an object's path"); e.name = r.Word("a sprite name"); break;
         case What::State: e.path = r.Word("an object's path"); e.name = r.Word("an animator state"); break;
         case What::Text: e.path = r.Word("an object's path"); e.name = r.Word("a text"); break;
-        case What::Sound: case What::NoSound: e.name = r.Word("a clip name"); break;
+        case What::Sound: case What::NoSound:
+            e.name = r.Word("a clip name");
+            if (r.NextIsWord("since")) {
+                r.Word("since");
+                if (!r.NextIsWord("load")) r.Fail("expect sound CLIP since expects load");
+                r.Word("load");
+                e.sinceLoad = true;
+            }
+            break;
         case What::Scene: e.name = r.Word("a scene name"); break;
         case What::Playing: case What::Lost: break;
         case What::At: case What::Away: {
@@ -445,18 +454,20 @@ void InputScript::Run() const {
     Run([] { return false; });
 }
 
-int InputScript::Run(const std::function<bool()>& stop) const {
+int InputScript::Run(const std::function<bool()>& stop) const { return Run(stop, engine::AudioLog::LastNumber()); }
+
+int InputScript::Run(const std::function<bool()>& stop, uint64_t soundsAtLoad) const {
     try {
-        return Play(stop);
+        return Play(stop, soundsAtLoad);
     } catch (const InputScriptError& e) {
         if (source_.empty()) throw;
         throw InputScriptError(source_ + " " + e.what());
     }
 }
 
-int InputScript::Play(const std::function<bool()>& stop) const {
+int InputScript::Play(const std::function<bool()>& stop, uint64_t soundsAtLoad) const {
     engine::Engine& engine = engine::Engine::Get();
-    ScriptExpectations expectations(commands_);
+    ScriptExpectations expectations(commands_, soundsAtLoad);
     engine::InputDriver driver(engine::PointerKind::Touch);
     std::array<engine::PointerHandle, kFingers> fingers;
     int reached = 0;

@@ -49,7 +49,10 @@
 //   expect text PATH "TEXT"   the text its Text shows contains TEXT
 //   expect sound CLIP         the clip CLIP was started (Play or PlayOneShot) since the previous
 //                             group of expectations (consecutive expect lines are one group and
-//                             look at the same span; the first one looks back to the start)
+//                             look at the same span; the first one looks back to the start);
+//                             with `since load` after the clip: since the level's load, where
+//                             the tables or the autoplay play it (its opening sounds), else
+//                             since the script's start
 //   expect nosound CLIP       it was not started in that span
 //   expect at PATH POINT [within D]    its screen point is within D pixels of POINT (default 40)
 //   expect away PATH POINT [beyond D]  its screen point is more than D pixels from POINT (default 40)
@@ -64,6 +67,7 @@
 // runs. In at and away it may also be `start`: where the PATH object stood when the script
 // began (an object made later has none, which fails the line). The pointer is a finger, as
 // on the phone.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
@@ -97,6 +101,7 @@ struct Expectation {
     std::string name;     // sprite, state, text, clip or scene
     ScriptPoint point;    // at, away
     float distance = 40;  // at: within, away: beyond
+    bool sinceLoad = false;  // sound, nosound: since the level's load, not the previous group
     bool operator==(const Expectation&) const = default;
 };
 
@@ -142,11 +147,15 @@ public:
     // an expectation fails.
     void Run() const;
     // The same, checking `stop` before each command: once it answers true the rest is not
-    // played. Answers the line of the last command played (0: none).
+    // played. Answers the line of the last command played (0: none). `expect sound CLIP since
+    // load` hears the clips started after the AudioLog entry `soundsAtLoad`: a level's
+    // walkthrough passes the mark from before the level's load, so that the sounds of its
+    // opening are heard (by default the script's start).
     int Run(const std::function<bool()>& stop) const;
+    int Run(const std::function<bool()>& stop, uint64_t soundsAtLoad) const;
 
 private:
-    int Play(const std::function<bool()>& stop) const;
+    int Play(const std::function<bool()>& stop, uint64_t soundsAtLoad) const;
 
     std::vector<InputCommand> commands_;
     std::string source_;  // the file's name, for the messages of a loaded script

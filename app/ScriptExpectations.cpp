@@ -115,8 +115,8 @@ private:
 
 }  // namespace
 
-ScriptExpectations::ScriptExpectations(const std::vector<InputCommand>& commands)
-    : soundsAfter_(engine::AudioLog::LastNumber()) {
+ScriptExpectations::ScriptExpectations(const std::vector<InputCommand>& commands, uint64_t soundsAtLoad)
+    : soundsAfter_(engine::AudioLog::LastNumber()), soundsAtLoad_(soundsAtLoad) {
     for (const InputCommand& c : commands) {
         if (c.kind != InputCommand::Kind::Expect || !c.expect.point.start || starts_.contains(c.expect.path)) continue;
         engine::GameObject* go = FindAny(c.expect.path);
@@ -175,12 +175,15 @@ void ScriptExpectations::Check(const InputCommand& c) {
         }
         case What::Sound:
         case What::NoSound: {
-            const std::vector<std::string> played = engine::AudioLog::PlayedSince(soundsAfter_);
+            const uint64_t mark = e.sinceLoad ? soundsAtLoad_ : soundsAfter_;
+            const std::vector<std::string> played = engine::AudioLog::PlayedSince(mark);
             const bool heard = std::find(played.begin(), played.end(), e.name) != played.end();
-            const std::string span = groupSince_ > 0 ? fmt::format("after line {}", groupSince_) : "since the start";
+            const std::string span = e.sinceLoad        ? "since the level's load"
+                                     : groupSince_ > 0 ? fmt::format("after line {}", groupSince_)
+                                                       : "since the start";
             const std::string expected = fmt::format("the sound {}{} {}", e.name, e.what == What::Sound ? "" : " not played", span);
-            if (heard != (e.what == What::Sound) || (!heard && engine::AudioLog::LostSince(soundsAfter_))) {
-                if (engine::AudioLog::LostSince(soundsAfter_))
+            if (heard != (e.what == What::Sound) || (!heard && engine::AudioLog::LostSince(mark))) {
+                if (engine::AudioLog::LostSince(mark))
                     f.Fail(expected, fmt::format("more than {} sounds came in that span, and the earliest are no longer kept",
                                                  engine::AudioLog::kCapacity));
                 f.Fail(expected, Clips(played));

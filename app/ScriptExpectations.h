@@ -14,7 +14,8 @@ namespace app {
 class ScriptExpectations {
 public:
     // Notes, now, where each object that an expectation compares with its start stands.
-    explicit ScriptExpectations(const std::vector<InputCommand>& commands);
+    // `soundsAtLoad`: the AudioLog entry after which `since load` hears the clips.
+    ScriptExpectations(const std::vector<InputCommand>& commands, uint64_t soundsAtLoad);
 
     // Throws InputScriptError ("line 7: expected ..., but ...") when the expectation of `c`
     // is not met.
@@ -25,6 +26,7 @@ public:
 private:
     std::map<std::string, std::optional<engine::Vector2>> starts_;  // none: not there then
     uint64_t soundsAfter_ = 0;
+    uint64_t soundsAtLoad_ = 0;
     int groupSince_ = 0;  // the line after which the group's sounds are counted (0: the start)
     int lastLine_ = 0;
     bool inGroup_ = false;

@@ -6,6 +6,7 @@
 
 #include "app/InputScript.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioLog.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
@@ -105,6 +106,25 @@ TEST_F(ScriptExpectationsTest, SoundsSinceThePreviousGroup) {
     EXPECT_EQ(Fails("tap Canvas/box\nexpect nosound pop"), "line 2: expected the sound pop not played since the start, but the clips started were pop");
     EXPECT_EQ(Fails("tap Canvas/box\nexpect sound pop\nwait 0.1\nexpect sound pop"),
               "line 4: expected the sound pop after line 2, but no clip was started");
+}
+
+// `since load` hears what came before the script, from the mark of the level's load on: the
+// sounds of its opening.
+TEST_F(ScriptExpectationsTest, SinceLoadHearsTheOpeningBeforeTheScript) {
+    const uint64_t load = engine::AudioLog::LastNumber();
+    Get<engine::AudioSource>("Canvas/box")->Play();
+    Frames(1);
+    auto run = [load](const std::string& script) -> std::string {
+        try {
+            InputScript::Parse(script).Run([] { return false; }, load);
+        } catch (const InputScriptError& e) {
+            return e.what();
+        }
+        return {};
+    };
+    EXPECT_EQ(run("expect sound pop since load\nexpect nosound pop"), "");
+    EXPECT_EQ(run("expect nosound pop since load"), "line 1: expected the sound pop not played since the level's load, but the clips started were pop");
+    EXPECT_EQ(run("expect sound pop since later"), "line 1: expect sound CLIP since expects load");
 }
 
 TEST_F(ScriptExpectationsTest, AtAndAwayFromPointsObjectsAndTheStart) {

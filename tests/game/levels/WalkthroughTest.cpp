@@ -15,6 +15,7 @@
 #include "app/InputScript.h"
 #include "app/LevelEndWatch.h"
 #include "app/Walkthrough.h"
+#include "engine/audio/AudioLog.h"
 #include "game/core/SceneRouteState.h"
 #include "game/meta/LevelStart.h"
 #include "support/LevelPlay.h"
@@ -62,6 +63,7 @@ protected:
         game::LevelStart::TakeDirectlyOpened(walk.scene);
         loads_ = engine::SceneManager::sceneLoaded().AddListener(
             [this](engine::Scene s, engine::LoadSceneMode) { loaded_.push_back(s.name()); });
+        soundsBeforeLoad_ = engine::AudioLog::LastNumber();  // the level's opening sounds are heard
         EXPECT_TRUE(Load(walk.scene));
         return InputScript::Load(walk.file);
     }
@@ -85,14 +87,15 @@ protected:
     std::optional<int> loads_;
     std::vector<std::string> loaded_;
     // Plays `script`; the error of a command that could not run, or empty.
-    static std::string Play(const InputScript& script) {
+    std::string Play(const InputScript& script) const {
         try {
-            script.Run();
+            script.Run([] { return false; }, soundsBeforeLoad_);
         } catch (const app::InputScriptError& e) {
             return e.what();
         }
         return {};
     }
+    uint64_t soundsBeforeLoad_ = 0;
 };
 
 class WalkthroughTable : public WalkthroughTest, public ::testing::WithParamInterface<WalkthroughEntry> {};
