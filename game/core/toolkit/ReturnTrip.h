@@ -21,6 +21,8 @@ engine::Tween Start(engine::Component* drag, float duration, Way way);
 void End(const engine::Component* drag);
 // `object`, or the object a drag component above it moves, is on its way back.
 bool Returning(const engine::GameObject* object);
+// `object`, or the object a drag component above it moves, follows a finger.
+bool Dragged(const engine::GameObject* object);
 // A trigger contact of `object` was told to the level.
 void Told(const engine::GameObject* object);
 
