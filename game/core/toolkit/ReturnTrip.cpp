@@ -79,7 +79,6 @@ engine::Tween Start(engine::Component* drag, float duration, Way way) {
                way(item, k);
                trip->Moved(k);
            })
-        .SetDelay(engine::Time::fixedDeltaTime())
         .SetTarget(drag->gameObject());
 }
 
@@ -100,6 +99,11 @@ Trip* TripOf(const engine::GameObject* object) {
 bool Returning(const engine::GameObject* object) {
     const Trip* trip = TripOf(object);
     return trip && trip->Returning();
+}
+
+bool Dragged(const engine::GameObject* object) {
+    const auto* drag = object ? object->GetComponentInParent<DraggableBase>() : nullptr;
+    return drag && drag->dragging;
 }
 
 void Told(const engine::GameObject* object) {

@@ -6,10 +6,16 @@ namespace game {
 
 namespace {
 
-// A trigger contact that begins or stays while either side slides back to its start is not
-// told: a thing sent back touches nothing on its way.
+// A trigger contact that begins or stays while one side slides back to its start is not told:
+// a thing sent back touches nothing on its way. What a finger brings onto it is told.
+bool RunInto(const engine::GameObject* returning, const engine::GameObject* other) {
+    return ReturnTrip::Returning(returning) && !ReturnTrip::Dragged(other);
+}
+
 bool EitherReturning(const engine::Component* self, const engine::Component* other) {
-    return ReturnTrip::Returning(self->gameObject()) || (other && ReturnTrip::Returning(other->gameObject()));
+    const engine::GameObject* mine = self->gameObject();
+    const engine::GameObject* theirs = other ? other->gameObject() : nullptr;
+    return RunInto(mine, theirs) || (theirs && RunInto(theirs, mine));
 }
 
 }  // namespace

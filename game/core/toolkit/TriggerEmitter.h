@@ -1,7 +1,8 @@
 #pragma once
 // Forwards its object's 2D trigger and collision contacts as events, so that level code can
 // listen to a dragged item meeting its target. Silent while disabled; the contacts themselves
-// go on.
+// go on. A trigger contact that an item sliding back to its start runs into is not told
+// (ReturnTrip).
 #include "engine/core/Behaviour.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
