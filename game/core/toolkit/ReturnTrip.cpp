@@ -13,7 +13,9 @@ namespace {
 
 class Trip {
 public:
-    Trip() : since_(engine::Time::fixedTime()) {}
+    // `heldAtStart`: the drag was off already, as a level sends back an item it holds: no snap
+    // then gives way to the trip.
+    explicit Trip(bool heldAtStart) : since_(engine::Time::fixedTime()), heldAtStart_(heldAtStart) {}
 
     bool Returning() const { return begun_ && !gaveWay_ && (!arrived_ || engine::Time::fixedTime() <= arrivedAt_); }
 
@@ -22,7 +24,7 @@ public:
         // Its end comes all the same: an item is not left where it was let go.
         if (gaveWay_ || (engine::Time::fixedTime() <= since_ && k < 1)) return false;
         // A contact where it was let go, and the level holding it there: a snap.
-        if (met_ && held) gaveWay_ = true;
+        if (met_ && held && !heldAtStart_) gaveWay_ = true;
         return !gaveWay_;
     }
 
@@ -46,6 +48,7 @@ private:
     bool arrived_ = false;
     bool gaveWay_ = false;
     bool met_ = false;
+    bool heldAtStart_ = false;
 };
 
 struct Entry {
@@ -68,7 +71,8 @@ void DropGone() {
 
 engine::Tween Start(engine::Component* drag, float duration, Way way) {
     DropGone();
-    auto trip = std::make_shared<Trip>();
+    const auto* behaviour = dynamic_cast<const engine::Behaviour*>(drag);
+    auto trip = std::make_shared<Trip>(behaviour && !behaviour->enabled());
     Trips()[drag] = Entry{engine::Ref<engine::Component>(drag), trip};
     engine::Ref<engine::Component> self(drag);
     return engine::Tweens::Value(0.0f, 1.0f, duration, [self, trip, way](float k) {
