@@ -187,12 +187,23 @@ struct LoopbackBackend::Impl {
     // Answered only once what it wrote, and what it read of the writes of others, is committed;
     // the requests served at the same time share one commit.
     LoopbackStore::Acknowledgement acknowledged(store);
+    Record(req, body);
     Respond(req, res, body);
-    acknowledged.Settle();
+    try {
+      acknowledged.Settle();
+    } catch (...) {
+      // A request that only read is answered as a read: what it read of a group that failed (on a
+      // full disk, say) is read again from what is committed alone.
+      if (acknowledged.Wrote()) throw;
+      LoopbackStore::Acknowledgement again(store);
+      again.ReadCommitted();
+      res = httplib::Response();
+      Respond(req, res, body);
+      again.Settle();
+    }
   }
 
   void Respond(const httplib::Request& req, httplib::Response& res, const std::string& body) {
-    Record(req, body);
     const std::string path = req.target.substr(0, req.target.find('?'));
     std::optional<ScriptedAnswer> scripted;
     std::optional<Fault> fault;

@@ -59,7 +59,6 @@ std::string Hex(const unsigned char* data, size_t size) {
   return out;
 }
 
-constexpr size_t kFailedGroupsKept = 256;
 // Calls run after a request asked for its group's commit, past which the group commits although
 // more are queued.
 constexpr size_t kGroupCalls = 64;
@@ -131,6 +130,7 @@ LoopbackStore::LoopbackStore(const std::string& path) : path_(path.empty() ? ":m
     throw StoreOpenError(kind, "the back end's database " + path_ + " cannot be opened: " + message);
   }
   sqlite3_busy_timeout(db_, 2000);
+  sqlite3_commit_hook(db_, &LoopbackStore::Committing, this);
   try {
     if (!path.empty()) Run("PRAGMA journal_mode=WAL");
     Run("PRAGMA synchronous=NORMAL");
@@ -172,6 +172,13 @@ int LoopbackStore::LogCommitted(void* self, sqlite3* db, const char*, int frames
   if (frames >= kLogLimitFrames) sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
   else if (store->checkpointer_) store->checkpointer_->Committed(frames);
   return SQLITE_OK;
+}
+
+int LoopbackStore::Committing(void* self) {
+  auto& left = static_cast<LoopbackStore*>(self)->failCommits_;
+  for (int n = left.load(); n > 0;)
+    if (left.compare_exchange_weak(n, n - 1)) return 1;  // SQLite then undoes the transaction
+  return 0;
 }
 
 LoopbackStore::~LoopbackStore() {
@@ -224,18 +231,26 @@ void LoopbackStore::Acknowledgement::Settle() {
   // of the thread that holds the store (this one, when it finds the store free), made once that has
   // run the calls queued beside this one; this request waits apart from the store, and the commit
   // wakes it.
+  bool committed = false;
   if (store_.settledGroup_ < mine) {
     if (store_.HeldHere()) {
-      if (store_.group_ != 0 && store_.batchDepth_ == 0) return store_.CommitGroup();
+      if (store_.group_ != 0 && store_.batchDepth_ == 0) {
+        try {
+          store_.CommitGroup();
+        } catch (...) {
+          // Told to this request, as to every other of the group, by its failure below.
+        }
+        committed = true;
+      }
     } else {
       store_.commitWanted_ = true;
       if (store_.blocked_ == 0 && store_.holding_.try_lock()) store_.holding_.unlock();
     }
   }
-  store_.AwaitSettled(mine);
+  if (!committed) store_.AwaitSettled(mine);
+  // An earlier group of this request may have failed although the last one committed.
   std::lock_guard settledLock(store_.settleMutex_);
-  if (auto failed = store_.failedGroups_.find(mine); failed != store_.failedGroups_.end())
-    std::rethrow_exception(failed->second);
+  if (failure_) std::rethrow_exception(failure_);
 }
 
 void LoopbackStore::AwaitSettled(std::uint64_t group) {
@@ -376,13 +391,30 @@ void LoopbackStore::JoinGroup() {
     Exec("BEGIN IMMEDIATE");
     group_ = ++lastGroup_;
   }
-  if (Acknowledgement* served = Current()) served->observed_ = group_;
+  if (Acknowledgement* served = Current()) {
+    served->wrote_ = true;
+    Touch(served);
+  }
 }
 
 void LoopbackStore::ObserveGroup() {
-  // What a request reads of a group not yet committed is answered only once the group is.
-  if (group_ == 0) return;
-  if (Acknowledgement* served = Current()) served->observed_ = group_;
+  // What a request reads of a group not yet committed is answered only once the group is; one that
+  // reads what is committed alone has the group committed first (a failure leaves the last commit).
+  Acknowledgement* served = Current();
+  if (group_ != 0 && served && served->readCommitted_ && batchDepth_ == 0) {
+    try {
+      CommitGroup();
+    } catch (...) {
+      // The group's own requests are told.
+    }
+  }
+  if (group_ != 0 && served) Touch(served);
+}
+
+void LoopbackStore::Touch(Acknowledgement* served) {
+  if (served->observed_ == group_) return;
+  served->observed_ = group_;
+  groupRequests_.push_back(served);
 }
 
 void LoopbackStore::CommitGroup() {
@@ -398,12 +430,13 @@ void LoopbackStore::CommitGroup() {
 void LoopbackStore::EndGroup(const std::exception_ptr& failure) {
   {
     std::lock_guard lock(settleMutex_);
-    if (failure) {
-      failedGroups_[group_] = failure;
-      if (failedGroups_.size() > kFailedGroupsKept) failedGroups_.erase(failedGroups_.begin());
-    }
+    // Each request waits until its last group settles, so every one listed here still waits.
+    if (failure)
+      for (Acknowledgement* served : groupRequests_)
+        if (!served->failure_) served->failure_ = failure;
     settledGroup_ = group_;
   }
+  groupRequests_.clear();
   settled_.notify_all();
   group_ = 0;
   commitAsked_ = 0;

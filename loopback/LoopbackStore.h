@@ -84,8 +84,9 @@ class LoopbackStore {
 
   // One request served on this thread. Its writes, and what it reads of writes not yet committed,
   // join the open group transaction instead of each committing alone: one commit then serves every
-  // request of the group. Settle() waits until the group is committed, and throws the group's
-  // failure (StoreFull, or what else failed), so that nothing is answered before it is on disk.
+  // request of the group. A request's calls may fall in several groups (a commit can come between
+  // them): Settle() waits until the last of them is committed, and throws the failure of any of
+  // them (StoreFull, or what else failed), so that nothing is answered before all of it is on disk.
   // The group commits once the calls queued with the settling one have run: a request that settles
   // while a commit is under way joins the next group, which commits as soon as that one is done.
   class Acknowledgement {
@@ -95,13 +96,19 @@ class LoopbackStore {
     Acknowledgement(const Acknowledgement&) = delete;
     Acknowledgement& operator=(const Acknowledgement&) = delete;
     void Settle();
+    // Whether it wrote anything (a write that failed too): a request that only read may be read again.
+    bool Wrote() const { return wrote_; }
+    // From now on its reads see only what is committed: before each, the open group is committed
+    // (or fails) without it. For a read served again after the group it read from failed.
+    void ReadCommitted() { readCommitted_ = true; }
 
    private:
     friend class LoopbackStore;
     LoopbackStore& store_;
     Acknowledgement* outer_;
     std::uint64_t observed_ = 0;  // the latest group it wrote in or read from
-    bool settled_ = false;
+    std::exception_ptr failure_;  // of the first group it touched that failed, under the store's settleMutex_
+    bool wrote_ = false, readCommitted_ = false, settled_ = false;
   };
 
   // The store held by one thread (again and again on the same one); letting go, it first runs what
@@ -154,6 +161,8 @@ class LoopbackStore {
   // A document or record body holds at most `bodyBytes`; an account keeps at most `perAccount`
   // records of each kind (0: no limit). Past them PutDocument and PutRecord throw StoreLimit.
   void SetRecordLimits(size_t bodyBytes, long long perAccount);
+  // The next `count` commits fail and are undone, as on a disk that refuses them (for tests).
+  void FailCommits(int count) { failCommits_ = count; }
   // The accounts a device id has made.
   std::int64_t AccountsOfDevice(const std::string& deviceId);
 
@@ -206,6 +215,7 @@ class LoopbackStore {
   void Exec(const char* sql);
   void JoinGroup();
   void ObserveGroup();
+  void Touch(Acknowledgement* served);
   void CommitGroup();
   void CommitOutsideRequest(bool throws);
   void EndGroup(const std::exception_ptr& failure);
@@ -221,6 +231,7 @@ class LoopbackStore {
   static std::string Holder(const std::string& path);
   // After each commit, with the log's length in pages.
   static int LogCommitted(void* self, sqlite3* db, const char* name, int frames);
+  static int Committing(void* self);
   void CheckBody(const std::string& body) const;
   // Throws StoreFull when the account is young (or new: CheckYoungRoom) and the database has
   // reached the room young accounts may fill.
@@ -274,6 +285,7 @@ class LoopbackStore {
   std::vector<Queued*> queue_, running_;
   std::atomic<size_t> queued_ = 0;
   std::atomic<int> blocked_ = 0;  // threads waiting to hold the store (Exclusive, Batch)
+  std::atomic<int> failCommits_ = 0;
   std::atomic<bool> commitWanted_ = false;  // by a request of the open group, told to the holder
   size_t commitAsked_ = 0;  // calls run since the holder took up that wish (0: none)
   // What a request waiting for its group reads, under a lock of its own: the committed (or failed) groups.
@@ -283,7 +295,8 @@ class LoopbackStore {
   std::uint64_t group_ = 0;     // the open group transaction, 0 when none
   std::uint64_t lastGroup_ = 0;  // the latest group opened: groups are numbered in order
   std::atomic<std::uint64_t> settledGroup_ = 0;  // every group up to this one is committed or failed
-  std::map<std::uint64_t, std::exception_ptr> failedGroups_;  // the latest few, under settleMutex_
+  // The requests that wrote in or read from the open group, told its failure when it ends.
+  std::vector<Acknowledgement*> groupRequests_;
   // The open group's writes, in order, to be made again when SQLite undoes the whole transaction
   // for one that failed; and where the open batch's start among them.
   std::vector<std::pair<const char*, std::vector<std::string>>> groupWrites_;
