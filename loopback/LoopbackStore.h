@@ -56,12 +56,12 @@ struct DatabaseInUse : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A write found no room: the database reached its size limit, or its disk is full. Nothing of
-// the write is kept.
+// A write found no room: the database reached its size limit, or its disk is full, or the room
+// left is kept for other accounts, or the account holds its whole share. Nothing of the write is kept.
 struct StoreFull : std::runtime_error {
-  using std::runtime_error::runtime_error;
-  bool DiskFull = false;  // the disk (or the file size the system allows), not the store's own limit
-  bool Reserved = false;  // the room left is kept for established accounts (SetReserve)
+  enum class Why { Limit, Disk, Kept, Share };
+  StoreFull(Why why, const std::string& what) : std::runtime_error(what), Reason(why) {}
+  Why Reason;
 };
 
 // A write past what one client may store: a document or record larger than its limit (413), or
@@ -153,11 +153,12 @@ class LoopbackStore {
 
   // The database grows to at most this many bytes (0: as far as its disk allows).
   void SetSizeLimit(std::int64_t bytes);
-  // The last `bytes` under the size limit are kept for established accounts: those the store held
-  // before it opened, and those registered at least `establishedAfter` ago. A younger account
-  // writes (and a new one registers) only while the database is below the limit less the reserve,
-  // so that a flood of new accounts cannot crowd out the players the back end already had.
-  void SetReserve(std::int64_t bytes, std::chrono::seconds establishedAfter);
+  // What one account may hold, and the room kept under the size limit for each account: its
+  // documents and records (0: no bound, none kept). An account holds at most `shareBytes`; while
+  // it holds at most `keptBytes` it writes into room kept for it, and past them it writes (and a
+  // new account registers) only while the database leaves every account its kept room. So no
+  // flood, of new accounts or of old ones, crowds out an account that writes what the game does.
+  void SetAccountRoom(std::int64_t shareBytes, std::int64_t keptBytes);
   // A document or record body holds at most `bodyBytes`; an account keeps at most `perAccount`
   // records of each kind (0: no limit). Past them PutDocument and PutRecord throw StoreLimit.
   void SetRecordLimits(size_t bodyBytes, long long perAccount);
@@ -233,13 +234,21 @@ class LoopbackStore {
   static int LogCommitted(void* self, sqlite3* db, const char* name, int frames);
   static int Committing(void* self);
   void CheckBody(const std::string& body) const;
-  // Throws StoreFull when the account is young (or new: CheckYoungRoom) and the database has
-  // reached the room young accounts may fill.
-  void CheckRoomOf(const std::string& accountId);
-  void CheckYoungRoom();
+  // Throws StoreFull when the account would outgrow its share, or, past the room kept for it,
+  // take room kept for the others; `growth` is what the write adds to what it holds.
+  void CheckRoomOf(const std::string& accountId, std::int64_t growth);
+  // Throws StoreFull when the database cannot keep room for one account more.
+  void CheckRoomForAccount();
+  StoreFull KeptRoomFull() const;
+  // The room kept for every account but those past it, and the bytes the database uses.
+  bool LeavesKeptRoom(std::int64_t growth, std::int64_t accountsMore);
+  // What an account holds, counted once and then kept along.
+  std::int64_t& BytesOf(const std::string& accountId);
   // How many records of `kind` the account keeps, counted once and then kept along.
   long long& KeptCount(const std::string& kind, const std::string& accountId);
   void ForgetCounts(const std::string& kind);
+  // Forgets every count kept along: SQLite undid writes they may have counted.
+  void ForgetKept();
   void Unlock();
 
   // A call of another thread, queued while the store is held.
@@ -302,9 +311,9 @@ class LoopbackStore {
   std::vector<std::pair<const char*, std::vector<std::string>>> groupWrites_;
   size_t batchStart_ = 0;
   size_t bodyBytes_ = 0;
-  std::int64_t pageBytes_ = 4096, maxPages_ = 0, reservePages_ = 0;
-  std::chrono::seconds establishedAfter_{0};
-  std::unordered_map<std::string, std::chrono::steady_clock::time_point> youngAccounts_;  // registered since the open
+  std::int64_t pageBytes_ = 4096, maxPages_ = 0, shareBytes_ = 0, keptBytes_ = 0;
+  std::unordered_map<std::string, std::int64_t> held_;  // by account
+  std::int64_t accounts_ = -1;  // counted once and then kept along; -1 when not
   long long recordsPerAccount_ = 0;
   // By kind and account; forgotten whenever SQLite undoes writes it may have counted.
   std::map<std::pair<std::string, std::string>, long long> keptCounts_;
