@@ -112,6 +112,7 @@ void AutoplayReport::PrintTable(std::FILE* out, double simulatedSeconds, double 
     for (const Row& r : rows_)
         if (r.errors > 0) std::fprintf(out, "%s: %s\n", r.scene.c_str(), r.firstError.c_str());
     if (!prizes_.empty()) std::fprintf(out, "mini-game prizes: %s\n", fmt::format("{}", fmt::join(prizes_, ", ")).c_str());
+    if (!backendNote_.empty()) std::fprintf(out, "%s\n", backendNote_.c_str());
     if (interrupted())
         std::fprintf(out, "the run was interrupted in %s, before the end of its road: it was stopped from outside\n",
                      interruptedAt_.c_str());

@@ -48,6 +48,9 @@ public:
     // Errors logged after the last added level had ended (on the screens that follow it).
     void AddErrorsToLast(int errors, const std::string& first);
     const std::vector<Row>& rows() const { return rows_; }
+    // Where the run's back-end records went when not where they were meant to, told under the
+    // table ("" when they went there).
+    void SetBackendNote(std::string note) { backendNote_ = std::move(note); }
     // The run was stopped from outside on the screen or level `where`, before its road ended.
     void SetInterrupted(std::string where) { interruptedAt_ = std::move(where); }
     bool interrupted() const { return !interruptedAt_.empty(); }
@@ -79,6 +82,7 @@ private:
     std::vector<Row> rows_;
     std::vector<std::string> prizes_;
     std::string interruptedAt_;
+    std::string backendNote_;
 };
 
 }  // namespace app

@@ -43,6 +43,7 @@ struct ProgramBackendState {
     loopback::LoopbackOptions options;               // of the loopback one
     std::unique_ptr<BackendSuccessor> successor;     // while it plays on another process's
     std::string address;
+    std::string inMemoryInsteadOf;  // the folder's database a back end in memory stands in for
     std::string option;  // of the start begun
     std::future<EmbeddedStart> starting;  // the loopback one's
     std::future<void> stopping;                                         // its close
@@ -214,12 +215,15 @@ bool FinishBackendStart() {
     }
     api::OriginCredential::Set(address, secret);
     kit::FileStorage::KeepInMemory(inMemory);
+    state.inMemoryInsteadOf = inMemory ? state.options.DatabasePath : "";
     kit::BackendAddress::PointAt(address);
     state.address = address;
     return true;
 }
 
 std::string BackendAddress() { return programBackendState().address; }
+
+std::string BackendInMemoryInsteadOf() { return programBackendState().inMemoryInsteadOf; }
 
 std::string EmbeddedBackendDatabase(const std::string& dataFolder) {
     if (dataFolder.empty()) return "";
