@@ -3,10 +3,13 @@
 # (here a file size limit of 3 MB under an 8 MB bound) refuses writes amid a crowd: 8 to 20
 # clients each register a device, read their wallet, then write and read back wallets of 20-300 KB
 # and post progress records for a few seconds. Stopped cleanly (SIGTERM) and killed (SIGKILL) by
-# turns; a read is answered as a read (never 507). Usage: acknowledged_writes.sh PUZZLE [RUNS]
+# turns (or by the one signal given); a read is answered as a read (never 507).
+# Usage: acknowledged_writes.sh PUZZLE [RUNS [SECONDS [TERM|KILL]]]
 set -u
 puzzle=$1
 runs=${2:-2}
+seconds=${3:-4}
+only=${4:-}
 dir=$(mktemp -d)
 pid=
 trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; wait 2>/dev/null; rm -rf "$dir"' EXIT
@@ -94,16 +97,17 @@ PY
 for run in $(seq "$runs"); do
   signal=TERM
   [ $((run % 2)) -eq 0 ] && signal=KILL
+  [ -n "$only" ] && signal=$only
   data=$dir/run-$run
   bash -c 'ulimit -f 3072; exec "$@"' limited "$puzzle" backend --data "$data" --database-mb 8 >"$dir/backend.out" 2>&1 &
   pid=$!
   for _ in $(seq 100); do grep -q "serving" "$dir/backend.out" && break; sleep 0.05; done
   url=$(grep -o "http://127.0.0.1:[0-9]*" "$dir/backend.out" | head -1)
   [ -n "$url" ] || { cat "$dir/backend.out" >&2; echo "the back end did not start" >&2; exit 1; }
-  timeout 60 python3 "$dir/crowd.py" "$url" 4 "$dir/crowd.json" &
+  timeout $((seconds + 60)) python3 "$dir/crowd.py" "$url" "$seconds" "$dir/crowd.json" &
   crowd=$!
   # The stop comes amid the crowd's last writes.
-  sleep 4.2
+  sleep "$seconds.2"
   kill -"$signal" "$pid"
   wait "$pid" 2>/dev/null
   pid=
