@@ -190,12 +190,12 @@ struct LoopbackBackend::Impl {
     // the requests served at the same time share one commit.
     LoopbackStore::Acknowledgement acknowledged(store);
     Record(req, body);
-    Respond(req, res, body);
     try {
+      Respond(req, res, body);
       acknowledged.Settle();
     } catch (...) {
       // A request that only read is answered as a read: what it read of a group that failed (on a
-      // full disk, say) is read again from what is committed alone.
+      // full disk, say), or a read that failed within it, is read again from what is committed alone.
       if (acknowledged.Wrote()) throw;
       LoopbackStore::Acknowledgement again(store);
       again.ReadCommitted();

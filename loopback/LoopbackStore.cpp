@@ -511,20 +511,14 @@ void LoopbackStore::ForgetKept() {
   accounts_ = -1;
 }
 
-std::int64_t& LoopbackStore::BytesOf(const std::string& accountId) {
-  auto [held, added] = held_.try_emplace(accountId, 0);
-  if (added) {
-    try {
-      held->second = std::stoll(Query(
-          "SELECT (SELECT COALESCE(SUM(length(CAST(body AS BLOB))), 0) + 256 * COUNT(*) FROM documents WHERE account_id=?1) + "
-          "(SELECT COALESCE(SUM(length(CAST(body AS BLOB))), 0) + 256 * COUNT(*) FROM records WHERE account_id=?1)",
-          {accountId})[0][0]);
-    } catch (...) {
-      held_.erase(held);
-      throw;
-    }
-  }
-  return held->second;
+std::int64_t LoopbackStore::BytesOf(const std::string& accountId) {
+  if (auto held = held_.find(accountId); held != held_.end()) return held->second;
+  // Counted before it is kept: a failed read may make SQLite undo the group, and the counts with it.
+  const std::int64_t bytes = std::stoll(Query(
+      "SELECT (SELECT COALESCE(SUM(length(CAST(body AS BLOB))), 0) + 256 * COUNT(*) FROM documents WHERE account_id=?1) + "
+      "(SELECT COALESCE(SUM(length(CAST(body AS BLOB))), 0) + 256 * COUNT(*) FROM records WHERE account_id=?1)",
+      {accountId})[0][0]);
+  return held_[accountId] = bytes;
 }
 
 bool LoopbackStore::LeavesKeptRoom(std::int64_t growth, std::int64_t accountsMore) {
@@ -881,18 +875,12 @@ void LoopbackStore::PutRecord(const std::string& kind, const StoredRecord& r) {
   });
 }
 
-long long& LoopbackStore::KeptCount(const std::string& kind, const std::string& accountId) {
-  auto [kept, added] = keptCounts_.try_emplace({kind, accountId}, 0);
-  if (added) {
-    try {
-      kept->second =
-          std::stoll(Query("SELECT COUNT(*) FROM records WHERE account_id=? AND kind=?", {accountId, kind})[0][0]);
-    } catch (...) {
-      keptCounts_.erase(kept);
-      throw;
-    }
-  }
-  return kept->second;
+long long LoopbackStore::KeptCount(const std::string& kind, const std::string& accountId) {
+  if (auto kept = keptCounts_.find({kind, accountId}); kept != keptCounts_.end()) return kept->second;
+  // Counted before it is kept: a failed read may make SQLite undo the group, and the counts with it.
+  const long long count =
+      std::stoll(Query("SELECT COUNT(*) FROM records WHERE account_id=? AND kind=?", {accountId, kind})[0][0]);
+  return keptCounts_[{kind, accountId}] = count;
 }
 
 void LoopbackStore::ForgetCounts(const std::string& kind) {

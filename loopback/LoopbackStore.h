@@ -243,9 +243,9 @@ class LoopbackStore {
   // The room kept for every account but those past it, and the bytes the database uses.
   bool LeavesKeptRoom(std::int64_t growth, std::int64_t accountsMore);
   // What an account holds, counted once and then kept along.
-  std::int64_t& BytesOf(const std::string& accountId);
+  std::int64_t BytesOf(const std::string& accountId);
   // How many records of `kind` the account keeps, counted once and then kept along.
-  long long& KeptCount(const std::string& kind, const std::string& accountId);
+  long long KeptCount(const std::string& kind, const std::string& accountId);
   void ForgetCounts(const std::string& kind);
   // Forgets every count kept along: SQLite undid writes they may have counted.
   void ForgetKept();

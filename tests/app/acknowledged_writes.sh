@@ -108,12 +108,16 @@ for run in $(seq "$runs"); do
   crowd=$!
   # The stop comes amid the crowd's last writes.
   sleep "$seconds.2"
-  kill -"$signal" "$pid"
+  kill -"$signal" "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
+  code=$?
   pid=
   wait "$crowd"
   echo -n "run $run, SIG$signal: "
   python3 "$dir/check.py" "$data/backend.sqlite" "$dir/crowd.json" || failed=1
+  expected=0
+  [ "$signal" = KILL ] && expected=137
+  [ "$code" -eq "$expected" ] || { echo "  the back end ended with $code before the stop"; failed=1; }
   grep -q "has no room" "$dir/backend.out" || echo "  (the disk did not fill in this run)"
   rm -rf "$data"
 done
