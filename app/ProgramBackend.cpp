@@ -38,6 +38,7 @@ struct EmbeddedStart {
 struct ProgramBackendState {
     std::unique_ptr<loopback::LoopbackBackend> server;
     std::string address;
+    std::string inMemoryInsteadOf;  // the folder's database a back end in memory stands in for
     std::string option;  // of the start begun
     std::future<EmbeddedStart> starting;  // the loopback one's
     std::future<void> stopping;                                         // its close
@@ -199,12 +200,15 @@ bool FinishBackendStart() {
     }
     api::OriginCredential::Set(address, secret);
     kit::FileStorage::KeepInMemory(inMemory);
+    state.inMemoryInsteadOf = inMemory ? state.options.DatabasePath : "";
     kit::BackendAddress::PointAt(address);
     state.address = address;
     return true;
 }
 
 std::string BackendAddress() { return programBackendState().address; }
+
+std::string BackendInMemoryInsteadOf() { return programBackendState().inMemoryInsteadOf; }
 
 std::string EmbeddedBackendDatabase(const std::string& dataFolder) {
     if (dataFolder.empty()) return "";

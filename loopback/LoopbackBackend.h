@@ -57,11 +57,11 @@ struct StorageLimits {
   long long RecordsPerAccount = 10000;  // records of one kind (level progress, messages, events)
   long long AccountsPerDevice = 50;      // accounts one device id registers
   long long DatabaseBytes = 256LL * 1024 * 1024;  // the whole database (0: as far as the disk allows)
-  // The last of those bytes that only established accounts fill: those from before the back end
-  // started, and those registered at least EstablishedAfter ago (LoopbackStore::SetReserve).
-  // -1: a quarter of DatabaseBytes; 0: none.
-  long long ReservedBytes = -1;
-  std::chrono::seconds EstablishedAfter = std::chrono::hours(1);
+  // What one account holds at most of those bytes (-1: a sixteenth of them, at least AccountKeptBytes,
+  // none without a bound on the database; 0: no bound), and the room kept in the database for each account, which a flood of any accounts
+  // cannot take (0: none): about what the game writes of a player (LoopbackStore::SetAccountRoom).
+  long long AccountShareBytes = -1;
+  long long AccountKeptBytes = 256 * 1024;
 };
 
 struct LoopbackOptions {
