@@ -37,6 +37,7 @@ struct EmbeddedStart {
 
 struct ProgramBackendState {
     std::unique_ptr<loopback::LoopbackBackend> server;
+    std::string database;  // the loopback one's file in the data folder ("" in memory)
     std::string address;
     std::string inMemoryInsteadOf;  // the folder's database a back end in memory stands in for
     std::string option;  // of the start begun
@@ -164,6 +165,7 @@ void BeginBackendStart(const std::string& option) {
     // session on the same folder finds the account its stored tokens belong to.
     loopback::LoopbackOptions options;
     options.DatabasePath = EmbeddedBackendDatabase(engine::Application::persistentDataPath());
+    programBackendState().database = options.DatabasePath;
     options.RecordRequests = false;
     // Its one client sends a handful of requests at once; every worker is a thread to
     // start and to join on the way to the home screen and out.
@@ -200,7 +202,7 @@ bool FinishBackendStart() {
     }
     api::OriginCredential::Set(address, secret);
     kit::FileStorage::KeepInMemory(inMemory);
-    state.inMemoryInsteadOf = inMemory ? state.options.DatabasePath : "";
+    state.inMemoryInsteadOf = inMemory ? state.database : "";
     kit::BackendAddress::PointAt(address);
     state.address = address;
     return true;

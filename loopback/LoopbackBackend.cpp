@@ -85,7 +85,7 @@ struct LoopbackBackend::Impl {
   }
 
   LoopbackOptions options;
-  const std::string secret = !options.OwnProcessOnly ? "" : options.ClientSecret.empty() ? NewSecret() : options.ClientSecret;
+  const std::string secret = options.OwnProcessOnly ? NewSecret() : "";
   PooledServer server{Limits(options), options.Clock};
   int port = 0;
 
@@ -771,7 +771,7 @@ LoopbackBackend::LoopbackBackend(const LoopbackOptions& options) : impl_(std::ma
   impl->store.SetAccountRoom(share, limits.AccountKeptBytes);
   impl->store.SetRecordLimits(options.Limits.DocumentBytes, options.Limits.RecordsPerAccount);
   try {
-    impl->store.NoteServer("process " + std::to_string(::getpid()) + " on " + BaseUrl(), impl->secret);
+    impl->store.NoteServer("process " + std::to_string(::getpid()) + " on " + BaseUrl());
   } catch (const StoreFull& full) {
     impl->NoteFull(full);  // a full store still serves what it holds
   }
@@ -798,24 +798,6 @@ void LoopbackBackend::SetExternalEventCredentials(const std::string& user, const
 std::string LoopbackBackend::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
 const std::string& LoopbackBackend::ClientSecret() const { return impl_->secret; }
-
-std::optional<ServingPeer> LoopbackBackend::PeerOf(const std::string& path) {
-  const std::string servedBy = LoopbackStore::StoredSetting(path, "served-by").value_or("");
-  const size_t at = servedBy.find("http://127.0.0.1:");
-  if (at == std::string::npos) return std::nullopt;
-  // A note left by a process that has ended names a port that anyone may have taken since.
-  if (int pid = 0; std::sscanf(servedBy.c_str(), "process %d on ", &pid) != 1 || ::kill(pid, 0) != 0) return std::nullopt;
-  ServingPeer peer{servedBy.substr(at), LoopbackStore::StoredSetting(path, "client-secret").value_or("")};
-  // Only one that answers its connectivity check, to that secret, serves.
-  httplib::Client client(peer.BaseUrl);
-  client.set_connection_timeout(std::chrono::seconds(1));
-  client.set_read_timeout(std::chrono::seconds(2));
-  httplib::Headers headers;
-  if (!peer.Secret.empty()) headers.emplace(api::OriginCredential::Header, peer.Secret);
-  const auto answer = client.Get("/generate_204", headers);
-  if (!answer || answer->status != 204) return std::nullopt;
-  return peer;
-}
 
 void LoopbackBackend::Script(const std::string& method, const std::string& path, ScriptedAnswer answer, int count) {
   std::lock_guard lock(impl_->mutex);

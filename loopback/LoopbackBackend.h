@@ -81,17 +81,8 @@ struct LoopbackOptions {
   std::string SocialTokenKey;
   // A back end that serves its own game process alone makes a secret at its start (ClientSecret())
   // that every request must carry in the api::OriginCredential header, or it is refused (403)
-  // before any work. The secret is kept with the database, for another process of the same data
-  // folder to share this back end (PeerOf).
+  // before any work. The secret lives in this process's memory only: nothing else is to use it.
   bool OwnProcessOnly = false;
-  // With OwnProcessOnly, the secret to ask for: "" makes a fresh one. A back end that takes over
-  // another's database and address asks for that one's, so that its clients go on.
-  std::string ClientSecret;
-};
-
-// The back end that serves a database for another process, and the secret its clients send.
-struct ServingPeer {
-  std::string BaseUrl, Secret;
 };
 
 class LoopbackBackend {
@@ -103,9 +94,6 @@ class LoopbackBackend {
   LoopbackBackend& operator=(const LoopbackBackend&) = delete;
 
   std::string BaseUrl() const;  // "http://127.0.0.1:<port>"
-  // The live back end that serves the database at `path` (another's, whose lock it holds), once
-  // it answers with the secret it keeps there; none while no live one does.
-  static std::optional<ServingPeer> PeerOf(const std::string& path);
   int Port() const { return port_; }
   // What its clients must send, "" when it serves anyone.
   const std::string& ClientSecret() const;

@@ -559,11 +559,11 @@ std::int64_t LoopbackStore::AccountsOfDevice(const std::string& deviceId) {
   });
 }
 
-void LoopbackStore::NoteServer(const std::string& who, const std::string& secret) {
+void LoopbackStore::NoteServer(const std::string& who) {
   Batch batch(*this);
   Run("INSERT OR REPLACE INTO settings(name, value) VALUES('served-by', ?)", {who});
-  if (secret.empty()) Run("DELETE FROM settings WHERE name='client-secret'");
-  else Run("INSERT OR REPLACE INTO settings(name, value) VALUES('client-secret', ?)", {secret});
+  // An older back end kept its clients' secret here; none is kept any more.
+  Run("DELETE FROM settings WHERE name='client-secret'");
   batch.Commit();
 }
 

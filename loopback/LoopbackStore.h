@@ -167,9 +167,8 @@ class LoopbackStore {
   // The accounts a device id has made.
   std::int64_t AccountsOfDevice(const std::string& deviceId);
 
-  // Who serves this store, for a second back end refused on it to name, and the secret its clients
-  // send ("" for none), for another process of the same data folder to share it with.
-  void NoteServer(const std::string& who, const std::string& secret = "");
+  // Who serves this store, for a second back end refused on it to name.
+  void NoteServer(const std::string& who);
   // A setting of the store at `path`, read while another store may hold it; none when unreadable.
   static std::optional<std::string> StoredSetting(const std::string& path, const std::string& name);
 

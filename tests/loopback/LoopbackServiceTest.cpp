@@ -450,12 +450,12 @@ TEST_F(LoopbackServiceTest, ABackEndOfItsOwnProcessRefusesWhoeverLacksItsSecretB
     EXPECT_EQ(Call("POST", "/v1/users", registration, "", {{api::OriginCredential::Header, secret}}).status, 200);
     EXPECT_EQ(server->Registrations(), 1);
 
-    const auto peer = LoopbackBackend::PeerOf(Database());
-    ASSERT_TRUE(peer) << "another process of the folder finds it while it serves";
-    EXPECT_EQ(peer->BaseUrl, server->BaseUrl());
-    EXPECT_EQ(peer->Secret, secret);
     server.reset();
-    EXPECT_FALSE(LoopbackBackend::PeerOf(Database())) << "a back end that has ended serves no one";
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(bytes.find(secret), std::string::npos) << "the secret is kept in no file: " << entry.path();
+    }
 }
 
 }  // namespace
