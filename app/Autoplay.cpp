@@ -530,6 +530,10 @@ int RunAutoplay(const AutoplayOptions& o) {
     double simStart = SimNow();
     PlayRoad(*engine, o, report);
     double simulated = SimNow() - simStart;
+    // Read before the quit, which stops the back end.
+    if (const std::string folderDatabase = BackendInMemoryInsteadOf(); !folderDatabase.empty())
+        report.SetBackendNote("the back end's accounts and progress records of this run went to a back end in memory, "
+                              "none to the data folder's database " + folderDatabase + " (see the line on stderr)");
     engine->Quit();
     double wall = WallMs(started);
     report.EndProgress();

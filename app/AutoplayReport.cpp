@@ -116,6 +116,7 @@ void AutoplayReport::PrintTable(std::FILE* out, double simulatedSeconds, double 
         std::fprintf(out, "back end: not reached; %d errors of requests it never answered, logged as such and not "
                           "counted with the levels (the first: %s)\n",
                      unanswered_, firstUnanswered_.c_str());
+    if (!backendNote_.empty()) std::fprintf(out, "%s\n", backendNote_.c_str());
     if (interrupted())
         std::fprintf(out, "the run was interrupted in %s, before the end of its road: it was stopped from outside\n",
                      interruptedAt_.c_str());

@@ -48,6 +48,9 @@ public:
     // Errors logged after the last added level had ended (on the screens that follow it).
     void AddErrorsToLast(int errors, const std::string& first);
     const std::vector<Row>& rows() const { return rows_; }
+    // Where the run's back-end records went when not where they were meant to, told under the
+    // table ("" when they went there).
+    void SetBackendNote(std::string note) { backendNote_ = std::move(note); }
     // The run was stopped from outside on the screen or level `where`, before its road ended.
     void SetInterrupted(std::string where) { interruptedAt_ = std::move(where); }
     // Errors logged for back-end requests that got no answer at all: a back end that could not
@@ -87,6 +90,7 @@ private:
     std::string interruptedAt_;
     int unanswered_ = 0;
     std::string firstUnanswered_;
+    std::string backendNote_;
 };
 
 }  // namespace app

@@ -18,8 +18,8 @@ CLI::App* AddBackendCommand(CLI::App& cli, BackendCommandOptions& o) {
     c->add_option("--port", o.port, "Port of 127.0.0.1 to serve on (default: a free one, printed)")->check(Within(0, 65535));
     c->add_option("--data", o.dataDir, "Folder of the back end's database (default: in memory, gone at the stop)");
     c->add_option("--database-mb", o.databaseMegabytes,
-                  "Megabytes the database grows to; its last quarter takes only the writes of accounts older than an "
-                  "hour or from before the start")
+                  "Megabytes the database grows to; an account holds at most a sixteenth of them, and room is kept "
+                  "for every account's first 256 KB")
         ->capture_default_str()
         ->check(Within(4, 1024 * 1024));
     return c;

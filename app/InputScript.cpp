@@ -188,6 +188,7 @@ Expectation ParseExpectation(LineReader& r) {
         {"shown", What::Shown},     {"hidden", What::Hidden},   {"sprite", What::Sprite}, {"state", What::State},
         {"text", What::Text},       {"sound", What::Sound},     {"nosound", What::NoSound}, {"at", What::At},
         {"away", What::Away},       {"scene", What::Scene},     {"playing", What::Playing}, {"lost", What::Lost},
+        {"won", What::Won},
     };
     const std::string word = Lower(r.Word("what to expect (shown, hidden, sprite, state, text, sound, nosound, at, away, scene, playing or lost)"));
     Expectation e;
@@ -209,7 +210,7 @@ Expectation ParseExpectation(LineReader& r) {
             }
             break;
         case What::Scene: e.name = r.Word("a scene name"); break;
-        case What::Playing: case What::Lost: break;
+        case What::Playing: case What::Lost: case What::Won: break;
         case What::At: case What::Away: {
             e.path = r.Word("an object's path");
             if (r.NextIsWord("start")) {

@@ -60,6 +60,9 @@
 //   expect playing            no win and no loss has come since the script began
 //   expect lost               a loss has come since the script began (the wrong-answer mark,
 //                             the lose screen, or the level starting again after a loss)
+//   expect won                a win has come since the script began (the right-answer mark or
+//                             the win screen): a win's time held without waiting for the end
+//                             screen, before which an interstitial ad may come on the road
 //
 // A POINT is either two numbers, screen pixels of the 1080 x 1920 screen with the origin at
 // the bottom-left as the engine counts them, or an object's path ("Canvas/rock", in double
@@ -95,7 +98,7 @@ struct ScriptPoint {
 };
 
 struct Expectation {
-    enum class What { Shown, Hidden, Sprite, State, Text, Sound, NoSound, At, Away, Scene, Playing, Lost };
+    enum class What { Shown, Hidden, Sprite, State, Text, Sound, NoSound, At, Away, Scene, Playing, Lost, Won };
     What what = What::Shown;
     std::string path;     // the object looked at
     std::string name;     // sprite, state, text, clip or scene

@@ -37,7 +37,9 @@ struct EmbeddedStart {
 
 struct ProgramBackendState {
     std::unique_ptr<loopback::LoopbackBackend> server;
+    std::string database;  // the loopback one's file in the data folder ("" in memory)
     std::string address;
+    std::string inMemoryInsteadOf;  // the folder's database a back end in memory stands in for
     std::string option;  // of the start begun
     std::future<EmbeddedStart> starting;  // the loopback one's
     std::future<void> stopping;                                         // its close
@@ -163,6 +165,7 @@ void BeginBackendStart(const std::string& option) {
     // session on the same folder finds the account its stored tokens belong to.
     loopback::LoopbackOptions options;
     options.DatabasePath = EmbeddedBackendDatabase(engine::Application::persistentDataPath());
+    programBackendState().database = options.DatabasePath;
     options.RecordRequests = false;
     // Its one client sends a handful of requests at once; every worker is a thread to
     // start and to join on the way to the home screen and out.
@@ -199,12 +202,15 @@ bool FinishBackendStart() {
     }
     api::OriginCredential::Set(address, secret);
     kit::FileStorage::KeepInMemory(inMemory);
+    state.inMemoryInsteadOf = inMemory ? state.database : "";
     kit::BackendAddress::PointAt(address);
     state.address = address;
     return true;
 }
 
 std::string BackendAddress() { return programBackendState().address; }
+
+std::string BackendInMemoryInsteadOf() { return programBackendState().inMemoryInsteadOf; }
 
 std::string EmbeddedBackendDatabase(const std::string& dataFolder) {
     if (dataFolder.empty()) return "";

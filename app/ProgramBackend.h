@@ -32,6 +32,9 @@ void BeginBackendStart(const std::string& option);
 bool FinishBackendStart();
 // The address the clients were pointed at; empty before StartBackend.
 std::string BackendAddress();
+// The database of the data folder the embedded back end was to keep, when it could not be had and
+// a back end in memory served the session instead; "" otherwise.
+std::string BackendInMemoryInsteadOf();
 
 // The file of the embedded back end's state in a data folder (made 0700 when missing); "" (in
 // memory) for no folder.

@@ -227,6 +227,9 @@ void ScriptExpectations::Check(const InputCommand& c) {
         case What::Lost:
             if (!ends_.lost()) f.Fail("a loss", ends_.Describe() + " has come");
             break;
+        case What::Won:
+            if (!ends_.won()) f.Fail("a win", ends_.Describe() + " has come");
+            break;
     }
 }
 

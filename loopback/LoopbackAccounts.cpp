@@ -136,8 +136,13 @@ void LoopbackAccounts::Revoke(const std::string& token) {
 std::optional<ordered_json> LoopbackAccounts::Refresh(const std::string& refreshToken) {
   auto account = Live(refreshToken, "refresh");
   if (!account) return std::nullopt;
-  Revoke(refreshToken);  // a refresh token serves once
-  return Grant(*account);
+  // A refresh token serves once; it goes with the new pair granted, or neither does, so that a
+  // write that fails leaves the caller the token it had.
+  LoopbackStore::Batch batch(store_);
+  Revoke(refreshToken);
+  ordered_json pair = Grant(*account);
+  batch.Commit();
+  return pair;
 }
 
 std::optional<std::string> LoopbackAccounts::AccountOf(const std::string& accessToken) { return Live(accessToken, "access"); }

@@ -85,7 +85,7 @@ struct LoopbackBackend::Impl {
   }
 
   LoopbackOptions options;
-  const std::string secret = !options.OwnProcessOnly ? "" : options.ClientSecret.empty() ? NewSecret() : options.ClientSecret;
+  const std::string secret = options.OwnProcessOnly ? NewSecret() : "";
   PooledServer server{Limits(options), options.Clock};
   int port = 0;
 
@@ -108,7 +108,7 @@ struct LoopbackBackend::Impl {
   LoopbackAccounts accounts;
   SocialTokenCheck socialTokens{options.SocialTokenKey};
   bool available = true;
-  std::atomic<bool> toldFull{false};
+  std::atomic<unsigned> toldFull{0};  // the kinds of refusal told, by bit
   std::deque<std::tuple<std::string, std::string, std::string>> posted;  // path, account, body (bounded)
   std::optional<std::string> newAccountTag;      // the tag of an account that stored none
   std::map<std::string, std::string> partnerOffers;   // offer spec -> game
@@ -157,10 +157,12 @@ struct LoopbackBackend::Impl {
     }
   }
 
-  // A full store is told once a run, with its reason: every write past it is refused the same way
-  // and would only repeat the line.
+  // Each kind of refusal (no room on the disk, the size limit, the room kept for the accounts, an
+  // account's share) is told the first time it comes, with its reason: every write past it is
+  // refused the same way and would only repeat the line.
   void NoteFull(const StoreFull& full) {
-    if (!toldFull.exchange(true)) std::fprintf(stderr, "loopback back end: writes are refused: %s\n", full.what());
+    const unsigned kind = 1u << static_cast<unsigned>(full.Reason);
+    if (!(toldFull.fetch_or(kind) & kind)) std::fprintf(stderr, "loopback back end: writes are refused: %s\n", full.what());
   }
 
   void NotePosted(const std::string& path, const std::string& account, const std::string& body) {
@@ -187,12 +189,23 @@ struct LoopbackBackend::Impl {
     // Answered only once what it wrote, and what it read of the writes of others, is committed;
     // the requests served at the same time share one commit.
     LoopbackStore::Acknowledgement acknowledged(store);
-    Respond(req, res, body);
-    acknowledged.Settle();
+    Record(req, body);
+    try {
+      Respond(req, res, body);
+      acknowledged.Settle();
+    } catch (...) {
+      // A request that only read is answered as a read: what it read of a group that failed (on a
+      // full disk, say), or a read that failed within it, is read again from what is committed alone.
+      if (acknowledged.Wrote()) throw;
+      LoopbackStore::Acknowledgement again(store);
+      again.ReadCommitted();
+      res = httplib::Response();
+      Respond(req, res, body);
+      again.Settle();
+    }
   }
 
   void Respond(const httplib::Request& req, httplib::Response& res, const std::string& body) {
-    Record(req, body);
     const std::string path = req.target.substr(0, req.target.find('?'));
     std::optional<ScriptedAnswer> scripted;
     std::optional<Fault> fault;
@@ -441,14 +454,26 @@ struct LoopbackBackend::Impl {
     return std::nullopt;
   }
 
-  // What is wrong with a level-progress record, none when each member it holds has its type.
-  static std::optional<std::string> ProgressMistake(const ordered_json& record) {
+  // What is wrong with a level-progress record, none when it holds only the members of its kind
+  // (the one without ad ids has no vendorAdId), each of its type and within its length.
+  static std::optional<std::string> ProgressMistake(const ordered_json& record, bool withAdIds) {
     static const std::set<std::string> texts = {"network", "campaign", "channel", "deviceId", "vendorAdId",
                                                 "appVersion", "offerId"};
     static const std::set<std::string> levelTypes = {"TYPE_1", "TYPE_2", "TYPE_3", "TYPE_4", "TYPE_5"};
     if (!record.is_object()) return "The progress record must be an object";
     for (const auto& [key, value] : record.items()) {
+      const bool named = texts.count(key) || key == "level" || key == "levelType" || key == "platform";
+      if (!named || (key == "vendorAdId" && !withAdIds))
+        return key.substr(0, kMaxIdLength) + " is not a member of a progress record" +
+               (withAdIds ? "" : " without ad ids");
       if (value.is_null()) continue;
+      if (key == "offerId" && value.is_string()) {
+        try {
+          api::Guid::Parse(value.get<std::string>());
+        } catch (const std::exception&) {
+          return std::string("offerId must be a GUID");
+        }
+      }
       if (texts.count(key) && !value.is_string()) return key + " must be a string";
       if (texts.count(key) && value.get<std::string>().size() > (key == "deviceId" || key == "vendorAdId" ? kMaxIdLength : kMaxTextLength))
         return key + " is longer than its limit";
@@ -570,7 +595,7 @@ struct LoopbackBackend::Impl {
     auto parsed = ParseBody(body);
     if (!parsed) return Json(res, 400, ErrorBody(400, "Bad Request", "Body must be JSON", path)), true;
     if (path.rfind("/v2/progress", 0) == 0) {
-      if (auto wrong = ProgressMistake(*parsed)) return Refuse(res, 400, *wrong, path), true;
+      if (auto wrong = ProgressMistake(*parsed, path == "/v2/progress")) return Refuse(res, 400, *wrong, path), true;
       // The store holds the record to its size, and the account to its number of records.
       store.PutRecord("progress-log", {api::Guid::NewGuid().ToString(), *account, "", parsed->dump()});
       return Text(res, "OK"), true;
@@ -699,8 +724,13 @@ LoopbackBackend::LoopbackBackend(const LoopbackOptions& options) : impl_(std::ma
       return Refuse(res, limit.Status, limit.what(), path);
     } catch (const StoreFull& full) {
       impl->NoteFull(full);
-      if (full.DiskFull) return Refuse(res, 507, "The back end has no room to store this", path);
-      if (full.Reserved) return Refuse(res, 413, "The back end keeps the rest of its room for the accounts it had before", path);
+      switch (full.Reason) {
+        case StoreFull::Why::Disk: return Refuse(res, 507, "The back end has no room to store this", path);
+        case StoreFull::Why::Kept:
+          return Refuse(res, 413, "The back end keeps the rest of its room for what its accounts' games write", path);
+        case StoreFull::Why::Share: return Refuse(res, 413, "This account holds its whole share of the back end's storage", path);
+        case StoreFull::Why::Limit: break;
+      }
       return Refuse(res, 413, "The back end's storage is full", path);
     } catch (...) {
     }
@@ -734,11 +764,14 @@ LoopbackBackend::LoopbackBackend(const LoopbackOptions& options) : impl_(std::ma
   port_ = impl->server.Bind(options.Port);
   impl->port = port_;
   impl->store.SetSizeLimit(options.Limits.DatabaseBytes);
-  const long long reserved = options.Limits.ReservedBytes < 0 ? options.Limits.DatabaseBytes / 4 : options.Limits.ReservedBytes;
-  impl->store.SetReserve(reserved, options.Limits.EstablishedAfter);
+  const StorageLimits& limits = options.Limits;
+  const long long share = limits.AccountShareBytes >= 0 ? limits.AccountShareBytes
+                          : limits.DatabaseBytes > 0    ? std::max(limits.DatabaseBytes / 16, limits.AccountKeptBytes)
+                                                        : 0;
+  impl->store.SetAccountRoom(share, limits.AccountKeptBytes);
   impl->store.SetRecordLimits(options.Limits.DocumentBytes, options.Limits.RecordsPerAccount);
   try {
-    impl->store.NoteServer("process " + std::to_string(::getpid()) + " on " + BaseUrl(), impl->secret);
+    impl->store.NoteServer("process " + std::to_string(::getpid()) + " on " + BaseUrl());
   } catch (const StoreFull& full) {
     impl->NoteFull(full);  // a full store still serves what it holds
   }
@@ -765,24 +798,6 @@ void LoopbackBackend::SetExternalEventCredentials(const std::string& user, const
 std::string LoopbackBackend::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
 const std::string& LoopbackBackend::ClientSecret() const { return impl_->secret; }
-
-std::optional<ServingPeer> LoopbackBackend::PeerOf(const std::string& path) {
-  const std::string servedBy = LoopbackStore::StoredSetting(path, "served-by").value_or("");
-  const size_t at = servedBy.find("http://127.0.0.1:");
-  if (at == std::string::npos) return std::nullopt;
-  // A note left by a process that has ended names a port that anyone may have taken since.
-  if (int pid = 0; std::sscanf(servedBy.c_str(), "process %d on ", &pid) != 1 || ::kill(pid, 0) != 0) return std::nullopt;
-  ServingPeer peer{servedBy.substr(at), LoopbackStore::StoredSetting(path, "client-secret").value_or("")};
-  // Only one that answers its connectivity check, to that secret, serves.
-  httplib::Client client(peer.BaseUrl);
-  client.set_connection_timeout(std::chrono::seconds(1));
-  client.set_read_timeout(std::chrono::seconds(2));
-  httplib::Headers headers;
-  if (!peer.Secret.empty()) headers.emplace(api::OriginCredential::Header, peer.Secret);
-  const auto answer = client.Get("/generate_204", headers);
-  if (!answer || answer->status != 204) return std::nullopt;
-  return peer;
-}
 
 void LoopbackBackend::Script(const std::string& method, const std::string& path, ScriptedAnswer answer, int count) {
   std::lock_guard lock(impl_->mutex);

@@ -57,11 +57,11 @@ struct StorageLimits {
   long long RecordsPerAccount = 10000;  // records of one kind (level progress, messages, events)
   long long AccountsPerDevice = 50;      // accounts one device id registers
   long long DatabaseBytes = 256LL * 1024 * 1024;  // the whole database (0: as far as the disk allows)
-  // The last of those bytes that only established accounts fill: those from before the back end
-  // started, and those registered at least EstablishedAfter ago (LoopbackStore::SetReserve).
-  // -1: a quarter of DatabaseBytes; 0: none.
-  long long ReservedBytes = -1;
-  std::chrono::seconds EstablishedAfter = std::chrono::hours(1);
+  // What one account holds at most of those bytes (-1: a sixteenth of them, at least AccountKeptBytes,
+  // none without a bound on the database; 0: no bound), and the room kept in the database for each account, which a flood of any accounts
+  // cannot take (0: none): about what the game writes of a player (LoopbackStore::SetAccountRoom).
+  long long AccountShareBytes = -1;
+  long long AccountKeptBytes = 256 * 1024;
 };
 
 struct LoopbackOptions {
@@ -81,17 +81,8 @@ struct LoopbackOptions {
   std::string SocialTokenKey;
   // A back end that serves its own game process alone makes a secret at its start (ClientSecret())
   // that every request must carry in the api::OriginCredential header, or it is refused (403)
-  // before any work. The secret is kept with the database, for another process of the same data
-  // folder to share this back end (PeerOf).
+  // before any work. The secret lives in this process's memory only: nothing else is to use it.
   bool OwnProcessOnly = false;
-  // With OwnProcessOnly, the secret to ask for: "" makes a fresh one. A back end that takes over
-  // another's database and address asks for that one's, so that its clients go on.
-  std::string ClientSecret;
-};
-
-// The back end that serves a database for another process, and the secret its clients send.
-struct ServingPeer {
-  std::string BaseUrl, Secret;
 };
 
 class LoopbackBackend {
@@ -103,9 +94,6 @@ class LoopbackBackend {
   LoopbackBackend& operator=(const LoopbackBackend&) = delete;
 
   std::string BaseUrl() const;  // "http://127.0.0.1:<port>"
-  // The live back end that serves the database at `path` (another's, whose lock it holds), once
-  // it answers with the secret it keeps there; none while no live one does.
-  static std::optional<ServingPeer> PeerOf(const std::string& path);
   int Port() const { return port_; }
   // What its clients must send, "" when it serves anyone.
   const std::string& ClientSecret() const;

@@ -46,6 +46,7 @@ CREATE TABLE IF NOT EXISTS records(kind TEXT NOT NULL, id TEXT NOT NULL, account
 CREATE INDEX IF NOT EXISTS records_by_parent ON records(kind, parent);
 DROP INDEX IF EXISTS records_by_account;
 CREATE INDEX IF NOT EXISTS records_by_account_kind ON records(account_id, kind);
+CREATE INDEX IF NOT EXISTS documents_by_account ON documents(account_id);
 COMMIT;
 )";
 
@@ -59,7 +60,6 @@ std::string Hex(const unsigned char* data, size_t size) {
   return out;
 }
 
-constexpr size_t kFailedGroupsKept = 256;
 // Calls run after a request asked for its group's commit, past which the group commits although
 // more are queued.
 constexpr size_t kGroupCalls = 64;
@@ -75,6 +75,16 @@ constexpr int kHolderRounds = 2;
 constexpr int kCheckpointFrames = 256;
 constexpr int kLogLimitFrames = 16384;
 constexpr long long kLogLimitBytes = (kLogLimitFrames + 2LL * kCheckpointFrames) * (4096 + 24);
+// What a document or record holds of an account beyond its body: its keys and index entries (the
+// figure in the account's count below too).
+constexpr std::int64_t kRowBytes = 256;
+// The pages a database takes for the bytes of its rows, at most: a page of rows added in no
+// order is about half full.
+constexpr std::int64_t kPageSpread = 2;
+
+std::string Size(std::int64_t bytes) {
+  return bytes >= 1024 * 1024 ? std::to_string(bytes / (1024 * 1024)) + " MB" : std::to_string(bytes / 1024) + " KB";
+}
 
 // The request this thread serves, if any.
 thread_local LoopbackStore::Acknowledgement* tServedRequest = nullptr;
@@ -131,6 +141,7 @@ LoopbackStore::LoopbackStore(const std::string& path) : path_(path.empty() ? ":m
     throw StoreOpenError(kind, "the back end's database " + path_ + " cannot be opened: " + message);
   }
   sqlite3_busy_timeout(db_, 2000);
+  sqlite3_commit_hook(db_, &LoopbackStore::Committing, this);
   try {
     if (!path.empty()) Run("PRAGMA journal_mode=WAL");
     Run("PRAGMA synchronous=NORMAL");
@@ -172,6 +183,13 @@ int LoopbackStore::LogCommitted(void* self, sqlite3* db, const char*, int frames
   if (frames >= kLogLimitFrames) sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
   else if (store->checkpointer_) store->checkpointer_->Committed(frames);
   return SQLITE_OK;
+}
+
+int LoopbackStore::Committing(void* self) {
+  auto& left = static_cast<LoopbackStore*>(self)->failCommits_;
+  for (int n = left.load(); n > 0;)
+    if (left.compare_exchange_weak(n, n - 1)) return 1;  // SQLite then undoes the transaction
+  return 0;
 }
 
 LoopbackStore::~LoopbackStore() {
@@ -224,18 +242,26 @@ void LoopbackStore::Acknowledgement::Settle() {
   // of the thread that holds the store (this one, when it finds the store free), made once that has
   // run the calls queued beside this one; this request waits apart from the store, and the commit
   // wakes it.
+  bool committed = false;
   if (store_.settledGroup_ < mine) {
     if (store_.HeldHere()) {
-      if (store_.group_ != 0 && store_.batchDepth_ == 0) return store_.CommitGroup();
+      if (store_.group_ != 0 && store_.batchDepth_ == 0) {
+        try {
+          store_.CommitGroup();
+        } catch (...) {
+          // Told to this request, as to every other of the group, by its failure below.
+        }
+        committed = true;
+      }
     } else {
       store_.commitWanted_ = true;
       if (store_.blocked_ == 0 && store_.holding_.try_lock()) store_.holding_.unlock();
     }
   }
-  store_.AwaitSettled(mine);
+  if (!committed) store_.AwaitSettled(mine);
+  // An earlier group of this request may have failed although the last one committed.
   std::lock_guard settledLock(store_.settleMutex_);
-  if (auto failed = store_.failedGroups_.find(mine); failed != store_.failedGroups_.end())
-    std::rethrow_exception(failed->second);
+  if (failure_) std::rethrow_exception(failure_);
 }
 
 void LoopbackStore::AwaitSettled(std::uint64_t group) {
@@ -376,13 +402,30 @@ void LoopbackStore::JoinGroup() {
     Exec("BEGIN IMMEDIATE");
     group_ = ++lastGroup_;
   }
-  if (Acknowledgement* served = Current()) served->observed_ = group_;
+  if (Acknowledgement* served = Current()) {
+    served->wrote_ = true;
+    Touch(served);
+  }
 }
 
 void LoopbackStore::ObserveGroup() {
-  // What a request reads of a group not yet committed is answered only once the group is.
-  if (group_ == 0) return;
-  if (Acknowledgement* served = Current()) served->observed_ = group_;
+  // What a request reads of a group not yet committed is answered only once the group is; one that
+  // reads what is committed alone has the group committed first (a failure leaves the last commit).
+  Acknowledgement* served = Current();
+  if (group_ != 0 && served && served->readCommitted_ && batchDepth_ == 0) {
+    try {
+      CommitGroup();
+    } catch (...) {
+      // The group's own requests are told.
+    }
+  }
+  if (group_ != 0 && served) Touch(served);
+}
+
+void LoopbackStore::Touch(Acknowledgement* served) {
+  if (served->observed_ == group_) return;
+  served->observed_ = group_;
+  groupRequests_.push_back(served);
 }
 
 void LoopbackStore::CommitGroup() {
@@ -398,17 +441,18 @@ void LoopbackStore::CommitGroup() {
 void LoopbackStore::EndGroup(const std::exception_ptr& failure) {
   {
     std::lock_guard lock(settleMutex_);
-    if (failure) {
-      failedGroups_[group_] = failure;
-      if (failedGroups_.size() > kFailedGroupsKept) failedGroups_.erase(failedGroups_.begin());
-    }
+    // Each request waits until its last group settles, so every one listed here still waits.
+    if (failure)
+      for (Acknowledgement* served : groupRequests_)
+        if (!served->failure_) served->failure_ = failure;
     settledGroup_ = group_;
   }
+  groupRequests_.clear();
   settled_.notify_all();
   group_ = 0;
   commitAsked_ = 0;
   groupWrites_.clear();
-  if (failure) keptCounts_.clear();
+  if (failure) ForgetKept();
 }
 
 LoopbackStore::Batch::Batch(LoopbackStore& store) : store_(store), lock_(store.holding_), outermost_(store.batchDepth_ == 0) {
@@ -428,7 +472,7 @@ LoopbackStore::Batch::~Batch() {
     sqlite3_exec(store_.db_, "ROLLBACK TO batch", nullptr, nullptr, nullptr);
     sqlite3_exec(store_.db_, "RELEASE batch", nullptr, nullptr, nullptr);
     store_.groupWrites_.resize(std::min(store_.batchStart_, store_.groupWrites_.size()));
-    store_.keptCounts_.clear();
+    store_.ForgetKept();
   }
   store_.CommitOutsideRequest(false);  // outside a request nobody settles the group later
 }
@@ -454,31 +498,59 @@ void LoopbackStore::SetSizeLimit(std::int64_t bytes) {
   });
 }
 
-void LoopbackStore::SetReserve(std::int64_t bytes, std::chrono::seconds establishedAfter) {
+void LoopbackStore::SetAccountRoom(std::int64_t shareBytes, std::int64_t keptBytes) {
   Held([&] {
-    reservePages_ = std::max<std::int64_t>(0, bytes / pageBytes_);
-    establishedAfter_ = establishedAfter;
+    shareBytes_ = std::max<std::int64_t>(0, shareBytes);
+    keptBytes_ = std::max<std::int64_t>(0, keptBytes);
   });
 }
 
-void LoopbackStore::CheckRoomOf(const std::string& accountId) {
-  auto young = youngAccounts_.find(accountId);
-  if (young == youngAccounts_.end()) return;
-  if (std::chrono::steady_clock::now() - young->second >= establishedAfter_) return (void)youngAccounts_.erase(young);
-  CheckYoungRoom();
+void LoopbackStore::ForgetKept() {
+  keptCounts_.clear();
+  held_.clear();
+  accounts_ = -1;
 }
 
-void LoopbackStore::CheckYoungRoom() {
-  if (reservePages_ <= 0 || maxPages_ <= 0) return;
-  if (std::stoll(Query("PRAGMA page_count", {})[0][0]) < maxPages_ - reservePages_) return;
-  const std::int64_t reserved = reservePages_ * pageBytes_;
-  const std::string size = reserved >= 1024 * 1024 ? std::to_string(reserved / (1024 * 1024)) + " MB"
-                                                   : std::to_string(reserved / 1024) + " KB";
-  StoreFull full("the back end's database " + path_ + " keeps its last " + size +
-                 " for the accounts it had before: the writes of accounts registered less than " +
-                 std::to_string(establishedAfter_.count() / 60) + " minutes ago are refused");
-  full.Reserved = true;
-  throw full;
+std::int64_t LoopbackStore::BytesOf(const std::string& accountId) {
+  if (auto held = held_.find(accountId); held != held_.end()) return held->second;
+  // Counted before it is kept: a failed read may make SQLite undo the group, and the counts with it.
+  const std::int64_t bytes = std::stoll(Query(
+      "SELECT (SELECT COALESCE(SUM(length(CAST(body AS BLOB))), 0) + 256 * COUNT(*) FROM documents WHERE account_id=?1) + "
+      "(SELECT COALESCE(SUM(length(CAST(body AS BLOB))), 0) + 256 * COUNT(*) FROM records WHERE account_id=?1)",
+      {accountId})[0][0]);
+  return held_[accountId] = bytes;
+}
+
+bool LoopbackStore::LeavesKeptRoom(std::int64_t growth, std::int64_t accountsMore) {
+  if (keptBytes_ <= 0 || maxPages_ <= 0) return true;
+  if (accounts_ < 0) accounts_ = std::stoll(Query("SELECT COUNT(*) FROM accounts", {})[0][0]);
+  const std::int64_t used = (std::stoll(Query("PRAGMA page_count", {})[0][0]) -
+                             std::stoll(Query("PRAGMA freelist_count", {})[0][0])) * pageBytes_;
+  // Each account's kept room counts whole, also for one that used it already: the bound holds
+  // without a count of every account's bytes.
+  return used + kPageSpread * (growth + (accounts_ + accountsMore) * keptBytes_) <= maxPages_ * pageBytes_;
+}
+
+void LoopbackStore::CheckRoomOf(const std::string& accountId, std::int64_t growth) {
+  if (accountId.empty() || growth <= 0) return;
+  if (shareBytes_ <= 0 && (keptBytes_ <= 0 || maxPages_ <= 0)) return;
+  const std::int64_t after = BytesOf(accountId) + growth;
+  if (shareBytes_ > 0 && after > shareBytes_)
+    throw StoreFull(StoreFull::Why::Share, "an account of the back end's database " + path_ + " holds its share of " +
+                                               Size(shareBytes_) + ": its writes that would hold more are refused");
+  if (after <= keptBytes_ || LeavesKeptRoom(growth, 0)) return;
+  throw KeptRoomFull();
+}
+
+StoreFull LoopbackStore::KeptRoomFull() const {
+  return StoreFull(StoreFull::Why::Kept, "the back end's database " + path_ + " keeps the room it has left for every " +
+                                             "account's first " + Size(keptBytes_) +
+                                             ": the writes of accounts past them, and new accounts, are refused");
+}
+
+void LoopbackStore::CheckRoomForAccount() {
+  if (LeavesKeptRoom(0, 1)) return;
+  throw KeptRoomFull();
 }
 
 std::int64_t LoopbackStore::AccountsOfDevice(const std::string& deviceId) {
@@ -487,11 +559,11 @@ std::int64_t LoopbackStore::AccountsOfDevice(const std::string& deviceId) {
   });
 }
 
-void LoopbackStore::NoteServer(const std::string& who, const std::string& secret) {
+void LoopbackStore::NoteServer(const std::string& who) {
   Batch batch(*this);
   Run("INSERT OR REPLACE INTO settings(name, value) VALUES('served-by', ?)", {who});
-  if (secret.empty()) Run("DELETE FROM settings WHERE name='client-secret'");
-  else Run("INSERT OR REPLACE INTO settings(name, value) VALUES('client-secret', ?)", {secret});
+  // An older back end kept its clients' secret here; none is kept any more.
+  Run("DELETE FROM settings WHERE name='client-secret'");
   batch.Commit();
 }
 
@@ -548,7 +620,7 @@ void LoopbackStore::Redo(const std::exception_ptr& failure) {
   // the writes of the group's other requests: they are made again, without the one that failed (a
   // batch fails whole). Only when they fail too does the group fail.
   if (batchDepth_ > 0) groupWrites_.resize(batchStart_);
-  keptCounts_.clear();
+  ForgetKept();
   bool redone = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
   for (size_t w = 0; redone && w < groupWrites_.size(); ++w) {
     const auto& [sql, args] = groupWrites_[w];
@@ -589,11 +661,11 @@ std::exception_ptr LoopbackStore::Failure(int code) {
   const bool noRoom = reason == ENOSPC || reason == EFBIG || reason == EDQUOT;
   if ((code & 0xff) == SQLITE_FULL || ((code & 0xff) == SQLITE_IOERR && noRoom)) {
     const bool disk = noRoom || DiskRoom() < RoomUnderLimit();
-    StoreFull full(disk ? "the disk of the back end's database " + path_ + " has no room" +
-                              (reason != 0 ? std::string(": ") + std::strerror(reason) : std::string())
-                        : "the back end's database " + path_ + " reached its size limit");
-    full.DiskFull = disk;
-    return std::make_exception_ptr(full);
+    return std::make_exception_ptr(
+        StoreFull(disk ? StoreFull::Why::Disk : StoreFull::Why::Limit,
+                  disk ? "the disk of the back end's database " + path_ + " has no room" +
+                             (reason != 0 ? std::string(": ") + std::strerror(reason) : std::string())
+                       : "the back end's database " + path_ + " reached its size limit"));
   }
   return std::make_exception_ptr(std::runtime_error("back end database: " + engine::SqliteErrorText(db_)));
 }
@@ -642,10 +714,10 @@ std::string LoopbackStore::SigningKey() {
 
 void LoopbackStore::AddAccount(const LoopbackAccount& a) {
   Held([&] {
-    CheckYoungRoom();
-    if (reservePages_ > 0) youngAccounts_[a.Id] = std::chrono::steady_clock::now();
+    CheckRoomForAccount();
     Run("INSERT INTO accounts VALUES(?, ?, ?, ?, NULL, (SELECT COALESCE(MAX(serial), 0) + 1 FROM accounts))",
         {a.Id, a.Username, a.DeviceId, a.VendorAdId});
+    if (accounts_ >= 0) ++accounts_;
   });
 }
 
@@ -694,12 +766,13 @@ void LoopbackStore::DeleteAccount(const std::string& id) {
   Run("DELETE FROM tokens WHERE account_id=?", {id});
   Run("DELETE FROM social_links WHERE account_id=?", {id});
   Run("DELETE FROM accounts WHERE id=?", {id});
+  held_.erase(id);
+  accounts_ = -1;
   batch.Commit();
 }
 
 void LoopbackStore::AddToken(const std::string& digest, const GrantedToken& t) {
   Held([&] {
-    CheckRoomOf(t.AccountId);
     Run("INSERT OR REPLACE INTO tokens VALUES(?, ?, ?, ?, ?)",
         {digest, t.Kind, t.AccountId, std::to_string(t.Expiry), t.Revoked ? "1" : "0"});
   });
@@ -749,29 +822,41 @@ void LoopbackStore::CheckBody(const std::string& body) const {
 void LoopbackStore::PutDocument(const std::string& kind, const std::string& accountId, const std::string& body) {
   Held([&] {
     CheckBody(body);
-    CheckRoomOf(accountId);
+    std::int64_t growth = static_cast<std::int64_t>(body.size()) + kRowBytes;
+    if (shareBytes_ > 0 || keptBytes_ > 0)
+      if (auto rows = Query("SELECT length(CAST(body AS BLOB)) FROM documents WHERE kind=? AND account_id=?", {kind, accountId});
+          !rows.empty())
+        growth = static_cast<std::int64_t>(body.size()) - std::stoll(rows[0][0]);
+    CheckRoomOf(accountId, growth);
     // An upsert: the row is changed where it stands, rather than deleted and added anew with its index entry.
     Run("INSERT INTO documents VALUES(?, ?, ?) ON CONFLICT(kind, account_id) DO UPDATE SET body=excluded.body",
         {kind, accountId, body});
+    if (auto held = held_.find(accountId); held != held_.end()) held->second += growth;
   });
 }
 
 void LoopbackStore::DeleteDocument(const std::string& kind, const std::string& accountId) {
   Held([&] {
     Run("DELETE FROM documents WHERE kind=? AND account_id=?", {kind, accountId});
+    held_.erase(accountId);
   });
 }
 
 void LoopbackStore::PutRecord(const std::string& kind, const StoredRecord& r) {
   Held([&] {
     CheckBody(r.Body);
-    CheckRoomOf(r.Account);
     // The account the record belonged to, if it was stored before: a new record counts against its
-    // account's limit, and one that changes account moves in the kept counts.
+    // account's limit, and one that changes account moves in the kept counts and bytes.
     std::optional<std::string> before;
-    if (recordsPerAccount_ > 0)
-      if (auto rows = Query("SELECT account_id FROM records WHERE kind=? AND id=?", {kind, r.Id}); !rows.empty())
+    std::int64_t bytesBefore = 0;
+    if (recordsPerAccount_ > 0 || shareBytes_ > 0 || keptBytes_ > 0)
+      if (auto rows = Query("SELECT account_id, length(CAST(body AS BLOB)) FROM records WHERE kind=? AND id=?", {kind, r.Id});
+          !rows.empty()) {
         before = rows[0][0];
+        bytesBefore = std::stoll(rows[0][1]) + kRowBytes;
+      }
+    const std::int64_t growth = static_cast<std::int64_t>(r.Body.size()) + kRowBytes - (before == r.Account ? bytesBefore : 0);
+    CheckRoomOf(r.Account, growth);
     const bool comes = recordsPerAccount_ > 0 && before != r.Account;
     if (comes && !before && !r.Account.empty() && KeptCount(kind, r.Account) >= recordsPerAccount_)
       throw StoreLimit(429, "The account has stored " + std::to_string(recordsPerAccount_) + " " + kind +
@@ -780,6 +865,9 @@ void LoopbackStore::PutRecord(const std::string& kind, const StoredRecord& r) {
     Run("INSERT INTO records VALUES(?, ?, ?, ?, ?) ON CONFLICT(kind, id) DO UPDATE SET account_id=excluded.account_id, "
         "parent=excluded.parent, body=excluded.body",
         {kind, r.Id, r.Account, r.Parent, r.Body});
+    if (auto held = held_.find(r.Account); held != held_.end()) held->second += growth;
+    if (before && *before != r.Account)
+      if (auto held = held_.find(*before); held != held_.end()) held->second -= bytesBefore;
     if (!comes) return;
     if (auto kept = keptCounts_.find({kind, r.Account}); kept != keptCounts_.end()) ++kept->second;
     if (before)
@@ -787,18 +875,12 @@ void LoopbackStore::PutRecord(const std::string& kind, const StoredRecord& r) {
   });
 }
 
-long long& LoopbackStore::KeptCount(const std::string& kind, const std::string& accountId) {
-  auto [kept, added] = keptCounts_.try_emplace({kind, accountId}, 0);
-  if (added) {
-    try {
-      kept->second =
-          std::stoll(Query("SELECT COUNT(*) FROM records WHERE account_id=? AND kind=?", {accountId, kind})[0][0]);
-    } catch (...) {
-      keptCounts_.erase(kept);
-      throw;
-    }
-  }
-  return kept->second;
+long long LoopbackStore::KeptCount(const std::string& kind, const std::string& accountId) {
+  if (auto kept = keptCounts_.find({kind, accountId}); kept != keptCounts_.end()) return kept->second;
+  // Counted before it is kept: a failed read may make SQLite undo the group, and the counts with it.
+  const long long count =
+      std::stoll(Query("SELECT COUNT(*) FROM records WHERE account_id=? AND kind=?", {accountId, kind})[0][0]);
+  return keptCounts_[{kind, accountId}] = count;
 }
 
 void LoopbackStore::ForgetCounts(const std::string& kind) {
@@ -809,6 +891,7 @@ void LoopbackStore::DeleteRecord(const std::string& kind, const std::string& id)
   Held([&] {
     Run("DELETE FROM records WHERE kind=? AND id=?", {kind, id});
     ForgetCounts(kind);
+    held_.clear();
   });
 }
 
@@ -816,6 +899,7 @@ void LoopbackStore::DeleteRecordsUnder(const std::string& kind, const std::strin
   Held([&] {
     Run("DELETE FROM records WHERE kind=? AND parent=?", {kind, parent});
     ForgetCounts(kind);
+    held_.clear();
   });
 }
 
@@ -823,6 +907,7 @@ void LoopbackStore::DeleteRecordsOf(const std::string& kind, const std::string& 
   Held([&] {
     Run("DELETE FROM records WHERE account_id=? AND kind=?", {accountId, kind});
     keptCounts_.erase({kind, accountId});
+    held_.erase(accountId);
   });
 }
 

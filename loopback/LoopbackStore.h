@@ -56,12 +56,12 @@ struct DatabaseInUse : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A write found no room: the database reached its size limit, or its disk is full. Nothing of
-// the write is kept.
+// A write found no room: the database reached its size limit, or its disk is full, or the room
+// left is kept for other accounts, or the account holds its whole share. Nothing of the write is kept.
 struct StoreFull : std::runtime_error {
-  using std::runtime_error::runtime_error;
-  bool DiskFull = false;  // the disk (or the file size the system allows), not the store's own limit
-  bool Reserved = false;  // the room left is kept for established accounts (SetReserve)
+  enum class Why { Limit, Disk, Kept, Share };
+  StoreFull(Why why, const std::string& what) : std::runtime_error(what), Reason(why) {}
+  Why Reason;
 };
 
 // A write past what one client may store: a document or record larger than its limit (413), or
@@ -84,8 +84,9 @@ class LoopbackStore {
 
   // One request served on this thread. Its writes, and what it reads of writes not yet committed,
   // join the open group transaction instead of each committing alone: one commit then serves every
-  // request of the group. Settle() waits until the group is committed, and throws the group's
-  // failure (StoreFull, or what else failed), so that nothing is answered before it is on disk.
+  // request of the group. A request's calls may fall in several groups (a commit can come between
+  // them): Settle() waits until the last of them is committed, and throws the failure of any of
+  // them (StoreFull, or what else failed), so that nothing is answered before all of it is on disk.
   // The group commits once the calls queued with the settling one have run: a request that settles
   // while a commit is under way joins the next group, which commits as soon as that one is done.
   class Acknowledgement {
@@ -95,13 +96,19 @@ class LoopbackStore {
     Acknowledgement(const Acknowledgement&) = delete;
     Acknowledgement& operator=(const Acknowledgement&) = delete;
     void Settle();
+    // Whether it wrote anything (a write that failed too): a request that only read may be read again.
+    bool Wrote() const { return wrote_; }
+    // From now on its reads see only what is committed: before each, the open group is committed
+    // (or fails) without it. For a read served again after the group it read from failed.
+    void ReadCommitted() { readCommitted_ = true; }
 
    private:
     friend class LoopbackStore;
     LoopbackStore& store_;
     Acknowledgement* outer_;
     std::uint64_t observed_ = 0;  // the latest group it wrote in or read from
-    bool settled_ = false;
+    std::exception_ptr failure_;  // of the first group it touched that failed, under the store's settleMutex_
+    bool wrote_ = false, readCommitted_ = false, settled_ = false;
   };
 
   // The store held by one thread (again and again on the same one); letting go, it first runs what
@@ -146,20 +153,22 @@ class LoopbackStore {
 
   // The database grows to at most this many bytes (0: as far as its disk allows).
   void SetSizeLimit(std::int64_t bytes);
-  // The last `bytes` under the size limit are kept for established accounts: those the store held
-  // before it opened, and those registered at least `establishedAfter` ago. A younger account
-  // writes (and a new one registers) only while the database is below the limit less the reserve,
-  // so that a flood of new accounts cannot crowd out the players the back end already had.
-  void SetReserve(std::int64_t bytes, std::chrono::seconds establishedAfter);
+  // What one account may hold, and the room kept under the size limit for each account: its
+  // documents and records (0: no bound, none kept). An account holds at most `shareBytes`; while
+  // it holds at most `keptBytes` it writes into room kept for it, and past them it writes (and a
+  // new account registers) only while the database leaves every account its kept room. So no
+  // flood, of new accounts or of old ones, crowds out an account that writes what the game does.
+  void SetAccountRoom(std::int64_t shareBytes, std::int64_t keptBytes);
   // A document or record body holds at most `bodyBytes`; an account keeps at most `perAccount`
   // records of each kind (0: no limit). Past them PutDocument and PutRecord throw StoreLimit.
   void SetRecordLimits(size_t bodyBytes, long long perAccount);
+  // The next `count` commits fail and are undone, as on a disk that refuses them (for tests).
+  void FailCommits(int count) { failCommits_ = count; }
   // The accounts a device id has made.
   std::int64_t AccountsOfDevice(const std::string& deviceId);
 
-  // Who serves this store, for a second back end refused on it to name, and the secret its clients
-  // send ("" for none), for another process of the same data folder to share it with.
-  void NoteServer(const std::string& who, const std::string& secret = "");
+  // Who serves this store, for a second back end refused on it to name.
+  void NoteServer(const std::string& who);
   // A setting of the store at `path`, read while another store may hold it; none when unreadable.
   static std::optional<std::string> StoredSetting(const std::string& path, const std::string& name);
 
@@ -206,6 +215,7 @@ class LoopbackStore {
   void Exec(const char* sql);
   void JoinGroup();
   void ObserveGroup();
+  void Touch(Acknowledgement* served);
   void CommitGroup();
   void CommitOutsideRequest(bool throws);
   void EndGroup(const std::exception_ptr& failure);
@@ -221,14 +231,23 @@ class LoopbackStore {
   static std::string Holder(const std::string& path);
   // After each commit, with the log's length in pages.
   static int LogCommitted(void* self, sqlite3* db, const char* name, int frames);
+  static int Committing(void* self);
   void CheckBody(const std::string& body) const;
-  // Throws StoreFull when the account is young (or new: CheckYoungRoom) and the database has
-  // reached the room young accounts may fill.
-  void CheckRoomOf(const std::string& accountId);
-  void CheckYoungRoom();
+  // Throws StoreFull when the account would outgrow its share, or, past the room kept for it,
+  // take room kept for the others; `growth` is what the write adds to what it holds.
+  void CheckRoomOf(const std::string& accountId, std::int64_t growth);
+  // Throws StoreFull when the database cannot keep room for one account more.
+  void CheckRoomForAccount();
+  StoreFull KeptRoomFull() const;
+  // The room kept for every account but those past it, and the bytes the database uses.
+  bool LeavesKeptRoom(std::int64_t growth, std::int64_t accountsMore);
+  // What an account holds, counted once and then kept along.
+  std::int64_t BytesOf(const std::string& accountId);
   // How many records of `kind` the account keeps, counted once and then kept along.
-  long long& KeptCount(const std::string& kind, const std::string& accountId);
+  long long KeptCount(const std::string& kind, const std::string& accountId);
   void ForgetCounts(const std::string& kind);
+  // Forgets every count kept along: SQLite undid writes they may have counted.
+  void ForgetKept();
   void Unlock();
 
   // A call of another thread, queued while the store is held.
@@ -274,6 +293,7 @@ class LoopbackStore {
   std::vector<Queued*> queue_, running_;
   std::atomic<size_t> queued_ = 0;
   std::atomic<int> blocked_ = 0;  // threads waiting to hold the store (Exclusive, Batch)
+  std::atomic<int> failCommits_ = 0;
   std::atomic<bool> commitWanted_ = false;  // by a request of the open group, told to the holder
   size_t commitAsked_ = 0;  // calls run since the holder took up that wish (0: none)
   // What a request waiting for its group reads, under a lock of its own: the committed (or failed) groups.
@@ -283,15 +303,16 @@ class LoopbackStore {
   std::uint64_t group_ = 0;     // the open group transaction, 0 when none
   std::uint64_t lastGroup_ = 0;  // the latest group opened: groups are numbered in order
   std::atomic<std::uint64_t> settledGroup_ = 0;  // every group up to this one is committed or failed
-  std::map<std::uint64_t, std::exception_ptr> failedGroups_;  // the latest few, under settleMutex_
+  // The requests that wrote in or read from the open group, told its failure when it ends.
+  std::vector<Acknowledgement*> groupRequests_;
   // The open group's writes, in order, to be made again when SQLite undoes the whole transaction
   // for one that failed; and where the open batch's start among them.
   std::vector<std::pair<const char*, std::vector<std::string>>> groupWrites_;
   size_t batchStart_ = 0;
   size_t bodyBytes_ = 0;
-  std::int64_t pageBytes_ = 4096, maxPages_ = 0, reservePages_ = 0;
-  std::chrono::seconds establishedAfter_{0};
-  std::unordered_map<std::string, std::chrono::steady_clock::time_point> youngAccounts_;  // registered since the open
+  std::int64_t pageBytes_ = 4096, maxPages_ = 0, shareBytes_ = 0, keptBytes_ = 0;
+  std::unordered_map<std::string, std::int64_t> held_;  // by account
+  std::int64_t accounts_ = -1;  // counted once and then kept along; -1 when not
   long long recordsPerAccount_ = 0;
   // By kind and account; forgotten whenever SQLite undoes writes it may have counted.
   std::map<std::pair<std::string, std::string>, long long> keptCounts_;

@@ -1,6 +1,7 @@
 #include "engine/io/SqlitePreferenceStore.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -199,6 +200,16 @@ std::string ValueAsText(sqlite3_stmt* s, int column) {
 
 bool Busy(int code) { return (code & 0xFF) == SQLITE_BUSY || (code & 0xFF) == SQLITE_LOCKED; }
 
+// The disk (or the size a file may have) took no more: a try at every frame would fail alike.
+// Call it right after the failing call: when SQLite kept no system error, the failed write's is in errno.
+bool NoRoom(sqlite3* db, int code) {
+    const int left = errno;
+    int reason = sqlite3_system_errno(db);
+    if (reason == 0) reason = left;
+    return (code & 0xFF) == SQLITE_FULL ||
+           ((code & 0xFF) == SQLITE_IOERR && (reason == ENOSPC || reason == EFBIG || reason == EDQUOT));
+}
+
 // The least time between two syncs of the journal after Saves.
 constexpr std::chrono::seconds kSyncSpacing{1};
 
@@ -332,6 +343,9 @@ struct SqlitePreferenceStore::Impl {
     bool resyncNeeded = false;
     // Another process held the lock at the last try; the next try comes at the next frame.
     bool waitingForLock = false;
+    // The disk refused the last try: the next one comes at the next Save (or the close), not at
+    // every frame, where each would write the whole cache again in vain.
+    bool noRoom = false;
     // The journal's length in pages at the last commit.
     int journalPages = 0;
     // Why this session's changes are not (all) kept; empty while they are.
@@ -584,8 +598,8 @@ struct SqlitePreferenceStore::Impl {
             return;
         }
         if (unkept.empty())
-            Log::ErrorF("Preferences: writing {} to '{}' failed ({}); it is kept in memory and written again later",
-                        what, file.string(), message);
+            Log::ErrorF("Preferences: writing {} to '{}' failed ({}); it is kept in memory and written again {}", what,
+                        file.string(), message, noRoom ? "at the next save" : "later");
         unkept = fmt::format("writing the store '{}' failed ({})", file.string(), message);
     }
 
@@ -601,12 +615,13 @@ struct SqlitePreferenceStore::Impl {
         if (rc == SQLITE_OK) {
             if (waitingForLock || !unkept.empty())
                 Log::InfoF("Preferences: the changes kept in memory are written to '{}'", file.string());
-            resyncNeeded = waitingForLock = false;
+            resyncNeeded = waitingForLock = noRoom = false;
             unkept.clear();
             pending.clear();
             removeAllPending = false;
             return true;
         }
+        noRoom = NoRoom(db, rc);
         std::string error = SqliteErrorText(db);
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         if (Busy(rc)) {
@@ -645,6 +660,7 @@ struct SqlitePreferenceStore::Impl {
         pending.clear();
         removeAllPending = false;
         if (rc == SQLITE_OK) return;
+        noRoom = NoRoom(db, rc);  // before the rollback, which forgets the system's reason
         std::string message = SqliteErrorText(db);
         if (begun) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         WriteFailed(rc, changes == 1 ? "a change" : fmt::format("{} changes", changes), message);
@@ -715,6 +731,7 @@ void SqlitePreferenceStore::Save() {
 void SqlitePreferenceStore::Poll() {
     // A long journal is let start over before it grows on; Save and the close commit regardless.
     if (impl_->journalPages >= kCheckpointPages && impl_->checkpointer.Copying()) return;
+    if (impl_->noRoom) return;
     impl_->Flush();
 }
 

@@ -147,6 +147,13 @@ TEST_F(ScriptExpectationsTest, PlayingUntilALossComes) {
     EXPECT_EQ(Fails("tap Canvas/lose\nwait 0.1\nexpect lost\nexpect scene NextLevelLose"), "");
 }
 
+TEST_F(ScriptExpectationsTest, WonOnceTheWinComes) {
+    engine::SceneManager::RegisterSceneText("NextLevelWin", R"({ "objects": [] })");
+    Get<engine::Button>("Canvas/box")->onClick.AddListener([] { engine::SceneManager::LoadScene("NextLevelWin"); });
+    EXPECT_EQ(Fails("expect won"), "line 1: expected a win, but no win and no loss has come");
+    EXPECT_EQ(Fails("tap Canvas/box\nwait 0.1\nexpect won"), "");
+}
+
 // A script loaded from a file names it; the table's runs and `puzzle screenshot --input` show
 // that message.
 TEST_F(ScriptExpectationsTest, ALoadedScriptNamesItsFile) {

@@ -59,6 +59,12 @@ sys.stdin.read()' "$file" <"$dir/hold" >"$dir/locked.out" &
   [ "$lines" -eq 1 ] || { echo "$damage: $lines lines about the back end's database, not one" >&2; failed=1; }
   [ "${reached:-0}" -gt 1 ] || { echo "$damage: the progress was not kept" >&2; failed=1; }
   if grep -q "regular file" "$dir/$damage.err"; then echo "$damage: said to be no regular file" >&2; failed=1; fi
+  # A session on a back end in memory says so in its table too: its errors count none of that.
+  if [ "$damage" = damaged ]; then
+    grep -q "went to a back end in memory" "$dir/$damage.out" && { echo "damaged: the table says a back end in memory served" >&2; failed=1; }
+  elif ! grep -q "progress records of this run went to a back end in memory, none to the data folder's database $file" "$dir/$damage.out"; then
+    echo "$damage: the autoplay's table does not say where its progress went: $(tail -n 3 "$dir/$damage.out")" >&2; failed=1
+  fi
   case $damage in
     damaged)
       grep -q "moved aside to $file.damaged" "$dir/$damage.err" || { echo "damaged: no line says it was moved aside" >&2; failed=1; }

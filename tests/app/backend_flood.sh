@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # What a flood from another local process can do to the player's back end: the game's own embedded
 # back end refuses every request of another process before serving it; `puzzle backend`, which
-# serves many game processes, lets a flood of new accounts fill only the part of its database that
-# is not kept for the accounts it had before, so that an account made before the flood still
-# stores its progress after it; and a disk (here a file size limit) that takes no more is told as
-# such, 507, not as the database's own bound.
+# serves many game processes, holds each account to its share of the database and keeps room for
+# every account's first bytes, so that after a flood by old accounts (made before a restart) and
+# one by new accounts, an account made before them still stores its progress; a progress record
+# with a member of its own is refused; and a disk (here a file size limit) that takes no more is
+# told as such, 507, not as the database's own bound. Each kind of refusal is told in the log.
 set -u
 puzzle=$1
 dir=$(mktemp -d)
@@ -48,9 +49,21 @@ elif command == "player":  # an account with its first progress record; its toke
     print(token if token and progress(token, 1) == 200 else "")
 elif command == "progress":  # the player's next records: their statuses
     print(" ".join(str(progress(sys.argv[3], level)) for level in range(2, 22)))
-elif command == "flood":  # new device ids with a 900 KB wallet each, until refused; the refusals
+elif command == "accounts":  # new accounts: their tokens
+    print(" ".join(register("old-%d" % n) or "" for n in range(int(sys.argv[3]))))
+elif command == "hog":  # each account writes 200 KB wallet members until refused; the refusals
+    for n, token in enumerate(sys.argv[3:]):
+        for i in range(100):
+            status, text = call("PUT", "/v1/wallet", {"k%d" % i: "h" * (200 * 1024)}, token)
+            if status != 200:
+                print(status, json.loads(text).get("message", text))
+                break
+elif command == "padded":  # a progress record with a member of its own, 900 KB
+    status, text = call("POST", "/v2/progress", {"level": 1, "levelType": "TYPE_1", "pad": "p" * (900 * 1024)}, sys.argv[3])
+    print(status, json.loads(text).get("message", text))
+elif command == "flood":  # new device ids with a wallet of that many KB each, until refused; the refusals
     refused, lock = {}, threading.Lock()
-    wallet = {"k": "x" * (900 * 1024)}
+    wallet = {"k": "x" * (int(sys.argv[3]) * 1024)}
     def worker(n):
         for i in range(400):
             token = register("flood-%d-%d" % (n, i))
@@ -87,9 +100,9 @@ wait "$game"; code=$?; game=
 tail -n 1 "$dir/game.out" | grep -q "^297 of 297 levels won" || fail "the game itself was not served: exit $code"
 grep -q "secret" "$dir/game.out" "$dir/game.err" && fail "the secret is named in the game's output"
 
-start() {  # folder [prefix...]
-  local folder=$1; shift
-  "$@" "$puzzle" backend --data "$folder" --database-mb 8 >"$dir/backend.out" 2>&1 &
+start() {  # folder megabytes [prefix...]
+  local folder=$1 megabytes=$2; shift 2
+  "$@" "$puzzle" backend --data "$folder" --database-mb "$megabytes" >"$dir/backend.out" 2>&1 &
   pid=$!
   for _ in $(seq 100); do grep -q "serving" "$dir/backend.out" && break; sleep 0.05; done
   url=$(grep -o "http://127.0.0.1:[0-9]*" "$dir/backend.out" | head -1)
@@ -97,25 +110,39 @@ start() {  # folder [prefix...]
 }
 stop() { kill -TERM "$pid"; wait "$pid"; pid=; }
 
-# `puzzle backend` with an 8 MB database: the player's account is made in one run, the flood
-# comes in the next, and the player writes on after it.
-start "$dir/shared"
+# `puzzle backend` with an 8 MB database: the player's account and four others are made in one
+# run; in the next the four flood, then new accounts do, and the player writes on after each.
+start "$dir/shared" 8
 token=$(client "$url" player)
 [ -n "$token" ] || fail "the player's account could not be made"
+old=$(client "$url" accounts 4)
 stop
-start "$dir/shared"
-flood=$(client "$url" flood)
-echo "the flood was refused: $flood"
-echo "$flood" | grep -q "^413 .*accounts it had before" || fail "the flood was not held to its share: $flood"
-statuses=$(client "$url" progress "$token")
-echo "the player's progress after the flood: $statuses"
-[ "$(echo "$statuses" | tr ' ' '\n' | sort -u)" = 200 ] || fail "the player's progress was refused after the flood"
-grep -q "keeps its last 2 MB" "$dir/backend.out" || fail "the back end did not tell why the flood was refused: $(cat "$dir/backend.out")"
+start "$dir/shared" 8
+progress_after() {
+  local statuses
+  statuses=$(client "$url" progress "$token")
+  echo "the player's progress after $1: $statuses"
+  [ "$(echo "$statuses" | tr ' ' '\n' | sort -u)" = 200 ] || fail "the player's progress was refused after $1"
+}
+# shellcheck disable=SC2086
+hogs=$(client "$url" hog $old)
+echo "the old accounts were refused: $(echo "$hogs" | sort | uniq -c | tr -s ' \n' ' ')"
+[ "$(echo "$hogs" | grep -c "^413 This account holds its whole share")" = 4 ] || fail "the old accounts were not held to their share: $hogs"
+progress_after "the old accounts' flood"
+flood=$(client "$url" flood 100)
+echo "the flood of new accounts was refused: $flood"
+echo "$flood" | grep -q "^413 .*keeps the rest of its room" || fail "the flood was not held to the room left: $flood"
+progress_after "the new accounts' flood"
+padded=$(client "$url" padded "$token")
+echo "a progress record with a 900 KB member of its own: $padded"
+echo "$padded" | grep -q "^400 pad is not a member of a progress record" || fail "the padded record was not refused: $padded"
+grep -q "holds its share of 512 KB" "$dir/backend.out" || fail "the log did not tell an account's share: $(cat "$dir/backend.out")"
+grep -q "keeps the room it has left" "$dir/backend.out" || fail "the log did not tell the room kept: $(cat "$dir/backend.out")"
 stop
 
 # A disk that takes no more: a file size limit of 3 MB, far below the database's bound.
-start "$dir/small" bash -c 'ulimit -f 3072; exec "$@"' limited
-flood=$(client "$url" flood)
+start "$dir/small" 64 bash -c 'ulimit -f 3072; exec "$@"' limited
+flood=$(client "$url" flood 900)
 echo "on a full disk: $flood"
 echo "$flood" | grep -q "^507 " || fail "a full disk was not answered 507: $flood"
 grep -q "has no room" "$dir/backend.out" || fail "the log did not tell a full disk: $(cat "$dir/backend.out")"

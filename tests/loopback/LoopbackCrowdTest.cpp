@@ -219,7 +219,7 @@ TEST_F(LoopbackCrowdTest, AFloodIsRefusedPastItsLimitsAndTheFullStoreIsToldOnce)
     options.Limits.RecordsPerAccount = 5;
     options.Limits.DocumentBytes = 4096;
     options.Limits.DatabaseBytes = 512 * 1024;
-    options.Limits.ReservedBytes = 0;  // the store's own bound, which every account fills alike
+    options.Limits.AccountShareBytes = options.Limits.AccountKeptBytes = 0;  // the store's own bound, which every account fills alike
     Start(options);
     std::vector<std::string> tokens;
     for (int i = 0; i < 3; ++i) tokens.push_back(Register("device-1"));
@@ -271,29 +271,60 @@ TEST_F(LoopbackCrowdTest, AFloodIsRefusedPastItsLimitsAndTheFullStoreIsToldOnce)
     EXPECT_EQ(Call("GET", "/v1/wallet", "", tokens[0]).status, 200) << "what is kept is still served";
 }
 
-TEST_F(LoopbackCrowdTest, AFloodOfNewAccountsLeavesTheLastQuarterToTheAccountsFromBefore) {
+// The progress records the game posts: its members as it fills them.
+std::string GameProgress(int level) {
+    return json{{"level", level},          {"levelType", "TYPE_1"},  {"platform", "ANDROID"},
+                {"network", "Organic"},    {"campaign", "none"},     {"channel", "none"},
+                {"deviceId", "00000000-0000-4000-8000-000000000000"}, {"appVersion", "1.0.0"}}
+        .dump();
+}
+
+TEST_F(LoopbackCrowdTest, NoFloodOfOldOrNewAccountsTakesTheRoomKeptForAnAccountThatWritesWhatTheGameDoes) {
     LoopbackOptions options = Options();
-    options.Limits.DatabaseBytes = 1024 * 1024;
+    options.Limits.DatabaseBytes = 2 * 1024 * 1024;
+    options.Limits.AccountShareBytes = 128 * 1024;
+    options.Limits.AccountKeptBytes = 32 * 1024;
     Start(options);
-    const std::string established = Register("player-device");
-    const std::string progress = R"({"level":1,"levelType":"TYPE_1","platform":"ANDROID"})";
-    ASSERT_EQ(Call("POST", "/v2/progress", progress, established).status, 200);
-    Start(options);  // the next run: the player's account is from before it
+    const std::string player = Register("player-device");
+    ASSERT_EQ(Call("POST", "/v2/progress", GameProgress(1), player).status, 200);
+    std::vector<std::string> old;
+    for (int i = 0; i < 4; ++i) old.push_back(Register("old-" + std::to_string(i)));
+    Start(options);  // the next run: the flooding accounts are from before it, as the player's is
 
-    const auto [stored, refused, told] = Flood();
-    ExpectRefused(refused, 413, "the accounts it had before");
-    EXPECT_GT(stored, 50);
-    EXPECT_NE(told.find("keeps its last"), std::string::npos) << told;
-    ExpectRefused(Call("POST", "/v1/users", R"({"deviceId":"flood-new"})"), 413, "the accounts it had before");
+    auto expectTwenty = [&](const std::string& token, int from) {
+        for (int level = from; level < from + 20; ++level)
+            ASSERT_EQ(Call("POST", "/v2/progress", GameProgress(level), token).status, 200) << "level " << level;
+    };
+    testing::internal::CaptureStderr();
+    for (const std::string& token : old) {
+        RawAnswer refused;
+        for (int i = 0; refused.status == 0 && i < 100; ++i) {
+            const RawAnswer answer = Call("PUT", "/v1/wallet", json{{"k" + std::to_string(i), std::string(40 * 1024, 'o')}}.dump(), token);
+            if (answer.status != 200) refused = answer;
+        }
+        ExpectRefused(refused, 413, "holds its whole share");
+        refused = {};
+        for (int level = 1; refused.status == 0 && level < 1000; ++level)
+            if (const RawAnswer answer = Call("POST", "/v2/progress", GameProgress(level), token); answer.status != 200)
+                refused = answer;
+        ExpectRefused(refused, 413, "holds its whole share");
+    }
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find("holds its share of 128 KB"), std::string::npos) << told;
+    expectTwenty(player, 2);
 
-    // What the flood could not take: the player's account goes on writing, well past a few records.
-    for (int level = 2; level <= 40; ++level)
-        ASSERT_EQ(Call("POST", "/v2/progress", json{{"level", level}, {"levelType", "TYPE_1"}, {"platform", "ANDROID"}}.dump(),
-                       established)
-                      .status,
-                  200)
-            << "level " << level;
-    EXPECT_EQ(Call("PUT", "/v1/wallet", json{{"coins", std::string(100 * 1024, 'c')}}.dump(), established).status, 200);
+    const std::string sameRun = Register("same-run-device");
+    const auto [stored, refused, toldOfNew] = Flood();
+    ExpectRefused(refused, 413, "keeps the rest of its room");
+    EXPECT_GT(stored, 3);
+    EXPECT_NE(toldOfNew.find("keeps the room it has left for every account's first 32 KB"), std::string::npos)
+        << "told, though another kind of refusal came first: " << toldOfNew;
+    ExpectRefused(Call("POST", "/v1/users", R"({"deviceId":"flood-new"})"), 413, "keeps the rest of its room");
+    expectTwenty(player, 22);
+    expectTwenty(sameRun, 1);
+    Start(options);
+    expectTwenty(player, 42);
+    EXPECT_EQ(Call("PUT", "/v1/wallet", json{{"coins", 100}}.dump(), player).status, 200);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -176,6 +177,55 @@ test::RawAnswer Exchange(test::RawConnection& connection, const std::string& met
     std::map<std::string, std::string> headers{{"X-GAME-ID", "42"}, {"Content-Type", "application/json"}};
     if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
     return connection.Exchange(test::RawRequest(method, target, body, headers, true));
+}
+
+// A request's calls may fall in several groups: a commit of another caller can come between them.
+// A group of them that fails fails the request, though a later one commits; a request that only
+// read from a failed group reads again what is committed.
+TEST_F(LoopbackGroupCommitTest, ARequestFailsWhenAnyGroupItTouchedFailedNotOnlyItsLast) {
+    LoopbackStore store(file.string());
+    auto elsewhere = [&](const std::function<void()>& call) { std::thread(call).join(); };
+
+    LoopbackStore::Acknowledgement registration(store);
+    store.AddAccount({"account-1", "player1", "device-1", ""});
+    // Another caller's write commits the open group (a write outside a request commits at once): it fails.
+    store.FailCommits(1);
+    elsewhere([&] { EXPECT_ANY_THROW(store.PutDocument("wallet", "outside", "{}")); });
+    // The registration's next write opens a later group, which commits.
+    store.AddToken("digest-1", {"access", "account-1", 4102444800, false});
+    EXPECT_ANY_THROW(registration.Settle()) << "the account it wrote in the failed group is not kept";
+    EXPECT_FALSE(store.Account("account-1").has_value());
+    EXPECT_TRUE(store.Token("digest-1").has_value());
+
+    std::optional<std::string> read;
+    // A read of a group that fails: told to the reader, which wrote nothing and so may read again.
+    std::thread([&] {
+        LoopbackStore::Acknowledgement request(store);
+        store.PutDocument("wallet", "writer", R"({"coins":2})");
+        std::thread([&] {
+            LoopbackStore::Acknowledgement readOnly(store);
+            read = store.Document("wallet", "writer");
+            store.FailCommits(1);
+            EXPECT_ANY_THROW(readOnly.Settle());
+            EXPECT_FALSE(readOnly.Wrote());
+        }).join();
+        EXPECT_ANY_THROW(request.Settle());
+    }).join();
+    EXPECT_EQ(read, R"({"coins":2})") << "it read the write the failed group held";
+    std::thread([&] {
+        LoopbackStore::Acknowledgement request(store);
+        store.PutDocument("wallet", "writer", R"({"coins":3})");
+        std::thread([&] {
+            LoopbackStore::Acknowledgement again(store);
+            again.ReadCommitted();
+            store.FailCommits(1);
+            read = store.Document("wallet", "writer");
+            EXPECT_NO_THROW(again.Settle());
+        }).join();
+        EXPECT_ANY_THROW(request.Settle());
+    }).join();
+    EXPECT_EQ(read, std::nullopt) << "read again, it reads only what is committed";
+    EXPECT_EQ(OnDisk("writer"), "");
 }
 
 TEST_F(LoopbackGroupCommitTest, EveryWriteAcknowledgedBeforeAKillIsThereAtTheNextStart) {

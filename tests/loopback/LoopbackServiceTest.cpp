@@ -297,10 +297,15 @@ TEST_F(LoopbackServiceTest, LevelProgressRecordsAreCheckedKeptPerAccountAndDelet
     const std::string record = R"({"levelType":"TYPE_1","platform":"ANDROID","level":12,"deviceId":"device-ann"})";
     ASSERT_EQ(Call("POST", "/v2/progress", record, token).status, 200);
     for (const char* wrong : {R"([1])", R"({"level":"12"})", R"({"levelType":"TYPE_9"})", R"({"platform":"PC"})",
-                              R"({"deviceId":7})"}) {
+                              R"({"deviceId":7})", R"({"level":1,"score":3})", R"({"vendorAdId":"v"})",
+                              R"({"offerId":"not a guid"})"}) {
         SCOPED_TRACE(wrong);
         ExpectServiceError(Call("POST", "/v2/progress/without-ad-ids", wrong, token), 400);
     }
+    // A record holds what the game writes in it: a member of its own is refused, however it is sent.
+    const auto padded = Call("POST", "/v2/progress", json{{"level", 1}, {"pad", std::string(900 * 1024, 'p')}}.dump(), token);
+    ExpectServiceError(padded, 400);
+    EXPECT_NE(padded.body.find("pad is not a member of a progress record"), std::string::npos) << padded.body;
     Start();
     EXPECT_EQ(server->StoredProgress(id), std::vector<std::string>{record}) << "kept, and only what was checked";
     ASSERT_EQ(Call("POST", "/v1/deletion-requests", R"({"reason":"gone"})", token).status, 200);
@@ -445,12 +450,12 @@ TEST_F(LoopbackServiceTest, ABackEndOfItsOwnProcessRefusesWhoeverLacksItsSecretB
     EXPECT_EQ(Call("POST", "/v1/users", registration, "", {{api::OriginCredential::Header, secret}}).status, 200);
     EXPECT_EQ(server->Registrations(), 1);
 
-    const auto peer = LoopbackBackend::PeerOf(Database());
-    ASSERT_TRUE(peer) << "another process of the folder finds it while it serves";
-    EXPECT_EQ(peer->BaseUrl, server->BaseUrl());
-    EXPECT_EQ(peer->Secret, secret);
     server.reset();
-    EXPECT_FALSE(LoopbackBackend::PeerOf(Database())) << "a back end that has ended serves no one";
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(bytes.find(secret), std::string::npos) << "the secret is kept in no file: " << entry.path();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "game/core/toolkit/DraggableItem.h"
 
+#include <memory>
+#include <optional>
+
 #include "engine/io/Application.h"
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
@@ -68,10 +71,12 @@ engine::Vector2 DraggableItem::FingerOffset() {
 
 engine::Tween DraggableItem::SlideBack() {
     if (autoResetSpace != Space::Local) return DraggableBase::SlideBack();
-    const engine::Vector3 from = transform()->localPosition();
+    // From where it is at its first step: a level may put it in another parent first.
+    auto from = std::make_shared<std::optional<engine::Vector3>>();
     const engine::Vector3 to{startPos.x, startPos.y, 0};
     return ReturnTrip::Start(this, autoResetDur, [from, to](engine::Component* item, float k) {
-        item->transform()->setLocalPosition(from + (to - from) * k);
+        if (!*from) *from = item->transform()->localPosition();
+        item->transform()->setLocalPosition(**from + (to - **from) * k);
     });
 }
 

@@ -13,7 +13,11 @@ namespace {
 
 class Trip {
 public:
-    Trip() : since_(engine::Time::fixedTime()) {}
+    // `free`: the drag was switched on as the trip began (a level sending back an item it
+    // holds keeps holding it, and the trip is not a snap's to stop).
+    explicit Trip(bool free) : since_(engine::Time::fixedTime()), freeAtStart_(free) {}
+
+    bool Arrived() const { return arrived_; }
 
     bool Returning() const { return begun_ && !gaveWay_ && (!arrived_ || engine::Time::fixedTime() <= arrivedAt_); }
 
@@ -21,8 +25,8 @@ public:
     bool MayMove(float k, bool held) {
         // Its end comes all the same: an item is not left where it was let go.
         if (gaveWay_ || (engine::Time::fixedTime() <= since_ && k < 1)) return false;
-        // A contact where it was let go, and the level holding it there: a snap.
-        if (met_ && held) gaveWay_ = true;
+        // A contact where it was let go, and the level holding it there since: a snap.
+        if (met_ && held && freeAtStart_) gaveWay_ = true;
         return !gaveWay_;
     }
 
@@ -46,11 +50,13 @@ private:
     bool arrived_ = false;
     bool gaveWay_ = false;
     bool met_ = false;
+    bool freeAtStart_;
 };
 
 struct Entry {
     engine::Ref<engine::Component> drag;
     std::shared_ptr<Trip> trip;
+    engine::Tween slide;
 };
 
 // By drag component; an entry whose component is gone is dropped at the next start.
@@ -68,10 +74,10 @@ void DropGone() {
 
 engine::Tween Start(engine::Component* drag, float duration, Way way) {
     DropGone();
-    auto trip = std::make_shared<Trip>();
-    Trips()[drag] = Entry{engine::Ref<engine::Component>(drag), trip};
+    const auto* behaviour = dynamic_cast<const engine::Behaviour*>(drag);
+    auto trip = std::make_shared<Trip>(!behaviour || behaviour->enabled());
     engine::Ref<engine::Component> self(drag);
-    return engine::Tweens::Value(0.0f, 1.0f, duration, [self, trip, way](float k) {
+    engine::Tween slide = engine::Tweens::Value(0.0f, 1.0f, duration, [self, trip, way](float k) {
                engine::Component* item = self.tryGet();
                if (!item) return;
                const auto* behaviour = dynamic_cast<const engine::Behaviour*>(item);
@@ -80,18 +86,24 @@ engine::Tween Start(engine::Component* drag, float duration, Way way) {
                trip->Moved(k);
            })
         .SetTarget(drag->gameObject());
+    Trips()[drag] = Entry{engine::Ref<engine::Component>(drag), trip, slide};
+    return slide;
 }
 
 void End(const engine::Component* drag) { Trips().erase(drag); }
 
 namespace {
 
+// The trip of the drag above `object` while its slide goes on (one killed before it arrived,
+// as an object switched off kills its tweens, has ended).
 Trip* TripOf(const engine::GameObject* object) {
     if (!object || Trips().empty()) return nullptr;
     const auto* drag = object->GetComponentInParent<DraggableBase>();
     if (!drag) return nullptr;
     auto it = Trips().find(drag);
-    return it != Trips().end() && it->second.drag ? it->second.trip.get() : nullptr;
+    if (it == Trips().end() || !it->second.drag) return nullptr;
+    Trip* trip = it->second.trip.get();
+    return it->second.slide.IsActive() || trip->Arrived() ? trip : nullptr;
 }
 
 }  // namespace

@@ -422,22 +422,32 @@ TEST_F(SqlitePreferenceStoreTest, AStoreThatCannotBeWrittenIsReadAndLeftInPlace)
 }
 
 // A full disk: the write fails, the value stays in memory, and the store says why it is not kept,
-// naming the system's reason (a file past its size limit here), not only "disk I/O error".
-TEST_F(SqlitePreferenceStoreTest, AFailedWriteIsToldByUnkept) {
+// naming the system's reason (a file past its size limit here), not only "disk I/O error". The
+// frames that follow do not try again (each would write the whole store in vain); the next save does.
+TEST_F(SqlitePreferenceStoreTest, AFailedWriteIsToldByUnkeptAndTriedAgainAtTheNextSaveNotAtEveryFrame) {
     EXPECT_EXIT(
         {
             SqlitePreferenceStore store(file_);
             bool opened = store.persistent() && !store.Unkept();
             std::signal(SIGXFSZ, SIG_IGN);
             rlimit limit;
-            limit.rlim_cur = limit.rlim_max = 64 * 1024;
+            getrlimit(RLIMIT_FSIZE, &limit);
+            const rlim_t unlimited = limit.rlim_cur;
+            limit.rlim_cur = 64 * 1024;
             setrlimit(RLIMIT_FSIZE, &limit);
             store.Set("big", std::string(256 * 1024, 'x'));
             store.Poll();
             bool told = store.Unkept().has_value() && store.Unkept()->find("File too large") != std::string::npos &&
                         store.Get("big") == PrefValue(std::string(256 * 1024, 'x'));
+            limit.rlim_cur = unlimited;  // room again: a frame would now write, were it to try
+            setrlimit(RLIMIT_FSIZE, &limit);
+            store.Set("coins", 7);
+            for (int frame = 0; frame < 3; ++frame) store.Poll();
+            const bool framesWait = store.Unkept().has_value();
+            store.Save();
+            const bool saved = !store.Unkept();
             store.Close();
-            std::_Exit(opened && told && store.Unkept() ? 0 : 1);
+            std::_Exit((opened ? 0 : 1) + (told ? 0 : 2) + (framesWait ? 0 : 4) + (saved ? 0 : 8));
         },
         ::testing::ExitedWithCode(0), "");
 }
