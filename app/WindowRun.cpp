@@ -19,6 +19,7 @@
 #include "app/SdlLibrary.h"
 #include "app/audio/SoundDevice.h"
 #include "app/FontLanguage.h"
+#include "app/DataFolderSession.h"
 #include "app/GameStart.h"
 #include "app/OptionChecks.h"
 #include "app/ProgramBackend.h"
@@ -378,6 +379,11 @@ int RunWindow(const WindowOptions& o) {
     if (!Sdl().usable) {
         std::fprintf(stderr, "window: %s\n", Sdl().error.c_str());
         return 3;
+    }
+    // A folder another game plays on is refused before any window opens.
+    if (!o.run.memoryPrefs) {
+        if (!o.run.dataDir.empty()) engine::Application::setPersistentDataPath(o.run.dataDir);
+        if (!DataFolderSession::TakeForStart(engine::Application::persistentDataPath())) return kFolderInUseExit;
     }
     if (Sdl().Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "window: cannot start SDL's video (%s); without a display use `puzzle screenshot`\n",
