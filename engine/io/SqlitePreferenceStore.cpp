@@ -451,7 +451,10 @@ struct SqlitePreferenceStore::Impl {
         if (auto f = Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"))
             return f;
         int rc;
-        if ((rc = upsert.Prepare(db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)")) ||
+        // A changed value is updated in its row: a replace would delete the row and insert it anew
+        // under a new row id, rewriting the key index's page and the table's last page as well.
+        if ((rc = upsert.Prepare(db, "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) ON CONFLICT (key) DO "
+                                     "UPDATE SET kind = excluded.kind, value = excluded.value")) ||
             (rc = remove.Prepare(db, "DELETE FROM prefs WHERE key = ?1")) ||
             (rc = removeAll.Prepare(db, "DELETE FROM prefs")) || (rc = begin.Prepare(db, "BEGIN IMMEDIATE")) ||
             (rc = commit.Prepare(db, "COMMIT")))
@@ -685,14 +688,14 @@ struct SqlitePreferenceStore::Impl {
         WriteFailed(rc, changes == 1 ? "a change" : fmt::format("{} changes", changes), message);
     }
 
-    // Commits once the spacing since the last commit has passed (a failed try starts no
-    // spacing, so a busy file is tried again at the next frame), and has the journal synced
-    // after a Save. While the store's thread copies the journal, a frame's changes to a long
-    // journal wait for it, and a frame never waits for that thread's write; a Save commits
-    // regardless, after that write (at most the sync of the journal's new header).
+    // A frame commits once the spacing since the last commit has passed (a failed try starts
+    // no spacing, so a busy file is tried again at the next frame); a Save commits at once and
+    // has the journal synced. While the store's thread copies the journal, a frame's changes to
+    // a long journal wait for it, and a frame never waits for that thread's write; a Save
+    // commits regardless, after that write (at most the sync of the journal's new header).
     void CommitIfDue() {
         if (!db) return;
-        if (lastCommit && std::chrono::steady_clock::now() - *lastCommit < commitSpacing) return;
+        if (!saveDue && lastCommit && std::chrono::steady_clock::now() - *lastCommit < commitSpacing) return;
         std::unique_lock writing(checkpointer.writing(), std::defer_lock);
         if (saveDue) writing.lock();
         else if (journalPages >= kCheckpointPages && checkpointer.Copying()) return;

@@ -1,9 +1,9 @@
 #pragma once
-// Preferences in one SQLite file. Changes are committed at a frame's end (or a Save), together
-// with those of the frames before it, at most once a commit spacing (a second), in one
+// Preferences in one SQLite file. Changes are committed at a Save, and at a frame's end together
+// with those of the frames before it at most once a commit spacing (a second), in one
 // transaction in a WAL journal, without a disk sync: a crash keeps everything committed before
 // it and never leaves a half-written store. On a thread of the store's own the journal is synced
-// after a Save's commit (so that what was saved lasts a power cut within about a second) and
+// after a Save (within a second; what was saved then lasts a power cut) and
 // copied into the file whenever it has grown to 1 MB, after which that thread starts it over, so
 // that it never grows with the session and no sync waits on the thread that commits. Values are
 // cached in memory, so reads cost no query, and no write waits: when another process holds the
@@ -42,8 +42,8 @@ public:
     bool Has(std::string_view key) const override;
     void Delete(std::string_view key) override;
     void DeleteAll() override;
-    // Has what is pending (or, after a failed write, everything) committed at once, or at the
-    // first frame past the commit spacing, and the journal then synced on the store's own thread.
+    // Commits what is pending (or, after a failed write, everything) and has the journal synced
+    // on the store's own thread.
     void Save() override;
     void Poll() override;
     void Close() override;
