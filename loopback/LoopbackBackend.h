@@ -87,6 +87,12 @@ struct LoopbackOptions {
   // With OwnProcessOnly, the secret to ask for: "" makes a fresh one. A back end that takes over
   // another's database and address asks for that one's, so that its clients go on.
   std::string ClientSecret;
+  // A socket listening on 127.0.0.1 (from Listen) that the server serves on in place of taking
+  // Port itself: its clients may be pointed at it before the database is open. The caller keeps
+  // it and closes it once the server is made.
+  int Listener = -1;
+  // The tag of a new account that stores none, from the first request on.
+  std::optional<std::string> NewAccountTag;
 };
 
 // The back end that serves a database for another process, and the secret its clients send.
@@ -102,6 +108,11 @@ class LoopbackBackend {
   LoopbackBackend(const LoopbackBackend&) = delete;
   LoopbackBackend& operator=(const LoopbackBackend&) = delete;
 
+  // A socket listening on 127.0.0.1:port (0: a free one) for LoopbackOptions::Listener, and its port.
+  static int Listen(int port = 0);
+  static int PortOf(int listener);
+  // A fresh secret for LoopbackOptions::ClientSecret.
+  static std::string NewClientSecret();
   std::string BaseUrl() const;  // "http://127.0.0.1:<port>"
   // The live back end that serves the database at `path` (another's, whose lock it holds), once
   // it answers with the secret it keeps there; none while no live one does.
