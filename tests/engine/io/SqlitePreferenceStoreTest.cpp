@@ -446,23 +446,30 @@ TEST_F(SqlitePreferenceStoreTest, AFailedWriteIsToldByUnkept) {
         ::testing::ExitedWithCode(0), "");
 }
 
+// What a raw connection of another process reads from `file` (and its log, if any).
+std::optional<int> Committed(const fs::path& file, const std::string& key) {
+    sqlite3* db = nullptr;
+    std::optional<int> value;
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &s, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(s) == SQLITE_ROW) value = sqlite3_column_int(s, 0);
+    }
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return value;
+}
+
 // What the file alone holds, without its log: a copy of it read where no log lies beside it.
 std::optional<PrefValue> InFileAlone(const fs::path& file, const std::string& key) {
     const fs::path copy = file.parent_path() / "alone.sqlite";
     fs::remove(copy);
     fs::copy_file(file, copy);
-    sqlite3* db = nullptr;
-    std::optional<PrefValue> value;
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-        sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &s, nullptr) == SQLITE_OK) {
-        sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(s) == SQLITE_ROW) value = PrefValue(static_cast<int>(sqlite3_column_int(s, 0)));
-    }
-    sqlite3_finalize(s);
-    sqlite3_close(db);
+    std::optional<int> value = Committed(copy, key);
     fs::remove(copy);
-    return value;
+    if (!value) return std::nullopt;
+    return PrefValue(*value);
 }
 
 uintmax_t LogBytes(const fs::path& file) {
@@ -505,26 +512,10 @@ TEST_F(SqlitePreferenceStoreTest, TheLogStaysShortWhenEveryFrameCommits) {
     EXPECT_EQ(Open()->Get("frame"), PrefValue(3000));
 }
 
-// What a raw connection of another process would read from the file and its log.
-std::optional<int> Committed(const fs::path& file, const std::string& key) {
-    sqlite3* db = nullptr;
-    std::optional<int> value;
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-        sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &s, nullptr) == SQLITE_OK) {
-        sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(s) == SQLITE_ROW) value = sqlite3_column_int(s, 0);
-    }
-    sqlite3_finalize(s);
-    sqlite3_close(db);
-    return value;
-}
-
 // Frames that each change a little, as a level does, share their commits: each commit writes
 // whole pages of the log, so a commit a frame wrote megabytes for a store of a few pages. A Save
-// among them still reaches the file at a later frame without another Save, and the close writes
-// the rest.
-TEST_F(SqlitePreferenceStoreTest, FramesShareTheirCommitsAndASaveReachesTheFile) {
+// is in the file at once all the same, and the close writes the rest.
+TEST_F(SqlitePreferenceStoreTest, FramesShareTheirCommitsAndASaveIsInTheFileAtOnce) {
     auto store = Open();
     for (int frame = 1; frame <= 2000; ++frame) {
         store->Set("frame", frame);
@@ -536,12 +527,9 @@ TEST_F(SqlitePreferenceStoreTest, FramesShareTheirCommitsAndASaveReachesTheFile)
     EXPECT_LT(LogBytes(file_), 1024u * 1024) << "2000 frames of small changes wrote a long log";
     store->Set("saved", 1);
     store->Save();
-    for (int frame = 0; frame < 100000 && !Committed(file_, "saved"); ++frame) {
-        store->Poll();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    EXPECT_EQ(Committed(file_, "saved"), 1) << "a Save was not committed at the frames after it";
+    EXPECT_EQ(Committed(file_, "saved"), 1) << "a Save was not committed at once";
     store->Set("frame", 2001);
+    store->Poll();
     store.reset();
     EXPECT_EQ(Open()->Get("frame"), PrefValue(2001));
 }
