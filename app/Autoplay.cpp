@@ -401,7 +401,7 @@ private:
     // to send it for. The wait is not the screen's own time.
     bool SignInUnderWay() {
         if (signInWaited_ || KitStartEnded()) return false;
-        if (!signInWaitStart_) signInWaitStart_ = Clock::now();
+        if (!signInWaitStart_ || BackendStarting()) signInWaitStart_ = Clock::now();
         if (Clock::now() - *signInWaitStart_ > kSignInWait) {
             signInWaited_ = true;
             return false;

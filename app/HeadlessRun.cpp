@@ -86,13 +86,14 @@ bool CloudSettled() {
 // account above all) is then stored, and the next session finds it. While a request runs on
 // another thread the next frame waits for its answer, 2 ms at most, so that the simulated clock
 // does not outrun it; it runs as soon as the answer is posted rather than after a fixed pause.
-// A back end that does not answer holds the run StartWaitMs of wall time at most. Tells how
-// each request of the start ended.
+// A back end that does not answer holds the run StartWaitMs of wall time at most, from when it
+// serves. Tells how each request of the start ended.
 void AwaitKitStart(engine::Engine& engine) {
     using Clock = std::chrono::steady_clock;
-    const auto bound = Clock::now() + std::chrono::milliseconds(StartWaitMs);
+    auto bound = Clock::now() + std::chrono::milliseconds(StartWaitMs);
     bool ended = KitStartEnded();
-    while (!ended && Clock::now() < bound && !engine::Application::quitRequested()) {
+    while (!ended && (Clock::now() < bound || BackendStarting()) && !engine::Application::quitRequested()) {
+        if (BackendStarting()) bound = Clock::now() + std::chrono::milliseconds(StartWaitMs);
         engine::MainThreadDispatcher::WaitWhileWorking(std::min(bound, Clock::now() + std::chrono::milliseconds(2)));
         engine.Frame();
         ended = KitStartEnded();

@@ -1,7 +1,9 @@
 #include "app/ProgramBackend.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -39,7 +41,8 @@ struct ProgramBackendState {
     std::unique_ptr<loopback::LoopbackBackend> server;
     std::string database;  // the loopback one's file in the data folder ("" in memory)
     std::string address;
-    std::string inMemoryInsteadOf;  // the folder's database a back end in memory stands in for
+    std::string secret;  // the loopback one's, made before it starts
+    std::atomic<bool> inMemory{false};  // its accounts are kept in memory in place of `database`
     std::string option;  // of the start begun
     std::future<EmbeddedStart> starting;  // the loopback one's
     std::future<void> stopping;                                         // its close
@@ -126,6 +129,9 @@ EmbeddedStart StartEmbedded(loopback::LoopbackOptions options) {
                      "puzzle: %s; the back end keeps its accounts in memory for this session, and the data folder's "
                      "stored account stays for the next one\n",
                      why.c_str());
+        // Before it answers a first registration, whose tokens are then kept in memory too.
+        kit::FileStorage::KeepInMemory(true);
+        programBackendState().inMemory = true;
         options.DatabasePath.clear();
         return {std::make_unique<loopback::LoopbackBackend>(options), true};
     }
@@ -166,6 +172,7 @@ void BeginBackendStart(const std::string& option) {
     loopback::LoopbackOptions options;
     options.DatabasePath = EmbeddedBackendDatabase(engine::Application::persistentDataPath());
     programBackendState().database = options.DatabasePath;
+    programBackendState().inMemory = false;
     options.RecordRequests = false;
     // Its one client sends a handful of requests at once; every worker is a thread to
     // start and to join on the way to the home screen and out.
@@ -177,32 +184,50 @@ void BeginBackendStart(const std::string& option) {
     options.SocialTokenKey = platform::SocialIdentity::SigningKey();
     // Its one client is this process: another process of the machine is refused.
     options.OwnProcessOnly = true;
-    programBackendState().starting = std::async(std::launch::async, [options] { return StartEmbedded(options); });
+    // A new player belongs to the default segment, as on the studio's back end.
+    options.NewAccountTag = "default";
+    // Its socket and secret are made here, so that the clients are pointed at it at once: the
+    // requests sent before its database is open wait in the socket's queue, and the way to the
+    // home screen does not wait for that.
+    ProgramBackendState& state = programBackendState();
+    try {
+        options.Listener = loopback::LoopbackBackend::Listen();
+        options.ClientSecret = loopback::LoopbackBackend::NewClientSecret();
+    } catch (const std::exception& e) {
+        if (options.Listener >= 0) ::close(options.Listener);
+        std::fprintf(stderr, "could not start the loopback back end: %s\n", e.what());
+        state.option.clear();
+        return;
+    }
+    state.address = "http://127.0.0.1:" + std::to_string(loopback::LoopbackBackend::PortOf(options.Listener));
+    state.secret = options.ClientSecret;
+    kit::FileStorage::KeepInMemory(false);
+    state.starting = std::async(std::launch::async, [options] {
+        struct Closing {
+            int fd;
+            ~Closing() { ::close(fd); }
+        } listener{options.Listener};
+        try {
+            return StartEmbedded(options);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "could not start the loopback back end: %s\n", e.what());
+            throw;
+        }
+    });
 }
 
 bool FinishBackendStart() {
     ProgramBackendState& state = programBackendState();
+    if (state.option.empty()) return false;  // the loopback one's socket could not be made
     std::string address = state.option;
     std::string secret;
-    bool inMemory = false;
     if (state.starting.valid()) {
-        EmbeddedStart start;
-        try {
-            start = state.starting.get();
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "could not start the loopback back end: %s\n", e.what());
-            return false;
-        }
-        inMemory = start.inMemory;
-        state.server = std::move(start.server);
-        // A new player belongs to the default segment, as on the studio's back end.
-        state.server->SetNewAccountTag("default");
-        address = state.server->BaseUrl();
-        secret = state.server->ClientSecret();
+        address = state.address;
+        secret = state.secret;
+    } else {
+        kit::FileStorage::KeepInMemory(false);
     }
     api::OriginCredential::Set(address, secret);
-    kit::FileStorage::KeepInMemory(inMemory);
-    state.inMemoryInsteadOf = inMemory ? state.database : "";
     kit::BackendAddress::PointAt(address);
     state.address = address;
     return true;
@@ -210,7 +235,16 @@ bool FinishBackendStart() {
 
 std::string BackendAddress() { return programBackendState().address; }
 
-std::string BackendInMemoryInsteadOf() { return programBackendState().inMemoryInsteadOf; }
+std::string BackendInMemoryInsteadOf() {
+    ProgramBackendState& state = programBackendState();
+    if (state.starting.valid()) state.starting.wait();
+    return state.inMemory ? state.database : "";
+}
+
+bool BackendStarting() {
+    const auto& starting = programBackendState().starting;
+    return starting.valid() && starting.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
 
 std::string EmbeddedBackendDatabase(const std::string& dataFolder) {
     if (dataFolder.empty()) return "";

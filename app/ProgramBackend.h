@@ -24,12 +24,15 @@ void ApplyDesktopOption(const RunOptions& options);
 // points every back-end client at it or at the given address. Prints why and answers false
 // when the loopback server cannot start. The loopback one serves this process alone.
 bool StartBackend(const std::string& option);
-// StartBackend in two halves: the loopback back end opens its database and starts its server on
-// a thread of its own, which takes a few disk writes that the rest of the start (the player's
-// store) spends meanwhile; the data folder must be set before. The second half waits for it and
-// points the clients at it; nothing may send a request before.
+// StartBackend in two halves: the loopback back end's socket is made at once, and it opens its
+// database and starts serving on a thread of its own, beside the rest of the start; the data
+// folder must be set before. The second half points the clients at it without waiting (their
+// first requests wait in its socket's queue); nothing may send a request before.
 void BeginBackendStart(const std::string& option);
 bool FinishBackendStart();
+// The loopback back end is still opening its database (a wait of its own, bounded): a wait for
+// its answers counts from when it serves.
+bool BackendStarting();
 // The address the clients were pointed at; empty before StartBackend.
 std::string BackendAddress();
 // The database of the data folder the embedded back end was to keep, when it could not be had and

@@ -44,7 +44,7 @@ int PlayOnFreshDisk(const fs::path& dir, const fs::path& table) {
     return bench::RunProgram({"autoplay", "--no-progress", "--data", dir.string()}, table.string());
 }
 
-// Goal: on disk at most 1.2 times in memory (the fastest run of each, run alternately), so that
+// Goal: on disk at most 1.05 times in memory (the fastest run of each, run alternately), so that
 // no frame waits on the disk.
 void BM_AutoplayOnDiskAgainstInMemory(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
@@ -66,7 +66,7 @@ void BM_AutoplayOnDiskAgainstInMemory(benchmark::State& state) {
         bestDisk = std::min(bestDisk, std::chrono::duration<double, std::milli>(t2 - t1).count());
     }
     fs::remove_all(dir);
-    bench::ReportRatio(state, "ms", bestDisk, bestMemory, 1.2);
+    bench::ReportRatio(state, "ms", bestDisk, bestMemory, 1.05);
 }
 BENCHMARK(BM_AutoplayOnDiskAgainstInMemory)->Iterations(bench::Rounds(3))->Unit(benchmark::kMillisecond);
 

@@ -2,8 +2,8 @@
 // the process's launch through "StartingScene", the loader and the intro to the home screen and
 // its exit, with the embedded back end it starts for the run. Beside it, the same start with
 // the back end refused (an address whose port takes no connection), which does everything but
-// open the back end's database and serve it. Goal: the embedded start at most 50 ms of wall time
-// (the median of alternate runs); its ratio to the refused start is printed beside it.
+// open the back end's database and serve it. Goal: the embedded start at most 1.15 times the
+// refused one (the medians of alternate runs).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -94,7 +94,8 @@ void BM_ProcessStartToHome(benchmark::State& state) {
     }
     fs::remove_all(dir);
     if (embedded.empty()) return;
-    bench::ReportAtMostBeside(state, "ms", Median(embedded), Median(without), 50);
+    // The embedded back end's start and the first sign-in keep off the path to Home.
+    bench::ReportRatio(state, "ms", Median(embedded), Median(without), 1.15);
     state.SetLabel("embedded back end, against it refused");
 }
 BENCHMARK(BM_ProcessStartToHome)->Iterations(bench::Rounds(21))->Unit(benchmark::kMillisecond);

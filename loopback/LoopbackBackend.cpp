@@ -1,7 +1,10 @@
 #include "loopback/LoopbackBackend.h"
 
 #include <httplib.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -761,7 +764,8 @@ LoopbackBackend::LoopbackBackend(const LoopbackOptions& options) : impl_(std::ma
   impl->server.Patch(any, withBody);
   impl->server.Delete(any, withBody);
   impl->server.set_payload_max_length(kMaxBody);
-  port_ = impl->server.Bind(options.Port);
+  port_ = options.Listener >= 0 ? impl->server.Adopt(options.Listener) : impl->server.Bind(options.Port);
+  if (options.NewAccountTag) impl->newAccountTag = options.NewAccountTag;
   impl->port = port_;
   impl->store.SetSizeLimit(options.Limits.DatabaseBytes);
   const StorageLimits& limits = options.Limits;
@@ -794,6 +798,17 @@ void LoopbackBackend::SetGameConfig(const std::string& tag, const std::string& d
 void LoopbackBackend::SetExternalEventCredentials(const std::string& user, const std::string& password) {
   impl_->events.SetExternalEventCredentials(user, password);
 }
+
+int LoopbackBackend::Listen(int port) { return PooledServer::Listen(port); }
+
+int LoopbackBackend::PortOf(int listener) {
+  sockaddr_in address{};
+  socklen_t size = sizeof address;
+  if (::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0) return 0;
+  return ntohs(address.sin_port);
+}
+
+std::string LoopbackBackend::NewClientSecret() { return NewSecret(); }
 
 std::string LoopbackBackend::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
 

@@ -83,6 +83,15 @@ struct LoopbackOptions {
   // that every request must carry in the api::OriginCredential header, or it is refused (403)
   // before any work. The secret lives in this process's memory only: nothing else is to use it.
   bool OwnProcessOnly = false;
+  // With OwnProcessOnly, the secret to ask for (the program makes it before the server starts,
+  // to point its clients at it at once): "" makes a fresh one.
+  std::string ClientSecret;
+  // A socket listening on 127.0.0.1 (from Listen) that the server serves on in place of taking
+  // Port itself: its clients may be pointed at it before the database is open. The caller keeps
+  // it and closes it once the server is made.
+  int Listener = -1;
+  // The tag of a new account that stores none, from the first request on.
+  std::optional<std::string> NewAccountTag;
 };
 
 class LoopbackBackend {
@@ -93,6 +102,11 @@ class LoopbackBackend {
   LoopbackBackend(const LoopbackBackend&) = delete;
   LoopbackBackend& operator=(const LoopbackBackend&) = delete;
 
+  // A socket listening on 127.0.0.1:port (0: a free one) for LoopbackOptions::Listener, and its port.
+  static int Listen(int port = 0);
+  static int PortOf(int listener);
+  // A fresh secret for LoopbackOptions::ClientSecret.
+  static std::string NewClientSecret();
   std::string BaseUrl() const;  // "http://127.0.0.1:<port>"
   int Port() const { return port_; }
   // What its clients must send, "" when it serves anyone.

@@ -1,5 +1,6 @@
 #include "loopback/PooledServer.h"
 
+#include <fcntl.h>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -68,28 +69,41 @@ PooledServer::~PooledServer() {
 }
 
 int PooledServer::Bind(int port) {
-  listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-  if (listener_ < 0) throw std::runtime_error(std::string("no socket for the back end: ") + std::strerror(errno));
-  // Leaves the port free again at once after a stop; unlike a shared port, it lets no second
-  // listener in beside a live one.
-  int yes = 1;
-  setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(static_cast<uint16_t>(port));
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listener_, 1024) != 0) {
-    const int error = errno;
-    ::close(listener_);
-    listener_ = -1;
-    if (error == EADDRINUSE)
-      throw std::runtime_error("port " + std::to_string(port) + " of 127.0.0.1 is in use by another process");
-    throw std::runtime_error("port " + std::to_string(port) + " of 127.0.0.1 cannot be taken: " + std::strerror(error));
-  }
+  listener_ = Listen(port);
   std::string ip;
   int bound = 0;
   SocketEnd(listener_, false, ip, bound);
   return bound;
+}
+
+int PooledServer::Adopt(int listener) {
+  listener_ = ::fcntl(listener, F_DUPFD_CLOEXEC, 0);
+  if (listener_ < 0) throw std::runtime_error(std::string("no socket for the back end: ") + std::strerror(errno));
+  std::string ip;
+  int bound = 0;
+  SocketEnd(listener_, false, ip, bound);
+  return bound;
+}
+
+int PooledServer::Listen(int port) {
+  const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (listener < 0) throw std::runtime_error(std::string("no socket for the back end: ") + std::strerror(errno));
+  // Leaves the port free again at once after a stop; unlike a shared port, it lets no second
+  // listener in beside a live one.
+  int yes = 1;
+  setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listener, 1024) != 0) {
+    const int error = errno;
+    ::close(listener);
+    if (error == EADDRINUSE)
+      throw std::runtime_error("port " + std::to_string(port) + " of 127.0.0.1 is in use by another process");
+    throw std::runtime_error("port " + std::to_string(port) + " of 127.0.0.1 cannot be taken: " + std::strerror(error));
+  }
+  return listener;
 }
 
 void PooledServer::Start() {

@@ -44,6 +44,11 @@ class PooledServer : public httplib::Server {
   // Takes 127.0.0.1:port (0: a free one) for this server alone: a port that another socket
   // listens on is refused, never shared. Answers the port; throws naming it when it is taken.
   int Bind(int port);
+  // A socket listening on 127.0.0.1:port (0: a free one), taken for one server alone as Bind
+  // takes it; throws naming the port when it is taken.
+  static int Listen(int port);
+  // Serves on a copy of `listener`, a socket that Listen made; answers its port.
+  int Adopt(int listener);
   void Start();
   // Shuts every connection and ends the loop and the workers; an answer under way is cut.
   void Stop();

@@ -10,6 +10,7 @@
 #include <limits>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -234,6 +235,10 @@ public:
     // A copy is asked for or under way.
     bool Copying() const { return copying_.load(std::memory_order_relaxed); }
 
+    // Held while this thread writes; the thread that commits tries it and, when it is taken,
+    // leaves its changes for a later frame rather than wait or meet a busy file.
+    std::mutex& writing() { return writing_; }
+
     // Ends the thread once the work it is doing, if any, has ended.
     void Stop() {
         {
@@ -271,6 +276,27 @@ private:
             journal->pMethods->xSync(journal, SQLITE_SYNC_NORMAL);
     }
 
+    // Once the whole journal is in the file, the next write starts it over and syncs its new
+    // header: written here, so that this sync too stays off the thread that commits. Writing the
+    // file's own version number again is a write that changes nothing.
+    void Copy(sqlite3* db) {
+        int logged = 0, copied = 0;
+        if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied) != SQLITE_OK ||
+            logged <= 0 || copied != logged)
+            return;
+        std::lock_guard lock(writing_);
+        std::string version;
+        sqlite3_exec(
+            db, "PRAGMA user_version",
+            [](void* out, int, char** row, char**) {
+                *static_cast<std::string*>(out) = row[0] ? row[0] : "0";
+                return 0;
+            },
+            &version, nullptr);
+        if (version.empty()) return;
+        sqlite3_exec(db, ("PRAGMA user_version=" + version).c_str(), nullptr, nullptr, nullptr);
+    }
+
     void Loop(const fs::path& file) {
         sqlite3* db = OpenReading(file);
         auto nextSync = std::chrono::steady_clock::now();
@@ -287,7 +313,7 @@ private:
             lock.unlock();
             // A failure leaves the journal as it is: the next request, or the close, tries again.
             // A copy syncs the journal before it copies.
-            if (db && copy) sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            if (db && copy) Copy(db);
             else if (db) SyncJournal(db);
             lock.lock();
             nextSync = std::chrono::steady_clock::now() + kSyncSpacing;
@@ -297,16 +323,14 @@ private:
         sqlite3_close_v2(db);
     }
 
-    std::mutex mutex_;
+    std::mutex mutex_, writing_;
     std::condition_variable wake_;
     std::thread thread_;
     bool sync_ = false, copy_ = false, stopping_ = false;
     std::atomic<bool> copying_{false};
 };
 
-// A journal of this many pages (4 KB each) is copied into the file. Each copy lets the next
-// commit start the journal over, and that commit syncs the journal's header on the thread that
-// commits, so copies come this far apart rather than at every Save. Past this length a frame's
+// A journal of this many pages (4 KB each) is copied into the file; the copy starts it over. Past this length a frame's
 // changes wait in memory while a copy runs, so that the journal stays about this long (1 MB)
 // even when every frame commits.
 constexpr int kCheckpointPages = 256;
@@ -348,6 +372,13 @@ struct SqlitePreferenceStore::Impl {
     bool noRoom = false;
     // The journal's length in pages at the last commit.
     int journalPages = 0;
+    // The least time between two commits, and when the last one was written. Every commit
+    // writes whole pages of the journal, several for a change of a few bytes, so the changes
+    // of many frames share one rather than each frame write its own.
+    std::chrono::steady_clock::duration commitSpacing{};
+    std::optional<std::chrono::steady_clock::time_point> lastCommit;
+    // A Save waits for the next commit, which then has the journal synced.
+    bool saveDue = false;
     // Why this session's changes are not (all) kept; empty while they are.
     std::string unkept;
     bool readOnly = false;
@@ -434,7 +465,10 @@ struct SqlitePreferenceStore::Impl {
         if (auto f = Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"))
             return f;
         int rc;
-        if ((rc = upsert.Prepare(db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)")) ||
+        // A changed value is updated in its row: a replace would delete the row and insert it anew
+        // under a new row id, rewriting the key index's page and the table's last page as well.
+        if ((rc = upsert.Prepare(db, "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) ON CONFLICT (key) DO "
+                                     "UPDATE SET kind = excluded.kind, value = excluded.value")) ||
             (rc = remove.Prepare(db, "DELETE FROM prefs WHERE key = ?1")) ||
             (rc = removeAll.Prepare(db, "DELETE FROM prefs")) || (rc = begin.Prepare(db, "BEGIN IMMEDIATE")) ||
             (rc = commit.Prepare(db, "COMMIT")))
@@ -613,6 +647,7 @@ struct SqlitePreferenceStore::Impl {
         }
         if (rc == SQLITE_OK) rc = Run(commit.get());
         if (rc == SQLITE_OK) {
+            lastCommit = std::chrono::steady_clock::now();
             if (waitingForLock || !unkept.empty())
                 Log::InfoF("Preferences: the changes kept in memory are written to '{}'", file.string());
             resyncNeeded = waitingForLock = noRoom = false;
@@ -659,11 +694,33 @@ struct SqlitePreferenceStore::Impl {
         size_t changes = pending.size() + removeAllPending;
         pending.clear();
         removeAllPending = false;
-        if (rc == SQLITE_OK) return;
+        if (rc == SQLITE_OK) {
+            lastCommit = std::chrono::steady_clock::now();
+            return;
+        }
         noRoom = NoRoom(db, rc);  // before the rollback, which forgets the system's reason
         std::string message = SqliteErrorText(db);
         if (begun) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         WriteFailed(rc, changes == 1 ? "a change" : fmt::format("{} changes", changes), message);
+    }
+
+    // A frame commits once the spacing since the last commit has passed (a failed try starts
+    // no spacing, so a busy file is tried again at the next frame); a Save commits at once and
+    // has the journal synced. While the store's thread copies the journal, a frame's changes to
+    // a long journal wait for it, and a frame never waits for that thread's write; a Save
+    // commits regardless, after that write (at most the sync of the journal's new header).
+    void CommitIfDue() {
+        if (!db) return;
+        if (!saveDue && lastCommit && std::chrono::steady_clock::now() - *lastCommit < commitSpacing) return;
+        std::unique_lock writing(checkpointer.writing(), std::defer_lock);
+        if (saveDue) writing.lock();
+        else if (journalPages >= kCheckpointPages && checkpointer.Copying()) return;
+        else if (!writing.try_lock()) return;
+        Flush();
+        if (saveDue && !resyncNeeded) {
+            saveDue = false;
+            checkpointer.Request(file, Checkpointer::Work::Sync);
+        }
     }
 
     // The last chance to write: a short wait for another process is fine now.
@@ -683,8 +740,10 @@ struct SqlitePreferenceStore::Impl {
     }
 };
 
-SqlitePreferenceStore::SqlitePreferenceStore(fs::path file) : impl_(std::make_unique<Impl>()) {
+SqlitePreferenceStore::SqlitePreferenceStore(fs::path file, std::chrono::milliseconds commitSpacing)
+    : impl_(std::make_unique<Impl>()) {
     impl_->file = std::move(file);
+    impl_->commitSpacing = commitSpacing;
     impl_->Open();
 }
 
@@ -724,15 +783,14 @@ void SqlitePreferenceStore::DeleteAll() {
 }
 
 void SqlitePreferenceStore::Save() {
-    impl_->Flush();
-    if (impl_->db && !impl_->resyncNeeded) impl_->checkpointer.Request(impl_->file, Checkpointer::Work::Sync);
+    impl_->saveDue = impl_->db != nullptr;
+    impl_->CommitIfDue();
 }
 
 void SqlitePreferenceStore::Poll() {
-    // A long journal is let start over before it grows on; Save and the close commit regardless.
-    if (impl_->journalPages >= kCheckpointPages && impl_->checkpointer.Copying()) return;
+    // After the disk refused, the next try comes at the next Save or the close, not at every frame.
     if (impl_->noRoom) return;
-    impl_->Flush();
+    impl_->CommitIfDue();
 }
 
 void SqlitePreferenceStore::Close() { impl_->Finish(); }

@@ -1,13 +1,14 @@
 #pragma once
-// Preferences in one SQLite file. The changes of a frame are committed together at its end
-// (and at Save) in one transaction in a WAL journal, without a disk sync, so a crash keeps
-// everything committed before it and never leaves a half-written store. On a thread of the
-// store's own the journal is synced after a Save (within a second; what was saved then lasts a
-// power cut) and copied into the file whenever it has grown to 1 MB, after which it starts
-// over, so that it never grows with the session. Values are cached in memory, so reads cost no
-// query, and no write
-// waits: when another process holds the file's lock, changes stay in memory and are written
-// (all at once) at a later frame or Save once it lets go.
+// Preferences in one SQLite file. Changes are committed at a Save, and at a frame's end together
+// with those of the frames before it at most once a commit spacing (a second), in one
+// transaction in a WAL journal, without a disk sync: a crash keeps everything committed before
+// it and never leaves a half-written store. On a thread of the store's own the journal is synced
+// after a Save (within a second; what was saved then lasts a power cut) and
+// copied into the file whenever it has grown to 1 MB, after which that thread starts it over, so
+// that it never grows with the session and no sync waits on the thread that commits. Values are
+// cached in memory, so reads cost no query, and no write waits: when another process holds the
+// file's lock, changes stay in memory and are written (all at once) at a later frame or Save
+// once it lets go.
 //
 // The file is fully checked when it opens. A file that can be read but not written (a
 // read-only file, folder or mount, a journal link that leads nowhere) is read, and this
@@ -16,6 +17,7 @@
 // "<name>.damaged-<UTC yyyyMMddHHmmss>" (its journal files alongside), never deleted; the
 // error names both paths and the store starts empty. A row that cannot be read as a value is
 // kept, as text, under "<key>_malformed_backup" before anything can replace it.
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -25,7 +27,9 @@ namespace engine {
 
 class SqlitePreferenceStore : public PreferenceStore {
 public:
-    explicit SqlitePreferenceStore(std::filesystem::path file);
+    static constexpr std::chrono::milliseconds kCommitSpacing{1000};
+
+    explicit SqlitePreferenceStore(std::filesystem::path file, std::chrono::milliseconds commitSpacing = kCommitSpacing);
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;

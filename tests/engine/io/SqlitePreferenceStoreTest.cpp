@@ -56,6 +56,10 @@ protected:
         fs::remove_all(dir_);
     }
     std::unique_ptr<SqlitePreferenceStore> Open() { return std::make_unique<SqlitePreferenceStore>(file_); }
+    // A store whose every frame with changes commits them, as for a commit spacing of zero.
+    std::unique_ptr<SqlitePreferenceStore> OpenCommittingEveryFrame() {
+        return std::make_unique<SqlitePreferenceStore>(file_, std::chrono::milliseconds(0));
+    }
 
     fs::path dir_;
     fs::path file_;
@@ -93,8 +97,8 @@ TEST_F(SqlitePreferenceStoreTest, ValuesOfEveryKindSurviveReopening) {
     EXPECT_FALSE(store->Get("missing").has_value());
 }
 
-// The changes of a frame are committed at its end: a process that dies after it, without
-// Save or closing, keeps them; what changed after the last frame's end is not half there.
+// The changes of a session's first frame are committed at its end: a process that dies after it,
+// without Save or closing, keeps them; what changed after that commit is not half there.
 TEST_F(SqlitePreferenceStoreTest, ChangesSurviveACrash) {
     { Open()->Set("old", 1); }
     EXPECT_EXIT(
@@ -128,7 +132,7 @@ TEST_F(SqlitePreferenceStoreTest, AKillAtAnyMomentLeavesTheLastCommittedFrameWho
         ASSERT_GE(child, 0);
         if (child == 0) {
             close(ends[0]);
-            SqlitePreferenceStore store(file_);
+            SqlitePreferenceStore store(file_, std::chrono::milliseconds(0));
             for (int frame = 1;; ++frame) {
                 store.Set("a", frame);
                 store.Set("text", std::string(static_cast<size_t>(100 + frame % 5000), 'x'));
@@ -452,23 +456,30 @@ TEST_F(SqlitePreferenceStoreTest, AFailedWriteIsToldByUnkeptAndTriedAgainAtTheNe
         ::testing::ExitedWithCode(0), "");
 }
 
+// What a raw connection of another process reads from `file` (and its log, if any).
+std::optional<int> Committed(const fs::path& file, const std::string& key) {
+    sqlite3* db = nullptr;
+    std::optional<int> value;
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &s, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(s) == SQLITE_ROW) value = sqlite3_column_int(s, 0);
+    }
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return value;
+}
+
 // What the file alone holds, without its log: a copy of it read where no log lies beside it.
 std::optional<PrefValue> InFileAlone(const fs::path& file, const std::string& key) {
     const fs::path copy = file.parent_path() / "alone.sqlite";
     fs::remove(copy);
     fs::copy_file(file, copy);
-    sqlite3* db = nullptr;
-    std::optional<PrefValue> value;
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-        sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &s, nullptr) == SQLITE_OK) {
-        sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(s) == SQLITE_ROW) value = PrefValue(static_cast<int>(sqlite3_column_int(s, 0)));
-    }
-    sqlite3_finalize(s);
-    sqlite3_close(db);
+    std::optional<int> value = Committed(copy, key);
     fs::remove(copy);
-    return value;
+    if (!value) return std::nullopt;
+    return PrefValue(*value);
 }
 
 uintmax_t LogBytes(const fs::path& file) {
@@ -480,7 +491,7 @@ uintmax_t LogBytes(const fs::path& file) {
 // The log is copied into the file while the session goes on, once it has grown: what a long
 // session changed reaches the file itself before the exit, not only at it.
 TEST_F(SqlitePreferenceStoreTest, TheLogIsCopiedIntoTheFileDuringTheSession) {
-    auto store = Open();
+    auto store = OpenCommittingEveryFrame();
     std::optional<PrefValue> copied;
     auto reached = [&](int frame) { return copied && std::get<int>(*copied) >= frame; };
     // Frames of some 3 pages each, on and on, as a session runs: past frame 300 a copy comes
@@ -497,7 +508,7 @@ TEST_F(SqlitePreferenceStoreTest, TheLogIsCopiedIntoTheFileDuringTheSession) {
 // Frames that each commit, with the copies running beside them: the log starts over rather than
 // grow with the session, and stays a few MB at most (a 4 MB disk keeps the store).
 TEST_F(SqlitePreferenceStoreTest, TheLogStaysShortWhenEveryFrameCommits) {
-    auto store = Open();
+    auto store = OpenCommittingEveryFrame();
     uintmax_t largest = 0;
     for (int frame = 1; frame <= 3000; ++frame) {
         store->Set("record", std::string(8 * 1024, static_cast<char>('a' + frame % 26)));
@@ -509,6 +520,28 @@ TEST_F(SqlitePreferenceStoreTest, TheLogStaysShortWhenEveryFrameCommits) {
     EXPECT_LT(largest, 4u * 1024 * 1024) << "the log grew to " << largest << " bytes over 3000 frames of 8 KB";
     store.reset();
     EXPECT_EQ(Open()->Get("frame"), PrefValue(3000));
+}
+
+// Frames that each change a little, as a level does, share their commits: each commit writes
+// whole pages of the log, so a commit a frame wrote megabytes for a store of a few pages. A Save
+// is in the file at once all the same, and the close writes the rest.
+TEST_F(SqlitePreferenceStoreTest, FramesShareTheirCommitsAndASaveIsInTheFileAtOnce) {
+    auto store = Open();
+    for (int frame = 1; frame <= 2000; ++frame) {
+        store->Set("frame", frame);
+        store->Set("record", std::string(1500, static_cast<char>('a' + frame % 26)));
+        if (frame % 100 == 0) store->Save();
+        store->Poll();
+    }
+    // Per frame, 2000 commits of two pages or more would be some 16 MB.
+    EXPECT_LT(LogBytes(file_), 1024u * 1024) << "2000 frames of small changes wrote a long log";
+    store->Set("saved", 1);
+    store->Save();
+    EXPECT_EQ(Committed(file_, "saved"), 1) << "a Save was not committed at once";
+    store->Set("frame", 2001);
+    store->Poll();
+    store.reset();
+    EXPECT_EQ(Open()->Get("frame"), PrefValue(2001));
 }
 
 TEST_F(SqlitePreferenceStoreTest, PlayerPrefsOverSqlite) {
