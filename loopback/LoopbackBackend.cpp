@@ -88,7 +88,7 @@ struct LoopbackBackend::Impl {
   }
 
   LoopbackOptions options;
-  const std::string secret = options.OwnProcessOnly ? NewSecret() : "";
+  const std::string secret = !options.OwnProcessOnly ? "" : options.ClientSecret.empty() ? NewSecret() : options.ClientSecret;
   PooledServer server{Limits(options), options.Clock};
   int port = 0;
 
