@@ -112,6 +112,7 @@ SpriteLook FromEntry(const CatalogueEntry& e, const engine::GameObject& object, 
                 l.top = l.bottom = *e.disc;
             }
             if (e.tint) l.tint = *e.tint;
+            l.badge = e.badge;
             return l;
         }
     }

@@ -120,11 +120,14 @@ SpriteCatalogue SpriteCatalogue::Parse(std::string_view text) {
         e.name = name;
         std::string where = "picture \"" + name + "\"";
         if (value.is_object()) {
-            // A picture drawn in a colour of its own: a faded star for one not chosen.
-            if (!value.contains("picture") || !value.contains("tint") || value.size() != 2)
-                throw CatalogueError(where + ": expected a picture or {\"picture\": picture, \"tint\": colour}");
+            // A picture drawn in a colour of its own (a faded star for one not chosen), or with
+            // a second one on its corner (a cake with a trap in it).
+            size_t extras = value.contains("tint") + value.contains("badge");
+            if (!value.contains("picture") || extras == 0 || value.size() != extras + 1)
+                throw CatalogueError(where + ": expected a picture or {\"picture\": picture, \"tint\": colour, \"badge\": picture}");
             e.picture = TextAt(value["picture"], where);
-            e.tint = ColorAt(value["tint"], where + " tint");
+            if (value.contains("tint")) e.tint = ColorAt(value["tint"], where + " tint");
+            if (value.contains("badge")) e.badge = TextAt(value["badge"], where + " badge");
         } else {
             e.picture = TextAt(value, where);
         }

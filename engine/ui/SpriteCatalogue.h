@@ -2,7 +2,7 @@
 // The sprite catalogue (assets/sprites/catalogue.json): what a sprite name that is neither a
 // colour nor a picture file under assets/ stands for. An entry is
 //   a picture of the game's picture set (a colour emoji, written as the character itself),
-//   possibly drawn in a tint (a faded star),
+//   possibly drawn in a tint (a faded star) or with a badge on its corner (a trapped cake),
 //   an icon: such a picture on a disc of its own colour (the controls of the mouse mode),
 //   a drawn shape (a rounded panel, a circle, a gradient sky or room), or
 //   a figure: a character's face picture over a rounded body of the character's colour, or
@@ -42,6 +42,7 @@ struct CatalogueEntry {
     Color body = Color::white();  // Figure
     std::optional<Color> disc;    // Picture: the disc of an icon under it
     std::optional<Color> tint;    // Picture: the colour it is drawn in (its own colours when none)
+    std::string badge;            // Picture: a small picture on its top-right corner, or none
 };
 
 class SpriteCatalogue {

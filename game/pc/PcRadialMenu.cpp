@@ -54,12 +54,12 @@ void PcRadialMenu::Build() {
     group->blocksRaycasts = false;
     group->interactable = false;
     _wheelGroup = group;
-    float trackLength = EndSize.x + 2 * 226;
+    float trackLength = EndSize.x + 2 * EndReach;
     _trackImage = PcControlsUi::Picture("Track", wheel, "pc_panel", {0, 0}, {trackLength, TrackHeight});
     _trackImage->type = engine::Image::Type::Sliced;
     _track = _trackImage->rectTransform();
-    _smaller = PcControlsUi::Picture("Smaller", wheel, "pc_scale_down", {-226, 0}, EndSize);
-    _bigger = PcControlsUi::Picture("Bigger", wheel, "pc_scale_up", {226, 0}, EndSize);
+    _smaller = PcControlsUi::Picture("Smaller", wheel, "pc_scale_down", {-EndReach, 0}, EndSize);
+    _bigger = PcControlsUi::Picture("Bigger", wheel, "pc_scale_up", {EndReach, 0}, EndSize);
     _knob = PcControlsUi::Picture("Knob", wheel, "pc_selected", {0, 0}, KnobSize);
     _fill = PcControlsUi::Picture("Fill", wheel, "pc_selected", {0, 0}, FillSize);
     PcControlsUi::FillRadially(_fill.get(), true, 0);
@@ -142,7 +142,16 @@ void PcRadialMenu::IdleStep(bool down, bool up) {
     _state = State::Arming;
     _pressedAt = pointer;
     _since = RadialNow();
-    Place(_wheel.get(), ToLocal(_root.get(), pointer));
+    Place(_wheel.get(), InsideWindow(ToLocal(_root.get(), pointer)));
+}
+
+Vector2 PcRadialMenu::InsideWindow(Vector2 p) const {
+    engine::Rect r = _root->rect();
+    // The ends grow while pinching, the Together entry while hovered.
+    float side = EndReach + EndSize.x * 0.5f * 1.3f;
+    float up = Radius + EntrySize.y * 0.5f * (1 + HoverGrow), down = FillSize.y * 0.5f;
+    if (r.width < 2 * side || r.height < up + down) return p;
+    return {std::clamp(p.x, r.xMin() + side, r.xMax() - side), std::clamp(p.y, r.yMin() + down, r.yMax() - up)};
 }
 
 PcRadialMenu::Under PcRadialMenu::LookUnder(Vector2 screenPoint, engine::GameObject*& thing) const {
@@ -259,8 +268,8 @@ void PcRadialMenu::DrawOpen(bool onTogether) {
     RadialScale(_track.get(), b, 1);
     SetAlpha(_trackImage.get(), 0.9f * a);
     float p = _pinchAmount / PinchReach;
-    Place(_smaller->rectTransform(), {-226 * b, 0});
-    Place(_bigger->rectTransform(), {226 * b, 0});
+    Place(_smaller->rectTransform(), {-EndReach * b, 0});
+    Place(_bigger->rectTransform(), {EndReach * b, 0});
     RadialScale(_smaller->transform(), a * (1 + 0.3f * std::max(0.0f, -p)));
     RadialScale(_bigger->transform(), a * (1 + 0.3f * std::max(0.0f, p)));
     Show(_knob.get(), _pinching);
@@ -290,8 +299,8 @@ void PcRadialMenu::ClosingStep() {
     SetAlpha(_fill.get(), c * (1 - HubClears * _hubFade));
     RadialScale(_track.get(), c, 1);
     SetAlpha(_trackImage.get(), 0.9f * c);
-    Place(_smaller->rectTransform(), {-226 * c, 0});
-    Place(_bigger->rectTransform(), {226 * c, 0});
+    Place(_smaller->rectTransform(), {-EndReach * c, 0});
+    Place(_bigger->rectTransform(), {EndReach * c, 0});
     RadialScale(_smaller->transform(), c);
     RadialScale(_bigger->transform(), c);
     RadialScale(_knob->transform(), c);

@@ -28,6 +28,7 @@ public:
     static constexpr float PinchFullSpread = 8;
     static constexpr float CloseDistance = 680;
     static constexpr float Radius = 150;
+    static constexpr float EndReach = 226;  // the bigger and smaller ends, either side of the hub
     static constexpr float EntryHitRadius = 80;
     static constexpr engine::Vector2 HubSize{118, 114}, FillSize{150, 146}, EntrySize{112, 108}, EndSize{78, 75},
         KnobSize{52, 50};
@@ -94,6 +95,9 @@ private:
     engine::Vector2 ToLocal(engine::RectTransform* space, engine::Vector2 screenPoint) const;
     engine::Vector2 ScreenPointOfThing(engine::GameObject* thing) const;
     engine::Vector2 Offset() const;
+    // Where the wheel opens for a press at p: there, or as near as keeps the whole wheel in the
+    // window (pressed by an edge, it opens beside the pointer).
+    engine::Vector2 InsideWindow(engine::Vector2 p) const;
     static void SetAlpha(engine::Image* image, float a);
 
     engine::Ref<engine::RectTransform> _levelScreen, _root, _marksRoot, _wheel;

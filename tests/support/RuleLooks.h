@@ -69,6 +69,8 @@ inline std::string CatalogueNameOf(const std::string& picture) {
 // How `sprite` draws on `object`.
 inline Look LookOf(const engine::GameObject& object, const engine::Sprite& sprite) {
     app::render::SpriteLook look = app::render::LookFor(object, sprite);
+    // An icon is read by the colour of its disc (a slime on a red disc is the red one).
+    if (look.kind == app::render::SpriteLook::Kind::Picture && look.disc) return "colour " + ColourName(look.top);
     if (look.kind == app::render::SpriteLook::Kind::Picture) return Picture(CatalogueNameOf(look.picture));
     return "colour " + ColourName(look.ownColor ? sprite.placeholderColor : look.top);
 }

@@ -16,7 +16,8 @@ using engine::SpriteCatalogue;
 namespace {
 
 const char* kSmall = R"({
-  "pictures": { "rock": "🪨", "hint": "💡", "coin": "🪙", "star_empty": { "picture": "⭐", "tint": "#ffffff60" } },
+  "pictures": { "rock": "🪨", "hint": "💡", "coin": "🪙", "star_empty": { "picture": "⭐", "tint": "#ffffff60" },
+                "trapped_cake": { "picture": "🎂", "badge": "🪤" } },
   "shapes": { "panel": { "shape": "rounded" }, "sky_day": { "shape": "gradient", "top": "#4aa3f0", "bottom": "white" } },
   "figures": { "liora": { "face": "👧", "body": "hotpink" } },
   "moods": { "happymood": "😄" },
@@ -57,6 +58,10 @@ TEST(SpriteCatalogueTest, SpriteNamesResolveToColoursFilesAndEntriesAndInlineTag
     EXPECT_EQ(cat.Find("star_empty")->picture, "⭐");
     ASSERT_TRUE(cat.Find("star_empty")->tint);
     EXPECT_NEAR(cat.Find("star_empty")->tint->a, 0x60 / 255.0f, 1e-3);
+    EXPECT_EQ(cat.Find("star_empty")->badge, "");
+    ASSERT_NE(cat.Find("trapped_cake"), nullptr);
+    EXPECT_EQ(cat.Find("trapped_cake")->badge, "🪤");
+    EXPECT_FALSE(cat.Find("trapped_cake")->tint);
     for (const char* known : {"rock", "rock:120x120", "sky_day", "liora", "happymood", "gray", "hotpink", "#ff880080", ""})
         EXPECT_TRUE(cat.Resolves(known)) << known;
     for (const char* unknown : {"rok", "Rock", "shape_heart", "pics/none.png"}) EXPECT_FALSE(cat.Resolves(unknown)) << unknown;
@@ -78,6 +83,8 @@ TEST(SpriteCatalogueTest, ABrokenCatalogueSaysWhatIsWrong) {
         {R"({"pictures": {"rock": ""}})", "non-empty"},
         {R"({"pictures": {"star_empty": {"picture": "⭐"}}})", "tint"},
         {R"({"pictures": {"star_empty": {"picture": "⭐", "tint": "pale"}}})", "unknown colour"},
+        {R"({"pictures": {"trapped_cake": {"picture": "🎂", "badge": ""}}})", "non-empty"},
+        {R"({"pictures": {"trapped_cake": {"picture": "🎂", "badge": "🪤", "ring": "red"}}})", "badge"},
         {R"({"dress": {"rock": "boulder"}})", "no entry \"boulder\""},
         {R"({"inline": {"coin": "coin"}})", "no entry \"coin\""},
         {R"({"shapes": {"sky": {"shape": "star"}}})", "unknown shape"},

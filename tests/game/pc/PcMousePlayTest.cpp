@@ -3,6 +3,7 @@
 // pinch through the radial hold menu.
 #include "engine/input/InputDriver.h"
 #include "engine/input/WindowPointer.h"
+#include "engine/io/Application.h"
 #include "engine/time/Time.h"
 #include "game/families/tricky/LevelTricky1.h"
 #include "game/families/tricky/LevelTricky11.h"
@@ -134,6 +135,32 @@ TEST_F(PcMousePlayTest, ChoosingTogetherOnADraggableThingDragsNothing) {
     EXPECT_NE(rock->transform()->position(), lay);
     window.LeftUp(at + Vector2{0, -120});
     Frames(1);
+}
+
+// The rock lies by the left edge: held there, the wheel opens beside the pointer so that its
+// ends and its Together entry are whole in the window.
+TEST_F(PcMousePlayTest, TheWheelOpenedByTheEdgeLiesWhollyInTheWindow) {
+    auto* level = Open<Level1>("Level1");
+    ASSERT_TRUE(Until([&] { return level->isTextMainOver(); }, 15));
+    const Vector2 at = AtPcMousePlay(Obj("rock"));
+    auto h = desktopMouse.Press(at);
+    Seconds(1);
+    PcRadialMenu* wheel = Menu()->radialMenu();
+    ASSERT_EQ(wheel->state(), PcRadialMenu::State::Open);
+    const float w = static_cast<float>(engine::Screen::width()), h2 = static_cast<float>(engine::Screen::height());
+    const float k = w / 1080;  // screen pixels per canvas unit
+    for (const char* entry : {"Wheel/Smaller", "Wheel/Bigger", "Wheel/Together"}) {
+        engine::Transform* t = wheel->root()->Find(entry);
+        ASSERT_NE(t, nullptr) << entry;
+        const Vector2 p = AtPcMousePlay(t->gameObject());
+        const float half = PcRadialMenu::EndSize.x * 0.5f * k;
+        EXPECT_GE(p.x - half, 0) << entry;
+        EXPECT_LE(p.x + half, w) << entry;
+        EXPECT_GE(p.y - half, 0) << entry;
+        EXPECT_LE(p.y + half, h2) << entry;
+    }
+    engine::InputDriver::Release(h);
+    Frames(2);
 }
 
 class PcMouseShakeTest : public test::BorrickPlayTest {
