@@ -9,6 +9,13 @@ namespace {
 
 constexpr unsigned kRouteUp = 0x1;
 
+// A route's flags, written in hex, hold RTF_UP.
+bool Up(const std::string& flags) {
+    unsigned bits = 0;
+    std::istringstream(flags) >> std::hex >> bits;
+    return bits & kRouteUp;
+}
+
 std::string ReadAll(const char* path) {
     std::ifstream in(path);
     std::ostringstream text;
@@ -25,9 +32,7 @@ bool HasIpv4DefaultRoute(std::string_view text) {
         std::istringstream words(line);
         std::string iface, destination, gateway, flags;
         if (!(words >> iface >> destination >> gateway >> flags) || iface == "lo") continue;
-        unsigned bits = 0;
-        std::istringstream(flags) >> std::hex >> bits;
-        if (destination == "00000000" && (bits & kRouteUp)) return true;
+        if (destination == "00000000" && Up(flags)) return true;
     }
     return false;
 }
@@ -41,9 +46,7 @@ bool HasIpv6DefaultRoute(std::string_view text) {
         std::string destination, prefix, source, sourcePrefix, nextHop, metric, refs, use, flags, iface;
         if (!(words >> destination >> prefix >> source >> sourcePrefix >> nextHop >> metric >> refs >> use >> flags >> iface))
             continue;
-        unsigned bits = 0;
-        std::istringstream(flags) >> std::hex >> bits;
-        if (iface != "lo" && prefix == "00" && destination == std::string(32, '0') && (bits & kRouteUp)) return true;
+        if (iface != "lo" && prefix == "00" && destination == std::string(32, '0') && Up(flags)) return true;
     }
     return false;
 }
@@ -51,8 +54,8 @@ bool HasIpv6DefaultRoute(std::string_view text) {
 }  // namespace
 
 engine::NetworkReachability ReachabilityFromRoutes(std::string_view ipv4Routes, std::string_view ipv6Routes) {
-    return HasIpv4DefaultRoute(ipv4Routes) || HasIpv6DefaultRoute(ipv6Routes) ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
-                                                                              : engine::NetworkReachability::NotReachable;
+    const bool routed = HasIpv4DefaultRoute(ipv4Routes) || HasIpv6DefaultRoute(ipv6Routes);
+    return routed ? engine::NetworkReachability::ReachableViaLocalAreaNetwork : engine::NetworkReachability::NotReachable;
 }
 
 void FollowDeviceNetwork() {

@@ -7,10 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/FreshDataFolder.h"
-#include "app/LanguageOption.h"
 #include "app/DataFolderSession.h"
 #include "app/DeviceNetwork.h"
+#include "app/FreshDataFolder.h"
+#include "app/LanguageOption.h"
 #include "app/ProgramBackend.h"
 #include "app/ServicesBoot.h"
 #include "app/StudioRemoteConfig.h"

@@ -7,14 +7,14 @@
 #include <optional>
 #include <string>
 
+#include "app/DataFolderSession.h"
+#include "app/DeviceNetwork.h"
 #include "app/FreshDataFolder.h"
 #include "app/GameStart.h"
 #include "app/InputScript.h"
 #include "app/LanguageOption.h"
 #include "app/Player.h"
 #include "app/ProgramBackend.h"
-#include "app/DataFolderSession.h"
-#include "app/DeviceNetwork.h"
 #include "app/ServicesBoot.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"

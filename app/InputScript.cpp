@@ -190,7 +190,7 @@ Expectation ParseExpectation(LineReader& r) {
         {"away", What::Away},       {"scene", What::Scene},     {"playing", What::Playing}, {"lost", What::Lost},
         {"won", What::Won},
     };
-    const std::string word = Lower(r.Word("what to expect (shown, hidden, sprite, state, text, sound, nosound, at, away, scene, playing or lost)"));
+    const std::string word = Lower(r.Word("what to expect (shown, hidden, sprite, state, text, sound, nosound, at, away, scene, playing, lost or won)"));
     Expectation e;
     auto it = std::find_if(std::begin(named), std::end(named), [&](const auto& n) { return word == n.first; });
     if (it == std::end(named)) r.Fail(fmt::format("unknown expectation \"{}\"", word));

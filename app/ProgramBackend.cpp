@@ -31,14 +31,12 @@
 namespace app {
 namespace {
 
-// What the embedded start came to: a back end of this process.
+// What the embedded start came to: a back end of this process, which lives until the stop.
 struct EmbeddedStart {
     std::unique_ptr<loopback::LoopbackBackend> server;
-    bool inMemory = false;  // the server keeps its accounts in memory in place of the folder's database
 };
 
 struct ProgramBackendState {
-    std::unique_ptr<loopback::LoopbackBackend> server;
     std::string database;  // the loopback one's file in the data folder ("" in memory)
     std::string address;
     std::string secret;  // the loopback one's, made before it starts
@@ -133,7 +131,7 @@ EmbeddedStart StartEmbedded(loopback::LoopbackOptions options) {
         kit::FileStorage::KeepInMemory(true);
         programBackendState().inMemory = true;
         options.DatabasePath.clear();
-        return {std::make_unique<loopback::LoopbackBackend>(options), true};
+        return {std::make_unique<loopback::LoopbackBackend>(options)};
     }
 }
 
@@ -259,17 +257,14 @@ void BeginBackendStop() {
     // Nothing at the exit waits for the back end: requests in flight and retries end now.
     api::TrafficGate::Close();
     kit::BackendWorkers::JoinAll();
-    if (!state.server && !state.starting.valid()) return;
-    state.stopping = std::async(std::launch::async, [server = std::move(state.server),
-                                                     starting = std::move(state.starting)]() mutable {
-        // A start begun and not finished (the run ended before) still ends here, its server with it.
-        if (starting.valid()) {
-            try {
-                starting.get();
-            } catch (...) {  // told by no one: the run has ended without it
-            }
+    if (!state.starting.valid()) return;
+    // The server lives in its start's result; a start not yet finished (the run ended before)
+    // ends here, and its server with it.
+    state.stopping = std::async(std::launch::async, [starting = std::move(state.starting)]() mutable {
+        try {
+            starting.get();
+        } catch (...) {  // told by no one: the run has ended without it
         }
-        server.reset();
     });
 }
 

@@ -108,6 +108,15 @@ public:
     [[noreturn]] void Fail(const std::string& expected, const std::string& but) const {
         throw InputScriptError(fmt::format("line {}: expected {}, but {}", line_, expected, but));
     }
+    // The component T of the object at `path`, or the failure that it is not there or has none.
+    template <class T>
+    const T& Part(const std::string& path, const std::string& expected, const char* none) const {
+        engine::GameObject* go = FindAny(path);
+        if (!go) Fail(expected, "it is not there");
+        const T* part = go->GetComponent<T>();
+        if (!part) Fail(expected, none);
+        return *part;
+    }
 
 private:
     int line_;
@@ -155,22 +164,16 @@ void ScriptExpectations::Check(const InputCommand& c) {
         }
         case What::State: {
             const std::string expected = fmt::format("{} in the animator state {}", e.path, e.name);
-            engine::GameObject* go = FindAny(e.path);
-            if (!go) f.Fail(expected, "it is not there");
-            const auto* animator = go->GetComponent<engine::Animator>();
-            if (!animator) f.Fail(expected, "it has no Animator");
-            const engine::AnimatorStateInfo now = animator->GetCurrentAnimatorStateInfo(0);
-            if (!now.IsName(e.name) && !animator->GetNextAnimatorStateInfo(0).IsName(e.name))
+            const auto& animator = f.Part<engine::Animator>(e.path, expected, "it has no Animator");
+            const engine::AnimatorStateInfo now = animator.GetCurrentAnimatorStateInfo(0);
+            if (!now.IsName(e.name) && !animator.GetNextAnimatorStateInfo(0).IsName(e.name))
                 f.Fail(expected, now.name.empty() ? "it plays no state" : "it is in " + now.name);
             break;
         }
         case What::Text: {
             const std::string expected = fmt::format("{} to show a text with \"{}\"", e.path, e.name);
-            engine::GameObject* go = FindAny(e.path);
-            if (!go) f.Fail(expected, "it is not there");
-            const auto* text = go->GetComponent<engine::Text>();
-            if (!text) f.Fail(expected, "it has no Text");
-            if (text->text().find(e.name) == std::string::npos) f.Fail(expected, fmt::format("it shows \"{}\"", text->text()));
+            const auto& text = f.Part<engine::Text>(e.path, expected, "it has no Text");
+            if (text.text().find(e.name) == std::string::npos) f.Fail(expected, fmt::format("it shows \"{}\"", text.text()));
             break;
         }
         case What::Sound:

@@ -182,7 +182,10 @@ NetworkReachability Application::internetReachability() {
     // Asked outside the lock: a source may read a file.
     if (source) {
         const NetworkReachability now = source();
-        Write([&] { app().reachability = now; });
+        // A fixed answer set meanwhile stands.
+        Write([&] {
+            if (app().reachabilitySource) app().reachability = now;
+        });
         return now;
     }
     return Read<NetworkReachability>([] { return app().reachability; });

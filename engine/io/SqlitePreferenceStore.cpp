@@ -1,8 +1,8 @@
 #include "engine/io/SqlitePreferenceStore.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -330,9 +330,9 @@ private:
     std::atomic<bool> copying_{false};
 };
 
-// A journal of this many pages (4 KB each) is copied into the file; the copy starts it over. Past this length a frame's
-// changes wait in memory while a copy runs, so that the journal stays about this long (1 MB)
-// even when every frame commits.
+// A journal of this many pages (4 KB each) is copied into the file; the copy starts it over.
+// Past this length a frame's changes wait in memory while a copy runs, so that the journal stays
+// about this long (1 MB) even when every frame commits.
 constexpr int kCheckpointPages = 256;
 // What the journal file is cut back to once it starts over.
 constexpr int kJournalSizeLimit = kCheckpointPages * 4096;
@@ -377,7 +377,8 @@ struct SqlitePreferenceStore::Impl {
     // of many frames share one rather than each frame write its own.
     std::chrono::steady_clock::duration commitSpacing{};
     std::optional<std::chrono::steady_clock::time_point> lastCommit;
-    // A Save waits for the next commit, which then has the journal synced.
+    // A Save asked for: it commits at once (or, the file being busy, at the next try) and then
+    // has the journal synced.
     bool saveDue = false;
     // Why this session's changes are not (all) kept; empty while they are.
     std::string unkept;
