@@ -9,6 +9,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "game/pc/PcControlsMenu.h"
 #include "game/pc/PcControlsUi.h"
 #include "game/pc/PcFirstUse.h"
@@ -128,7 +129,7 @@ void PcControlsMenu::Help(bool taken) {
         Scale(_guideHalo.get(), entry->localScale().x * (1 + 0.05f * std::sin(5 * now)));
         if (settled && !_guideTipClosed) {
             if (_tooltip->Target.tryGet() != entry)
-                _tooltip->Show(entry, MotionTipKey[_guideEntry], MotionTip[_guideEntry], true, _controls);
+                _tooltip->Show(entry, MotionTipKey[_guideEntry], MotionTip[_guideEntry], true, WheelKeepClear());
             return;
         }
     }
@@ -167,6 +168,17 @@ void PcControlsMenu::Help(bool taken) {
     }
 }
 
+// A tip in the open wheel keeps clear of the other entries, of the hub that closes it and of
+// the buttons beside the hub, which draw over the panel.
+std::vector<engine::Ref<engine::RectTransform>> PcControlsMenu::WheelKeepClear() const {
+    std::vector<engine::Ref<engine::RectTransform>> clear = _controls;
+    if (engine::Transform* row = _button->parent())
+        for (int i = 0; i < row->childCount(); ++i)
+            if (engine::GameObject* child = row->GetChild(i)->gameObject(); child->GetComponent<engine::Button>())
+                clear.emplace_back(child->rectTransform());
+    return clear;
+}
+
 void PcControlsMenu::ShowTipOf(engine::RectTransform* control) {
     if (control == _button.tryGet()) {
         if (PcMotionSimulator::IsTurned()) _tooltip->Show(control, "pc_tip_upright", "Put the phone upright again", false, {});
@@ -174,12 +186,12 @@ void PcControlsMenu::ShowTipOf(engine::RectTransform* control) {
         return;
     }
     if (control == _info.tryGet()) {
-        _tooltip->Show(control, "pc_tip_info", "How the mouse menu works", false, _controls);
+        _tooltip->Show(control, "pc_tip_info", "How the mouse menu works", false, WheelKeepClear());
         return;
     }
     for (int i = 0; i < MotionCount; ++i)
         if (_entries[static_cast<size_t>(i)].Rect.tryGet() == control)
-            _tooltip->Show(control, MotionTipKey[i], MotionTip[i], false, _controls);
+            _tooltip->Show(control, MotionTipKey[i], MotionTip[i], false, WheelKeepClear());
 }
 
 void PcControlsMenu::Enliven() {

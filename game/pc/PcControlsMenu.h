@@ -137,6 +137,7 @@ private:
     void HaloStep();
     void Enliven();
     void ShowTipOf(engine::RectTransform* control);
+    std::vector<engine::Ref<engine::RectTransform>> WheelKeepClear() const;
     std::vector<engine::Ref<engine::RectTransform>> Controls() const { return _controls; }
     static float MotionAngle(int entry, float t);
     static float ThereAndBack(float t, float period);

@@ -1,7 +1,9 @@
 #pragma once
 // The speech bubble that explains a PC control: it points at its target with a tail, sits
 // above the target or to its right, keeps clear of other controls, pops in, follows its
-// target and may itself be clickable.
+// target and may itself be clickable. Where neither above nor right is clear (an entry of the
+// open motion wheel has its neighbours above and the screen's edge at its right), the bubble
+// slides along its side as far as its tail allows, then tries the left and below.
 #include <string>
 #include <vector>
 
@@ -28,7 +30,7 @@ public:
     static constexpr float MayTouch = 14;
     static constexpr float PopSeconds = 0.14f;
 
-    enum class Side { Above = 0, Right = 1 };
+    enum class Side { Above = 0, Right = 1, Left = 2, Below = 3 };
 
     static PcTooltip* Create(engine::RectTransform* levelScreen);
 
@@ -60,8 +62,20 @@ private:
     };
     void Build();
     void Write(float width);
-    Box BoxFor(Side side) const;
+    Box BoxFor(Side side, float slide = 0) const;
+    // A side, the width the text was written at and how far it slid; what it covers.
+    struct Placement {
+        Side side;
+        float width, slide, covered;
+    };
     bool Covers(const engine::Rect& box) const;
+    float Covered(const engine::Rect& box) const;
+    float CoveredOf(const engine::Rect& box, const engine::RectTransform* control) const;
+    float TextRoom(Side side) const;
+    bool PlaceClear(Side side, Placement& least);
+    bool SlideClear(Side side, float width, Placement& least);
+    bool TailMeets(Side side, const Box& b) const;
+    bool Inside(const engine::Rect& bubble) const;
     void Follow();
 
     engine::Ref<engine::RectTransform> _levelScreen, _rect, _bubble, _tail;
@@ -70,6 +84,8 @@ private:
     std::vector<engine::Ref<engine::RectTransform>> _keepClear;
     std::string _key, _english;
     Side _side = Side::Above;
+    // How far the bubble was slid along its side from where that side puts it first.
+    float _slide = 0;
     float _shownAt = 0;
     bool _clickable = false;
 };

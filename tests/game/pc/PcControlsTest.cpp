@@ -333,3 +333,55 @@ TEST_F(PcControlsTest, TheTutorialResumesToOneFromAPauseAndLeavesAnotherScaleAlo
 }
 
 }  // namespace
+
+namespace {
+
+// Whether the tooltip's bubble covers the control as drawn more than the edge it may touch,
+// in the level screen's space.
+bool BubbleCovers(PcControlsMenu* menu, engine::RectTransform* control) {
+    Vector2 m, h;
+    PcTooltip::Where(menu->tooltip()->transform()->parent()->GetComponent<engine::RectTransform>(), control, m, h);
+    h = Vector2{h.x * control->localScale().x, h.y * control->localScale().y} - Vector2{14, 14};
+    engine::Rect bubble = menu->tooltip()->BubbleRect();
+    return m.x - h.x < bubble.xMax() && bubble.xMin() < m.x + h.x && m.y - h.y < bubble.yMax() && bubble.yMin() < m.y + h.y;
+}
+
+std::vector<engine::RectTransform*> WheelControls(PcControlsMenu* menu) {
+    std::vector<engine::RectTransform*> all;
+    for (int i = 0; i < 5; ++i) all.push_back(menu->entry(i));
+    all.push_back(menu->info());
+    // The hub and the buttons beside it.
+    engine::Transform* row = menu->button()->parent();
+    for (int i = 0; i < row->childCount(); ++i)
+        if (engine::GameObject* button = row->GetChild(i)->gameObject(); button->activeInHierarchy())
+            all.push_back(button->rectTransform());
+    return all;
+}
+
+}  // namespace
+
+// The wheel's entries stand close together on a quarter circle by the screen's right edge: a
+// tip on one of them must leave its neighbours, the info entry, the hub and the buttons beside
+// it in sight.
+TEST_F(PcControlsTest, ATipInTheOpenWheelCoversNoOtherControl) {
+    Read();
+    Open<LevelTricky1>("LevelTricky1");
+    PcControlsMenu* menu = Menu();
+    OpenPanel();
+    ASSERT_TRUE(Until([&] { return menu->tooltip()->Target.tryGet() == menu->entry(1); }, 2)) << "the guide's tip";
+    for (engine::RectTransform* other : WheelControls(menu))
+        EXPECT_TRUE(other == menu->entry(1) || !BubbleCovers(menu, other)) << "the guide's tip covers " << other->name();
+
+    PcFirstUse::Mark(PcFirstUse::Phone);
+    Open<LevelTricky1>("LevelTricky1");
+    menu = Menu();
+    OpenPanel();
+    std::vector<engine::RectTransform*> controls = WheelControls(menu);
+    controls.resize(6);
+    for (engine::RectTransform* control : controls) {
+        engine::InputDriver::MouseMove(At(control->gameObject()));
+        ASSERT_TRUE(Until([&] { return menu->tooltip()->Target.tryGet() == control; }, 3)) << control->name();
+        for (engine::RectTransform* other : WheelControls(menu))
+            EXPECT_TRUE(other == control || !BubbleCovers(menu, other)) << "the tip of " << control->name() << " covers " << other->name();
+    }
+}
