@@ -19,6 +19,7 @@
 #include "app/FontLanguage.h"
 #include "app/GameStart.h"
 #include "app/InputScript.h"
+#include "engine/audio/AudioLog.h"
 #include "app/Walkthrough.h"
 #include "app/OptionChecks.h"
 #include "app/ProgramBackend.h"
@@ -87,6 +88,8 @@ int ShootOne(const ScreenshotOptions& o) {
     // A walkthrough played here plays on the draws its scene gets in the tables and the autoplay.
     std::unique_ptr<engine::Engine> engine;
     std::optional<WalkthroughSeeds> seeds;  // ends before the engine
+    // What `since load` hears: the scene's sounds from its load on, those it plays on waking too.
+    const uint64_t soundsAtLoad = engine::AudioLog::LastNumber();
     engine = StartGame(o.run, std::make_unique<engine::SimulatedClock>(), o.sceneFile, [&] {
         if (script && !o.seedGiven) seeds.emplace();
     });
@@ -94,7 +97,7 @@ int ShootOne(const ScreenshotOptions& o) {
     engine->Frame();
     if (o.after > 0) engine->RunSeconds(o.after);
     try {
-        if (script) script->Run();
+        if (script) script->Run([] { return false; }, soundsAtLoad);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "screenshot: %s\n", e.what());
         return 2;

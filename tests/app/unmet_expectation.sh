@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # `puzzle screenshot --input` plays a script's expectations: met, it writes its picture; one not
 # met ends the run with a non-zero exit and a message naming the file, the line, what was
-# expected and what was there.
+# expected and what was there. A level's opening sounds are heard `since load`, as the tables
+# and the autoplay hear them.
 set -u
 puzzle=$1
 dir=$(mktemp -d)
@@ -20,4 +21,8 @@ if [ "$rc" -eq 0 ]; then echo "an unmet expectation ended the run with 0" >&2; e
 grep -qF "unmet.walk line 4: expected Canvas/leaf shown, but it is inactive" "$dir/err" \
   || { cat "$dir/err" >&2; echo "the message does not name the file, the line and what was there" >&2; exit 1; }
 [ ! -e "$dir/unmet.png" ] || { echo "a picture was written for a failed script" >&2; exit 1; }
+
+printf 'wait 0.2\nexpect sound gust since load\nexpect nosound puff since load\n' >"$dir/opening.walk"
+"$puzzle" screenshot --scene Level247 --input "$dir/opening.walk" --out "$dir/opening.png" >"$dir/out" 2>"$dir/err" \
+  || { cat "$dir/err" >&2; echo "the level's opening sound was not heard since its load" >&2; exit 1; }
 exit 0
