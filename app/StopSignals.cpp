@@ -22,17 +22,19 @@ void TakeStopSignals() {
     if (pthread_sigmask(SIG_BLOCK, &stops, nullptr) != 0) return;
     std::thread([stops] {
         int signal = 0;
-        // A second signal while the program ends takes the default action: a stuck exit can
-        // still be cut short.
-        if (sigwait(&stops, &signal) == 0) {
-            taken.store(signal);
-            engine::Application::Quit();
-            sigset_t again;
-            sigemptyset(&again);
-            sigaddset(&again, signal);
-            ::signal(signal, SIG_DFL);
-            pthread_sigmask(SIG_UNBLOCK, &again, nullptr);
-        }
+        if (sigwait(&stops, &signal) != 0) return;
+        taken.store(signal);
+        engine::Application::Quit();
+        // A second signal while the program ends takes the default action, so that a stuck exit
+        // can still be cut short. Every other thread blocks it: it is taken here and raised
+        // again on this thread alone, once unblocked.
+        if (sigwait(&stops, &signal) != 0) return;
+        ::signal(signal, SIG_DFL);
+        sigset_t again;
+        sigemptyset(&again);
+        sigaddset(&again, signal);
+        pthread_sigmask(SIG_UNBLOCK, &again, nullptr);
+        pthread_kill(pthread_self(), signal);
     }).detach();
 }
 
